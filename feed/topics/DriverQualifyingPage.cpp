@@ -1,0 +1,8 @@
+#include "feed/topics/DriverQualifyingPage.h"
+
+namespace StreamFeeds {
+
+DriverQualifyingPage::DriverQualifyingPage()
+    : NoEntries(NumberOfSessions) {}
+
+} // namespace StreamFeeds
