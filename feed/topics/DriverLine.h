@@ -22,7 +22,9 @@ public:
     // Polymorphic: pages keep their derived lines behind this class.
     virtual ~DriverLine() = default;
     DriverLine(const DriverLine&) = default;
+    DriverLine(DriverLine&&) = default;
     DriverLine& operator=(const DriverLine&) = default;
+    DriverLine& operator=(DriverLine&&) = default;
 
     int32_t Line = 0; // row on the timing screen
     std::string Position;
