@@ -1,0 +1,91 @@
+// The equality rules shared by bindable values, collections and list helpers.
+//
+// SameValue: plain equality for bool, integers and enumerations; floats equal as numbers or when both
+// are NaN (so +0 equals -0); objects held by pointer are equal when they are the same object, both
+// none, or the new one's own equality (an `Equals` member, else operator==) says so; identity when
+// the class defines no equality. SameObject: identity for pointers, SameValue otherwise.
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Quillory::Common::Model {
+
+namespace equality_detail {
+
+template <class T> struct IsSharedPtr : std::false_type {};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+concept HasEqualsMember = requires(const T& a, const T& b) {
+    { a.Equals(b) } -> std::convertible_to<bool>;
+};
+
+// The class's own equality applied by the new object to the held one. Containers held by pointer
+// are lists, which define no equality of their own: identity.
+template <class T> bool ObjectEquals(const T& newObject, const T& heldObject) {
+    if constexpr (HasEqualsMember<T>)
+        return newObject.Equals(heldObject);
+    else if constexpr (std::ranges::range<T> && !std::is_convertible_v<const T&, std::string_view>)
+        return &newObject == &heldObject;
+    else if constexpr (std::equality_comparable<T>)
+        return newObject == heldObject;
+    else
+        return &newObject == &heldObject;
+}
+
+} // namespace equality_detail
+
+template <class T> bool SameValue(const T& newValue, const T& heldValue) {
+    using namespace equality_detail;
+    if constexpr (std::is_floating_point_v<T>) {
+        return newValue == heldValue || (std::isnan(newValue) && std::isnan(heldValue));
+    } else if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T>) {
+        if (newValue == heldValue) return true;
+        if (!newValue || !heldValue) return false;
+        return ObjectEquals(*newValue, *heldValue);
+    } else if constexpr (IsOptional<T>::value) {
+        if (!newValue || !heldValue) return !newValue && !heldValue;
+        return SameValue(*newValue, *heldValue);
+    } else {
+        return newValue == heldValue;
+    }
+}
+
+template <class T> bool SameObject(const T& a, const T& b) {
+    using namespace equality_detail;
+    if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T>)
+        return a == b;
+    else
+        return SameValue(a, b);
+}
+
+// Whether the list holds an element equal to `item` by the element's own equality.
+template <class T> bool ContainsEqual(const std::vector<T>& list, const T& item) {
+    for (const T& element : list)
+        if (SameValue(element, item)) return true;
+    return false;
+}
+
+// Whether a value counts as present: pointers and optionals when set, text when not empty (none
+// and empty text are one state here), every plain value always.
+template <class T> bool IsPresent(const T& value) {
+    using namespace equality_detail;
+    if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T> || IsOptional<T>::value)
+        return static_cast<bool>(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return !value.empty();
+    else
+        return true;
+}
+
+} // namespace Quillory::Common::Model
