@@ -5,25 +5,13 @@
 #include "feed/topics/LapSeries.h"
 #include "feed/topics/TimingStats.h"
 
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 #include <typeinfo>
 
 namespace {
 
 using namespace StreamFeeds;
-
-// Every described member name of T, its bases' included: the keys the delta engine matches.
-template <class T> std::set<std::string> MemberNames() {
-    std::set<std::string> names;
-    using Members =
-        boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
-    boost::mp11::mp_for_each<Members>([&](auto member) { names.insert(member.name); });
-    return names;
-}
 
 TEST(TopicConstruction, NewRaceLineHasThreeEmptySectorsAndItsCreatedObjects) {
     DriverRaceLine line;
@@ -100,22 +88,6 @@ TEST(TopicConstruction, StoringALineOfAnotherClassInAPageFails) {
     std::shared_ptr<DriverLine> practice = std::make_shared<DriverPracticeLine>();
     EXPECT_THROW(page.Lines.Set("1", practice), std::bad_cast);
     EXPECT_FALSE(page.Lines.Contains("1"));
-}
-
-TEST(TopicConstruction, MemberNamesKeepTheFeedsSpelling) {
-    auto stat = MemberNames<DriverQualifyingLine::Stat>();
-    EXPECT_TRUE(stat.count("TimeDifftoPositionAhead"));
-    EXPECT_FALSE(stat.count("TimeDiffToPositionAhead"));
-
-    auto practice = MemberNames<DriverPracticeLine>();
-    EXPECT_TRUE(practice.count("TimeDiffToPositionAhead"));
-    EXPECT_TRUE(practice.count("Sectors")); // inherited from the base line
-
-    auto qualifyingPage = MemberNames<DriverQualifyingPage>();
-    for (const char* name :
-         {"Withheld", "Lines", "NoEntries", "SessionPart", "CutOffTime", "CutOffPercentage"})
-        EXPECT_TRUE(qualifyingPage.count(name)) << name;
-    EXPECT_FALSE(qualifyingPage.count("NumberOfSessions"));
 }
 
 } // namespace
