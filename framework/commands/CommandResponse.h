@@ -1,0 +1,49 @@
+#pragma once
+// The answer a command gives its request's responder: Success (true by default) and Data (any value:
+// a result, or the reason of a failure). Made with InstanceOf() (or std::make_shared): the fluent setters
+// return the shared response.
+
+#include <any>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace Quillory::Velloch::Framework::Commands {
+
+class ICommandResponse {
+public:
+    virtual ~ICommandResponse() = default;
+    virtual bool Success() const = 0;
+    virtual const std::any& Data() const = 0;
+};
+
+using CommandResponsePtr = std::shared_ptr<ICommandResponse>;
+
+class CommandResponse : public ICommandResponse, public std::enable_shared_from_this<CommandResponse> {
+public:
+    CommandResponse() = default;
+    explicit CommandResponse(bool success)
+        : _success(success) {}
+    template <class T>
+    requires(!std::is_same_v<std::decay_t<T>, bool> &&
+             !std::is_same_v<std::decay_t<T>, CommandResponse>) explicit CommandResponse(T&& data)
+        : _data(std::forward<T>(data)) {}
+    CommandResponse(bool success, std::any data)
+        : _success(success)
+        , _data(std::move(data)) {}
+
+    template <class... Args> static std::shared_ptr<CommandResponse> InstanceOf(Args&&... args) {
+        return std::make_shared<CommandResponse>(std::forward<Args>(args)...);
+    }
+
+    bool Success() const override { return _success; }
+    const std::any& Data() const override { return _data; }
+    virtual std::shared_ptr<CommandResponse> SetSuccess(bool success);
+    virtual std::shared_ptr<CommandResponse> SetData(std::any data);
+
+private:
+    bool _success = true;
+    std::any _data;
+};
+
+} // namespace Quillory::Velloch::Framework::Commands

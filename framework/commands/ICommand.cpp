@@ -1,0 +1,25 @@
+#include "framework/commands/ICommand.h"
+
+#include "framework/commands/ICommandExtensions.h"
+
+namespace Quillory::Velloch::Framework::Commands {
+
+void CommandBase::Result() {
+    Result(CommandResponsePtr(CommandResponse::InstanceOf()));
+}
+
+void CommandBase::Result(const CommandResponsePtr& response) {
+    InvokeResult(this, response);
+    End();
+}
+
+void CommandBase::Failure() {
+    FailureWith(std::any());
+}
+
+void CommandBase::FailureWith(std::any reason) {
+    InvokeFault(this, CommandResponse::InstanceOf(false, std::move(reason)));
+    End();
+}
+
+} // namespace Quillory::Velloch::Framework::Commands

@@ -1,0 +1,31 @@
+#include "framework/injection/Injector.h"
+
+#include "engine/core/Log.h"
+#include "framework/contexts/Context.h"
+#include "framework/injection/ContextUtil.h"
+
+namespace Quillory::Velloch {
+
+void Injector::Field(std::string_view name, Framework::Messaging::MessageDispatcher& member) {
+    (void)name;
+    member = _context.GetMessageDispatcher();
+}
+
+Framework::Contexts::DependencyInstance Injector::Resolve(std::string_view name, const std::type_info& type,
+                                                          bool optional) {
+    const Framework::Contexts::Dependency* dependency = _context.GetDependency(type);
+    if (!dependency) {
+        if (!optional)
+            engine::Log::Error("Failed to GetDependency for {0} on {1}", name, TypeName(_instance.Type()));
+        return {};
+    }
+    Framework::Contexts::DependencyInstance value = InjectionUtil::GetInstance(_context, *dependency);
+    if (!value) FailInstance(name);
+    return value;
+}
+
+void Injector::FailInstance(std::string_view name) {
+    engine::Log::Error("Failed to GetInstance for {0} on {1}", name, TypeName(_instance.Type()));
+}
+
+} // namespace Quillory::Velloch

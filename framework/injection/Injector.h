@@ -1,0 +1,82 @@
+#pragma once
+// Fills an object's [Inject] members from the configuring context's maps. Classes list their members in
+// Inject(Injector&), base class first:
+//
+//     void Inject(Injector& injector) override {
+//         Controller::Inject(injector);
+//         injector.Field("LoadingViewModel", LoadingViewModel);        // std::shared_ptr<LoadingViewModel>
+//         injector.OptionalField("SessionPageViewModel", SessionPageViewModel);
+//         injector.Field("Runner", Runner);                             // engine::Ref<IRunner>: components
+//         injector.Field("Dispatcher", Dispatcher);                     // MessageDispatcher: the context's
+//     }
+//
+// A member's declared type is looked up by exact type in the context, then in each parent: singletons
+// first, then prototypes (a new object per injection, configured by the injecting context). Plain objects
+// are injected into std::shared_ptr<T> members, engine components (the context as Context or IRunner) into
+// engine::Ref<T> members. A required member without a mapping logs the error
+// "Failed to GetDependency for {0} on {1}"; an entry that yields nothing usable logs
+// "Failed to GetInstance for {0} on {1}". Either way the member keeps its value.
+
+#include "engine/core/Ref.h"
+#include "framework/contexts/dependency/Dependency.h"
+#include "framework/injection/InstanceRef.h"
+#include "framework/messages/MessageDispatcher.h"
+
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+
+namespace Quillory::Velloch::Framework::Contexts {
+class Context;
+}
+
+namespace Quillory::Velloch {
+
+class Injector {
+public:
+    Injector(Framework::Contexts::Context& context, const InstanceRef& instance)
+        : _context(context)
+        , _instance(instance) {}
+
+    template <class T> void Field(std::string_view name, std::shared_ptr<T>& member) {
+        SetShared(name, member, false);
+    }
+    template <class T> void Field(std::string_view name, engine::Ref<T>& member) {
+        SetRef(name, member, false);
+    }
+    // The MessageDispatcher marking: receives the configuring context's dispatcher.
+    void Field(std::string_view name, Framework::Messaging::MessageDispatcher& member);
+
+    // Inject(true): without a mapping the member stays as it is, silently.
+    template <class T> void OptionalField(std::string_view name, std::shared_ptr<T>& member) {
+        SetShared(name, member, true);
+    }
+    template <class T> void OptionalField(std::string_view name, engine::Ref<T>& member) {
+        SetRef(name, member, true);
+    }
+
+    Framework::Contexts::Context& GetContext() const { return _context; }
+
+private:
+    template <class T> void SetShared(std::string_view name, std::shared_ptr<T>& member, bool optional) {
+        Framework::Contexts::DependencyInstance value = Resolve(name, typeid(T), optional);
+        if (!value) return;
+        if (!value.Shared) return FailInstance(name);
+        member = std::static_pointer_cast<T>(value.Shared);
+    }
+    template <class T> void SetRef(std::string_view name, engine::Ref<T>& member, bool optional) {
+        Framework::Contexts::DependencyInstance value = Resolve(name, typeid(T), optional);
+        if (!value) return;
+        if (!value.Instance.IsEngineObject()) return FailInstance(name);
+        member = engine::Ref<T>(static_cast<T*>(value.View));
+    }
+
+    Framework::Contexts::DependencyInstance Resolve(std::string_view name, const std::type_info& type,
+                                                    bool optional);
+    void FailInstance(std::string_view name);
+
+    Framework::Contexts::Context& _context;
+    const InstanceRef& _instance;
+};
+
+} // namespace Quillory::Velloch

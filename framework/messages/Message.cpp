@@ -1,0 +1,11 @@
+#include "framework/messages/Message.h"
+
+#include "framework/contexts/ObjectText.h"
+
+namespace Quillory::Velloch::Framework::Messaging {
+
+std::string IMessage::ToString() const {
+    return TypeName(typeid(*this));
+}
+
+} // namespace Quillory::Velloch::Framework::Messaging

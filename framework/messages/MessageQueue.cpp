@@ -1,0 +1,87 @@
+#include "framework/messages/MessageQueue.h"
+
+#include "engine/core/Log.h"
+#include "framework/contexts/Context.h"
+#include "framework/contexts/ObjectText.h"
+#include "framework/injection/Injector.h"
+
+#include <vector>
+
+namespace Quillory::Velloch::Framework::Messaging {
+
+void MessageQueue::Inject(Injector& injector) {
+    injector.Field("Runner", Runner);
+    injector.Field("Dispatcher", Dispatcher);
+}
+
+void MessageQueue::Add(MessagePtr message) {
+    std::lock_guard guard(lock);
+    queue.push_back(std::move(message));
+    hasMessages.store(true, std::memory_order_release);
+}
+
+void MessageQueue::Begin() {
+    engine::Log::Info("[{0}] Begin", ToString());
+    if (isProcessing) return;
+    if (Contexts::IRunner* runner = Runner.Get()) routine = runner->RunThread(Deliver(weak_from_this()));
+}
+
+void MessageQueue::End() {
+    if (Contexts::IRunner* runner = Runner.Get()) runner->StopThread(routine);
+}
+
+MessagePtr MessageQueue::GetNextMessage() {
+    if (!hasMessages.load(std::memory_order_acquire)) return nullptr;
+    std::lock_guard guard(lock);
+    if (queue.empty()) return nullptr;
+    MessagePtr message = std::move(queue.front());
+    queue.pop_front();
+    hasMessages.store(!queue.empty(), std::memory_order_release);
+    return message;
+}
+
+void MessageQueue::Send(const MessagePtr& message) const {
+    if (message) Dispatcher(message);
+}
+
+std::string MessageQueue::ToString() const {
+    return TypeName(typeid(*this));
+}
+
+engine::Routine MessageQueue::Deliver(std::weak_ptr<MessageQueue> weakQueue) {
+    {
+        auto queue = weakQueue.lock();
+        if (!queue || queue->isProcessing) co_return;
+        queue->isProcessing = true;
+    }
+    while (true) {
+        {
+            auto queue = weakQueue.lock();
+            if (!queue) co_return;
+            queue->DeliverBatch();
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void MessageQueue::DeliverBatch() {
+    // Read without the lock: a message added just after this test waits one more frame.
+    if (!hasMessages.load(std::memory_order_acquire)) return;
+    std::deque<MessagePtr> batch;
+    {
+        std::lock_guard guard(lock);
+        batch.swap(queue);
+        hasMessages.store(false, std::memory_order_release);
+    }
+    for (const MessagePtr& message : batch) {
+        if (!message) continue;
+        try {
+            Dispatcher(message);
+        } catch (...) {
+            engine::Log::Error("[{0}] Deliver({1}) Exception={2}", ToString(), message->ToString(),
+                               FailureText(std::current_exception()));
+        }
+    }
+}
+
+} // namespace Quillory::Velloch::Framework::Messaging

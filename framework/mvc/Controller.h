@@ -1,0 +1,39 @@
+#pragma once
+// Base of controllers: plain objects that react to messages and drive models. Mapped as singletons, they
+// are injected by their context (Context, MessageQueue, Dispatcher and the members a subclass lists), have
+// their handlers registered, and are begun in mapping order; End (when the context ends) logs
+// "{0} ending...".
+
+#include "engine/core/Ref.h"
+#include "framework/contexts/IManagedInstance.h"
+#include "framework/messages/MessageDispatcher.h"
+
+#include <memory>
+#include <string>
+
+namespace Quillory::Velloch::Framework::Contexts {
+class Context;
+}
+namespace Quillory::Velloch::Framework::Messaging {
+class MessageQueue;
+}
+
+namespace Quillory::Velloch::Framework {
+
+class Controller : public Contexts::IManagedInstance {
+public:
+    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
+    void Inject(Injector& injector) override;
+
+    void Begin() override {}
+    void End() override;
+
+    // Text form in log lines: the type's name.
+    virtual std::string ToString() const;
+
+    engine::Ref<Contexts::Context> Context;
+    std::shared_ptr<Messaging::MessageQueue> MessageQueue;
+    Messaging::MessageDispatcher Dispatcher;
+};
+
+} // namespace Quillory::Velloch::Framework

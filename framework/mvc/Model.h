@@ -1,0 +1,38 @@
+#pragma once
+// Base of models managed by a context: injected (Dispatcher and a subclass's members), begun after
+// injection and ended with their context; their owners dispose them.
+
+#include "framework/contexts/IManagedInstance.h"
+#include "framework/messages/MessageDispatcher.h"
+
+#include <string>
+
+namespace Quillory::Velloch::Framework {
+
+class Model : public Contexts::IManagedInstance {
+public:
+    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
+    void Inject(Injector& injector) override;
+
+    // Dispose(true).
+    void Dispose() { Dispose(true); }
+    void Begin() override {}
+    void End() override {}
+
+    // Text form in log lines: the type's name.
+    virtual std::string ToString() const;
+
+    Messaging::MessageDispatcher Dispatcher;
+
+protected:
+    // Subclasses release what they hold.
+    virtual void Dispose(bool disposing) { (void)disposing; }
+};
+
+// Plain view state; never configured.
+class ViewModel {
+public:
+    virtual ~ViewModel() = default;
+};
+
+} // namespace Quillory::Velloch::Framework
