@@ -1,0 +1,90 @@
+#include "feed/library/DeflateReader.h"
+
+#include "feed/library/Base64String.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <simdjson.h>
+
+namespace StreamLibrary {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string ZlibMessage(const z_stream& stream, int code) {
+    if (stream.msg) return stream.msg;
+    return "zlib error " + std::to_string(code);
+}
+
+} // namespace
+
+DeflateReader::DeflateReader(std::size_t maxOutput)
+    : _maxOutput(maxOutput) {
+    if (inflateInit2(&_stream, -15) != Z_OK) throw InflateError("cannot initialise the inflater");
+}
+
+DeflateReader::~DeflateReader() {
+    inflateEnd(&_stream);
+}
+
+std::string_view DeflateReader::Inflate(std::string_view base64, std::string& out) {
+    if (inflateReset(&_stream) != Z_OK) throw InflateError("cannot reset the inflater");
+    _stream.avail_in = 0; // a failed call may have left input behind
+    Base64StringStream input(base64);
+    std::array<std::uint8_t, 16384> chunk;
+    bool inputEnded = false;
+    std::size_t produced = 0;
+    // One byte past the limit tells "too large" apart from "exactly at the limit".
+    const std::size_t ceiling = _maxOutput + 1;
+    out.resize(std::min(std::max<std::size_t>(out.capacity(), base64.size() * 4), ceiling));
+
+    for (;;) {
+        if (_stream.avail_in == 0 && !inputEnded) {
+            std::size_t n = input.Read(chunk);
+            inputEnded = n < chunk.size();
+            _stream.next_in = chunk.data();
+            _stream.avail_in = static_cast<uInt>(n);
+        }
+        if (produced == out.size()) {
+            if (out.size() >= ceiling) break;
+            out.resize(std::min(std::max<std::size_t>(out.size() * 2, 4096), ceiling));
+        }
+        std::size_t room = std::min<std::size_t>(out.size() - produced, 1u << 30);
+        _stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+        _stream.avail_out = static_cast<uInt>(room);
+        int code = inflate(&_stream, Z_NO_FLUSH);
+        produced += room - _stream.avail_out;
+        if (code == Z_STREAM_END) break;
+        if (code == Z_NEED_DICT || code == Z_DATA_ERROR || code == Z_MEM_ERROR || code == Z_STREAM_ERROR) {
+            out.clear();
+            throw InflateError("corrupt compressed frame: " + ZlibMessage(_stream, code));
+        }
+        if (code == Z_BUF_ERROR && _stream.avail_in == 0 && inputEnded) {
+            out.clear();
+            throw InflateError("compressed frame ends early (bad base64 or truncated data)");
+        }
+    }
+    if (produced > _maxOutput) {
+        out.clear();
+        throw InflateError("compressed frame inflates to more than " + std::to_string(_maxOutput) + " bytes");
+    }
+    out.resize(produced);
+    if (std::string_view(out).starts_with(ByteOrderMark)) out.erase(0, ByteOrderMark.size());
+    out.reserve(out.size() + simdjson::SIMDJSON_PADDING);
+    return out;
+}
+
+std::string_view DecodeCompressedFrame(std::string_view quotedBase64, std::string& reusableBuffer,
+                                       std::size_t maxOutput) {
+    if (quotedBase64.size() < 2 || quotedBase64.front() != '"' || quotedBase64.back() != '"')
+        throw InflateError("compressed frame is not a quoted text");
+    thread_local DeflateReader reader;
+    std::string_view base64 = quotedBase64.substr(1, quotedBase64.size() - 2);
+    if (maxOutput == reader.MaxOutput()) return reader.Inflate(base64, reusableBuffer);
+    DeflateReader limited(maxOutput);
+    return limited.Inflate(base64, reusableBuffer);
+}
+
+} // namespace StreamLibrary

@@ -1,0 +1,118 @@
+#include "feed/library/DeflateReader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <simdjson.h>
+#include <string>
+#include <zlib.h>
+
+using StreamLibrary::DecodeCompressedFrame;
+using StreamLibrary::DeflateReader;
+using StreamLibrary::InflateError;
+
+namespace {
+
+std::string RawDeflate(std::string_view data) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&stream, data.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+std::string Base64(std::string_view bytes) {
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 2]);
+        out += alphabet[group >> 18 & 63];
+        out += alphabet[group >> 12 & 63];
+        out += i + 1 < bytes.size() ? alphabet[group >> 6 & 63] : '=';
+        out += i + 2 < bytes.size() ? alphabet[group & 63] : '=';
+    }
+    return out;
+}
+
+std::string Frame(std::string_view json) {
+    return '"' + Base64(RawDeflate(json)) + '"';
+}
+
+std::string Positions(int blocks) {
+    std::string json = R"({"Position":[)";
+    for (int i = 0; i < blocks; ++i) {
+        if (i) json += ',';
+        json += R"({"Timestamp":"2023-07-09T14:03:12.345Z","Entries":{"1":{"Status":"OnTrack","X":)" +
+                std::to_string(i) + R"(,"Y":-1200,"Z":0}}})";
+    }
+    return json + "]}";
+}
+
+void ExpectFails(std::string_view frame, const char* messagePart,
+                 std::size_t maxOutput = DeflateReader::DefaultMaxOutput) {
+    std::string buffer = "old";
+    try {
+        DecodeCompressedFrame(frame, buffer, maxOutput);
+        FAIL() << "no error";
+    } catch (const InflateError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(messagePart));
+    }
+}
+
+} // namespace
+
+TEST(DeflateReader, RoundTripsAFrameDeflatedByZlib) {
+    std::string buffer;
+    for (const std::string& json : {std::string(R"({"a":1})"), Positions(3), Positions(5000)}) {
+        std::string_view text = DecodeCompressedFrame(Frame(json), buffer);
+        EXPECT_EQ(text, json);
+        EXPECT_GE(buffer.capacity() - buffer.size(), simdjson::SIMDJSON_PADDING);
+    }
+}
+
+TEST(DeflateReader, DropsALeadingByteOrderMark) {
+    std::string buffer;
+    EXPECT_EQ(DecodeCompressedFrame(Frame("\xEF\xBB\xBF{\"a\":1}"), buffer), R"({"a":1})");
+    EXPECT_EQ(buffer, R"({"a":1})");
+}
+
+TEST(DeflateReader, OutputExactlyAtTheLimitIsAcceptedAndOneByteMoreIsNot) {
+    std::string json = Positions(50);
+    std::string buffer;
+    EXPECT_EQ(DecodeCompressedFrame(Frame(json), buffer, json.size()), json);
+    ExpectFails(Frame(json), "inflates to more than", json.size() - 1);
+}
+
+TEST(DeflateReader, AFrameOverTheDefaultLimitFails) {
+    std::string zeros(DeflateReader::DefaultMaxOutput + 10, ' ');
+    ExpectFails(Frame(zeros), "inflates to more than 67108864 bytes");
+}
+
+TEST(DeflateReader, BadFramesFailWithAClearError) {
+    std::string good = Frame(Positions(20));
+    std::string truncated = good.substr(0, good.size() / 2) + '"';
+    std::string corrupt = good;
+    for (std::size_t i = 1; i < 9; ++i)
+        corrupt[i] = 'A' + static_cast<char>(i);
+    ExpectFails(truncated, "ends early");
+    ExpectFails(corrupt, "corrupt compressed frame");
+    ExpectFails("\"*not base64\"", "ends early");
+    ExpectFails("\"\"", "ends early");
+    ExpectFails("QUJD", "not a quoted text");
+    ExpectFails("\"", "not a quoted text");
+}
+
+TEST(DeflateReader, AReaderIsReusableAfterAFailure) {
+    DeflateReader reader(1 << 20);
+    std::string buffer;
+    EXPECT_THROW(reader.Inflate("////////", buffer), InflateError);
+    std::string frame = Frame(R"({"b":2})");
+    EXPECT_EQ(reader.Inflate(std::string_view(frame).substr(1, frame.size() - 2), buffer), R"({"b":2})");
+}
