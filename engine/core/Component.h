@@ -22,6 +22,10 @@
 namespace engine {
 
 class GameObject;
+class Component;
+namespace detail {
+void StopRoutinesOf(Component& component);
+}
 
 class Component : public Object {
 public:
@@ -76,12 +80,15 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
+    friend struct detail::RoutineTask;
+    friend void detail::StopRoutinesOf(Component& component);
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
+    bool awakePending_ = false;
     int updateIndex_ = -1;
     int startIndex_ = -1;
     std::vector<std::shared_ptr<detail::RoutineTask>> routines_;

@@ -95,9 +95,14 @@ public:
         std::uint64_t id_ = 0;
     };
     static Hook AddHook(FramePhase phase, std::function<void()> action);
+    // Runs when a PlayerLoop is destroyed, after every object is gone (subsystems drop per-run state).
+    static Hook AddShutdownHook(std::function<void()> action);
+
+    // Calls OnApplicationPause(paused) on every active and enabled component, now.
+    static void SendApplicationPause(bool paused);
 
 private:
-    void RunFrame(double deltaSeconds, double realDeltaSeconds);
+    void RunFrame(double deltaSeconds);
     double FrameSeconds() const;
 
     Mode mode_;

@@ -19,7 +19,7 @@ public:
     std::span<GameObject* const> GetRootGameObjects() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
-    // The scene that new root objects join: the scene being built while a builder runs, else the active one.
+    // The active scene. New root objects join it, or the scene being built while a builder runs.
     static Scene& Active();
     static void SetActive(Scene& scene);
     // The loaded scenes in load order, the surviving objects' scene last.

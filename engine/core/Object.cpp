@@ -1,0 +1,83 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/detail/Runtime.h"
+
+#include <cxxabi.h>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+int nextInstanceId = 1;
+
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
+    std::string name = status == 0 && text ? text.get() : mangled;
+    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
+        name.replace(at, 2, ".");
+    }
+    return name;
+}
+} // namespace
+
+Object::Object()
+    : instanceId_(nextInstanceId++)
+    , slot_(detail::NoSlot) {}
+
+Object::~Object() = default;
+
+std::string Object::TypeName() const {
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_info& type = typeid(*this);
+    auto found = names.find(type);
+    if (found == names.end()) found = names.emplace(type, Demangle(type.name())).first;
+    return found->second;
+}
+
+std::string Object::ToString() const {
+    return name() + " (" + TypeName() + ")";
+}
+
+void Object::Destroy(Object* object) {
+    if (!object || object->destroyed_ || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    Runtime::QueueDestroy(*object);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!object || object->destroyed_) return;
+    {
+        Runtime::Busy busy;
+        if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+            Runtime::DestroyGameObject(*gameObject);
+        } else if (auto* component = dynamic_cast<Component*>(object)) {
+            Runtime::DestroyComponent(*component);
+        } else {
+            object->destroyed_ = true;
+            Runtime::Release(*object);
+        }
+    }
+}
+
+void ForEachLoadedComponent(bool includeInactive, void (*visit)(void* state, Object& component),
+                            void* state) {
+    for (Scene* scene : Scene::Loaded()) {
+        std::vector<Ref<GameObject>> roots(scene->GetRootGameObjects().begin(),
+                                           scene->GetRootGameObjects().end());
+        for (auto& root : roots) {
+            if (GameObject* object = root.Get()) {
+                object->ForEachInHierarchy(includeInactive, [&](GameObject& each) {
+                    for (Component* component : each.components())
+                        visit(state, *component);
+                });
+            }
+        }
+    }
+}
+
+} // namespace engine
