@@ -1,10 +1,30 @@
 #include "feed/library/JsonDiff.h"
+#include "feed/topics/AudioStreams.h"
+#include "feed/topics/CarData.h"
+#include "feed/topics/ChampionshipPoints.h"
+#include "feed/topics/ContentStreams.h"
+#include "feed/topics/CurrentTyres.h"
+#include "feed/topics/DriverList.h"
 #include "feed/topics/DriverPracticePage.h"
 #include "feed/topics/DriverQualifyingPage.h"
 #include "feed/topics/DriverRacePage.h"
+#include "feed/topics/ExtrapolatedClock.h"
+#include "feed/topics/Heartbeat.h"
+#include "feed/topics/LapCount.h"
+#include "feed/topics/LapSeries.h"
+#include "feed/topics/PitLaneTimeCollection.h"
+#include "feed/topics/PositionSeries.h"
+#include "feed/topics/RaceControlMessages.h"
 #include "feed/topics/SessionDataSeries.h"
+#include "feed/topics/SessionInfo.h"
+#include "feed/topics/SessionStatus.h"
+#include "feed/topics/TeamRadio.h"
+#include "feed/topics/TimingAppData.h"
 #include "feed/topics/TimingStats.h"
+#include "feed/topics/TrackStatus.h"
+#include "feed/topics/TyreStintSeries.h"
 #include "feed/topics/WeatherData.h"
+#include "feed/topics/WeatherDataSeries.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +107,21 @@ TEST(TopicDeltaApply, WeatherIsAMapOfTexts) {
     JsonDiff::ApplyDiff(R"({"AirTemp":"24.3"})", weather, false);
     EXPECT_EQ(*weather.Find("AirTemp"), "24.3");
     EXPECT_EQ(*weather.Find("Rainfall"), "0");
+}
+
+// Every state class, subscribed or only modelled, takes deltas; a delta naming nothing changes nothing.
+template <class T> class TopicDeltaApplyEveryState : public testing::Test {};
+using States =
+    testing::Types<Heartbeat, AudioStreams, DriverList, ExtrapolatedClock, RaceControlMessages, SessionInfo,
+                   SessionStatus, TeamRadio, TimingAppData, TimingStats, TrackStatus, WeatherData,
+                   PositionSeries, CarData, ContentStreams, SessionDataSeries, DriverPracticePage,
+                   DriverQualifyingPage, DriverRacePage, LapCount, ChampionshipPoints, CurrentTyres,
+                   LapSeries, PitLaneTimeCollection, TyreStintSeries, WeatherDataSeries>;
+TYPED_TEST_SUITE(TopicDeltaApplyEveryState, States);
+
+TYPED_TEST(TopicDeltaApplyEveryState, AcceptsAnEmptyDelta) {
+    TypeParam state;
+    EXPECT_NO_THROW(JsonDiff::ApplyDiff("{}", state, false));
 }
 
 } // namespace
