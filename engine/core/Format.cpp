@@ -1,7 +1,9 @@
 #include "engine/core/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -569,10 +571,6 @@ namespace format_detail {
 
 void AppendEnumNumber(std::string& out, std::int64_t value, std::string_view spec, int byteWidth) {
     AppendInteger(out, value, spec, byteWidth);
-}
-
-void ThrowUnformattable(std::string_view what) {
-    throw FormatException(std::string(what));
 }
 
 void FormatComposite(std::string& out, std::string_view s, std::span<const Arg> args) {

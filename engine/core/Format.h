@@ -3,7 +3,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/enumerators.hpp>
-#include <boost/describe/modifiers.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -63,7 +63,6 @@ struct Arg {
 
 void FormatComposite(std::string& out, std::string_view composite, std::span<const Arg> args);
 void AppendEnumNumber(std::string& out, std::int64_t value, std::string_view spec, int byteWidth);
-[[noreturn]] void ThrowUnformattable(std::string_view what);
 
 template <class T>
 concept HasToStringSpec = requires(const T& v, std::string_view s) {
