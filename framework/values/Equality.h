@@ -52,7 +52,10 @@ template <class T> bool SameValue(const T& newValue, const T& heldValue) {
     } else if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T>) {
         if (newValue == heldValue) return true;
         if (!newValue || !heldValue) return false;
-        return ObjectEquals(*newValue, *heldValue);
+        if constexpr (std::is_void_v<typename std::pointer_traits<T>::element_type>)
+            return false; // an untyped object has no equality of its own
+        else
+            return ObjectEquals(*newValue, *heldValue);
     } else if constexpr (IsOptional<T>::value) {
         if (!newValue || !heldValue) return !newValue && !heldValue;
         return SameValue(*newValue, *heldValue);
