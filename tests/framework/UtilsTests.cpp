@@ -1,8 +1,12 @@
+#include "UtilsLogCapture.h"
+#include "ValueObjectTestTypes.h"
 #include "framework/utils/AngleClampUtils.h"
 #include "framework/utils/ArrayUtils.h"
 #include "framework/utils/Attributes.h"
+#include "framework/utils/ColourUtils.h"
 #include "framework/utils/EnumUtil.h"
 #include "framework/utils/FileUtils.h"
+#include "framework/utils/ListUtils.h"
 #include "framework/utils/NumberUtils.h"
 #include "framework/utils/Range.h"
 #include "framework/utils/StringExtensions.h"
@@ -138,4 +142,78 @@ TEST(UtilsTests, TechDebtTextNamesSeverity) {
     constexpr TechDebt debt("layout is rebuilt twice", TechDebtSeverity::Mid);
     EXPECT_EQ(debt.ToString(), "[Mid] TechDebt because layout is rebuilt twice");
     EXPECT_EQ(debt.Severtity, TechDebtSeverity::Mid);
+}
+
+namespace {
+
+struct ColourCase {
+    const char* text;
+    engine::Color32 expected;
+};
+
+} // namespace
+
+TEST(UtilsTests, ColourTextParsesHexWithAlphaFromTheNumbersSize) {
+    const ColourCase cases[] = {
+        {"", {0, 0, 0, 0}},           {"#FF0000", {255, 0, 0, 255}},
+        {"FF0000", {255, 0, 0, 255}}, {"#12ab34", {0x12, 0xAB, 0x34, 255}},
+        {"7F00FF00", {0, 255, 0, 0}}, {"FF00FF00", {0, 255, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        auto colour = ColourUtils::ToColor32(c.text);
+        EXPECT_TRUE(ColourUtils::ColorEquals(colour, c.expected)) << c.text << " gave " << colour.ToString();
+    }
+    EXPECT_THROW(ColourUtils::ToColor32("#GG0000"), engine::FormatException);
+    EXPECT_THROW(ColourUtils::ToColor32("123456789"), engine::FormatException);
+    EXPECT_THROW(ColourUtils::ToColor32("#"), engine::FormatException);
+}
+
+TEST(UtilsTests, ColourHexAndComparisons) {
+    EXPECT_EQ(ColourUtils::ToHex(engine::Color32(255, 0, 0, 255)), "FFFF0000");
+    EXPECT_EQ(ColourUtils::ToHex(engine::Color32(0x12, 0xAB, 0x34, 0x05)), "0512AB34");
+    EXPECT_FALSE(ColourUtils::ColorEquals(engine::Color32(1, 2, 3, 4), engine::Color32(1, 2, 3, 5)));
+    // Alpha plays no part in the distance.
+    EXPECT_TRUE(ColourUtils::Approximately(engine::Color(1, 0, 0, 0), engine::Color(0.9f, 0, 0, 1), 0.2f));
+    EXPECT_FALSE(ColourUtils::Approximately(engine::Color(1, 0, 0), engine::Color(0.7f, 0, 0), 0.2f));
+}
+
+using UtilsListTests = UtilsLogCapture;
+
+TEST_F(UtilsListTests, ListEqualsComparesAsSetsOfEqualElements) {
+    auto a = std::make_shared<value_object_test_types::PlainVO>();
+    auto b = std::make_shared<value_object_test_types::PlainVO>();
+    using List = std::vector<std::shared_ptr<value_object_test_types::PlainVO>>;
+    List ab{a, b}, ba{b, a}, aab{a, a, b}, abb{a, b, b}, justA{a}, twiceA{a, a}, empty;
+    EXPECT_TRUE(ListUtils::Equals(ab, ba));
+    EXPECT_TRUE(ListUtils::Equals(aab, abb));
+    EXPECT_FALSE(ListUtils::Equals(justA, twiceA));
+    EXPECT_FALSE(ListUtils::Equals<std::shared_ptr<value_object_test_types::PlainVO>>(nullptr, &empty));
+    EXPECT_TRUE(ListUtils::Equals<int>(nullptr, nullptr));
+
+    // Equality by the elements' own class.
+    using Named = std::vector<std::shared_ptr<value_object_test_types::NamedVO>>;
+    Named left{std::make_shared<value_object_test_types::NamedVO>("x")};
+    Named right{std::make_shared<value_object_test_types::NamedVO>("x")};
+    EXPECT_TRUE(ListUtils::Equals(left, right));
+    EXPECT_TRUE(lines.empty());
+}
+
+namespace utils_tests {
+
+struct Fragile {
+    bool operator==(const Fragile&) const { throw std::runtime_error("cannot compare"); }
+};
+
+} // namespace utils_tests
+
+TEST_F(UtilsListTests, ListEqualsLogsAFailingComparisonAndAnswersFalse) {
+    std::vector<utils_tests::Fragile> one(1), other(1);
+    EXPECT_FALSE(ListUtils::Equals(one, other));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(types[0], engine::LogType::Error);
+    EXPECT_EQ(
+        lines[0].rfind(
+            "[ListUtils] Equals(utils_tests.Fragile[1], utils_tests.Fragile[1]) Error=cannot compare", 0),
+        0u)
+        << lines[0];
 }
