@@ -57,6 +57,9 @@ void RegisterInstance(const InstanceRef& instance, const engine::GameObject* gam
 }
 
 void UnregisterInstance(const InstanceRef& instance, const engine::GameObject* gameObject) {
+    // Going down with its context (a scene being unloaded): that context has ended it already.
+    const auto* nearest = Framework::Contexts::Context::FindOn(gameObject, true);
+    if (nearest && nearest->destroyed()) return;
     if (auto* context = ContextFor(instance, gameObject, "[{0}] Tried to unregister but found no context."))
         context->Unmanage(instance);
 }

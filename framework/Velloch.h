@@ -9,7 +9,8 @@
 // the current context; an initialised context injects it and calls its Begin at once, a context still
 // initialising does both at the end of its initialisation. The instance is injected only when its class
 // has configure markings (see attributes/Configurable.h). Unregister calls its End and removes the message
-// handlers it registered. Main thread only.
+// handlers it registered; when the nearest context above is itself being destroyed (it has ended its
+// instances) Unregister does nothing. Main thread only.
 
 #include "framework/contexts/IManagedInstance.h"
 #include "framework/injection/InstanceRef.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/MainThread.h"
 #include "framework/contexts/ObjectText.h"
+#include "framework/injection/Injector.h"
 
 #include <unordered_map>
 
@@ -13,6 +14,10 @@ std::unordered_map<const ICommand*, std::shared_ptr<ICommand>>& Running() {
     return *running;
 }
 } // namespace
+
+void SimpleCommand::Inject(Injector& injector) {
+    injector.Field("Dispatcher", Dispatcher);
+}
 
 void SimpleCommand::End() {
     Release(this);

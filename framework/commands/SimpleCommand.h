@@ -10,6 +10,7 @@
 
 #include "framework/attributes/Configurable.h"
 #include "framework/commands/ICommand.h"
+#include "framework/messages/MessageDispatcher.h"
 
 #include <memory>
 
@@ -18,6 +19,8 @@ namespace Quillory::Velloch::Framework::Commands {
 class SimpleCommand : public CommandBase, public virtual Attributes::Configurable {
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
+    // The Dispatcher (of the context running the command); subclasses add their members after it.
+    void Inject(Injector& injector) override;
 
     void Execute() override = 0;
     // Releases the keep-alive (at the next frame's completions).
@@ -27,6 +30,8 @@ public:
     // Held by the framework until End; only SimpleCommands are held.
     static void Retain(const std::shared_ptr<ICommand>& command);
     static void Release(const ICommand* command);
+
+    Messaging::MessageDispatcher Dispatcher;
 };
 
 } // namespace Quillory::Velloch::Framework::Commands

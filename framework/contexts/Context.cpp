@@ -20,10 +20,10 @@ bool IsLive(const Context* context) {
 
 } // namespace
 
-Context* Context::FindOn(const engine::GameObject* object) {
+Context* Context::FindOn(const engine::GameObject* object, bool includeDestroyed) {
     for (; object; object = object->parent()) {
         for (Context* context : object->GetComponents<Context>()) {
-            if (IsLive(context)) return context;
+            if (includeDestroyed || IsLive(context)) return context;
         }
     }
     return nullptr;
@@ -79,7 +79,7 @@ void Context::ReceiveMessage(const Messaging::MessagePtr& message) {
             CommandController->TriggerCommand(Commands::CommandRequestPtr(message, request));
         return;
     }
-    Gateway::MessagingUtil::SendMessageToGateways(message);
+    MessagingUtil::SendMessageToGateways(message);
 }
 
 Messaging::MessageDispatcher Context::GetMessageDispatcher() {
@@ -89,7 +89,7 @@ Messaging::MessageDispatcher Context::GetMessageDispatcher() {
                 if (Context* context = self.Get()) return context->ReceiveMessage(message);
                 // The context is gone: notifications still reach every handler, requests run nothing.
                 if (message && !dynamic_cast<Commands::ICommandRequest*>(message.get()))
-                    Gateway::MessagingUtil::SendMessageToGateways(message);
+                    MessagingUtil::SendMessageToGateways(message);
             });
     }
     return messageDispatcher;
@@ -223,7 +223,7 @@ void Context::OnDestroy() {
     _isDestroyed = true;
     Velloch::RemoveContext(*this);
     if (Context* parent = _parent.Get()) parent->RemoveChildContext(*this);
-    Gateway::MessagingUtil::RemoveMessageHandlersForContext(this);
+    MessagingUtil::RemoveMessageHandlersForContext(this);
 
     std::vector<InstanceRef> ending = managed;
     for (const InstanceRef& instance : ending) {

@@ -48,8 +48,9 @@ public:
 
     void Inject(Injector& injector) override;
 
-    // The first live context on the object or the objects above it, nullptr when there is none.
-    static Context* FindOn(const engine::GameObject* object);
+    // The first live context on the object or the objects above it, nullptr when there is none; with
+    // includeDestroyed, the first one whatever its state.
+    static Context* FindOn(const engine::GameObject* object, bool includeDestroyed = false);
 
     bool IsInitialised() const { return _isInitialised; }
     // The parent context, nullptr when there is none or it has been destroyed.

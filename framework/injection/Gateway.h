@@ -52,12 +52,12 @@ public:
     template <class Self, class P> void Handle(void (Self::*method)(P)) {
         using Parameter = Detail::HandlerParameter<P>;
         using M = typename Parameter::Message;
-        auto& gateway = Framework::Contexts::Gateway::MessagingUtil::GetMessageGateway<M>();
+        auto& gateway = Framework::Contexts::MessagingUtil::GetMessageGateway<M>();
         std::string key = MethodKey(method);
         if (_mode == Mode::Remove) return gateway.RemoveMessageHandler(_instance.Identity(), key);
         auto* self = dynamic_cast<Self*>(_instance.GetConfigurable());
         if (!self) return;
-        auto record = std::make_shared<Framework::Contexts::Gateway::MessageHandlerRecord>();
+        auto record = std::make_shared<Framework::Contexts::MessageHandlerRecord>();
         record->Context = &_context;
         record->Target = _instance;
         record->Method = std::move(key);
@@ -69,7 +69,7 @@ public:
                 (self->*method)(*typed);
             }
         };
-        Framework::Contexts::Gateway::MessagingUtil::ConfigureMessageHandler(gateway, record);
+        Framework::Contexts::MessagingUtil::ConfigureMessageHandler(gateway, record);
     }
 
 private:

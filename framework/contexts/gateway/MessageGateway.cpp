@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Quillory::Velloch::Framework::Contexts::Gateway {
+namespace Quillory::Velloch::Framework::Contexts {
 
 MessageGateway::MessageGateway(const std::type_info& messageType, AcceptsFunction accepts)
     : _messageType(messageType)
@@ -64,4 +64,4 @@ void MessageGateway::Replace(MessageHandlerRecordList records) {
     _records = std::make_shared<const MessageHandlerRecordList>(std::move(records));
 }
 
-} // namespace Quillory::Velloch::Framework::Contexts::Gateway
+} // namespace Quillory::Velloch::Framework::Contexts

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Quillory::Velloch::Framework::Contexts::Gateway {
+namespace Quillory::Velloch::Framework::Contexts {
 
 using MessageHandlerRecordList = std::vector<MessageHandlerRecordPtr>;
 
@@ -45,4 +45,4 @@ private:
     std::shared_ptr<const MessageHandlerRecordList> _records;
 };
 
-} // namespace Quillory::Velloch::Framework::Contexts::Gateway
+} // namespace Quillory::Velloch::Framework::Contexts

@@ -13,7 +13,7 @@ namespace Quillory::Velloch::Framework::Contexts {
 class Context;
 }
 
-namespace Quillory::Velloch::Framework::Contexts::Gateway {
+namespace Quillory::Velloch::Framework::Contexts {
 
 using MessageAction = std::function<void(const Messaging::MessagePtr&)>;
 
@@ -27,4 +27,4 @@ struct MessageHandlerRecord {
 
 using MessageHandlerRecordPtr = std::shared_ptr<MessageHandlerRecord>;
 
-} // namespace Quillory::Velloch::Framework::Contexts::Gateway
+} // namespace Quillory::Velloch::Framework::Contexts

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-namespace Quillory::Velloch::Framework::Contexts::Gateway {
+namespace Quillory::Velloch::Framework::Contexts {
 
 namespace {
 
@@ -95,4 +95,4 @@ void MessagingUtil::SendMessageToGateways(const Messaging::MessagePtr& message) 
     }
 }
 
-} // namespace Quillory::Velloch::Framework::Contexts::Gateway
+} // namespace Quillory::Velloch::Framework::Contexts

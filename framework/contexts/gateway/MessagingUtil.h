@@ -11,7 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
-namespace Quillory::Velloch::Framework::Contexts::Gateway {
+namespace Quillory::Velloch::Framework::Contexts {
 
 class MessagingUtil {
 public:
@@ -36,4 +36,4 @@ public:
     static void SendMessageToGateways(const Messaging::MessagePtr& message);
 };
 
-} // namespace Quillory::Velloch::Framework::Contexts::Gateway
+} // namespace Quillory::Velloch::Framework::Contexts
