@@ -18,6 +18,14 @@
 
 namespace StreamLibrary {
 
+// Equality of short texts (keys, member names) without a call into the C library.
+constexpr bool SameText(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Map from text to V that keeps insertion order. States hold 1-30 entries, so a linear scan over a
 // contiguous vector beats hashing.
 template <class V> class Dictionary {
@@ -44,7 +52,7 @@ public:
     // The value under key, or nullptr when the key is absent.
     V* Find(std::string_view key) noexcept {
         for (auto& entry : _entries)
-            if (entry.first == key) return &entry.second;
+            if (SameText(entry.first, key)) return &entry.second;
         return nullptr;
     }
     const V* Find(std::string_view key) const noexcept { return const_cast<Dictionary*>(this)->Find(key); }
@@ -69,7 +77,7 @@ public:
     // Removes the entry of key; false when there was none.
     bool Remove(std::string_view key) {
         auto it = std::find_if(_entries.begin(), _entries.end(),
-                               [&](const value_type& e) { return e.first == key; });
+                               [&](const value_type& e) { return SameText(e.first, key); });
         if (it == _entries.end()) return false;
         _entries.erase(it);
         return true;

@@ -90,12 +90,6 @@ const char* TypeName(json_type type) {
 
 } // namespace
 
-json_type TypeOf(JsonValue& value) {
-    json_type type;
-    Check(value.type().get(type));
-    return type;
-}
-
 bool IsNull(JsonValue& value, json_type type) {
     if (type != json_type::null) return false;
     bool isNull = false;
@@ -110,7 +104,7 @@ std::size_t ParseIndex(std::string_view name) {
     return index;
 }
 
-std::string_view ReadKey(od::field& field, const char* error) {
+std::string_view ReadEscapedKey(od::field& field, const char* error) {
     std::string_view key;
     if (field.unescaped_key().get(key)) Fail(error);
     return key;

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,25 @@ inline void Check(simdjson::error_code error) {
     if (error) Fail(error);
 }
 
-json_type TypeOf(JsonValue& value);
+inline json_type TypeOf(JsonValue& value) {
+    json_type type;
+    Check(value.type().get(type));
+    return type;
+}
 // True when value (of type) is JSON null, which is then consumed.
 bool IsNull(JsonValue& value, json_type type);
 std::size_t ParseIndex(std::string_view name);
-std::string_view ReadKey(od::field& field, const char* error);
+std::string_view ReadEscapedKey(od::field& field, const char* error);
+// The field's name. Feed names hold no escapes, so they are read in place from the input text (the
+// parser has checked the string); only a name with a backslash is unescaped.
+inline std::string_view ReadKey(od::field& field, const char* error) {
+    const char* raw = field.key().raw();
+    const char* end = raw;
+    while (*end != '"' && *end != '\\')
+        ++end;
+    if (*end == '"') return {raw, static_cast<std::size_t>(end - raw)};
+    return ReadEscapedKey(field, error);
+}
 bool ReadBool(JsonValue& value, json_type type);
 std::int64_t ReadInteger(JsonValue& value, json_type type);
 double ReadDouble(JsonValue& value, json_type type);
@@ -127,8 +142,12 @@ template <class T, class Descriptor> void ClearMember(T& target) {
     ClearValue(target.*Descriptor::pointer);
 }
 
-constexpr bool ShorterOrLess(std::string_view a, std::string_view b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
+// Orders by length first, so most comparisons of a lookup end at the length.
+constexpr int CompareShorterFirst(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return 0;
 }
 
 // Public non-static members of C and of its described public bases. An undescribed base (the
@@ -153,7 +172,7 @@ constexpr void CollectMembers(std::array<MemberEntry<T>, N>& entries, std::size_
         using Descriptor = decltype(member);
         std::string_view name = Descriptor::name;
         for (std::size_t i = 0; i < count; ++i)
-            if (entries[i].name == name) return;
+            if (SameText(entries[i].name, name)) return;
         entries[count++] = {name, &ApplyMember<T, Descriptor>, &ClearMember<T, Descriptor>};
     });
     if constexpr (bd::has_describe_bases<C>::value) {
@@ -173,7 +192,9 @@ template <class T> constexpr auto BuildMemberTable() {
     MemberTableData<T, CountMembers<T>()> table;
     CollectMembers<T, T>(table.entries, table.count);
     std::sort(table.entries.begin(), table.entries.begin() + table.count,
-              [](const MemberEntry<T>& a, const MemberEntry<T>& b) { return ShorterOrLess(a.name, b.name); });
+              [](const MemberEntry<T>& a, const MemberEntry<T>& b) {
+                  return CompareShorterFirst(a.name, b.name) < 0;
+              });
     return table;
 }
 
@@ -191,9 +212,9 @@ public:
         std::size_t low = 0, high = Count;
         while (low < high) {
             std::size_t mid = (low + high) / 2;
-            std::string_view candidate = Table.entries[mid].name;
-            if (candidate == name) return mid;
-            if (ShorterOrLess(candidate, name))
+            int order = CompareShorterFirst(Table.entries[mid].name, name);
+            if (order == 0) return mid;
+            if (order < 0)
                 low = mid + 1;
             else
                 high = mid;
@@ -338,9 +359,9 @@ template <class M> void PatchMap(M& map, od::object& object, Mode mode) {
         if (std::move(fieldResult).get(field)) Fail("expected properties");
         std::string_view key = ReadKey(field, "expected properties");
         JsonValue& value = field.value();
-        if (key == "_deleted") {
+        if (SameText(key, "_deleted")) {
             ForEachDeleted(value, [&](std::string_view name) { entries.Remove(name); });
-        } else if (key != "_kf") {
+        } else if (!SameText(key, "_kf")) {
             if (keyframe) seen.push_back(key);
             if (V* existing = entries.Find(key)) {
                 ApplySlot<V, CreateAs>(*existing, value, mode);
@@ -353,7 +374,8 @@ template <class M> void PatchMap(M& map, od::object& object, Mode mode) {
     }
     if (keyframe) {
         entries.RemoveIf([&](const typename Dictionary<V>::value_type& entry) {
-            return std::find(seen.begin(), seen.end(), entry.first) == seen.end();
+            return std::none_of(seen.begin(), seen.end(),
+                                [&](std::string_view key) { return SameText(key, entry.first); });
         });
     }
 }
@@ -366,7 +388,7 @@ template <class T> void PatchMembers(T& target, od::object& object, Mode mode) {
         if (std::move(fieldResult).get(field)) Fail("expected prop");
         std::string_view name = ReadKey(field, "expected prop");
         JsonValue& value = field.value();
-        if (mode != Mode::Create && name == "_deleted") {
+        if (mode != Mode::Create && SameText(name, "_deleted")) {
             ForEachDeleted(value, [&](std::string_view deleted) {
                 std::size_t index = Table::Find(deleted);
                 if (index < Table::Count) Table::At(index).clear(target);
@@ -438,8 +460,11 @@ template <class X, class CreateAs> void ApplyShared(std::shared_ptr<X>& slot, Js
         } else if constexpr (std::is_same_v<C, X>) {
             ApplyValue(*slot, value, mode);
         } else if constexpr (std::is_polymorphic_v<X>) {
-            // A value stored through the base view may not be a C: patch what it is.
-            if (auto* derived = dynamic_cast<C*>(slot.get()))
+            // A value stored through the base view may not be a C: patch what it is. The exact
+            // class check is cheap and nearly always answers.
+            if (typeid(*slot) == typeid(C))
+                ApplyValue(static_cast<C&>(*slot), value, mode);
+            else if (auto* derived = dynamic_cast<C*>(slot.get()))
                 ApplyValue(*derived, value, mode);
             else
                 ApplyValue(*slot, value, mode);

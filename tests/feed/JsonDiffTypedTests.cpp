@@ -195,6 +195,13 @@ TEST(JsonDiffTyped, UnknownMembersAreSkippedWithEverythingTheyNest) {
     EXPECT_EQ(line.Line, 9);
 }
 
+TEST(JsonDiffTyped, EscapedNamesMatchTheirUnescapedText) {
+    Drivers drivers;
+    JsonDiff::ApplyDiff(R"({"4\u0034":{"T\u006ca":"ABC"},"a\"b":{}})", drivers, false);
+    EXPECT_EQ(drivers.Keys(), (std::vector<std::string>{"44", "a\"b"}));
+    EXPECT_EQ((*drivers.Find("44"))->Tla, "ABC");
+}
+
 TEST(JsonDiffTyped, MembersOfDescribedBasesAreMatched) {
     Sector sector;
     JsonDiff::ApplyDiff(R"({"Value":"28.1","Stopped":true,"OverallFastest":true})", sector, false);
