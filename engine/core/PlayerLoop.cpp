@@ -83,6 +83,8 @@ PlayerLoop::PlayerLoop(Mode mode, Clock clock)
 PlayerLoop::~PlayerLoop() {
     Runtime::Reset();
     detail::RunShutdownHooks();
+    targetFrameRate_ = DefaultFrameRate;
+    Time::maximumDeltaTime_ = 1.0 / 3.0;
     Runtime::realClock = false;
     current = nullptr;
 }

@@ -14,7 +14,9 @@
 //
 // Modes: window and headless run on real time paced to the target frame rate (a window is not opened yet);
 // headless may run on simulated time (each frame 1 / target frame rate); in tests, Step(dt) drives frames.
-// One PlayerLoop exists at a time; destroying it destroys every object and resets the clocks. Main thread.
+// One PlayerLoop exists at a time. Constructing one starts from an empty world (objects made before are
+// destroyed); destroying it destroys every object, resets the clocks and runs the shutdown hooks. Main
+// thread.
 #pragma once
 
 #include <cstdint>

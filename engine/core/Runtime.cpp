@@ -429,12 +429,18 @@ void Runtime::Reset() {
     {
         Busy busy;
         auto& state = SceneStore();
-        for (Scene* scene : Scene::Loaded()) {
-            std::vector<Ref<GameObject>> roots(scene->roots_.begin(), scene->roots_.end());
-            for (auto& root : roots)
-                Object::DestroyImmediate(root.Get());
+        // A few passes: destroy hooks may create objects of their own.
+        for (int pass = 0; pass < 4; ++pass) {
+            bool any = false;
+            for (Scene* scene : Scene::Loaded()) {
+                std::vector<Ref<GameObject>> roots(scene->roots_.begin(), scene->roots_.end());
+                any = any || !roots.empty();
+                for (auto& root : roots)
+                    Object::DestroyImmediate(root.Get());
+            }
+            if (!any) break;
         }
-        RunDeferredDestroys();
+        Cycle().destroyQueue.clear();
         for (auto& scene : state.scenes)
             state.unloaded.push_back(std::move(scene));
         state.scenes.clear();
