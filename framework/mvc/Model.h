@@ -25,7 +25,7 @@ public:
     Messaging::MessageDispatcher Dispatcher;
 
 protected:
-    // Subclasses release what they hold.
+    // Subclasses release what they hold (and add `using Model::Dispose;` to keep Dispose() visible).
     virtual void Dispose(bool disposing) { (void)disposing; }
 };
 
