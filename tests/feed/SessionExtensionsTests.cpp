@@ -18,8 +18,9 @@ using engine::TimeSpan;
 class LogCapture {
 public:
     LogCapture()
-        : previous(engine::Log::SetHandler(
-              [this](engine::LogType type, const std::string& text) { lines.push_back({type, text}); })) {}
+        : previous(engine::Log::SetHandler([this](engine::LogType type, const std::string& text) {
+            lines.push_back({type, text});
+        })) {}
     ~LogCapture() { engine::Log::SetHandler(previous); }
 
     struct Line {
@@ -32,18 +33,23 @@ private:
     engine::LogHandler previous;
 };
 
-DateTime At(int hour, int minute) { return DateTime(2023, 7, 9, hour, minute, 0, 0, DateTimeKind::Utc); }
+DateTime At(int hour, int minute) {
+    return DateTime(2023, 7, 9, hour, minute, 0, 0, DateTimeKind::Utc);
+}
 
 TEST(ExtrapolatedClockExtensions, RunningClockCountsDownFromUtcAndGoesNegative) {
     ExtrapolatedClock clock;
     clock.Utc = At(10, 0);
     clock.Remaining = TimeSpan::FromMinutes(30);
     clock.Extrapolating = true;
-    EXPECT_EQ(ExtrapolatedClockExtensions::GetRemaining(&clock, At(9, 0), At(10, 40)), -TimeSpan::FromMinutes(10));
-    EXPECT_EQ(ExtrapolatedClockExtensions::GetRemaining(&clock, At(9, 0), At(10, 10)), TimeSpan::FromMinutes(20));
+    EXPECT_EQ(ExtrapolatedClockExtensions::GetRemaining(&clock, At(9, 0), At(10, 40)),
+              -TimeSpan::FromMinutes(10));
+    EXPECT_EQ(ExtrapolatedClockExtensions::GetRemaining(&clock, At(9, 0), At(10, 10)),
+              TimeSpan::FromMinutes(20));
 
     clock.Extrapolating = false;
-    EXPECT_EQ(ExtrapolatedClockExtensions::GetRemaining(&clock, At(9, 0), At(10, 40)), TimeSpan::FromMinutes(30));
+    EXPECT_EQ(ExtrapolatedClockExtensions::GetRemaining(&clock, At(9, 0), At(10, 40)),
+              TimeSpan::FromMinutes(30));
     EXPECT_EQ(ExtrapolatedClockExtensions::GetRemaining(nullptr, At(9, 0), At(10, 40)), TimeSpan::Zero());
 }
 
@@ -52,9 +58,10 @@ TEST(SessionInfoExtensions, SessionTypeIsNamedByTypeIgnoringCase) {
         const char* type;
         SessionType expected;
     };
-    for (auto [type, expected] : {Case{"RACE", SessionType::Race}, Case{"Qualifying", SessionType::Qualifying},
-                                  Case{"practice", SessionType::Practice}, Case{"Sprint Shootout", SessionType::None},
-                                  Case{"", SessionType::None}}) {
+    for (auto [type, expected] :
+         {Case{"RACE", SessionType::Race}, Case{"Qualifying", SessionType::Qualifying},
+          Case{"practice", SessionType::Practice}, Case{"Sprint Shootout", SessionType::None},
+          Case{"", SessionType::None}}) {
         SessionInfo info;
         info.Type = type;
         EXPECT_EQ(SessionInfoExtensions::GetSessionType(&info), expected) << type;
@@ -109,8 +116,9 @@ TEST(SessionStatusExtensions, UnknownStatusTextIsLoggedAndGivesUnknown) {
     EXPECT_EQ(SessionStatusExtensions::GetStatus(&status), SessionStatusStatus::Unknown);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
-    EXPECT_EQ(log.lines[0].text,
-              "[StreamFeeds.SessionStatus] GetStatus(Suspended) Error: Requested value 'Suspended' was not found.");
+    EXPECT_EQ(
+        log.lines[0].text,
+        "[StreamFeeds.SessionStatus] GetStatus(Suspended) Error: Requested value 'Suspended' was not found.");
 }
 
 } // namespace

@@ -109,6 +109,20 @@ TEST(TopicDeltaApply, WeatherIsAMapOfTexts) {
     EXPECT_EQ(*weather.Find("Rainfall"), "0");
 }
 
+TEST(TopicDeltaApply, FlagSetsArriveAsNumbersThatNameNoSingleMember) {
+    TimingAppData app;
+    JsonDiff::ApplyDiff(R"({"Lines":{"4":{"Stints":[{"Compound":"SOFT","LapFlags":3}]}}})", app, false);
+    const auto& stints = (*app.Lines.Find("4"))->Stints;
+    ASSERT_EQ(stints.size(), 1u);
+    EXPECT_EQ(stints[0]->LapFlags, TimingValueFlags::PersonalFastest | TimingValueFlags::OverallFastest);
+
+    DriverRaceLine line;
+    JsonDiff::ApplyDiff(R"({"Sectors":{"0":{"Segments":{"1":{"Status":2049}}}}})", line, false);
+    ASSERT_EQ(line.Sectors[0]->Segments.size(), 2u);
+    EXPECT_EQ(line.Sectors[0]->Segments[1]->Status,
+              TimingValueFlags::Calculated | TimingValueFlags::PersonalFastest);
+}
+
 // Every state class, subscribed or only modelled, takes deltas; a delta naming nothing changes nothing.
 template <class T> class TopicDeltaApplyEveryState : public testing::Test {};
 using States =
