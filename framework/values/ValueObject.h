@@ -3,6 +3,7 @@
 // subclass overrides Equals.
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <string>
 
 namespace Quillory::Common::Model::VO {
@@ -34,6 +35,10 @@ protected:
 
 private:
     float _order = 0.0f;
+
+public:
+    // Subclasses list ValueObject among their described bases, so members read by name include ID.
+    BOOST_DESCRIBE_CLASS(ValueObject, (), (ID), (), ())
 };
 
 // A value object whose order setter answers the concrete class T (T derives from ValueObjectOf<T>).
@@ -45,6 +50,8 @@ public:
         ValueObject::SetOrder(value);
         return dynamic_cast<Self&>(static_cast<ValueObject&>(*this));
     }
+
+    BOOST_DESCRIBE_CLASS(ValueObjectOf, (ValueObject), (), (), ())
 };
 
 } // namespace Quillory::Common::Model::VO
