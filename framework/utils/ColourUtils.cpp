@@ -17,13 +17,21 @@ int HexDigit(char c) {
 
 engine::Color32 ColourUtils::ToColor32(std::string_view color) {
     if (color.empty()) return engine::Color32(0, 0, 0, 0);
+    std::string hex;
+    for (char c : color)
+        if (c != '#') hex += c;
+    // A "0x" prefix is allowed, as in the usual hexadecimal conversions.
+    std::string_view digitsText = hex;
+    if (digitsText.size() > 2 && digitsText[0] == '0' && (digitsText[1] == 'x' || digitsText[1] == 'X'))
+        digitsText.remove_prefix(2);
     std::uint32_t bits = 0;
     int digits = 0;
-    for (char c : color) {
-        if (c == '#') continue;
+    for (char c : digitsText) {
         int digit = HexDigit(c);
-        if (digit < 0) throw engine::FormatException(engine::Format("'{0}' is not a hexadecimal colour", color));
-        if (++digits > 8) throw engine::FormatException(engine::Format("'{0}' has more than eight digits", color));
+        if (digit < 0)
+            throw engine::FormatException(engine::Format("'{0}' is not a hexadecimal colour", color));
+        if (++digits > 8)
+            throw engine::FormatException(engine::Format("'{0}' has more than eight digits", color));
         bits = bits << 4 | static_cast<std::uint32_t>(digit);
     }
     if (digits == 0) throw engine::FormatException(engine::Format("'{0}' has no hexadecimal digits", color));

@@ -11,9 +11,9 @@ namespace Quillory::Common::Util {
 
 class ColourUtils {
 public:
-    // Empty text gives (0, 0, 0, 0). Otherwise every "#" is dropped and the rest is read as up to eight
-    // hexadecimal digits into a 32-bit signed number for ToColor32(int); anything else throws
-    // engine::FormatException.
+    // Empty text gives (0, 0, 0, 0). Otherwise every "#" is dropped and the rest (an optional "0x",
+    // then one to eight hexadecimal digits) is read into a 32-bit signed number for ToColor32(int);
+    // anything else throws engine::FormatException.
     static engine::Color32 ToColor32(std::string_view color);
     // Red from bits 16-23, green 8-15, blue 0-7; alpha 255 below 0x1000000 (negatives included), else 0.
     static engine::Color32 ToColor32(std::int32_t rgb);
