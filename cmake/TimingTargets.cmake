@@ -1,6 +1,8 @@
 # One library target per folder, built from every source file in it.
 function(timing_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    # GCC 12 reports false -Wrestrict hits inside std::string at -O2 and above.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(TIMING_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
