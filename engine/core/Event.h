@@ -59,6 +59,11 @@ struct MethodKey {
 
 inline std::atomic<std::uint64_t> nextListenerId{1};
 
+// A callable listener (member functions go with their target instead).
+template <class F, class... Args>
+concept CallableListener =
+    std::is_invocable_v<F&, Args...> && !std::is_member_function_pointer_v<std::decay_t<F>>;
+
 } // namespace event_detail
 
 template <class... Args> class Event {
@@ -87,9 +92,7 @@ public:
     }
 
     // Any callable; its token removes it.
-    template <class F>
-    requires std::is_invocable_v<F&, Args...> &&
-        (!std::is_member_function_pointer_v<std::decay_t<F>>)ListenerToken AddListener(F&& callback) {
+    template <event_detail::CallableListener<Args...> F> ListenerToken AddListener(F&& callback) {
         std::uint64_t id = event_detail::nextListenerId.fetch_add(1);
         Add(Listener{nullptr, {}, id, Callback(std::forward<F>(callback))});
         return ListenerToken(id);
