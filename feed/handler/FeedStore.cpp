@@ -1,0 +1,334 @@
+#include "feed/handler/FeedStore.h"
+
+#include "engine/core/Format.h"
+#include "engine/json/Json.h"
+#include "feed/library/DeflateReader.h"
+#include "feed/library/JsonDiff.h"
+
+#include <algorithm>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parser.hpp>
+#include <cstring>
+#include <limits>
+
+namespace FeedHandler {
+
+namespace {
+
+using engine::TimeSpan;
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The common "hh:mm:ss[.fffffff]" offset without the general parser; anything else falls back to it.
+bool TryParseOffsetFast(std::string_view s, int64_t& ticks) {
+    if (s.size() < 8 || s[2] != ':' || s[5] != ':') return false;
+    int parts[3];
+    for (int i = 0; i < 3; ++i) {
+        char a = s[i * 3], b = s[i * 3 + 1];
+        if (!IsDigit(a) || !IsDigit(b)) return false;
+        parts[i] = (a - '0') * 10 + (b - '0');
+    }
+    if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return false;
+    int64_t fraction = 0;
+    if (s.size() > 8) {
+        std::size_t digits = s.size() - 9;
+        if (s[8] != '.' || digits < 1 || digits > 7) return false;
+        for (std::size_t i = 9; i < s.size(); ++i) {
+            if (!IsDigit(s[i])) return false;
+            fraction = fraction * 10 + (s[i] - '0');
+        }
+        for (std::size_t i = digits; i < 7; ++i)
+            fraction *= 10;
+    }
+    ticks = ((parts[0] * 60LL + parts[1]) * 60 + parts[2]) * TimeSpan::TicksPerSecond + fraction;
+    return true;
+}
+
+TimeSpan ParseOffset(std::string_view text) {
+    int64_t ticks = 0;
+    if (TryParseOffsetFast(text, ticks)) return TimeSpan(ticks);
+    return TimeSpan::Parse(text);
+}
+
+// True when json is a double-quoted string with nothing to unescape, the form of every compressed
+// frame: such a text is valid JSON as it stands.
+bool IsPlainJsonString(std::string_view json) {
+    if (json.size() < 2 || json.front() != '"' || json.back() != '"') return false;
+    for (std::size_t i = 1; i + 1 < json.size(); ++i) {
+        auto c = static_cast<unsigned char>(json[i]);
+        if (c == '"' || c == '\\' || c < 0x20) return false;
+    }
+    return true;
+}
+
+// The next line of text from pos; lines end at "\n", "\r" or "\r\n". False at the end.
+bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    const char* begin = text.data() + pos;
+    std::size_t rest = text.size() - pos;
+    auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest));
+    std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : rest;
+    if (auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length))) {
+        length = static_cast<std::size_t>(cr - begin);
+        line = {begin, length};
+        pos += length + 1;
+        if (pos < text.size() && text[pos] == '\n') ++pos;
+        return true;
+    }
+    line = {begin, length};
+    pos += length + (newline ? 1 : 0);
+    return true;
+}
+
+// A text frame is a compressed frame to every window; one that does not inflate could never be
+// applied, so it is refused when it arrives rather than on every later seek.
+void CheckCompressed(std::string_view quoted, std::size_t maxInflated) {
+    thread_local std::string scratch;
+    StreamLibrary::DecodeCompressedFrame(quoted, scratch, maxInflated);
+    if (scratch.capacity() > 4 * 1024 * 1024) std::string().swap(scratch);
+}
+
+char OpeningFor(char last) {
+    switch (last) {
+    case '}':
+        return '{';
+    case ']':
+        return '[';
+    case '"':
+        return '"';
+    case '\'':
+        return '\'';
+    default:
+        throw FeedStoreError("Dunno");
+    }
+}
+
+} // namespace
+
+// Parses one frame at a time into a scratch arena that the next frame reuses: a delta only lives
+// until it is merged, and whatever the merge keeps is copied into the working state's own storage.
+class FeedStore::LineParser {
+public:
+    LineParser()
+        : scratch(std::make_unique_for_overwrite<unsigned char[]>(ScratchSize)) {
+        boost::json::parse_options options;
+        options.max_depth = 64;
+        parser.emplace(boost::json::storage_ptr(), options);
+    }
+
+    // The value lives until the next call.
+    const boost::json::value& Parse(std::string_view json) {
+        current = boost::json::value();
+        resource.emplace(scratch.get(), ScratchSize);
+        parser->reset(boost::json::storage_ptr(&*resource));
+        boost::system::error_code ec;
+        parser->write(json.data(), json.size(), ec);
+        if (ec) throw FeedStoreError(engine::Format("Invalid JSON: {0}", ec.message()));
+        current = parser->release();
+        return current;
+    }
+
+private:
+    static constexpr std::size_t ScratchSize = 64 * 1024;
+    std::unique_ptr<unsigned char[]> scratch;
+    std::optional<boost::json::monotonic_resource> resource;
+    std::optional<boost::json::parser> parser;
+    boost::json::value current;
+};
+
+FeedStore::FeedStore(std::string feedName)
+    : feedName(std::move(feedName)) {}
+
+FeedStore::~FeedStore() = default;
+
+void FeedStore::Read(std::string_view text) {
+    LineParser parser;
+    std::size_t pos = 0;
+    std::string_view line;
+    int64_t lineNumber = 0;
+    while (NextLine(text, pos, line)) {
+        ++lineNumber;
+        try {
+            ReadLine(line, parser);
+        } catch (const std::exception& e) {
+            throw FeedStoreError(engine::Format("{0} line {1}: {2}", feedName, lineNumber, e.what()));
+        }
+    }
+}
+
+void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
+    const FeedLimits bounds = Limits();
+    if (line.size() > bounds.MaxLineLength)
+        throw FeedStoreError(engine::Format("line of {0} bytes is longer than the limit of {1} bytes",
+                                            line.size(), bounds.MaxLineLength));
+    if (line.empty()) throw FeedStoreError("Empty line");
+    char opening = OpeningFor(line.back());
+    std::size_t start = line.find(opening);
+    if (start == std::string_view::npos)
+        throw FeedStoreError(engine::Format("No '{0}' opens the JSON", opening));
+    TimeSpan timestamp = ParseOffset(line.substr(0, start));
+    std::string_view json = line.substr(start);
+    if (IsPlainJsonString(json)) {
+        static const boost::json::value plainString(boost::json::string_kind);
+        CheckCompressed(json, bounds.MaxInflatedSize);
+        std::lock_guard guard(lock);
+        StoreFrame(timestamp, json, plainString);
+        return;
+    }
+    const boost::json::value& token = parser.Parse(json);
+    if (token.is_primitive()) {
+        // A value that needed unescaping is stored as written compactly, as AddFrame would.
+        std::string compact = engine::json::Write(token);
+        if (token.is_string()) CheckCompressed(compact, bounds.MaxInflatedSize);
+        std::lock_guard guard(lock);
+        StoreFrame(timestamp, compact, token);
+        return;
+    }
+    std::lock_guard guard(lock);
+    StoreFrame(timestamp, json, token);
+}
+
+void FeedStore::AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc) {
+    std::string text = engine::json::Write(token);
+    if (token.is_string()) CheckCompressed(text, Limits().MaxInflatedSize);
+    std::lock_guard guard(lock);
+    TimeSpan timestamp = TimestampOf(utc);
+    // A reconnect's keyframe may carry an older clock; seeking needs non-decreasing times.
+    if (!entries.empty() && timestamp.Ticks() < entries.back().ticks)
+        timestamp = TimeSpan(entries.back().ticks);
+    Append(timestamp.Ticks(), text, static_cast<int32_t>(entries.size()));
+    if (token.is_object()) working = boost::json::value(token, boost::json::storage_ptr());
+}
+
+void FeedStore::AddFrame(const boost::json::value& token, engine::DateTime utc) {
+    std::string text = engine::json::Write(token);
+    if (token.is_string()) CheckCompressed(text, Limits().MaxInflatedSize);
+    std::lock_guard guard(lock);
+    StoreFrame(TimestampOf(utc), text, token);
+}
+
+void FeedStore::StoreFrame(TimeSpan timestamp, std::string_view text, const boost::json::value& token) {
+    const auto index = static_cast<int32_t>(entries.size());
+    if (!token.is_structured()) {
+        Append(timestamp.Ticks(), text, index);
+        return;
+    }
+    if (entries.empty()) {
+        working = boost::json::value(token, boost::json::storage_ptr());
+        Append(timestamp.Ticks(), text, index);
+        return;
+    }
+    if (token.is_array()) throw FeedStoreError("Unexpected array frame");
+    const boost::json::value* keyframe = token.get_object().if_contains("_kf");
+    if (keyframe && keyframe->is_bool() && keyframe->get_bool()) {
+        working = boost::json::value(token, boost::json::storage_ptr());
+        Append(timestamp.Ticks(), text, index);
+        return;
+    }
+    if (working.is_null()) throw FeedStoreError("Delta without a full state");
+    // All or nothing: a rejected delta must not leave part of itself in later full keyframes.
+    StreamLibrary::JsonDiff::ApplyPatchAtomic(working, token);
+    const int32_t keyframeIndex = entries.back().keyframeIndex;
+    if (index - keyframeIndex > maxKeyframeInterval) {
+        Append(timestamp.Ticks(), engine::json::Write(working), index);
+        return;
+    }
+    Append(timestamp.Ticks(), text, keyframeIndex);
+}
+
+void FeedStore::Append(int64_t ticks, std::string_view text, int32_t keyframeIndex) {
+    if (text.size() > std::numeric_limits<uint32_t>::max()) throw FeedStoreError("Frame too large");
+    if (entries.size() >= static_cast<std::size_t>(INT32_MAX)) throw FeedStoreError("Too many frames");
+    std::string_view stored = texts.Append(text);
+    entries.push_back({ticks, stored.data(), static_cast<uint32_t>(stored.size()), keyframeIndex});
+}
+
+TimeSpan FeedStore::TimestampOf(std::optional<engine::DateTime> utc) {
+    if (!utc) return TimeSpan::Zero();
+    if (!epoc) epoc = *utc;
+    return *utc - *epoc;
+}
+
+int32_t FeedStore::MaxKeyframeInterval() const {
+    std::lock_guard guard(lock);
+    return maxKeyframeInterval;
+}
+
+void FeedStore::SetMaxKeyframeInterval(int32_t interval) {
+    std::lock_guard guard(lock);
+    maxKeyframeInterval = interval;
+}
+
+FeedLimits FeedStore::Limits() const {
+    std::lock_guard guard(lock);
+    return limits;
+}
+
+void FeedStore::SetLimits(FeedLimits value) {
+    std::lock_guard guard(lock);
+    limits = value;
+}
+
+void FeedStore::SetEpoc(engine::DateTime value) {
+    std::lock_guard guard(lock);
+    epoc = value;
+}
+
+engine::DateTime FeedStore::Epoc() const {
+    std::lock_guard guard(lock);
+    return epoc.value_or(engine::DateTime::MinValue());
+}
+
+bool FeedStore::HasEpoc() const {
+    std::lock_guard guard(lock);
+    return epoc.has_value();
+}
+
+TimeSpan FeedStore::Duration() const {
+    std::lock_guard guard(lock);
+    return entries.empty() ? TimeSpan::Zero() : TimeSpan(entries.back().ticks);
+}
+
+int32_t FeedStore::Frames() const {
+    std::lock_guard guard(lock);
+    return static_cast<int32_t>(entries.size());
+}
+
+engine::DateTime FeedStore::GetUtcAt(int32_t index) const {
+    std::lock_guard guard(lock);
+    if (index >= static_cast<int32_t>(entries.size())) return engine::DateTime::MaxValue();
+    if (index < 0) throw std::out_of_range("GetUtcAt: negative index");
+    return epoc.value_or(engine::DateTime::MinValue()) + TimeSpan(entries[index].ticks);
+}
+
+Entry FeedStore::GetEntry(int32_t index) const {
+    std::lock_guard guard(lock);
+    if (index < 0 || index >= static_cast<int32_t>(entries.size()))
+        throw std::out_of_range(engine::Format("{0}: no entry {1}", feedName, index));
+    return ToEntry(entries[index]);
+}
+
+int32_t FeedStore::FindIndex(TimeSpan t, int32_t hint) const {
+    std::lock_guard guard(lock);
+    const auto count = static_cast<int32_t>(entries.size());
+    const int64_t ticks = t.Ticks();
+    if (hint >= 0 && hint < count && entries[hint].ticks <= ticks &&
+        (hint == count - 1 || entries[hint + 1].ticks > ticks))
+        return hint;
+    auto after = std::upper_bound(entries.begin(), entries.end(), ticks,
+                                  [](int64_t value, const StoredEntry& e) { return value < e.ticks; });
+    return static_cast<int32_t>(after - entries.begin()) - 1;
+}
+
+std::size_t FeedStore::MemoryUsage() const {
+    std::lock_guard guard(lock);
+    return texts.Reserved() + entries.capacity() * sizeof(StoredEntry);
+}
+
+Entry FeedStore::ToEntry(const StoredEntry& stored) {
+    return {TimeSpan(stored.ticks), std::string_view(stored.text, stored.length), stored.keyframeIndex};
+}
+
+} // namespace FeedHandler

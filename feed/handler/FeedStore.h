@@ -1,0 +1,113 @@
+// The untyped part of a topic store: the time-stamped frame texts in arrival order, the epoch and
+// the working JSON state from which full keyframes are written. FeedHandler<T> adds typed windows.
+//
+// Threads: appends (Read, AddKeyframe, AddFrame) and the epoch run under one lock on the main and
+// the incoming-data thread. Readers take the lock only to copy an entry or to search; entry texts
+// never move, so a reader applies them outside the lock.
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/TimeSpan.h"
+#include "feed/handler/TextArena.h"
+
+#include <boost/json/value.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace FeedHandler {
+
+// One stored frame. DataStr stays valid as long as its store lives.
+struct Entry {
+    engine::TimeSpan Timestamp;
+    std::string_view DataStr; // full state, delta as received, or a quoted base64 compressed frame
+    int32_t KeyframeIndex = 0;
+};
+
+// Bounds against hostile input.
+struct FeedLimits {
+    std::size_t MaxLineLength = 64 * 1024 * 1024;   // one ".jsonStream" line
+    std::size_t MaxInflatedSize = 64 * 1024 * 1024; // one inflated compressed frame
+};
+
+// A frame the store refused; the message names the problem (and for Read the topic and line).
+class FeedStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FeedStore {
+public:
+    explicit FeedStore(std::string feedName);
+    ~FeedStore();
+    FeedStore(const FeedStore&) = delete;
+    FeedStore& operator=(const FeedStore&) = delete;
+
+    const std::string& FeedName() const noexcept { return feedName; }
+
+    // Stores every line of a ".jsonStream" text (an offset directly followed by JSON). Stops at the
+    // first bad line with FeedStoreError "<topic> line <n>: <reason>"; earlier lines stay stored.
+    void Read(std::string_view text);
+    // A full state (the hub's subscription result, a ".json" file). Without a time it is stamped
+    // zero and leaves the epoch alone.
+    void AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc = std::nullopt);
+    // A live frame: a keyframe when it is the first, carries "_kf": true or is a plain value (a
+    // compressed frame); otherwise a delta, stored as a full keyframe once the interval is exceeded.
+    void AddFrame(const boost::json::value& token, engine::DateTime utc);
+
+    int32_t MaxKeyframeInterval() const;
+    void SetMaxKeyframeInterval(int32_t interval);
+    FeedLimits Limits() const;
+    void SetLimits(FeedLimits limits);
+
+    void SetEpoc(engine::DateTime epoc);
+    // The epoch, or DateTime::MinValue() when none is set.
+    engine::DateTime Epoc() const;
+    bool HasEpoc() const;
+    // Timestamp of the last entry; zero when empty.
+    engine::TimeSpan Duration() const;
+    int32_t Frames() const;
+    // Epoc() plus the entry's timestamp; DateTime::MaxValue() at or beyond Frames().
+    engine::DateTime GetUtcAt(int32_t index) const;
+
+    // A copy of entry index (0 <= index < Frames()); throws std::out_of_range otherwise.
+    Entry GetEntry(int32_t index) const;
+    // Index of the last entry whose timestamp is at or before t (-1 when none). A hint that already
+    // is that entry answers without a search.
+    int32_t FindIndex(engine::TimeSpan t, int32_t hint = -1) const;
+
+    // Bytes held by entry texts and entry records, for measurements.
+    std::size_t MemoryUsage() const;
+
+private:
+    struct StoredEntry {
+        int64_t ticks;
+        const char* text;
+        uint32_t length;
+        int32_t keyframeIndex;
+    };
+    class LineParser;
+
+    void ReadLine(std::string_view line, LineParser& parser);
+    engine::TimeSpan TimestampOf(std::optional<engine::DateTime> utc);
+    // Algorithm shared by AddFrame and Read: token is the parsed form of text.
+    void StoreFrame(engine::TimeSpan timestamp, std::string_view text, const boost::json::value& token);
+    void Append(int64_t ticks, std::string_view text, int32_t keyframeIndex);
+    static Entry ToEntry(const StoredEntry& stored);
+
+    const std::string feedName;
+    mutable std::mutex lock;
+    std::vector<StoredEntry> entries;
+    TextArena texts;
+    std::optional<engine::DateTime> epoc;
+    boost::json::value working; // null while the topic has no full JSON state
+    int32_t maxKeyframeInterval = INT32_MAX;
+    FeedLimits limits;
+};
+
+} // namespace FeedHandler

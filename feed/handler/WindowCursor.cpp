@@ -1,0 +1,63 @@
+#include "feed/handler/WindowCursor.h"
+
+#include "feed/handler/FeedStore.h"
+#include "feed/library/DeflateReader.h"
+
+#include <string>
+
+namespace FeedHandler {
+
+namespace {
+constexpr std::size_t MaxKeptBuffer = 4 * 1024 * 1024;
+}
+
+engine::DateTime WindowCursor::Utc() const {
+    if (!store.HasEpoc()) return engine::DateTime::MinValue();
+    return store.Epoc() + timestamp;
+}
+
+int32_t WindowCursor::FindIndex(engine::DateTime utc, std::optional<int32_t> hint) const {
+    // Without an epoch nothing lies at or before any time.
+    engine::TimeSpan t = store.HasEpoc() ? utc - store.Epoc() : engine::TimeSpan::MinValue();
+    return store.FindIndex(t, hint.value_or(-1));
+}
+
+bool WindowCursor::Seek(int32_t target, Target& state) {
+    const int32_t count = store.Frames();
+    if (target >= count) target = count - 1;
+    if (index && *index == target) return false;
+    if (target < 0) {
+        state.ResetState();
+        index = -1;
+        timestamp = engine::TimeSpan::Zero();
+        return true;
+    }
+    const int32_t keyframe = store.GetEntry(target).KeyframeIndex;
+    int32_t start = index.value_or(-1);
+    if (target < start) start = -1;
+    if (start < keyframe - 1) start = keyframe - 1;
+    for (int32_t i = start + 1; i <= target; ++i)
+        Apply(i, state);
+    if (start >= target) return false;
+    state.Updated();
+    return true;
+}
+
+void WindowCursor::Apply(int32_t entryIndex, Target& state) {
+    const Entry entry = store.GetEntry(entryIndex);
+    const bool keyframe = entry.KeyframeIndex == entryIndex;
+    if (!entry.DataStr.empty() && entry.DataStr.front() == '"') {
+        thread_local std::string inflated;
+        std::string_view json =
+            StreamLibrary::DecodeCompressedFrame(entry.DataStr, inflated, store.Limits().MaxInflatedSize);
+        state.ApplyPadded(json, keyframe);
+        // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
+        if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
+    } else {
+        state.ApplyJson(entry.DataStr, keyframe);
+    }
+    index = entryIndex;
+    timestamp = entry.Timestamp;
+}
+
+} // namespace FeedHandler
