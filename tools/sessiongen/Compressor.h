@@ -1,0 +1,28 @@
+// Raw DEFLATE (no zlib header, window bits -15) plus base64: the payload form of the ".z" topics.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+#include <zlib.h>
+
+namespace SessionGen {
+
+class Compressor {
+public:
+    Compressor();
+    ~Compressor();
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    // Base64 of the raw DEFLATE of `text`, without quotes.
+    std::string DeflateBase64(std::string_view text);
+
+private:
+    z_stream stream{};
+    std::vector<unsigned char> output;
+};
+
+std::string Base64(const unsigned char* data, size_t size);
+
+} // namespace SessionGen

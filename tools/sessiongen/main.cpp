@@ -1,0 +1,5 @@
+#include "tools/sessiongen/CommandLine.h"
+
+int main(int argc, char** argv) {
+    return SessionGen::RunCommandLine(argc, argv);
+}
