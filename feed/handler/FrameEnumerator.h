@@ -3,7 +3,6 @@
 
 #include "feed/handler/Forward.h"
 #include "feed/handler/ITimestampedData.h"
-#include "feed/handler/IWindow.h"
 
 #include <cstddef>
 #include <iterator>
@@ -31,7 +30,7 @@ public:
     const ITimestampedData<T>& Current() const { return current; }
 
 private:
-    void Capture(); // defined with IFeedHandler, which it reads the epoch from
+    void Capture(); // defined with IWindow
 
     std::shared_ptr<IWindow<T>> window;
     ITimestampedData<T> current;

@@ -6,7 +6,6 @@
 #include "engine/core/TimeSpan.h"
 #include "feed/handler/Forward.h"
 #include "feed/handler/FrameEnumerator.h"
-#include "feed/handler/IWindow.h"
 
 #include <boost/json/value.hpp>
 #include <cstdint>
@@ -55,10 +54,7 @@ public:
     FrameIterator<T> end() { return {}; }
 };
 
-template <class T> void FrameEnumerator<T>::Capture() {
-    current.Timestamp = window->Timestamp();
-    current.Datestamp = window->Handler().Epoc() + current.Timestamp;
-    current.Data = window->State();
-}
-
 } // namespace FeedHandler
+
+// Windows return their store: both interfaces are complete wherever either is used.
+#include "feed/handler/IWindow.h"

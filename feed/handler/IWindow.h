@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 #include "feed/handler/Forward.h"
+#include "feed/handler/IFeedHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,5 +43,11 @@ public:
     virtual const std::shared_ptr<T>& State() const = 0;
     IFeedHandler<T>& Handler() const override = 0;
 };
+
+template <class T> void FrameEnumerator<T>::Capture() {
+    current.Timestamp = window->Timestamp();
+    current.Datestamp = window->Handler().Epoc() + current.Timestamp;
+    current.Data = window->State();
+}
 
 } // namespace FeedHandler

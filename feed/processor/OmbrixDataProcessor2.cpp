@@ -1,0 +1,496 @@
+#include "feed/processor/OmbrixDataProcessor2.h"
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonMapping.h"
+#include "feed/handler/FeedHandlerFactory.h"
+#include "feed/processor/SessionInfoChangedMessage.h"
+#include "feed/topics/PositionSeries.h"
+#include "feed/topics/SessionStatusExtensions.h"
+#include "framework/messages/MessageQueue.h"
+
+#include <algorithm>
+
+namespace StreamFeeds {
+
+namespace {
+
+using engine::DateTime;
+using engine::Log;
+using engine::TimeSpan;
+using FeedHandler::FeedHandlerFactory;
+
+constexpr auto KeyframeWait = std::chrono::milliseconds(250);
+constexpr auto BatchInterval = std::chrono::milliseconds(33);
+
+// The "Utc" of the keyframe's clock topic; none when it is missing or unreadable.
+std::optional<DateTime> ReadClockTime(const boost::json::object& keyframe) {
+    try {
+        const auto* clock = keyframe.if_contains("ExtrapolatedClock");
+        if (!clock || !clock->is_object()) return std::nullopt;
+        const auto* utc = clock->get_object().if_contains("Utc");
+        if (!utc) return std::nullopt;
+        return engine::json::FromJson<DateTime>(*utc);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+template <class T> void DropFront(std::deque<T>& queue, std::size_t count) {
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(count, queue.size())));
+}
+
+// The items one look-ahead frame contributes: car-data entries or position blocks.
+template <class Item, class List>
+void Enqueue(const FeedHandler::IWindow<>& window, const List& list, std::deque<std::shared_ptr<Item>>& items,
+             std::deque<QueuedFrame>& records) {
+    if (list.size() == 0) return;
+    for (const auto& item : list)
+        items.push_back(item);
+    records.push_back({window.Index(), static_cast<int32_t>(list.size())});
+}
+
+void EnqueueFrame(const FeedHandler::IWindow<CarData>& window, OmbrixData2::CarDataQueue& items,
+                  std::deque<QueuedFrame>& records) {
+    Enqueue(window, window.State()->Entries, items, records);
+}
+
+void EnqueueFrame(const FeedHandler::IWindow<PositionSeries>& window, OmbrixData2::PositionQueue& items,
+                  std::deque<QueuedFrame>& records) {
+    Enqueue(window, window.State()->Position, items, records);
+}
+
+} // namespace
+
+std::shared_ptr<OmbrixDataProcessor2> OmbrixDataProcessor2::InstanceOf() {
+    return std::make_shared<OmbrixDataProcessor2>();
+}
+
+OmbrixDataProcessor2::OmbrixDataProcessor2() = default;
+
+OmbrixDataProcessor2::~OmbrixDataProcessor2() {
+    StopIncomingDataThread();
+    // Released by its own thread's listener: that thread cannot be joined from itself.
+    if (threadIncomingData.joinable()) threadIncomingData.detach();
+}
+
+void OmbrixDataProcessor2::Dispose(bool disposing) {
+    Log::Info("[{0}] Disposing...", *this);
+    Reset();
+    Service::Dispose(disposing);
+}
+
+// ---- handlers ------------------------------------------------------------------------------------
+
+void OmbrixDataProcessor2::BuildFeedHandlers(const std::string& sessionType) {
+    Log::Info("[{0}] BuildFeedHandlers()", *this);
+    const auto& mappings = FeedHandlerFactory::GetFeedTypes(sessionType);
+    std::vector<HandlerPtr> built;
+    std::vector<WindowPtr> builtWindows;
+    for (const auto& mapping : mappings) {
+        if (!mapping.Create) {
+            Log::Error("[{0}] BuildFeedHandlers() Error: null mapping", *this);
+            continue;
+        }
+        Log::Info("[{0}] BuildFeedHandler() Mapping:{1}", *this, mapping.Name);
+        HandlerPtr handler = FeedHandlerFactory::CreateFeedHandler(mapping.Name, mapping.Type);
+        handler->SetMaxKeyframeInterval(mapping.Name == "TimingData" ? 500 : 100);
+        builtWindows.push_back(handler->GetWindow());
+        built.push_back(std::move(handler));
+    }
+    std::lock_guard guard(feedsLock);
+    handlers = std::move(built);
+    windows = std::move(builtWindows);
+}
+
+std::vector<OmbrixDataProcessor2::HandlerPtr> OmbrixDataProcessor2::Handlers() const {
+    std::lock_guard guard(feedsLock);
+    return handlers;
+}
+
+OmbrixDataProcessor2::HandlerPtr OmbrixDataProcessor2::GetHandler(std::string_view name) const {
+    for (const auto& handler : handlers)
+        if (handler->FeedName() == name) return handler;
+    return nullptr;
+}
+
+OmbrixDataProcessor2::HandlerPtr OmbrixDataProcessor2::GetFeedHandler(std::string_view name) const {
+    std::lock_guard guard(feedsLock);
+    return GetHandler(name);
+}
+
+OmbrixDataProcessor2::WindowPtr OmbrixDataProcessor2::GetWindow(std::string_view name) const {
+    for (const auto& window : windows)
+        if (window->Handler().FeedName() == name) return window;
+    return nullptr;
+}
+
+OmbrixDataProcessor2::HandlerPtr OmbrixDataProcessor2::LookUp(std::string_view name) {
+    std::lock_guard guard(feedsLock);
+    for (const auto& [channel, handler] : _subscribedFeeds)
+        if (channel == name) return handler;
+    HandlerPtr handler = GetHandler(name);
+    if (handler) _subscribedFeeds.emplace_back(std::string(name), handler);
+    return handler;
+}
+
+// ---- keyframes and deltas ------------------------------------------------------------------------
+
+void OmbrixDataProcessor2::ProcessKeyframe(const boost::json::value& data) {
+    StoreKeyframe(data);
+    OnKeyframe.Invoke();
+}
+
+void OmbrixDataProcessor2::StoreKeyframe(const boost::json::value& keyframe) {
+    if (const auto* topics = keyframe.if_object()) {
+        std::optional<DateTime> clockTime = ReadClockTime(*topics);
+        if (!clockTime) {
+            Log::Warning(
+                "[{0}] StoreKeyframe() the keyframe has no clock time; the epoch comes from the first frame "
+                "with a time",
+                *this);
+            std::lock_guard guard(feedsLock);
+            clockMissing = true;
+        }
+        for (const auto& [name, value] : *topics) {
+            std::string_view topic(name.data(), name.size());
+            HandlerPtr handler;
+            {
+                std::lock_guard guard(feedsLock);
+                handler = GetHandler(topic);
+                if (handler) {
+                    auto found = std::find_if(_subscribedFeeds.begin(), _subscribedFeeds.end(),
+                                              [&](const auto& entry) { return entry.first == topic; });
+                    if (found != _subscribedFeeds.end())
+                        found->second = handler;
+                    else
+                        _subscribedFeeds.emplace_back(std::string(topic), handler);
+                }
+            }
+            if (handler) {
+                try {
+                    handler->AddKeyframe(value, clockTime);
+                } catch (const std::exception& e) {
+                    Log::Error("[{0}] StoreKeyframe() {1}: {2}", *this, topic, e.what());
+                }
+            }
+            if (topic == SESSIONINFO_FEEDNAME) UpdateSessionInfo(value);
+        }
+    }
+    InitEpoch();
+    hasKeyframe = true;
+}
+
+void OmbrixDataProcessor2::StoreDelta(const DataEvent& delta) {
+    if (HandlerPtr handler = LookUp(delta.channel)) {
+        EpochFromFirstTimedFrame(delta.timestamp);
+        try {
+            handler->AddFrame(delta.patch, delta.timestamp);
+        } catch (const std::exception& e) {
+            Log::Warning("[{0}] StoreDelta() {1}: {2}", *this, delta.channel, e.what());
+        }
+    }
+    if (delta.channel == SESSIONINFO_FEEDNAME) UpdateSessionInfo(delta.patch);
+}
+
+void OmbrixDataProcessor2::UpdateSessionInfo(const boost::json::value& token) {
+    std::shared_ptr<SessionInfo> info;
+    try {
+        info = std::make_shared<SessionInfo>(engine::json::FromJson<SessionInfo>(token));
+    } catch (const std::exception&) {
+        info = nullptr;
+    }
+    try {
+        if (!MessageQueue) throw std::runtime_error("no message queue");
+        MessageQueue->Add(SessionInfoChangedMessage::InstanceOf()->SetSessionInfo(std::move(info)));
+    } catch (const std::exception& e) {
+        Log::Error("Failed to send sessionInfo {0}", e);
+    }
+}
+
+// ---- epoch ---------------------------------------------------------------------------------------
+
+void OmbrixDataProcessor2::InitEpoch() {
+    std::lock_guard guard(feedsLock);
+    if (_epoc != DateTime::MinValue()) return;
+    std::shared_ptr<Handler<ExtrapolatedClock>> clock;
+    for (const auto& handler : handlers)
+        if ((clock = std::dynamic_pointer_cast<Handler<ExtrapolatedClock>>(handler))) break;
+    if (!clock) return;
+    auto window = clock->GetTypedWindow();
+    window->Seek(0);
+    // A clock without a frame, or whose first frame has no time, gives no epoch yet.
+    if (window->Index() < 0 || window->State()->Utc == DateTime::MinValue()) return;
+    SetEpochOnHandlers(window->State()->Utc - window->Timestamp());
+}
+
+void OmbrixDataProcessor2::EpochFromFirstTimedFrame(DateTime timestamp) {
+    {
+        std::lock_guard guard(feedsLock);
+        if (!clockMissing || _epoc != DateTime::MinValue()) return;
+    }
+    InitEpoch();
+    std::lock_guard guard(feedsLock);
+    if (_epoc != DateTime::MinValue()) return;
+    Log::Info("[{0}] Epoch {1} from the first frame with a time", *this, timestamp);
+    SetEpochOnHandlers(timestamp);
+}
+
+void OmbrixDataProcessor2::SetEpochOnHandlers(DateTime epoch) {
+    _epoc = epoch;
+    for (const auto& handler : handlers)
+        handler->SetEpoc(epoch);
+}
+
+DateTime OmbrixDataProcessor2::Epoc() {
+    InitEpoch();
+    std::lock_guard guard(feedsLock);
+    return _epoc;
+}
+
+DateTime OmbrixDataProcessor2::End() {
+    if (Handlers().empty()) return DateTime::MaxValue();
+    InitEpoch();
+    std::lock_guard guard(feedsLock);
+    TimeSpan longest = TimeSpan::Zero();
+    for (const auto& handler : handlers)
+        longest = std::max(longest, handler->Duration());
+    return _epoc + longest;
+}
+
+// ---- incoming-data thread ------------------------------------------------------------------------
+
+void OmbrixDataProcessor2::ProcessDelta(boost::json::value delta, std::string channel, DateTime timestamp) {
+    StartIncomingDataThread();
+    QueueIncomingDelta({std::move(delta), std::move(channel), timestamp});
+}
+
+void OmbrixDataProcessor2::QueueIncomingDelta(DataEvent delta) {
+    std::lock_guard guard(deltaQueueIncomingLock);
+    deltaQueueIncoming.push_back(std::move(delta));
+    hasIncomingDeltas = true;
+}
+
+std::optional<DataEvent> OmbrixDataProcessor2::DequeueIncomingDelta() {
+    std::lock_guard guard(deltaQueueIncomingLock);
+    if (deltaQueueIncoming.empty()) {
+        hasIncomingDeltas = false;
+        return std::nullopt;
+    }
+    DataEvent delta = std::move(deltaQueueIncoming.front());
+    deltaQueueIncoming.pop_front();
+    return delta;
+}
+
+void OmbrixDataProcessor2::StartIncomingDataThread() {
+    // The thread itself (an OnDelta listener) never starts or joins a thread.
+    if (std::this_thread::get_id() == incomingThreadId.load()) return;
+    std::lock_guard guard(threadLock);
+    if (threadIncomingData.joinable()) {
+        if (isProcessing) return;
+        threadIncomingData.join(); // ended from within itself and still finishing
+    }
+    isProcessing = true;
+    threadIncomingData = std::thread([this] { ProcessThread(); });
+    incomingThreadId = threadIncomingData.get_id();
+}
+
+void OmbrixDataProcessor2::StopIncomingDataThread() {
+    const bool onThread = std::this_thread::get_id() == incomingThreadId.load();
+    {
+        std::lock_guard wakeGuard(wakeLock);
+        isProcessing = false;
+    }
+    wake.notify_all();
+    if (onThread) return; // it leaves its loop on its own
+    std::lock_guard guard(threadLock);
+    if (threadIncomingData.joinable()) threadIncomingData.join();
+    incomingThreadId = std::thread::id();
+}
+
+bool OmbrixDataProcessor2::Pause(std::chrono::milliseconds duration) {
+    std::unique_lock lock(wakeLock);
+    return !wake.wait_for(lock, duration, [this] { return !isProcessing.load(); });
+}
+
+void OmbrixDataProcessor2::ProcessThread() {
+    try {
+        while (!hasKeyframe)
+            if (!Pause(KeyframeWait)) return;
+        while (isProcessing) {
+            ProcessIncomingData();
+            if (!Pause(BatchInterval)) return;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("[{0}] IncomingDataThread {1}", *this, e.what());
+    } catch (...) {
+        Log::Error("[{0}] IncomingDataThread stopped by an unknown failure", *this);
+    }
+}
+
+void OmbrixDataProcessor2::ProcessIncomingData() {
+    if (!hasIncomingDeltas) return;
+    while (auto delta = DequeueIncomingDelta()) {
+        try {
+            StoreDelta(*delta);
+        } catch (const std::exception& e) {
+            Log::Warning("[{0}] StoreDelta() {1}: {2}", *this, delta->channel, e.what());
+        }
+    }
+    try {
+        OnDelta.Invoke();
+    } catch (const std::exception& e) {
+        Log::Error("[{0}] OnDelta {1}", *this, e.what());
+    }
+}
+
+// ---- seeking -------------------------------------------------------------------------------------
+
+bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data) {
+    if (windows.empty()) {
+        data = LastResult;
+        return data != nullptr;
+    }
+    try {
+        bool moved = false;
+        for (const auto& window : windows) {
+            if (auto* carData = dynamic_cast<FeedHandler::IWindow<CarData>*>(window.get())) {
+                if (carData->Seek(utc)) ProcessBatchData(*carData, *telemetry, telemetryQueueInfo);
+            } else if (auto* position = dynamic_cast<FeedHandler::IWindow<PositionSeries>*>(window.get())) {
+                if (position->SeekToPrevious(utc)) ProcessBatchData(*position, *positions, positionQueueInfo);
+            } else if (window->Seek(utc)) {
+                moved = true;
+            }
+        }
+        if (moved || !LastResult) LastResult = OmbrixData2::Factory(windows, telemetry, positions);
+    } catch (const std::exception& e) {
+        Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
+        data = LastResult;
+        return true;
+    }
+    data = LastResult;
+    return data != nullptr;
+}
+
+template <class T, class Item>
+void OmbrixDataProcessor2::ProcessBatchData(FeedHandler::IWindow<T>& window,
+                                            std::deque<std::shared_ptr<Item>>& items,
+                                            std::deque<QueuedFrame>& records) {
+    try {
+        const int32_t index = window.Index();
+        if (!records.empty()) {
+            DropFront(items, static_cast<std::size_t>(records.front().NumberOfElements));
+            records.pop_front();
+            if (!records.empty() && records.front().Index == index) {
+                auto ahead = window.Handler().GetTypedWindow();
+                // Near the newest frame the seek clamps to a frame already queued: do not queue it twice.
+                if (ahead->Seek(index + 2) && ahead->Index() > records.back().Index)
+                    EnqueueFrame(*ahead, items, records);
+                return;
+            }
+        }
+        items.clear();
+        records.clear();
+        auto ahead = window.Handler().GetTypedWindow();
+        ahead->Seek(index);
+        EnqueueFrame(*ahead, items, records);
+        for (int step = 0; step < 2; ++step)
+            if (ahead->Seek(ahead->Index() + 1)) EnqueueFrame(*ahead, items, records);
+    } catch (const std::exception& e) {
+        Log::Warning("[{0}] ProcessBatchData() error={1}", *this, e.what());
+    }
+}
+
+// ---- narrow seeks --------------------------------------------------------------------------------
+
+std::shared_ptr<FeedHandler::IFeedHandler<LapCount>> OmbrixDataProcessor2::SeekAllLaps() const {
+    return GetFeedHandler<LapCount>();
+}
+
+std::shared_ptr<FeedHandler::IFeedHandler<SessionStatus>>
+OmbrixDataProcessor2::SeekAllSessionStatusMessages() const {
+    return GetFeedHandler<SessionStatus>();
+}
+
+std::shared_ptr<FeedHandler::IFeedHandler<SessionDataSeries>>
+OmbrixDataProcessor2::SeekAllSessionDataSeries() const {
+    return GetFeedHandler<SessionDataSeries>();
+}
+
+std::shared_ptr<FeedHandler::IFeedHandler<TrackStatus>> OmbrixDataProcessor2::SeekAllTrackStatus() const {
+    return GetFeedHandler<TrackStatus>();
+}
+
+std::shared_ptr<SessionDataSeries> OmbrixDataProcessor2::SeekSessionDataSeries(DateTime utc) const {
+    auto handler = GetFeedHandler<SessionDataSeries>();
+    if (!handler) return nullptr;
+    auto window = handler->GetTypedWindow();
+    window->SeekToNext(utc);
+    return window->State();
+}
+
+std::shared_ptr<LapCount> OmbrixDataProcessor2::SeekLap(DateTime utc) const {
+    try {
+        auto handler = GetFeedHandler<LapCount>();
+        if (!handler) return nullptr;
+        auto window = handler->GetTypedWindow();
+        window->Seek(utc);
+        return window->State();
+    } catch (const std::exception& e) {
+        Log::Warning("Error while fetching DriverQualifyingPage {0}", e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<FeedHandler::IWindow<DriverQualifyingPage>>
+OmbrixDataProcessor2::SeekQualifyingWindow(DateTime utc) const {
+    try {
+        auto handler = GetFeedHandler<DriverQualifyingPage>();
+        if (!handler) return nullptr;
+        auto window = handler->GetTypedWindow();
+        window->Seek(utc);
+        return window;
+    } catch (const std::exception& e) {
+        Log::Warning("Error while fetching DriverQualifyingPage {0}", e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<DriverQualifyingPage> OmbrixDataProcessor2::SeekQualifyingPage(DateTime utc) const {
+    auto window = SeekQualifyingWindow(utc);
+    return window ? window->State() : nullptr;
+}
+
+TimeSpan OmbrixDataProcessor2::GetStartTime() const {
+    auto handler = GetFeedHandler<SessionStatus>();
+    if (!handler) return TimeSpan::Zero();
+    auto window = handler->GetTypedWindow();
+    window->Seek(0);
+    if (SessionStatusExtensions::GetStatus(window->State().get()) != SessionStatusStatus::Inactive)
+        return TimeSpan::Zero();
+    window->Seek(1);
+    return window->Timestamp();
+}
+
+// ---- reset ---------------------------------------------------------------------------------------
+
+void OmbrixDataProcessor2::Reset() {
+    hasKeyframe = false;
+    StopIncomingDataThread();
+    {
+        std::lock_guard guard(deltaQueueIncomingLock);
+        deltaQueueIncoming.clear();
+        hasIncomingDeltas = false;
+    }
+    telemetry->clear();
+    telemetryQueueInfo.clear();
+    positions->clear();
+    positionQueueInfo.clear();
+    std::lock_guard guard(feedsLock);
+    windows.clear();
+    handlers.clear();
+    _subscribedFeeds.clear();
+    _epoc = DateTime::MinValue();
+    clockMissing = false;
+}
+
+} // namespace StreamFeeds

@@ -1,0 +1,284 @@
+#include "FeedHandlerTestSupport.h"
+#include "feed/processor/OmbrixDataProcessor2.h"
+#include "feed/processor/SessionInfoChangedMessage.h"
+#include "framework/messages/MessageQueue.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+using FeedTest::Json;
+using StreamFeeds::OmbrixData2;
+using StreamFeeds::OmbrixDataProcessor2;
+
+const DateTime Epoch = FeedTest::Utc("2023-07-09T14:00:00Z");
+
+DateTime At(double seconds) {
+    return Epoch + TimeSpan::FromSeconds(seconds);
+}
+
+// Waits (generously) for a condition another thread brings about.
+template <class F> bool Eventually(F condition) {
+    for (int i = 0; i < 500; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// A compressed line at a whole second; items carry their second in Utc so queues can be read back.
+std::string CarLine(int second, int entries = 1) {
+    std::string json = R"({"Entries":[)";
+    for (int i = 0; i < entries; ++i)
+        json += std::string(i ? "," : "") + R"({"Utc":"2023-07-09T14:00:0)" + std::to_string(second) +
+                R"(Z","Cars":{}})";
+    return "00:00:0" + std::to_string(second) + FeedTest::Compressed(json + "]}");
+}
+
+std::string PositionLine(int second) {
+    return "00:00:0" + std::to_string(second) +
+           FeedTest::Compressed(R"({"Position":[{"Timestamp":"2023-07-09T14:00:0)" + std::to_string(second) +
+                                R"(Z","Entries":{}}]})");
+}
+
+class ProcessorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        processor->MessageQueue = std::make_shared<Quillory::Velloch::Framework::Messaging::MessageQueue>();
+    }
+    void TearDown() override { processor->Reset(); }
+
+    // A race archive: clock and session at offset zero, car data and positions at 0..4 s.
+    void LoadArchive(std::initializer_list<std::string> carLines = {},
+                     std::initializer_list<std::string> positionLines = {}) {
+        processor->BuildFeedHandlers("Race");
+        processor->GetFeedHandler("ExtrapolatedClock")
+            ->Read(R"(00:00:00{"Utc":"2023-07-09T14:00:00Z","Remaining":"01:00:00","Extrapolating":false})");
+        processor->GetFeedHandler("SessionInfo")->Read(R"(00:00:00{"Type":"Race","Name":"Race"})");
+        processor->GetFeedHandler("LapCount")
+            ->Read(Lines({R"(00:00:00{"CurrentLap":1,"TotalLaps":50})", R"(00:00:03{"CurrentLap":2})"}));
+        processor->GetFeedHandler("CarData.z")->Read(Lines(carLines));
+        processor->GetFeedHandler("Position.z")->Read(Lines(positionLines));
+        processor->InitEpoch();
+    }
+
+    std::vector<DateTime> CarTimes(const OmbrixData2& data) {
+        std::vector<DateTime> times;
+        for (const auto& entry : *data.CarDataEntries)
+            times.push_back(entry->Utc);
+        return times;
+    }
+    std::vector<DateTime> PositionTimes(const OmbrixData2& data) {
+        std::vector<DateTime> times;
+        for (const auto& block : *data.PositionBlocks)
+            times.push_back(block->Timestamp);
+        return times;
+    }
+
+    std::vector<std::shared_ptr<StreamFeeds::SessionInfoChangedMessage>> SessionInfoMessages() {
+        std::vector<std::shared_ptr<StreamFeeds::SessionInfoChangedMessage>> messages;
+        while (auto message = processor->MessageQueue->GetNextMessage())
+            if (auto info = std::dynamic_pointer_cast<StreamFeeds::SessionInfoChangedMessage>(message))
+                messages.push_back(info);
+        return messages;
+    }
+
+    std::shared_ptr<OmbrixDataProcessor2> processor = OmbrixDataProcessor2::InstanceOf();
+};
+
+TEST_F(ProcessorTest, SeekWithoutHandlersGivesTheLastSnapshotOrFalse) {
+    std::shared_ptr<OmbrixData2> data;
+    EXPECT_FALSE(processor->Seek(Epoch, data));
+    EXPECT_FALSE(data);
+    EXPECT_EQ(processor->End(), DateTime::MaxValue());
+}
+
+TEST_F(ProcessorTest, SnapshotHoldsTheWindowStatesOfTheSessionType) {
+    LoadArchive();
+    EXPECT_EQ(processor->Epoc(), Epoch);
+    EXPECT_EQ(processor->End(), At(3));
+    std::shared_ptr<OmbrixData2> data;
+    ASSERT_TRUE(processor->Seek(At(1), data));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->LapCount->CurrentLap, 1);
+    EXPECT_TRUE(data->TimingDataRace);
+    EXPECT_EQ(data->TimingData(), data->TimingDataRace);
+    EXPECT_FALSE(data->TimingDataQualifying);
+    auto* sessionWindow = dynamic_cast<FeedHandler::IWindow<StreamFeeds::SessionInfo>*>(
+        processor->GetWindow("SessionInfo").get());
+    ASSERT_TRUE(sessionWindow);
+    EXPECT_EQ(data->SessionInfo, sessionWindow->State()); // the window's own state, not a copy
+
+    std::shared_ptr<OmbrixData2> again;
+    processor->Seek(At(1), again);
+    EXPECT_EQ(again, data);
+    processor->Seek(At(3), again);
+    EXPECT_NE(again, data);
+    EXPECT_EQ(again->LapCount->CurrentLap, 2);
+}
+
+TEST_F(ProcessorTest, MovingOnlyCarDataKeepsTheSnapshotAndAdvancesItsQueue) {
+    LoadArchive({CarLine(0), CarLine(1), CarLine(2), CarLine(3), CarLine(4)});
+    std::shared_ptr<OmbrixData2> first, next;
+    processor->Seek(At(0), first);
+    EXPECT_EQ(CarTimes(*first), (std::vector<DateTime>{At(0), At(1), At(2)}));
+    processor->Seek(At(1), next);
+    EXPECT_EQ(next, first);
+    EXPECT_EQ(CarTimes(*next), (std::vector<DateTime>{At(1), At(2), At(3)}));
+    // Near the newest frame the look-ahead clamps; nothing is queued twice.
+    processor->Seek(At(3), next);
+    processor->Seek(At(4), next);
+    EXPECT_EQ(CarTimes(*next), (std::vector<DateTime>{At(4)}));
+}
+
+TEST_F(ProcessorTest, PositionQueueHoldsThePreviousCurrentAndNextFrame) {
+    LoadArchive({}, {PositionLine(0), PositionLine(1), PositionLine(2), PositionLine(3), PositionLine(4)});
+    std::shared_ptr<OmbrixData2> data;
+    struct Step {
+        double seconds;
+        std::vector<DateTime> queued;
+    } steps[] = {
+        {2, {At(1), At(2), At(3)}},
+        {3, {At(2), At(3), At(4)}},
+        {4, {At(3), At(4)}},
+        {1, {At(0), At(1), At(2)}},
+    };
+    for (const auto& step : steps) {
+        processor->Seek(At(step.seconds), data);
+        EXPECT_EQ(PositionTimes(*data), step.queued) << step.seconds;
+    }
+}
+
+TEST_F(ProcessorTest, CarDataFrameWithoutEntriesAddsNoRecordAndTheQueueIsRebuilt) {
+    LoadArchive({CarLine(0), CarLine(1, 0), CarLine(2, 2), CarLine(3)});
+    std::shared_ptr<OmbrixData2> data;
+    processor->Seek(At(0), data);
+    EXPECT_EQ(CarTimes(*data), (std::vector<DateTime>{At(0), At(2), At(2)}));
+    processor->Seek(At(1), data);
+    EXPECT_EQ(CarTimes(*data), (std::vector<DateTime>{At(2), At(2), At(3)}));
+}
+
+TEST_F(ProcessorTest, DeltasWaitForTheKeyframeAndReachTheMainThreadThroughTheQueue) {
+    processor->BuildFeedHandlers("Race");
+    std::atomic<int> batches = 0;
+    int keyframes = 0;
+    processor->OnDelta.AddListener([&] { ++batches; });
+    processor->OnKeyframe.AddListener([&] { ++keyframes; });
+    processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount", At(2));
+    processor->ProcessDelta(Json(R"({"X":1})"), "NotATopic", At(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto laps = processor->GetFeedHandler("LapCount");
+    EXPECT_EQ(laps->Frames(), 0);
+
+    processor->ProcessKeyframe(
+        Json(R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z","Remaining":"01:00:00"},
+        "SessionInfo":{"Type":"Race","Name":"Race"},"LapCount":{"CurrentLap":1,"TotalLaps":50}})"));
+    EXPECT_EQ(keyframes, 1);
+    EXPECT_EQ(processor->Epoc(), Epoch);
+    ASSERT_TRUE(Eventually([&] { return laps->Frames() == 2 && batches > 0; }));
+    EXPECT_EQ(laps->GetUtcAt(1), At(2));
+
+    processor->ProcessDelta(Json(R"({"Name":"Sprint"})"), "SessionInfo", At(3));
+    ASSERT_TRUE(Eventually([&] { return processor->GetFeedHandler("SessionInfo")->Frames() == 2; }));
+    auto messages = SessionInfoMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]->SessionInfo->Type, "Race");
+    EXPECT_EQ(messages[1]->SessionInfo->Name, "Sprint");
+    EXPECT_EQ(messages[1]->SessionInfo->Type, ""); // only what the delta holds
+}
+
+TEST_F(ProcessorTest, RejectedLiveDeltaIsLoggedWithItsTopicAndLaterDeltasAreStored) {
+    FeedTest::LogCapture log;
+    processor->BuildFeedHandlers("Race");
+    processor->ProcessKeyframe(Json(R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z"},
+        "LapCount":{"CurrentLap":1,"TotalLaps":50}})"));
+    processor->ProcessDelta(Json(R"({"CurrentLap":[2]})"), "LapCount", At(1));
+    processor->ProcessDelta(Json(R"({"CurrentLap":3})"), "LapCount", At(2));
+    auto laps = processor->GetFeedHandler("LapCount");
+    ASSERT_TRUE(Eventually([&] { return laps->Frames() == 2; }));
+    EXPECT_TRUE(log.Contains("LapCount: Unexpected array in patch"));
+}
+
+TEST_F(ProcessorTest, KeyframeWithoutClockTakesTheEpochFromTheFirstTimedFrame) {
+    FeedTest::LogCapture log;
+    processor->BuildFeedHandlers("Race");
+    processor->ProcessKeyframe(Json(R"({"LapCount":{"CurrentLap":1,"TotalLaps":50}})"));
+    EXPECT_EQ(processor->Epoc(), DateTime::MinValue());
+    processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount", At(5));
+    processor->ProcessDelta(Json(R"({"CurrentLap":3})"), "LapCount", At(7));
+    auto laps = processor->GetFeedHandler("LapCount");
+    ASSERT_TRUE(Eventually([&] { return laps->Frames() == 3; }));
+    EXPECT_EQ(processor->Epoc(), At(5));
+    EXPECT_EQ(laps->GetUtcAt(2), At(7));
+    EXPECT_EQ(processor->GetFeedHandler("Heartbeat")->Epoc(), At(5));
+    EXPECT_TRUE(log.Contains("no clock time"));
+}
+
+TEST_F(ProcessorTest, SessionInfoOfAKeyframeIsPublishedWithoutAHandler) {
+    processor->ProcessKeyframe(Json(R"({"SessionInfo":{"Type":"Qualifying"}})"));
+    auto messages = SessionInfoMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]->SessionInfo->Type, "Qualifying");
+}
+
+TEST_F(ProcessorTest, ResetEndsAThreadThatWaitsForItsKeyframe) {
+    processor->BuildFeedHandlers("Race");
+    processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount", At(2));
+    processor->Reset(); // joins the waiting thread
+    EXPECT_TRUE(processor->Handlers().empty());
+
+    // The first delta after the reset starts a new thread, which stores once a keyframe is there.
+    processor->BuildFeedHandlers("Race");
+    processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount", At(2));
+    processor->ProcessKeyframe(Json(R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z"},
+        "LapCount":{"CurrentLap":1,"TotalLaps":50}})"));
+    auto laps = processor->GetFeedHandler("LapCount");
+    EXPECT_TRUE(Eventually([&] { return laps->Frames() == 2; }));
+}
+
+TEST_F(ProcessorTest, StartTimeIsTheSecondStatusFrameAfterAnInactiveFirst) {
+    struct Case {
+        std::string lines;
+        TimeSpan start;
+    } cases[] = {
+        {Lines({R"(00:00:00{"Status":"Inactive"})", R"(00:00:05{"Status":"Started"})"}),
+         TimeSpan::FromSeconds(5)},
+        {Lines({R"(00:00:00{"Status":"Started"})", R"(00:00:05{"Status":"Finished"})"}), TimeSpan::Zero()},
+        {Lines({R"(00:00:02{"Status":"Inactive"})"}), TimeSpan::FromSeconds(2)},
+    };
+    EXPECT_EQ(processor->GetStartTime(), TimeSpan::Zero());
+    for (const auto& c : cases) {
+        processor->Reset();
+        processor->BuildFeedHandlers("Practice");
+        processor->GetFeedHandler("SessionStatus")->Read(c.lines);
+        EXPECT_EQ(processor->GetStartTime(), c.start) << c.lines;
+    }
+}
+
+TEST_F(ProcessorTest, NarrowSeeksUseWindowsOfTheirOwn) {
+    LoadArchive();
+    std::shared_ptr<OmbrixData2> data;
+    processor->Seek(At(1), data);
+    auto lap = processor->SeekLap(At(3));
+    ASSERT_TRUE(lap);
+    EXPECT_EQ(lap->CurrentLap, 2);
+    EXPECT_EQ(data->LapCount->CurrentLap, 1);
+    EXPECT_FALSE(processor->SeekQualifyingPage(At(3)));
+    int laps = 0;
+    for (const auto& frame : *processor->SeekAllLaps())
+        laps += frame.Data->CurrentLap;
+    EXPECT_EQ(laps, 3);
+}
+
+} // namespace
