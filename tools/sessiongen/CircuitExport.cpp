@@ -12,10 +12,19 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr double OutlineStep = 10.0; // metres between exported points
+constexpr double OutlineStep = 10.0; // metres between exported points, about
 
-int PointIndex(double distance) {
-    return static_cast<int>(std::lround(distance / OutlineStep));
+// Evenly spaced points all round, so that the last one is as far from the first as from its neighbour.
+int PointCount(const Circuit& circuit) {
+    return static_cast<int>(std::lround(circuit.Length() / OutlineStep));
+}
+
+double Spacing(const Circuit& circuit) {
+    return circuit.Length() / PointCount(circuit);
+}
+
+int PointIndex(const Circuit& circuit, double distance) {
+    return static_cast<int>(std::lround(distance / Spacing(circuit))) % PointCount(circuit);
 }
 
 json::array Xyz(const TrackPoint& p) {
@@ -25,7 +34,7 @@ json::array Xyz(const TrackPoint& p) {
 json::object Marker(const Circuit& circuit, double distance) {
     const auto p = circuit.At(distance);
     return {{"Distance", std::lround(distance)},
-            {"Point", PointIndex(distance)},
+            {"Point", PointIndex(circuit, distance)},
             {"X", FeedUnits(p.X)},
             {"Y", FeedUnits(p.Y)}};
 }
@@ -39,8 +48,8 @@ int FeedUnits(double metres) {
 json::value CircuitOutline(const Circuit& circuit) {
     json::array points;
     int minX = 1 << 30, minY = 1 << 30, maxX = -(1 << 30), maxY = -(1 << 30);
-    for (double s = 0; s < circuit.Length() - OutlineStep / 2; s += OutlineStep) {
-        const auto p = circuit.At(s);
+    for (int i = 0; i < PointCount(circuit); ++i) {
+        const auto p = circuit.At(i * Spacing(circuit));
         points.push_back(Xyz(p));
         minX = std::min(minX, FeedUnits(p.X)), maxX = std::max(maxX, FeedUnits(p.X));
         minY = std::min(minY, FeedUnits(p.Y)), maxY = std::max(maxY, FeedUnits(p.Y));
@@ -58,14 +67,15 @@ json::value CircuitOutline(const Circuit& circuit) {
         double segmentStart = start;
         for (int k = 0; k < Circuit::SegmentsPerSector[sector]; ++k) {
             const double end = circuit.SegmentEnds()[first + k];
-            segments.push_back(
-                {{"Number", k}, {"Start", PointIndex(segmentStart)}, {"End", PointIndex(end)}});
+            segments.push_back({{"Number", k},
+                                {"Start", PointIndex(circuit, segmentStart)},
+                                {"End", PointIndex(circuit, end)}});
             segmentStart = end;
         }
         const double end = circuit.SectorEnd(sector);
         sectors.push_back({{"Number", sector + 1},
-                           {"Start", PointIndex(start)},
-                           {"End", PointIndex(end)},
+                           {"Start", PointIndex(circuit, start)},
+                           {"End", PointIndex(circuit, end)},
                            {"Segments", std::move(segments)}});
         start = end;
     }
@@ -93,7 +103,6 @@ json::value CircuitOutline(const Circuit& circuit) {
             {"CircuitKey", circuit.Key},
             {"Units", "decimetres"},
             {"Length", std::lround(circuit.Length())},
-            {"PointSpacing", std::lround(OutlineStep)},
             {"Bounds", {{"MinX", minX}, {"MinY", minY}, {"MaxX", maxX}, {"MaxY", maxY}}},
             {"StartPoint",
              {{"Point", 0},
