@@ -10,6 +10,8 @@
 //         injector.Field("Dispatcher", Dispatcher);                     // MessageDispatcher: the context's
 //     }
 //
+// A member named like its class spells the class qualified (std::shared_ptr<Ns::LoadingViewModel>
+// LoadingViewModel;), since an unqualified use would change the name's meaning inside the class.
 // A member's declared type is looked up by exact type in the context, then in each parent: singletons
 // first, then prototypes (a new object per injection, configured by the injecting context). Plain objects
 // are injected into std::shared_ptr<T> members, engine components (the context as Context or IRunner) into

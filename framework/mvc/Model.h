@@ -29,10 +29,4 @@ protected:
     virtual void Dispose(bool disposing) { (void)disposing; }
 };
 
-// Plain view state; never configured.
-class ViewModel {
-public:
-    virtual ~ViewModel() = default;
-};
-
 } // namespace Quillory::Velloch::Framework
