@@ -47,6 +47,6 @@ function(timing_test folder)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   timing_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${folder}."
     PROPERTIES ENVIRONMENT "TIMING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
