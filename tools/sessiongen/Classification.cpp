@@ -157,7 +157,7 @@ void Classification::BestLapOrder() {
 void Classification::KnockOut(int entries) {
     for (int i = entries; i < int(world.Order.size()); ++i) {
         auto& timing = world.Timing[world.Order[i]];
-        if (!timing.KnockedOut) Assign(timing.KnockedOut, true, world, world.Order[i]);
+        Assign(timing.KnockedOut, true, world, world.Order[i]);
         Assign(timing.Cutoff, false, world, world.Order[i]);
     }
     knockedOutCount = int(world.Order.size()) - entries;

@@ -93,6 +93,7 @@ Summary Generate(const Options& options) {
         world.Now = now;
         world.Laps.clear();
         world.PageChanged = false;
+        world.RanksChanged = false;
         world.Sky.Update(now);
         flow.Update(now);
         director.Update(now);

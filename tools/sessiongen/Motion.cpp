@@ -11,7 +11,7 @@ namespace {
 
 constexpr double FollowGap = 12.0; // metres at which a car is held up by the one ahead
 constexpr double QueueGap = 25.0;  // metres between cars queued behind the safety car
-constexpr double PassingTicks = 10;
+constexpr int PassingSteps = 10;   // steps a pass takes, during which the pair does not interact
 
 bool Moves(const Car& car) {
     return car.State == Activity::Running || car.State == Activity::Finished;
@@ -125,7 +125,7 @@ void Motion::FollowTraffic(std::vector<double>& targets) {
             chance = 0.0;
         }
         if (random.Chance(chance))
-            car.PassingTicks = static_cast<int>(PassingTicks);
+            car.PassingTicks = PassingSteps;
         else
             target = std::min(target, aheadSpeed);
     }

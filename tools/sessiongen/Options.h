@@ -19,6 +19,8 @@ struct Options {
     std::filesystem::path CircuitOut; // where to export the circuit outline, when set
 };
 
-bool IsRace(SessionKind kind);
+inline bool IsRace(SessionKind kind) {
+    return kind == SessionKind::Race || kind == SessionKind::Sprint;
+}
 
 } // namespace SessionGen

@@ -84,7 +84,7 @@ void RaceDirector::Update(Millis now) {
     }
     MarkRetirements();
     BlueFlags(now);
-    Drs(now);
+    Drs();
     Radio(now);
 }
 
@@ -299,7 +299,7 @@ void RaceDirector::BlueFlags(Millis now) {
     }
 }
 
-void RaceDirector::Drs(Millis) {
+void RaceDirector::Drs() {
     const bool dry = world.Sky.Wetness() < 0.4;
     const bool running = world.SessionRunning() && !world.Session.Chequered;
     const bool wanted = world.Plan.IsRace() ? running && neutral == Neutral::None && dry &&

@@ -39,7 +39,7 @@ private:
     void Penalty();
     void Investigation();
     void BlueFlags(Millis now);
-    void Drs(Millis now);
+    void Drs();
     void Radio(Millis now);
     void Capture(int car, Millis now);
     void RefreshTrackStatus();

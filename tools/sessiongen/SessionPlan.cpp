@@ -33,10 +33,6 @@ int DefaultLaps(const Options& options, const Circuit& circuit, double minutes) 
 
 } // namespace
 
-bool IsRace(SessionKind kind) {
-    return kind == SessionKind::Race || kind == SessionKind::Sprint;
-}
-
 SessionPlan MakePlan(const Options& options, const Circuit& circuit) {
     SessionPlan plan;
     plan.Kind = options.Kind;

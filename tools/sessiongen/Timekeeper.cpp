@@ -136,7 +136,7 @@ void Timekeeper::OnSector(const Crossing& c, int sector) {
     if (shown.PersonalFastest) {
         clock.BestSector[sector] = time;
         timing.BestSectors[sector] = time;
-        world.MarkAllChanged(); // the session ranks move
+        world.RanksChanged = true;
     }
     if (shown.OverallFastest) bestSector[sector] = time;
 
@@ -179,13 +179,13 @@ void Timekeeper::OnLine(const Crossing& c) {
     if (lap.PersonalBest) {
         clock.BestLap = time;
         timing.BestLap = {time, car.LapsCompleted};
-        world.MarkAllChanged();
+        world.RanksChanged = true;
     }
     if (lap.OverallBest) bestLap = time;
     const int part = world.Session.Part;
     if (valid && part > 0 && Better(time, timing.PartBest[part - 1].Value)) {
         timing.PartBest[part - 1] = {time, car.LapsCompleted};
-        world.MarkAllChanged();
+        world.RanksChanged = true;
     }
     if (!car.Stints.empty()) {
         auto& stint = car.CurrentStint();
@@ -213,7 +213,7 @@ void Timekeeper::OnTrap(const Crossing& c) {
     if (shown.PersonalFastest) {
         clock.BestTrap[c.Index] = kmh;
         world.Timing[c.Car].BestSpeeds[c.Index] = kmh;
-        world.MarkAllChanged();
+        world.RanksChanged = true;
     }
     if (shown.OverallFastest) bestTrap[c.Index] = kmh;
     world.MarkChanged(c.Car);

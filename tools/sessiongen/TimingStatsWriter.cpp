@@ -106,9 +106,9 @@ void TimingStatsWriter::Start(Millis at) {
 
 void TimingStatsWriter::Update(Millis) {
     for (const auto& car : world.Cars) {
-        if (!world.Changed[car.Index]) continue;
-        stats.Set({"Lines", car.Who->RacingNumber}, StatsLine(car.Index));
-        app.Set({"Lines", car.Who->RacingNumber}, AppLine(car.Index));
+        if (world.Changed[car.Index] || world.RanksChanged)
+            stats.Set({"Lines", car.Who->RacingNumber}, StatsLine(car.Index));
+        if (world.Changed[car.Index]) app.Set({"Lines", car.Who->RacingNumber}, AppLine(car.Index));
     }
 }
 

@@ -95,14 +95,17 @@ void TopicStream::Erase(const JsonPath& path) {
 
 bool TopicStream::Flush(Millis at) {
     if (dirty.empty()) return false;
-    json::value delta = json::object();
-    for (size_t i = 0; i < dirty.size(); ++i) {
-        const auto& path = dirty[i];
-        const bool repeated = std::find(dirty.begin(), dirty.begin() + i, path) != dirty.begin() + i;
+    // Each changed part once; a part inside another changed part is compared with it.
+    std::vector<JsonPath> parts;
+    for (const auto& path : dirty) {
         const bool covered =
             std::any_of(dirty.begin(), dirty.end(), [&](auto& other) { return IsPrefix(other, path); });
-        if (repeated || covered) continue;
+        if (!covered && std::find(parts.begin(), parts.end(), path) == parts.end()) parts.push_back(path);
+    }
+    dirty.clear();
 
+    json::value delta = json::object();
+    for (const auto& path : parts) {
         const json::value* before = Find(std::as_const(written), path, path.size());
         const json::value* after = Find(std::as_const(current), path, path.size());
         if (!after) {
@@ -118,7 +121,7 @@ bool TopicStream::Flush(Millis at) {
             if (Diff(*before, *after, sub)) Make(delta, path, path.size()) = std::move(sub);
         }
     }
-    for (const auto& path : dirty) {
+    for (const auto& path : parts) {
         const json::value* after = Find(std::as_const(current), path, path.size());
         if (after) {
             Make(written, path, path.size()) = *after;
@@ -126,7 +129,6 @@ bool TopicStream::Flush(Millis at) {
             if (auto* object = parent->if_object()) object->erase(path.back());
         }
     }
-    dirty.clear();
     if (delta.as_object().empty()) return false;
     WriteLine(at, delta);
     return true;

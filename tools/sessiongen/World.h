@@ -39,7 +39,8 @@ struct World {
     std::vector<int> Order;     // car indices by position
     std::vector<LapEvent> Laps; // laps completed in the current step
     Millis Now = 0;
-    bool PageChanged = false; // page-level timing values (qualifying part, cut-off) changed
+    bool PageChanged = false;  // page-level timing values (qualifying part, cut-off) changed
+    bool RanksChanged = false; // a session best moved: every car's statistics ranks may have
 
     [[nodiscard]] int LeaderIndex() const { return Order.front(); }
     [[nodiscard]] const Car& Leader() const { return Cars[Order.front()]; }
