@@ -1,0 +1,108 @@
+#include "tools/feed/ArchiveLoader.h"
+
+#include "engine/json/JsonMapping.h"
+#include "feed/handler/FeedHandlerFactory.h"
+#include "feed/topics/SessionInfo.h"
+
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+namespace FeedTool {
+
+namespace {
+
+constexpr std::string_view SessionInfoFile = "SessionInfo.json";
+constexpr std::string_view StreamExtension = ".jsonStream";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string SessionTypeOf(const std::filesystem::path& folder) {
+    const auto file = folder / SessionInfoFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw ArchiveError("No " + std::string(SessionInfoFile) + " in " + folder.string());
+    StreamFeeds::SessionInfo info;
+    try {
+        info = engine::json::Deserialize<StreamFeeds::SessionInfo>(ReadFile(file));
+    } catch (const engine::json::JsonException& e) {
+        throw ArchiveError(file.string() + ": " + e.what());
+    }
+    if (info.Type.empty()) throw ArchiveError(file.string() + ": the session has no Type");
+    return info.Type;
+}
+
+void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(topic.File, ec)) return;
+    topic.Found = true;
+    std::string text;
+    try {
+        text = ReadFile(topic.File);
+    } catch (const ArchiveError& e) {
+        topic.Error = e.what();
+        return;
+    }
+    topic.Bytes = text.size();
+    auto handler = processor.GetFeedHandler(topic.Topic);
+    if (text.empty() || !handler) return;
+    std::string_view lines = text;
+    if (lines.starts_with(ByteOrderMark)) lines.remove_prefix(ByteOrderMark.size());
+    try {
+        handler->Read(lines);
+    } catch (const std::exception& e) {
+        topic.Error = e.what();
+    }
+}
+
+} // namespace
+
+std::uint64_t ArchiveLoad::Bytes() const {
+    std::uint64_t total = 0;
+    for (const auto& topic : Topics)
+        total += topic.Bytes;
+    return total;
+}
+
+bool ArchiveLoad::HasErrors() const {
+    for (const auto& topic : Topics)
+        if (!topic.Error.empty()) return true;
+    return false;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) throw ArchiveError("Cannot open " + file.string());
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw ArchiveError("Cannot read " + file.string());
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) throw ArchiveError("Cannot read " + file.string());
+    return text;
+}
+
+ArchiveLoad LoadArchive(const std::filesystem::path& folder, StreamFeeds::OmbrixDataProcessor2& processor) {
+    const auto started = std::chrono::steady_clock::now();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        throw ArchiveError("No session folder at " + folder.string());
+    ArchiveLoad load;
+    load.Folder = folder;
+    load.SessionType = SessionTypeOf(folder);
+    try {
+        processor.BuildFeedHandlers(load.SessionType);
+    } catch (const std::out_of_range& e) {
+        throw ArchiveError(e.what());
+    }
+    for (const auto& mapping : FeedHandler::FeedHandlerFactory::GetFeedTypes(load.SessionType)) {
+        TopicFile topic;
+        topic.Topic = FeedHandler::FeedHandlerFactory::GetFeedName(mapping.Type, load.SessionType);
+        topic.File = folder / (topic.Topic + std::string(StreamExtension));
+        ReadTopic(topic, processor);
+        load.Topics.push_back(std::move(topic));
+    }
+    processor.InitEpoch();
+    load.Elapsed = std::chrono::steady_clock::now() - started;
+    return load;
+}
+
+} // namespace FeedTool
