@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/json/Json.h"
+#include "feed/handler/CompressedText.h"
 #include "feed/library/DeflateReader.h"
 #include "feed/library/JsonDiff.h"
 
@@ -82,13 +83,9 @@ bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
     return true;
 }
 
-// A text frame is a compressed frame to every window; one that does not inflate could never be
-// applied, so it is refused when it arrives rather than on every later seek.
-void CheckCompressed(std::string_view quoted, std::size_t maxInflated) {
-    thread_local std::string scratch;
-    StreamLibrary::DecodeCompressedFrame(quoted, scratch, maxInflated);
-    if (scratch.capacity() > 4 * 1024 * 1024) std::string().swap(scratch);
-}
+constexpr uint32_t DeflatedFlag = 0x80000000u;
+// Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
+constexpr std::size_t MaxKeptBuffer = 4 * 1024 * 1024;
 
 char OpeningFor(char last) {
     switch (last) {
@@ -170,61 +167,87 @@ void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
         throw FeedStoreError(engine::Format("No '{0}' opens the JSON", opening));
     TimeSpan timestamp = ParseOffset(line.substr(0, start));
     std::string_view json = line.substr(start);
+    thread_local std::string bytes;
     if (IsPlainJsonString(json)) {
         static const boost::json::value plainString(boost::json::string_kind);
-        CheckCompressed(json, bounds.MaxInflatedSize);
+        FrameData frame = PrepareCompressed(json, bytes);
         std::lock_guard guard(lock);
-        StoreFrame(timestamp, json, plainString);
+        StoreFrame(timestamp, frame, plainString);
         return;
     }
     const boost::json::value& token = parser.Parse(json);
     if (token.is_primitive()) {
         // A value that needed unescaping is stored as written compactly, as AddFrame would.
-        std::string compact = engine::json::Write(token);
-        if (token.is_string()) CheckCompressed(compact, bounds.MaxInflatedSize);
+        std::string text;
+        FrameData frame = PrepareToken(token, text, bytes);
         std::lock_guard guard(lock);
-        StoreFrame(timestamp, compact, token);
+        StoreFrame(timestamp, frame, token);
         return;
     }
     std::lock_guard guard(lock);
-    StoreFrame(timestamp, json, token);
+    StoreFrame(timestamp, {json}, token);
+}
+
+FeedStore::FrameData FeedStore::PrepareToken(const boost::json::value& token, std::string& text,
+                                             std::string& bytes) const {
+    text = engine::json::Write(token);
+    if (token.is_string()) return PrepareCompressed(text, bytes);
+    return {text};
+}
+
+FeedStore::FrameData FeedStore::PrepareCompressed(std::string_view quoted, std::string& bytes) const {
+    // A text frame is a compressed frame to every window: one that does not inflate could never be
+    // applied, so it is refused when it arrives rather than on every later seek.
+    thread_local std::string inflated;
+    const std::size_t limit = Limits().MaxInflatedSize;
+    FrameData frame{quoted};
+    if (quoted.size() >= 2 && DecodeCanonicalBase64(quoted.substr(1, quoted.size() - 2), bytes)) {
+        StreamLibrary::DecodeCompressedBytes(bytes, inflated, limit);
+        frame = {bytes, true};
+    } else {
+        StreamLibrary::DecodeCompressedFrame(quoted, inflated, limit);
+    }
+    if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
+    return frame;
 }
 
 void FeedStore::AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc) {
-    std::string text = engine::json::Write(token);
-    if (token.is_string()) CheckCompressed(text, Limits().MaxInflatedSize);
+    std::string text;
+    thread_local std::string bytes;
+    FrameData frame = PrepareToken(token, text, bytes);
     std::lock_guard guard(lock);
     TimeSpan timestamp = TimestampOf(utc);
     // A reconnect's keyframe may carry an older clock; seeking needs non-decreasing times.
     if (!entries.empty() && timestamp.Ticks() < entries.back().ticks)
         timestamp = TimeSpan(entries.back().ticks);
-    Append(timestamp.Ticks(), text, static_cast<int32_t>(entries.size()));
+    Append(timestamp.Ticks(), frame, static_cast<int32_t>(entries.size()));
     if (token.is_object()) working = boost::json::value(token, boost::json::storage_ptr());
 }
 
 void FeedStore::AddFrame(const boost::json::value& token, engine::DateTime utc) {
-    std::string text = engine::json::Write(token);
-    if (token.is_string()) CheckCompressed(text, Limits().MaxInflatedSize);
+    std::string text;
+    thread_local std::string bytes;
+    FrameData frame = PrepareToken(token, text, bytes);
     std::lock_guard guard(lock);
-    StoreFrame(TimestampOf(utc), text, token);
+    StoreFrame(TimestampOf(utc), frame, token);
 }
 
-void FeedStore::StoreFrame(TimeSpan timestamp, std::string_view text, const boost::json::value& token) {
+void FeedStore::StoreFrame(TimeSpan timestamp, FrameData frame, const boost::json::value& token) {
     const auto index = static_cast<int32_t>(entries.size());
     if (!token.is_structured()) {
-        Append(timestamp.Ticks(), text, index);
+        Append(timestamp.Ticks(), frame, index);
         return;
     }
     if (entries.empty()) {
         working = boost::json::value(token, boost::json::storage_ptr());
-        Append(timestamp.Ticks(), text, index);
+        Append(timestamp.Ticks(), frame, index);
         return;
     }
     if (token.is_array()) throw FeedStoreError("Unexpected array frame");
     const boost::json::value* keyframe = token.get_object().if_contains("_kf");
     if (keyframe && keyframe->is_bool() && keyframe->get_bool()) {
         working = boost::json::value(token, boost::json::storage_ptr());
-        Append(timestamp.Ticks(), text, index);
+        Append(timestamp.Ticks(), frame, index);
         return;
     }
     if (working.is_null()) throw FeedStoreError("Delta without a full state");
@@ -232,17 +255,18 @@ void FeedStore::StoreFrame(TimeSpan timestamp, std::string_view text, const boos
     StreamLibrary::JsonDiff::ApplyPatchAtomic(working, token);
     const int32_t keyframeIndex = entries.back().keyframeIndex;
     if (index - keyframeIndex > maxKeyframeInterval) {
-        Append(timestamp.Ticks(), engine::json::Write(working), index);
+        Append(timestamp.Ticks(), {engine::json::Write(working)}, index);
         return;
     }
-    Append(timestamp.Ticks(), text, keyframeIndex);
+    Append(timestamp.Ticks(), frame, keyframeIndex);
 }
 
-void FeedStore::Append(int64_t ticks, std::string_view text, int32_t keyframeIndex) {
-    if (text.size() > std::numeric_limits<uint32_t>::max()) throw FeedStoreError("Frame too large");
+void FeedStore::Append(int64_t ticks, FrameData frame, int32_t keyframeIndex) {
+    if (frame.data.size() >= DeflatedFlag) throw FeedStoreError("Frame too large");
     if (entries.size() >= static_cast<std::size_t>(INT32_MAX)) throw FeedStoreError("Too many frames");
-    std::string_view stored = texts.Append(text);
-    entries.push_back({ticks, stored.data(), static_cast<uint32_t>(stored.size()), keyframeIndex});
+    std::string_view stored = texts.Append(frame.data);
+    auto length = static_cast<uint32_t>(stored.size()) | (frame.deflated ? DeflatedFlag : 0);
+    entries.push_back({ticks, stored.data(), length, keyframeIndex});
 }
 
 TimeSpan FeedStore::TimestampOf(std::optional<engine::DateTime> utc) {
@@ -303,11 +327,28 @@ engine::DateTime FeedStore::GetUtcAt(int32_t index) const {
     return epoc.value_or(engine::DateTime::MinValue()) + TimeSpan(entries[index].ticks);
 }
 
-Entry FeedStore::GetEntry(int32_t index) const {
-    std::lock_guard guard(lock);
+const FeedStore::StoredEntry& FeedStore::At(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(entries.size()))
         throw std::out_of_range(engine::Format("{0}: no entry {1}", feedName, index));
-    return ToEntry(entries[index]);
+    return entries[index];
+}
+
+EntryView FeedStore::ViewEntry(int32_t index) const {
+    std::lock_guard guard(lock);
+    return ToView(At(index));
+}
+
+Entry FeedStore::GetEntry(int32_t index) const {
+    EntryView view = ViewEntry(index);
+    Entry entry{view.Timestamp, {}, view.KeyframeIndex};
+    if (view.Deflated) {
+        entry.DataStr += '"';
+        AppendBase64(entry.DataStr, view.Data);
+        entry.DataStr += '"';
+    } else {
+        entry.DataStr = view.Data;
+    }
+    return entry;
 }
 
 int32_t FeedStore::FindIndex(TimeSpan t, int32_t hint) const {
@@ -327,8 +368,9 @@ std::size_t FeedStore::MemoryUsage() const {
     return texts.Reserved() + entries.capacity() * sizeof(StoredEntry);
 }
 
-Entry FeedStore::ToEntry(const StoredEntry& stored) {
-    return {TimeSpan(stored.ticks), std::string_view(stored.text, stored.length), stored.keyframeIndex};
+EntryView FeedStore::ToView(const StoredEntry& stored) {
+    return {TimeSpan(stored.ticks), std::string_view(stored.data, stored.length & ~DeflatedFlag),
+            stored.keyframeIndex, (stored.length & DeflatedFlag) != 0};
 }
 
 } // namespace FeedHandler

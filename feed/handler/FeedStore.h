@@ -22,11 +22,20 @@
 
 namespace FeedHandler {
 
-// One stored frame. DataStr stays valid as long as its store lives.
+// One stored frame in its text form.
 struct Entry {
     engine::TimeSpan Timestamp;
-    std::string_view DataStr; // full state, delta as received, or a quoted base64 compressed frame
+    std::string DataStr; // full state, delta as received, or a quoted base64 compressed frame
     int32_t KeyframeIndex = 0;
+};
+
+// One stored frame as kept, without copying: what windows apply. Data stays valid as long as its
+// store lives.
+struct EntryView {
+    engine::TimeSpan Timestamp;
+    std::string_view Data; // the text, or the raw DEFLATE bytes of a compressed frame when Deflated
+    int32_t KeyframeIndex = 0;
+    bool Deflated = false;
 };
 
 // Bounds against hostile input.
@@ -75,8 +84,9 @@ public:
     // Epoc() plus the entry's timestamp; DateTime::MaxValue() at or beyond Frames().
     engine::DateTime GetUtcAt(int32_t index) const;
 
-    // A copy of entry index (0 <= index < Frames()); throws std::out_of_range otherwise.
+    // Entry index (0 <= index < Frames()); throws std::out_of_range otherwise.
     Entry GetEntry(int32_t index) const;
+    EntryView ViewEntry(int32_t index) const;
     // Index of the last entry whose timestamp is at or before t (-1 when none). A hint that already
     // is that entry answers without a search.
     int32_t FindIndex(engine::TimeSpan t, int32_t hint = -1) const;
@@ -87,18 +97,28 @@ public:
 private:
     struct StoredEntry {
         int64_t ticks;
-        const char* text;
-        uint32_t length;
+        const char* data;
+        uint32_t length; // the top bit marks raw DEFLATE bytes
         int32_t keyframeIndex;
+    };
+    // What an entry keeps: text, or the bytes of a compressed frame.
+    struct FrameData {
+        std::string_view data;
+        bool deflated = false;
     };
     class LineParser;
 
     void ReadLine(std::string_view line, LineParser& parser);
+    // A compressed frame's text checked to inflate; its bytes when they can stand for the text.
+    FrameData PrepareCompressed(std::string_view quoted, std::string& bytes) const;
+    // The compact text of a token from outside, prepared as above when it is a text.
+    FrameData PrepareToken(const boost::json::value& token, std::string& text, std::string& bytes) const;
     engine::TimeSpan TimestampOf(std::optional<engine::DateTime> utc);
-    // Algorithm shared by AddFrame and Read: token is the parsed form of text.
-    void StoreFrame(engine::TimeSpan timestamp, std::string_view text, const boost::json::value& token);
-    void Append(int64_t ticks, std::string_view text, int32_t keyframeIndex);
-    static Entry ToEntry(const StoredEntry& stored);
+    // Algorithm shared by AddFrame and Read: token is the parsed form of the frame.
+    void StoreFrame(engine::TimeSpan timestamp, FrameData frame, const boost::json::value& token);
+    void Append(int64_t ticks, FrameData frame, int32_t keyframeIndex);
+    const StoredEntry& At(int32_t index) const; // lock held
+    static EntryView ToView(const StoredEntry& stored);
 
     const std::string feedName;
     mutable std::mutex lock;

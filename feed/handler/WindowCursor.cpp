@@ -32,7 +32,7 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
         timestamp = engine::TimeSpan::Zero();
         return true;
     }
-    const int32_t keyframe = store.GetEntry(target).KeyframeIndex;
+    const int32_t keyframe = store.ViewEntry(target).KeyframeIndex;
     int32_t start = index.value_or(-1);
     if (target < start) start = -1;
     if (start < keyframe - 1) start = keyframe - 1;
@@ -44,17 +44,20 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
 }
 
 void WindowCursor::Apply(int32_t entryIndex, Target& state) {
-    const Entry entry = store.GetEntry(entryIndex);
+    const EntryView entry = store.ViewEntry(entryIndex);
     const bool keyframe = entry.KeyframeIndex == entryIndex;
-    if (!entry.DataStr.empty() && entry.DataStr.front() == '"') {
+    const bool compressed = entry.Deflated || (!entry.Data.empty() && entry.Data.front() == '"');
+    if (compressed) {
         thread_local std::string inflated;
-        std::string_view json =
-            StreamLibrary::DecodeCompressedFrame(entry.DataStr, inflated, store.Limits().MaxInflatedSize);
+        const std::size_t limit = store.Limits().MaxInflatedSize;
+        std::string_view json = entry.Deflated
+                                    ? StreamLibrary::DecodeCompressedBytes(entry.Data, inflated, limit)
+                                    : StreamLibrary::DecodeCompressedFrame(entry.Data, inflated, limit);
         state.ApplyPadded(json, keyframe);
         // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
         if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
     } else {
-        state.ApplyJson(entry.DataStr, keyframe);
+        state.ApplyJson(entry.Data, keyframe);
     }
     index = entryIndex;
     timestamp = entry.Timestamp;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <simdjson.h>
+#include <span>
 
 namespace StreamLibrary {
 
@@ -29,16 +31,46 @@ DeflateReader::~DeflateReader() {
     inflateEnd(&_stream);
 }
 
+namespace {
+
+// Raw bytes read as the base64 stream is read.
+class ByteSource {
+public:
+    explicit ByteSource(std::string_view bytes)
+        : _rest(bytes) {}
+    std::size_t Read(std::span<std::uint8_t> buffer) {
+        std::size_t n = std::min(buffer.size(), _rest.size());
+        std::memcpy(buffer.data(), _rest.data(), n);
+        _rest.remove_prefix(n);
+        return n;
+    }
+
+private:
+    std::string_view _rest;
+};
+
+} // namespace
+
 std::string_view DeflateReader::Inflate(std::string_view base64, std::string& out) {
+    Base64StringStream input(base64);
+    return InflateFrom(input, base64.size() * 4, out);
+}
+
+std::string_view DeflateReader::InflateBytes(std::string_view bytes, std::string& out) {
+    ByteSource input(bytes);
+    return InflateFrom(input, bytes.size() * 5, out);
+}
+
+template <class Source>
+std::string_view DeflateReader::InflateFrom(Source& input, std::size_t sizeHint, std::string& out) {
     if (inflateReset(&_stream) != Z_OK) throw InflateError("cannot reset the inflater");
     _stream.avail_in = 0; // a failed call may have left input behind
-    Base64StringStream input(base64);
     std::array<std::uint8_t, 16384> chunk;
     bool inputEnded = false;
     std::size_t produced = 0;
     // One byte past the limit tells "too large" apart from "exactly at the limit".
     const std::size_t ceiling = _maxOutput + 1;
-    out.resize(std::min(std::max<std::size_t>(out.capacity(), base64.size() * 4), ceiling));
+    out.resize(std::min(std::max<std::size_t>(out.capacity(), sizeHint), ceiling));
 
     for (;;) {
         if (_stream.avail_in == 0 && !inputEnded) {
@@ -76,15 +108,31 @@ std::string_view DeflateReader::Inflate(std::string_view base64, std::string& ou
     return out;
 }
 
+namespace {
+
+// This thread's reader for the default limit; a reader of its own for any other limit.
+template <class F> std::string_view WithReader(std::size_t maxOutput, F inflate) {
+    thread_local DeflateReader reader;
+    if (maxOutput == reader.MaxOutput()) return inflate(reader);
+    DeflateReader limited(maxOutput);
+    return inflate(limited);
+}
+
+} // namespace
+
 std::string_view DecodeCompressedFrame(std::string_view quotedBase64, std::string& reusableBuffer,
                                        std::size_t maxOutput) {
     if (quotedBase64.size() < 2 || quotedBase64.front() != '"' || quotedBase64.back() != '"')
         throw InflateError("compressed frame is not a quoted text");
-    thread_local DeflateReader reader;
     std::string_view base64 = quotedBase64.substr(1, quotedBase64.size() - 2);
-    if (maxOutput == reader.MaxOutput()) return reader.Inflate(base64, reusableBuffer);
-    DeflateReader limited(maxOutput);
-    return limited.Inflate(base64, reusableBuffer);
+    return WithReader(maxOutput,
+                      [&](DeflateReader& reader) { return reader.Inflate(base64, reusableBuffer); });
+}
+
+std::string_view DecodeCompressedBytes(std::string_view deflateBytes, std::string& reusableBuffer,
+                                       std::size_t maxOutput) {
+    return WithReader(
+        maxOutput, [&](DeflateReader& reader) { return reader.InflateBytes(deflateBytes, reusableBuffer); });
 }
 
 } // namespace StreamLibrary

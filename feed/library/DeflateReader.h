@@ -30,10 +30,15 @@ public:
     // simdjson::SIMDJSON_PADDING spare bytes, so simdjson::padded_string_view(out) is valid.
     // Throws InflateError when the data is corrupt, ends early, or inflates past maxOutput bytes.
     std::string_view Inflate(std::string_view base64, std::string& out);
+    // The same for raw DEFLATE bytes already decoded from base64.
+    std::string_view InflateBytes(std::string_view bytes, std::string& out);
 
     std::size_t MaxOutput() const noexcept { return _maxOutput; }
 
 private:
+    template <class Source>
+    std::string_view InflateFrom(Source& input, std::size_t sizeHint, std::string& out);
+
     z_stream _stream{};
     std::size_t _maxOutput;
 };
@@ -42,6 +47,10 @@ private:
 // stored (both quotes included). Decodes it on this thread's reader into reusableBuffer and returns
 // the JSON text, padded for simdjson as DeflateReader::Inflate says. Throws InflateError.
 std::string_view DecodeCompressedFrame(std::string_view quotedBase64, std::string& reusableBuffer,
+                                       std::size_t maxOutput = DeflateReader::DefaultMaxOutput);
+
+// As DecodeCompressedFrame, for a frame kept as its raw DEFLATE bytes.
+std::string_view DecodeCompressedBytes(std::string_view deflateBytes, std::string& reusableBuffer,
                                        std::size_t maxOutput = DeflateReader::DefaultMaxOutput);
 
 } // namespace StreamLibrary

@@ -1,4 +1,5 @@
 #include "FeedHandlerTestSupport.h"
+#include "feed/handler/CompressedText.h"
 #include "feed/handler/FeedHandler.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,48 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
             EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
         }
         EXPECT_EQ(store->Frames(), 1) << c.name;
+    }
+}
+
+TEST(FeedHandlerRead, CompressedTextThatIsNotStandardBase64IsKeptAsItCame) {
+    // The URL-safe alphabet decodes the same but cannot be rebuilt from the bytes.
+    std::string standard;
+    for (int i = 0; standard.find_first_of("+/") == std::string::npos; ++i)
+        standard = FeedTest::Compressed("{\"A\":" + std::to_string(i) + "}");
+    std::string urlSafe = standard;
+    for (char& c : urlSafe)
+        c = c == '+' ? '-' : c == '/' ? '_' : c;
+    auto store = std::make_shared<Store>("Position.z");
+    store->Read("00:00:01" + standard + "\n00:00:02" + urlSafe);
+    EXPECT_EQ(store->Store().GetEntry(0).DataStr, standard);
+    EXPECT_TRUE(store->Store().ViewEntry(0).Deflated);
+    EXPECT_EQ(store->Store().GetEntry(1).DataStr, urlSafe);
+    EXPECT_FALSE(store->Store().ViewEntry(1).Deflated);
+    auto window = store->GetTypedWindow();
+    window->Seek(0);
+    auto first = window->State()->A;
+    window->Seek(1);
+    EXPECT_EQ(window->State()->A, first);
+}
+
+TEST(FeedHandlerRead, OnlyStandardPaddedBase64DecodesAsCanonical) {
+    struct Case {
+        const char* text;
+        bool canonical;
+        const char* bytes;
+    } cases[] = {
+        {"QQ==", true, "A"}, {"QUI=", true, "AB"}, {"QUJD", true, "ABC"}, {"QR==", false, ""},
+        {"QUJ", false, ""},  {"Q-==", false, ""},  {"QU=D", false, ""},   {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string bytes;
+        EXPECT_EQ(FeedHandler::DecodeCanonicalBase64(c.text, bytes), c.canonical) << c.text;
+        if (c.canonical) {
+            EXPECT_EQ(bytes, c.bytes);
+            std::string again;
+            FeedHandler::AppendBase64(again, bytes);
+            EXPECT_EQ(again, c.text);
+        }
     }
 }
 
