@@ -278,15 +278,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"BadOffset", "TimingStats", 3, "later{\"Withheld\":false}", ""}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.Name; });
 
-TEST_F(FeedToolTest, MissingTopicFileWarnsAndLeavesTheTopicEmpty) {
-    const fs::path folder = CopyOfRace("feedtool-noradio");
+TEST_F(FeedToolTest, IncompleteArchiveWarnsAndStillLoads) {
+    const fs::path folder = CopyOfRace("feedtool-incomplete");
     fs::remove(folder / "TeamRadio.jsonStream");
+    std::ofstream(folder / "ArchiveStatus.json", std::ios::trunc) << R"({"Status":"Generating"})";
     const FeedRun run = RunFeed({folder.string(), "--stats", "--compact"});
     EXPECT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_NE(run.Err.find("TeamRadio.jsonStream"), std::string::npos) << run.Err;
-    const json::value radio = run.Json().at("Topics").at("TeamRadio");
+    EXPECT_NE(run.Err.find("no " + (folder / "TeamRadio.jsonStream").string()), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("ArchiveStatus.json says Generating"), std::string::npos) << run.Err;
+    const json::value stats = run.Json();
+    const json::value& radio = stats.at("Topics").at("TeamRadio");
     EXPECT_EQ(radio.at("Entries").to_number<int>(), 0);
     EXPECT_TRUE(radio.at("File").is_null());
+    EXPECT_GT(stats.at("Topics").at("TimingData").at("Entries").to_number<int>(), 0);
 }
 
 } // namespace

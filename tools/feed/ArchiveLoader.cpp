@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonMapping.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/topics/ArchiveStatus.h"
 #include "feed/topics/SessionInfo.h"
 
 #include <fstream>
@@ -13,6 +14,7 @@ namespace FeedTool {
 namespace {
 
 constexpr std::string_view SessionInfoFile = "SessionInfo.json";
+constexpr std::string_view ArchiveStatusFile = "ArchiveStatus.json";
 constexpr std::string_view StreamExtension = ".jsonStream";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -29,6 +31,21 @@ std::string SessionTypeOf(const std::filesystem::path& folder) {
     }
     if (info.Type.empty()) throw ArchiveError(file.string() + ": the session has no Type");
     return info.Type;
+}
+
+std::string StatusProblemOf(const std::filesystem::path& folder) {
+    const auto file = folder / ArchiveStatusFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return "No " + std::string(ArchiveStatusFile);
+    using Status = StreamFeeds::ArchiveStatus::StatusEnum;
+    try {
+        const auto status = engine::json::Deserialize<StreamFeeds::ArchiveStatus>(ReadFile(file)).Status;
+        if (status == Status::Complete) return {};
+        return std::string(ArchiveStatusFile) + " says " +
+               (status == Status::Generating ? "Generating" : "Unknown");
+    } catch (const std::exception& e) {
+        return file.string() + ": " + e.what();
+    }
 }
 
 void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
@@ -88,6 +105,7 @@ ArchiveLoad LoadArchive(const std::filesystem::path& folder, StreamFeeds::Ombrix
     ArchiveLoad load;
     load.Folder = folder;
     load.SessionType = SessionTypeOf(folder);
+    load.StatusProblem = StatusProblemOf(folder);
     try {
         processor.BuildFeedHandlers(load.SessionType);
     } catch (const std::out_of_range& e) {

@@ -32,6 +32,9 @@ struct TopicFile {
 struct ArchiveLoad {
     std::filesystem::path Folder;
     std::string SessionType;
+    // Why a replay would refuse the folder (its archive status is missing or not Complete), else
+    // empty; the stores are loaded all the same.
+    std::string StatusProblem;
     std::vector<TopicFile> Topics; // in the session type's topic order
     std::chrono::duration<double> Elapsed{};
 

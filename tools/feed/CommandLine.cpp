@@ -105,6 +105,8 @@ int Run(const Request& request, std::ostream& out, std::ostream& err) {
     LogToStream logging(err);
     auto processor = StreamFeeds::OmbrixDataProcessor2::InstanceOf();
     const ArchiveLoad load = LoadArchive(request.Folder, *processor);
+    if (!load.StatusProblem.empty())
+        err << "timing-feed: warning: " << load.StatusProblem << "; a replay would refuse this archive\n";
     for (const auto& topic : load.Topics) {
         if (!topic.Found) err << "timing-feed: warning: no " << topic.File.string() << "\n";
         if (!topic.Error.empty()) err << "timing-feed: " << topic.Error << "\n";
