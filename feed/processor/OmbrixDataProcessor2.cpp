@@ -7,6 +7,7 @@
 #include "feed/topics/PositionSeries.h"
 #include "feed/topics/SessionStatusExtensions.h"
 #include "framework/messages/MessageQueue.h"
+#include "framework/utils/TypeName.h"
 
 #include <algorithm>
 
@@ -71,6 +72,10 @@ OmbrixDataProcessor2::~OmbrixDataProcessor2() {
     StopIncomingDataThread();
     // Released by its own thread's listener: that thread cannot be joined from itself.
     if (threadIncomingData.joinable()) threadIncomingData.detach();
+}
+
+std::string OmbrixDataProcessor2::ToString() const {
+    return Quillory::Velloch::Util::TypeName(typeid(*this));
 }
 
 void OmbrixDataProcessor2::Dispose(bool disposing) {

@@ -104,7 +104,8 @@ public:
     // drops the queues, windows, handlers, lookup and epoch. LastResult stays.
     void Reset();
 
-    std::string ToString() const { return "OmbrixDataProcessor2"; }
+    // The class name, as log lines show objects ("StreamFeeds.OmbrixDataProcessor2").
+    std::string ToString() const;
 
     std::shared_ptr<OmbrixData2> LastResult;
 
