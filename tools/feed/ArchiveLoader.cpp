@@ -5,9 +5,14 @@
 #include "feed/topics/ArchiveStatus.h"
 #include "feed/topics/SessionInfo.h"
 
+#include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <string_view>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace FeedTool {
 
@@ -48,21 +53,52 @@ std::string StatusProblemOf(const std::filesystem::path& folder) {
     }
 }
 
+// A read-only view of a whole file. Mapped rather than read into a buffer: the stores copy what they
+// keep, and a heap buffer as large as a topic file would stay with the process after it is freed.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) throw ArchiveError("Cannot open " + file.string());
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            size = static_cast<std::size_t>(status.st_size);
+            data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        }
+        ::close(descriptor);
+        if (data == MAP_FAILED) throw ArchiveError("Cannot read " + file.string());
+        if (data) ::madvise(data, size, MADV_SEQUENTIAL);
+    }
+    ~MappedFile() {
+        if (data) ::munmap(data, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Text() const {
+        return data ? std::string_view(static_cast<const char*>(data), size) : "";
+    }
+
+private:
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+
 void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(topic.File, ec)) return;
     topic.Found = true;
-    std::string text;
+    std::optional<MappedFile> file;
     try {
-        text = ReadFile(topic.File);
+        file.emplace(topic.File);
     } catch (const ArchiveError& e) {
         topic.Error = e.what();
         return;
     }
-    topic.Bytes = text.size();
+    std::string_view lines = file->Text();
+    topic.Bytes = lines.size();
     auto handler = processor.GetFeedHandler(topic.Topic);
-    if (text.empty() || !handler) return;
-    std::string_view lines = text;
+    if (lines.empty() || !handler) return;
     if (lines.starts_with(ByteOrderMark)) lines.remove_prefix(ByteOrderMark.size());
     try {
         handler->Read(lines);
