@@ -53,7 +53,7 @@ void Random::InitState(std::uint64_t seed) {
 }
 
 // xoshiro256**: fast, small state, fixed output for a seed.
-std::uint64_t Random::NextBits() {
+std::uint64_t Random::NextUInt64() {
     std::uint64_t result = Rotl(state[1] * 5, 7) * 9;
     std::uint64_t t = state[1] << 17;
     state[2] ^= state[0];
@@ -77,16 +77,16 @@ std::int32_t Random::Next(std::int32_t min, std::int32_t maxExclusive) {
     if (maxExclusive <= min) return min;
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     // Multiply-shift maps 32 random bits onto the span without a modulo bias worth noticing.
-    auto offset = ((NextBits() >> 32) * span) >> 32;
+    auto offset = ((NextUInt64() >> 32) * span) >> 32;
     return static_cast<std::int32_t>(min + static_cast<std::int64_t>(offset));
 }
 
 double Random::NextDouble() {
-    return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+    return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53;
 }
 
 float Random::Value() {
-    return static_cast<float>(NextBits() >> 40) / 16777215.0f;
+    return static_cast<float>(NextUInt64() >> 40) / 16777215.0f;
 }
 
 float Random::Range(float min, float max) {

@@ -26,6 +26,8 @@ public:
     std::int32_t Range(std::int32_t min, std::int32_t maxExclusive) { return Next(min, maxExclusive); }
     float Range(float min, float max);
     void InitState(std::uint64_t seed);
+    // The raw 64-bit output, for callers that build their own distributions.
+    std::uint64_t NextUInt64();
 
     // The shared generator; these are safe from any thread.
     static std::int32_t SharedNext();
@@ -35,8 +37,6 @@ public:
     static void SharedInitState(std::uint64_t seed);
 
 private:
-    std::uint64_t NextBits();
-
     std::uint64_t state[4];
 };
 

@@ -6,8 +6,8 @@
 namespace SessionGen {
 namespace {
 
-uint64_t SplitMix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+uint64_t SplitMix(uint64_t x) {
+    uint64_t z = x + 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
@@ -22,18 +22,11 @@ uint64_t Hash(std::string_view text) {
     return h;
 }
 
-uint64_t Rotl(uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
 } // namespace
 
 Random::Random(uint64_t seed)
-    : origin(seed) {
-    uint64_t x = seed;
-    for (auto& s : state)
-        s = SplitMix(x);
-}
+    : bits(seed)
+    , origin(seed) {}
 
 Random Random::Fork(std::string_view tag) const {
     return Fork(tag, 0);
@@ -46,15 +39,7 @@ Random Random::Fork(std::string_view tag, uint64_t index) const {
 }
 
 uint64_t Random::Next() {
-    const uint64_t result = Rotl(state[1] * 5, 7) * 9;
-    const uint64_t t = state[1] << 17;
-    state[2] ^= state[0];
-    state[3] ^= state[1];
-    state[1] ^= state[2];
-    state[0] ^= state[3];
-    state[2] ^= t;
-    state[3] = Rotl(state[3], 45);
-    return result;
+    return bits.NextUInt64();
 }
 
 double Random::Uniform() {

@@ -1,6 +1,8 @@
 // Seeded pseudo-random numbers that give the same sequence on every run and platform.
 #pragma once
 
+#include "engine/core/Random.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -23,7 +25,7 @@ public:
     bool Chance(double probability);
 
 private:
-    uint64_t state[4];
+    engine::Random bits;
     uint64_t origin;
 };
 
