@@ -64,6 +64,17 @@ bool IsPlainJsonString(std::string_view json) {
     return true;
 }
 
+// A single-quoted text with nothing to unescape, as the double-quoted JSON string it stands for; any
+// other text unchanged (the parser then rejects it).
+std::string DoubleQuoted(std::string_view json) {
+    std::string text(json);
+    if (json.size() < 2 || json.front() != '\'' || json.back() != '\'') return text;
+    std::string_view inner = json.substr(1, json.size() - 2);
+    if (inner.find_first_of("'\"\\") != std::string_view::npos) return text;
+    text.front() = text.back() = '"';
+    return text;
+}
+
 // The next line of text from pos; lines end at "\n", "\r" or "\r\n". False at the end.
 bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
     if (pos >= text.size()) return false;
@@ -167,6 +178,8 @@ void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
         throw FeedStoreError(engine::Format("No '{0}' opens the JSON", opening));
     TimeSpan timestamp = ParseOffset(line.substr(0, start));
     std::string_view json = line.substr(start);
+    std::string requoted;
+    if (opening == '\'') json = requoted = DoubleQuoted(json);
     thread_local std::string bytes;
     if (IsPlainJsonString(json)) {
         static const boost::json::value plainString(boost::json::string_kind);

@@ -10,15 +10,23 @@ using engine::TimeSpan;
 using Store = FeedHandler::FeedHandler<FeedTest::Sample>;
 
 TEST(FeedHandlerRead, CompressedLineKeepsItsQuotedTextAndOffset) {
-    auto store = std::make_shared<Store>("Position.z");
-    std::string payload = FeedTest::Compressed(R"({"A":7})");
-    store->Read("00:01:02.5" + payload);
-    ASSERT_EQ(store->Frames(), 1);
-    auto entry = store->Store().GetEntry(0);
-    EXPECT_EQ(entry.Timestamp, TimeSpan::FromSeconds(62.5));
-    EXPECT_EQ(entry.DataStr, payload);
-    EXPECT_EQ(entry.KeyframeIndex, 0);
-    EXPECT_FALSE(store->Store().HasEpoc());
+    const std::string payload = FeedTest::Compressed(R"({"A":7})");
+    std::string singleQuoted = payload;
+    singleQuoted.front() = singleQuoted.back() = '\'';
+    // A single-quoted text is the same JSON string, stored in its double-quoted form.
+    for (const std::string& written : {payload, singleQuoted}) {
+        auto store = std::make_shared<Store>("Position.z");
+        store->Read("00:01:02.5" + written);
+        ASSERT_EQ(store->Frames(), 1) << written;
+        auto entry = store->Store().GetEntry(0);
+        EXPECT_EQ(entry.Timestamp, TimeSpan::FromSeconds(62.5));
+        EXPECT_EQ(entry.DataStr, payload);
+        EXPECT_EQ(entry.KeyframeIndex, 0);
+        EXPECT_FALSE(store->Store().HasEpoc());
+        auto window = store->GetTypedWindow();
+        window->Seek(0);
+        EXPECT_EQ(window->State()->A, 7) << written;
+    }
 }
 
 TEST(FeedHandlerRead, LinesEndAtLineFeedCarriageReturnOrBoth) {
