@@ -10,6 +10,9 @@
 #include "framework/utils/TypeName.h"
 
 #include <algorithm>
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 
 namespace StreamFeeds {
 
@@ -22,6 +25,17 @@ using FeedHandler::FeedHandlerFactory;
 
 constexpr auto KeyframeWait = std::chrono::milliseconds(250);
 constexpr auto BatchInterval = std::chrono::milliseconds(33);
+constexpr std::string_view IncomingThreadName = "IncomingDataThread";
+
+// Names the calling thread for debuggers and profilers; Linux keeps the first 15 characters.
+void NameThisThread(std::string_view name) {
+#if defined(__linux__)
+    std::string kept(name.substr(0, 15));
+    pthread_setname_np(pthread_self(), kept.c_str());
+#else
+    (void)name;
+#endif
+}
 
 // The "Utc" of the keyframe's clock topic; none when it is missing or unreadable.
 std::optional<DateTime> ReadClockTime(const boost::json::object& keyframe) {
@@ -318,6 +332,7 @@ bool OmbrixDataProcessor2::Pause(std::chrono::milliseconds duration) {
 }
 
 void OmbrixDataProcessor2::ProcessThread() {
+    NameThisThread(IncomingThreadName);
     try {
         while (!hasKeyframe)
             if (!Pause(KeyframeWait)) return;

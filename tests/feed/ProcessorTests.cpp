@@ -6,6 +6,9 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -173,7 +176,15 @@ TEST_F(ProcessorTest, DeltasWaitForTheKeyframeAndReachTheMainThreadThroughTheQue
     processor->BuildFeedHandlers("Race");
     std::atomic<int> batches = 0;
     int keyframes = 0;
-    processor->OnDelta.AddListener([&] { ++batches; });
+    std::string threadName;
+    processor->OnDelta.AddListener([&] {
+#if defined(__linux__)
+        char name[16] = {};
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        if (batches == 0) threadName = name;
+#endif
+        ++batches;
+    });
     processor->OnKeyframe.AddListener([&] { ++keyframes; });
     processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount", At(2));
     processor->ProcessDelta(Json(R"({"X":1})"), "NotATopic", At(2));
@@ -188,6 +199,9 @@ TEST_F(ProcessorTest, DeltasWaitForTheKeyframeAndReachTheMainThreadThroughTheQue
     EXPECT_EQ(processor->Epoc(), Epoch);
     ASSERT_TRUE(Eventually([&] { return laps->Frames() == 2 && batches > 0; }));
     EXPECT_EQ(laps->GetUtcAt(1), At(2));
+#if defined(__linux__)
+    EXPECT_EQ(threadName, "IncomingDataThr"); // the platform keeps 15 characters of the name
+#endif
 
     processor->ProcessDelta(Json(R"({"Name":"Sprint"})"), "SessionInfo", At(3));
     ASSERT_TRUE(Eventually([&] { return processor->GetFeedHandler("SessionInfo")->Frames() == 2; }));
