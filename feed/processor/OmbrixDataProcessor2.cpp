@@ -105,6 +105,7 @@ void OmbrixDataProcessor2::BuildFeedHandlers(const std::string& sessionType) {
     const auto& mappings = FeedHandlerFactory::GetFeedTypes(sessionType);
     std::vector<HandlerPtr> built;
     std::vector<WindowPtr> builtWindows;
+    std::vector<WindowKind> builtKinds;
     for (const auto& mapping : mappings) {
         if (!mapping.Create) {
             Log::Error("[{0}] BuildFeedHandlers() Error: null mapping", *this);
@@ -114,11 +115,15 @@ void OmbrixDataProcessor2::BuildFeedHandlers(const std::string& sessionType) {
         HandlerPtr handler = FeedHandlerFactory::CreateFeedHandler(mapping.Name, mapping.Type);
         handler->SetMaxKeyframeInterval(mapping.Name == "TimingData" ? 500 : 100);
         builtWindows.push_back(handler->GetWindow());
+        builtKinds.push_back(mapping.Type == typeid(CarData)          ? WindowKind::CarData
+                             : mapping.Type == typeid(PositionSeries) ? WindowKind::Positions
+                                                                      : WindowKind::Other);
         built.push_back(std::move(handler));
     }
     std::lock_guard guard(feedsLock);
     handlers = std::move(built);
     windows = std::move(builtWindows);
+    windowKinds = std::move(builtKinds);
 }
 
 std::vector<OmbrixDataProcessor2::HandlerPtr> OmbrixDataProcessor2::Handlers() const {
@@ -372,13 +377,22 @@ bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data
     }
     try {
         bool moved = false;
-        for (const auto& window : windows) {
-            if (auto* carData = dynamic_cast<FeedHandler::IWindow<CarData>*>(window.get())) {
-                if (carData->Seek(utc)) ProcessBatchData(*carData, *telemetry, telemetryQueueInfo);
-            } else if (auto* position = dynamic_cast<FeedHandler::IWindow<PositionSeries>*>(window.get())) {
-                if (position->SeekToPrevious(utc)) ProcessBatchData(*position, *positions, positionQueueInfo);
-            } else if (window->Seek(utc)) {
-                moved = true;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            FeedHandler::IWindow<>& window = *windows[i];
+            switch (windowKinds[i]) {
+            case WindowKind::CarData: {
+                auto& carData = static_cast<FeedHandler::IWindow<CarData>&>(window);
+                if (carData.Seek(utc)) ProcessBatchData(carData, *telemetry, telemetryQueueInfo);
+                break;
+            }
+            case WindowKind::Positions: {
+                auto& position = static_cast<FeedHandler::IWindow<PositionSeries>&>(window);
+                if (position.SeekToPrevious(utc)) ProcessBatchData(position, *positions, positionQueueInfo);
+                break;
+            }
+            case WindowKind::Other:
+                if (window.Seek(utc)) moved = true;
+                break;
             }
         }
         if (moved || !LastResult) LastResult = OmbrixData2::Factory(windows, telemetry, positions);
@@ -507,6 +521,7 @@ void OmbrixDataProcessor2::Reset() {
     positionQueueInfo.clear();
     std::lock_guard guard(feedsLock);
     windows.clear();
+    windowKinds.clear();
     handlers.clear();
     _subscribedFeeds.clear();
     _epoc = DateTime::MinValue();

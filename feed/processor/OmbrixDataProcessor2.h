@@ -148,6 +148,9 @@ private:
     mutable std::mutex feedsLock; // handlers, topic lookup, epoch
     std::vector<HandlerPtr> handlers;
     std::vector<WindowPtr> windows; // main thread only
+    // How the seek moves each window, decided once when the windows are built.
+    enum class WindowKind { CarData, Positions, Other };
+    std::vector<WindowKind> windowKinds; // parallel to windows
     std::vector<std::pair<std::string, HandlerPtr>> _subscribedFeeds;
     engine::DateTime _epoc = engine::DateTime::MinValue();
     bool clockMissing = false; // the keyframe had no clock: the first timed frame gives the epoch
