@@ -18,41 +18,6 @@ namespace {
 
 using engine::TimeSpan;
 
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The common "hh:mm:ss[.fffffff]" offset without the general parser; anything else falls back to it.
-bool TryParseOffsetFast(std::string_view s, int64_t& ticks) {
-    if (s.size() < 8 || s[2] != ':' || s[5] != ':') return false;
-    int parts[3];
-    for (int i = 0; i < 3; ++i) {
-        char a = s[i * 3], b = s[i * 3 + 1];
-        if (!IsDigit(a) || !IsDigit(b)) return false;
-        parts[i] = (a - '0') * 10 + (b - '0');
-    }
-    if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return false;
-    int64_t fraction = 0;
-    if (s.size() > 8) {
-        std::size_t digits = s.size() - 9;
-        if (s[8] != '.' || digits < 1 || digits > 7) return false;
-        for (std::size_t i = 9; i < s.size(); ++i) {
-            if (!IsDigit(s[i])) return false;
-            fraction = fraction * 10 + (s[i] - '0');
-        }
-        for (std::size_t i = digits; i < 7; ++i)
-            fraction *= 10;
-    }
-    ticks = ((parts[0] * 60LL + parts[1]) * 60 + parts[2]) * TimeSpan::TicksPerSecond + fraction;
-    return true;
-}
-
-TimeSpan ParseOffset(std::string_view text) {
-    int64_t ticks = 0;
-    if (TryParseOffsetFast(text, ticks)) return TimeSpan(ticks);
-    return TimeSpan::Parse(text);
-}
-
 // True when json is a double-quoted string with nothing to unescape, the form of every compressed
 // frame: such a text is valid JSON as it stands.
 bool IsPlainJsonString(std::string_view json) {
@@ -176,7 +141,7 @@ void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
     std::size_t start = line.find(opening);
     if (start == std::string_view::npos)
         throw FeedStoreError(engine::Format("No '{0}' opens the JSON", opening));
-    TimeSpan timestamp = ParseOffset(line.substr(0, start));
+    TimeSpan timestamp = TimeSpan::Parse(line.substr(0, start));
     std::string_view json = line.substr(start);
     std::string requoted;
     if (opening == '\'') json = requoted = DoubleQuoted(json);
