@@ -5,8 +5,8 @@
 #include "framework/Velloch.h"
 #include "framework/commands/CommandController.h"
 #include "framework/commands/SimpleCommand.h"
-#include "framework/contexts/gateway/MessagingUtil.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/MessagingUtil.h"
 
 #include <algorithm>
 
@@ -31,11 +31,6 @@ Context* Context::FindOn(const engine::GameObject* object, bool includeDestroyed
 
 Context::Context() = default;
 Context::~Context() = default;
-
-void Context::Inject(Injector& injector) {
-    BehaviourRunner::Inject(injector);
-    injector.Field("CommandController", CommandController);
-}
 
 Context* Context::Parent() const {
     Context* parent = _parent.Get();

@@ -2,17 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "framework/contexts/Context.h"
-#include "framework/contexts/ObjectText.h"
 #include "framework/injection/Injector.h"
+#include "framework/utils/ObjectText.h"
 
 #include <vector>
 
 namespace Quillory::Velloch::Framework::Messaging {
-
-void MessageQueue::Inject(Injector& injector) {
-    injector.Field("Runner", Runner);
-    injector.Field("Dispatcher", Dispatcher);
-}
 
 void MessageQueue::Add(MessagePtr message) {
     std::lock_guard guard(lock);

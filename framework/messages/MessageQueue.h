@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "framework/attributes/Declare.h"
 #include "framework/contexts/IManagedInstance.h"
 #include "framework/contexts/IRunner.h"
 #include "framework/messages/MessageDispatcher.h"
@@ -19,9 +20,10 @@
 namespace Quillory::Velloch::Framework::Messaging {
 
 class MessageQueue : public Contexts::IManagedInstance, public std::enable_shared_from_this<MessageQueue> {
+    VELLOCH_CONFIGURE(MessageQueue, Contexts::IManagedInstance, VELLOCH_INJECT(Runner, Dispatcher))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override;
 
     // Any thread. A missing message is queued too and skipped at delivery.
     void Add(MessagePtr message);

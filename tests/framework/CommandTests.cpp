@@ -70,7 +70,7 @@ struct Sub : CommandRequest {};
 class Half : public SimpleCommand {
 public:
     void Execute() override {
-        InvokeProgress(this, 0.5f);
+        InvokeProgress(0.5f);
         Result();
     }
 };
@@ -82,9 +82,9 @@ private:
     void Next(int step) {
         if (step > 3) return Result();
         auto sub = std::make_shared<Sub>();
-        sub->SetResponder([this, step](const CommandResponsePtr&) { Next(step + 1); },
-                          [this](const CommandResponsePtr& response) { FaultResponder(response); },
-                          GetProgress(this, step, 3));
+        sub->SetResponder(Callback([this, step](const CommandResponsePtr&) { Next(step + 1); }),
+                          Callback([this](const CommandResponsePtr& response) { FaultResponder(response); }),
+                          GetProgress(step, 3));
         SendUsing(sub, Dispatcher);
     }
 };

@@ -18,10 +18,11 @@ struct Numbered : Message {
 
 // Writes "<number>@<frame>" for every Numbered it hears.
 class Counts : public Controller {
+    VELLOCH_CONFIGURE(Counts, Controller, VELLOCH_HANDLERS(Hear))
+
 public:
     explicit Counts(Journal& journal)
         : journal(&journal) {}
-    void RegisterHandlers(Gateway& gateway) override { gateway.Handle(&Counts::Hear); }
     void Hear(const Numbered& message) {
         journal->push_back(std::to_string(message.Number) + "@" + std::to_string(engine::Time::frameCount()));
         if (onHear) onHear(message);

@@ -6,7 +6,7 @@
 // send starts, so a handler added during a delivery first hears the next message, and a handler removed
 // during it is skipped. Main thread only.
 
-#include "framework/contexts/gateway/MessageGateway.h"
+#include "framework/messages/MessageGateway.h"
 
 #include <typeinfo>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "framework/contexts/ObjectText.h"
+#include "framework/utils/ObjectText.h"
 
 namespace Quillory::Velloch {
 

@@ -2,7 +2,7 @@
 // The handlers of one message type, in registration order. Gateways are process-wide (MessagingUtil),
 // never per context. The record list is replaced on every change, so a delivery walks the list it took.
 
-#include "framework/contexts/gateway/MessageHandlerRecord.h"
+#include "framework/messages/MessageHandlerRecord.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "framework/contexts/gateway/MessageGateway.h"
+#include "framework/messages/MessageGateway.h"
 
-#include "framework/contexts/ObjectText.h"
+#include "framework/utils/ObjectText.h"
 
 #include <algorithm>
 

@@ -1,24 +1,21 @@
 #pragma once
-// Registers an object's [MessageHandler] methods. Classes list them in RegisterHandlers(Gateway&), base
-// class first; the message type is the handler's parameter type:
+// Registers an object's message handlers, or removes them while the object is deconfigured. Classes list
+// their handlers in their VELLOCH_CONFIGURE declaration (attributes/Declare.h); the message type is the
+// handler's parameter type:
 //
-//     void RegisterHandlers(Gateway& gateway) override {
-//         Controller::RegisterHandlers(gateway);
-//         gateway.Handle(&LoadingController::HandleProgress);   // void HandleProgress(const
-//         ProgressMessage&) gateway.Handle(&LoadingController::HandleError);      // or
-//         (std::shared_ptr<ErrorMessage>) to keep it
-//     }
+//     void HandleProgress(const ProgressMessage& message);             // or
+//     void HandleError(const std::shared_ptr<ErrorMessage>& message);   // to keep the message
 //
 // A handler hears every message of its type and of derived types (and of classes implementing it, when the
-// type is an interface), whichever context's dispatcher sent it. A handler already registered for the same
-// object and method is not registered twice. The same list, walked while an object is deconfigured, removes
-// the handlers instead.
+// type is an interface), whichever context's dispatcher sent it. A record is the object and the method's
+// name: a handler listed by a class and again by a subclass that overrides it is registered once.
 
-#include "framework/contexts/gateway/MessagingUtil.h"
 #include "framework/injection/InstanceRef.h"
+#include "framework/messages/MessagingUtil.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Quillory::Velloch::Framework::Contexts {
@@ -27,7 +24,7 @@ class Context;
 
 namespace Quillory::Velloch {
 
-namespace Detail {
+namespace detail {
 template <class P> struct HandlerParameter {
     using Message = std::remove_cvref_t<P>;
     static constexpr bool Shared = false;
@@ -38,7 +35,7 @@ template <class M> struct HandlerParameter<std::shared_ptr<M>> {
 };
 template <class M>
 struct HandlerParameter<const std::shared_ptr<M>&> : HandlerParameter<std::shared_ptr<M>> {};
-} // namespace Detail
+} // namespace detail
 
 class Gateway {
 public:
@@ -49,18 +46,17 @@ public:
         , _instance(instance)
         , _mode(mode) {}
 
-    template <class Self, class P> void Handle(void (Self::*method)(P)) {
-        using Parameter = Detail::HandlerParameter<P>;
+    template <class Self, class P> void Handle(std::string_view name, void (Self::*method)(P)) {
+        using Parameter = detail::HandlerParameter<P>;
         using M = typename Parameter::Message;
         auto& gateway = Framework::Contexts::MessagingUtil::GetMessageGateway<M>();
-        std::string key = MethodKey(method);
-        if (_mode == Mode::Remove) return gateway.RemoveMessageHandler(_instance.Identity(), key);
+        if (_mode == Mode::Remove) return gateway.RemoveMessageHandler(_instance.Identity(), name);
         auto* self = dynamic_cast<Self*>(_instance.GetConfigurable());
         if (!self) return;
         auto record = std::make_shared<Framework::Contexts::MessageHandlerRecord>();
         record->Context = &_context;
         record->Target = _instance;
-        record->Method = std::move(key);
+        record->Method = std::string(name);
         record->Action = [self, method](const Framework::Messaging::MessagePtr& message) {
             M* typed = Cast<M>(message.get());
             if constexpr (Parameter::Shared) {
@@ -72,6 +68,14 @@ public:
         Framework::Contexts::MessagingUtil::ConfigureMessageHandler(gateway, record);
     }
 
+    // Members are the Injector's business.
+    template <class T> void Field(std::string_view, T&) {}
+    template <class T> void OptionalField(std::string_view, T&) {}
+
+    // Set by the root of every RegisterHandlers chain: false afterwards means an override skipped its base.
+    void ReachRoot() { reachedRoot_ = true; }
+    bool ReachedRoot() const { return reachedRoot_; }
+
 private:
     // The gateway only passes messages that are Ms, so a plain cast does when the language allows it.
     template <class M> static M* Cast(Framework::Messaging::IMessage* message) {
@@ -81,13 +85,11 @@ private:
             return dynamic_cast<M*>(message);
         }
     }
-    template <class Method> static std::string MethodKey(Method method) {
-        return std::string(reinterpret_cast<const char*>(&method), sizeof(method)) + typeid(Method).name();
-    }
 
     const Framework::Contexts::Context& _context;
     const InstanceRef& _instance;
     Mode _mode;
+    bool reachedRoot_ = false;
 };
 
 } // namespace Quillory::Velloch

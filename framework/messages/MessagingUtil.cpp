@@ -1,7 +1,7 @@
-#include "framework/contexts/gateway/MessagingUtil.h"
+#include "framework/messages/MessagingUtil.h"
 
 #include "engine/core/Log.h"
-#include "framework/contexts/ObjectText.h"
+#include "framework/utils/ObjectText.h"
 
 #include <boost/container/small_vector.hpp>
 #include <deque>
