@@ -196,3 +196,15 @@ TEST_F(InvalidatingBehaviourTests, CallLaterRunsAtEndOfFrameOnlyForActiveCompone
     Frame();
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(InvalidatingBehaviourTests, StoppingThePendingValidationsRoutineLetsTheNextInvalidationSchedule) {
+    // Flashing cells stop their routines on every flash: the component must not freeze.
+    Counting& component = Settled();
+    component.Invalidate();
+    component.StopAllRoutines();
+    Frame();
+    EXPECT_EQ(component.validations, 0);
+    component.Invalidate();
+    Frame();
+    EXPECT_EQ(component.validations, 1);
+}
