@@ -6,6 +6,7 @@
 #include "framework/commands/CommandController.h"
 #include "framework/commands/SimpleCommand.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/MessageQueue.h"
 #include "framework/messages/MessagingUtil.h"
 
 #include <algorithm>
@@ -124,11 +125,13 @@ const Dependency* Context::GetDependency(const std::type_info& requiredType) con
 }
 
 engine::RoutineHandle Context::RunThread(engine::Routine routine) {
+    std::string reason = "the context is disabled or its object is inactive";
     try {
-        return StartRoutine(std::move(routine));
-    } catch (const std::exception& e) {
-        engine::Log::Error("[{0}] RunThread(Routine) Error: {1}", ToString(), e.what());
+        if (isActiveAndEnabled()) return StartRoutine(std::move(routine));
+    } catch (...) {
+        reason = FailureMessage(std::current_exception());
     }
+    engine::Log::Error("[{0}] RunThread(Routine) Error: {1}", ToString(), reason);
     return {};
 }
 
@@ -212,6 +215,16 @@ void Context::Initialise() {
         if (IManagedInstance* managedInstance = instance.GetManaged()) managedInstance->Begin();
     }
     _isInitialised = true;
+}
+
+void Context::OnEnable() {
+    BehaviourRunner::OnEnable();
+    if (!_isInitialised || _isDestroyed) return;
+    // The engine stopped this component's routines when it was disabled: the queue delivers again.
+    for (const auto& entry : _singletonDependencyPool) {
+        if (auto* queue = dynamic_cast<Messaging::MessageQueue*>(entry->Instance().Instance.GetManaged()))
+            queue->Resume();
+    }
 }
 
 void Context::OnDestroy() {

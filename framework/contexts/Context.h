@@ -118,6 +118,7 @@ public:
 
 protected:
     void Awake() override;     // initialisation
+    void OnEnable() override;  // routines stopped on disable start again
     void OnDestroy() override; // destruction
 
 private:

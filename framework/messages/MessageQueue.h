@@ -30,6 +30,9 @@ public:
 
     // Logs "[{0}] Begin" and starts the delivery routine once.
     void Begin() override;
+    // Starts the delivery routine again when its runner stopped it (the runner's object was deactivated);
+    // nothing when it runs, or after End.
+    void Resume();
     // Stops the delivery routine; a stopped queue does not start again.
     void End() override;
 
@@ -50,7 +53,8 @@ private:
     std::mutex lock;
     std::deque<MessagePtr> queue;
     std::atomic<bool> hasMessages = false;
-    bool isProcessing = false;
+    bool isProcessing = false; // while the delivery routine lives
+    bool ended_ = false;
     engine::RoutineHandle routine;
 };
 

@@ -31,6 +31,10 @@ public:
     Journal* journal;
 };
 
+engine::Routine Idle() {
+    co_await engine::NextFrame{};
+}
+
 class QueueTest : public FrameworkTest {
 protected:
     void SetUp() override {
@@ -106,6 +110,23 @@ TEST_F(QueueTest, EndedQueueDeliversNothingMore) {
     queue->Begin();
     Frames(1);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(QueueTest, DeliveryResumesWhenTheRunnersObjectIsReactivated) {
+    root->gameObject().SetActive(false);
+    Frames(1);
+    root->gameObject().SetActive(true);
+    Add(1);
+    Frames(1);
+    EXPECT_THAT(heard, ElementsAre("1@2"));
+}
+
+TEST_F(QueueTest, ARoutineAnInactiveContextCannotStartLogsTheContextAndTheReason) {
+    root->gameObject().SetActive(false);
+    EXPECT_FALSE(root->RunThread(Idle()));
+    EXPECT_THAT(Lines(LogType::Error),
+                ElementsAre("[" + root->ToString() +
+                            "] RunThread(Routine) Error: the context is disabled or its object is inactive"));
 }
 
 TEST_F(QueueTest, NextMessageIsTakenInArrivalOrder) {
