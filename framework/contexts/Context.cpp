@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "framework/Velloch.h"
 #include "framework/commands/CommandController.h"
 #include "framework/commands/SimpleCommand.h"
@@ -69,6 +70,7 @@ Context& Context::MapSingletons() {
 }
 
 void Context::ReceiveMessage(const Messaging::MessagePtr& message) {
+    engine::MainThread::Assert("Delivering a message to a context");
     if (!message) return;
     if (auto* request = dynamic_cast<Commands::ICommandRequest*>(message.get())) {
         if (CommandController)

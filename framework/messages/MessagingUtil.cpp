@@ -1,6 +1,7 @@
 #include "framework/messages/MessagingUtil.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "framework/utils/ObjectText.h"
 
 #include <boost/container/small_vector.hpp>
@@ -79,6 +80,8 @@ std::vector<MessageGateway*> MessagingUtil::GetExistingMessageGateways(const Mes
 }
 
 void MessagingUtil::SendMessageToGateways(const Messaging::MessagePtr& message) {
+    // The gateway registry and its per-type cache are main-thread state: other threads use MessageQueue.
+    engine::MainThread::Assert("Sending a message to the gateways");
     if (!message) return;
     struct Taken {
         MessageGateway* Gateway;
