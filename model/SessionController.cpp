@@ -99,7 +99,7 @@ void SessionController::UpdateSession(const StreamFeeds::ExtrapolatedClock& cloc
         const engine::DateTime epoch = OmbrixService->Epoch();
         // No epoch yet (no processor): the clock as sent.
         if (epoch != engine::DateTime::MaxValue()) {
-            const engine::DateTime now = epoch + engine::TimeSpan::FromSeconds(PlaybackModel->CurrentTime());
+            const engine::DateTime now = epoch + engine::TimeSpan::FromSeconds(PlaybackModel->GetCurrentTime());
             remaining = StreamFeeds::ExtrapolatedClockExtensions::GetRemaining(&clock, epoch, now);
         }
     }

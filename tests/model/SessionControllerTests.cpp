@@ -132,7 +132,7 @@ TEST_F(SessionControllerTest, LaunchFillsTheModelAndStartsTheFeed) {
     EXPECT_EQ(Model().OfficialName(), "Grand Prix of Velmora");
     EXPECT_EQ(Model().YearImageUrl, "https://content.example/year.png");
     EXPECT_EQ(Model().PageDataAvailableList().size(), 4u);
-    EXPECT_EQ(playback->MaxTravelledTime(), 0);
+    EXPECT_EQ(playback->GetMaxTravelledTime(), 0);
     // The same live flag again raises nothing.
     EXPECT_EQ(Launch(LiveDescription()), "result");
     EXPECT_EQ(liveEvents, 1);
