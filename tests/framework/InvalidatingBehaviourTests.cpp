@@ -164,7 +164,7 @@ TEST_F(InvalidatingBehaviourTests, FailingStepIsLoggedAndTheNextInvalidationSche
     component.Invalidate(true, true, false);
     Frame();
     EXPECT_EQ(component.measures, 0);
-    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(log.lines.empty());
 
     component.duringCommit = nullptr;
     component.Invalidate(false);
