@@ -95,35 +95,35 @@ char OpeningFor(char last) {
 class FeedStore::LineParser {
 public:
     explicit LineParser(std::size_t maxDepth)
-        : scratch(std::make_unique_for_overwrite<unsigned char[]>(ScratchSize)) {
+        : scratch_(std::make_unique_for_overwrite<unsigned char[]>(ScratchSize)) {
         boost::json::parse_options options;
         options.max_depth = maxDepth;
-        parser.emplace(boost::json::storage_ptr(), options);
+        parser_.emplace(boost::json::storage_ptr(), options);
     }
 
     // The value lives until the next call.
     const boost::json::value& Parse(std::string_view json) {
-        current = boost::json::value();
-        resource.emplace(scratch.get(), ScratchSize);
-        parser->reset(boost::json::storage_ptr(&*resource));
+        current_ = boost::json::value();
+        resource_.emplace(scratch_.get(), ScratchSize);
+        parser_->reset(boost::json::storage_ptr(&*resource_));
         boost::system::error_code ec;
-        parser->write(json.data(), json.size(), ec);
+        parser_->write(json.data(), json.size(), ec);
         if (ec) throw FeedStoreError(engine::Format("Invalid JSON: {0}", ec.message()));
-        current = parser->release();
-        return current;
+        current_ = parser_->release();
+        return current_;
     }
 
 private:
     static constexpr std::size_t ScratchSize = 64 * 1024;
-    std::unique_ptr<unsigned char[]> scratch;
-    std::optional<boost::json::monotonic_resource> resource;
-    std::optional<boost::json::parser> parser;
-    boost::json::value current;
+    std::unique_ptr<unsigned char[]> scratch_;
+    std::optional<boost::json::monotonic_resource> resource_;
+    std::optional<boost::json::parser> parser_;
+    boost::json::value current_;
 };
 
 FeedStore::FeedStore(std::string feedName)
-    : feedName(std::move(feedName))
-    , working(std::make_unique<boost::json::value>()) {}
+    : feedName_(std::move(feedName))
+    , working_(std::make_unique<boost::json::value>()) {}
 
 FeedStore::~FeedStore() = default;
 
@@ -138,7 +138,7 @@ void FeedStore::Read(std::string_view text) {
         try {
             ReadLine(line, parser);
         } catch (const std::exception& e) {
-            throw FeedStoreError(engine::Format("{0} line {1}: {2}", feedName, lineNumber, e.what()));
+            throw FeedStoreError(engine::Format("{0} line {1}: {2}", feedName_, lineNumber, e.what()));
         }
     }
 }
@@ -160,7 +160,7 @@ void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
     if (IsPlainJsonString(json)) {
         static const boost::json::value plainString(boost::json::string_kind);
         FrameData frame = PrepareCompressed(json, bytes);
-        std::lock_guard guard(lock);
+        std::lock_guard guard(lock_);
         StoreFrame(timestamp, frame, plainString);
         return;
     }
@@ -170,11 +170,11 @@ void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
         // A value that needed unescaping is stored as written compactly, as AddFrame would.
         std::string text;
         FrameData frame = PrepareToken(token, text, bytes);
-        std::lock_guard guard(lock);
+        std::lock_guard guard(lock_);
         StoreFrame(timestamp, frame, token);
         return;
     }
-    std::lock_guard guard(lock);
+    std::lock_guard guard(lock_);
     StoreFrame(timestamp, {json}, token);
 }
 
@@ -209,12 +209,12 @@ void FeedStore::AddKeyframe(const boost::json::value& token, std::optional<engin
     std::string text;
     thread_local std::string bytes;
     FrameData frame = PrepareToken(token, text, bytes);
-    std::lock_guard guard(lock);
+    std::lock_guard guard(lock_);
     TimeSpan timestamp = TimestampOf(utc);
     // A reconnect's keyframe may carry an older clock; seeking needs non-decreasing times.
-    if (!entries.empty() && timestamp.Ticks() < entries.back().ticks)
-        timestamp = TimeSpan(entries.back().ticks);
-    Append(timestamp.Ticks(), frame, static_cast<int32_t>(entries.size()));
+    if (!entries_.empty() && timestamp.Ticks() < entries_.back().ticks)
+        timestamp = TimeSpan(entries_.back().ticks);
+    Append(timestamp.Ticks(), frame, static_cast<int32_t>(entries_.size()));
     if (token.is_object()) SetWorking(token);
 }
 
@@ -223,18 +223,18 @@ void FeedStore::AddFrame(const boost::json::value& token, engine::DateTime utc) 
     std::string text;
     thread_local std::string bytes;
     FrameData frame = PrepareToken(token, text, bytes);
-    std::lock_guard guard(lock);
+    std::lock_guard guard(lock_);
     StoreFrame(TimestampOf(utc), frame, token);
 }
 
 void FeedStore::StoreFrame(TimeSpan timestamp, FrameData frame, const boost::json::value& token) {
-    const auto index = static_cast<int32_t>(entries.size());
+    const auto index = static_cast<int32_t>(entries_.size());
     CheckFrameKind(token);
     if (token.is_string()) {
         Append(timestamp.Ticks(), frame, index);
         return;
     }
-    if (entries.empty()) {
+    if (entries_.empty()) {
         SetWorking(token);
         Append(timestamp.Ticks(), frame, index);
         return;
@@ -245,105 +245,105 @@ void FeedStore::StoreFrame(TimeSpan timestamp, FrameData frame, const boost::jso
         Append(timestamp.Ticks(), frame, index);
         return;
     }
-    if (working->is_null()) throw FeedStoreError("Delta without a full state");
-    const std::size_t padding = StreamLibrary::JsonDiff::PaddingOf(*working, token);
-    if (padding > limits.MaxPaddedElements - workingPadding)
+    if (working_->is_null()) throw FeedStoreError("Delta without a full state");
+    const std::size_t padding = StreamLibrary::JsonDiff::PaddingOf(*working_, token);
+    if (padding > limits_.MaxPaddedElements - workingPadding_)
         throw FeedStoreError(engine::Format("frame pads lists past the limit of {0} elements for the topic",
-                                            limits.MaxPaddedElements));
+                                            limits_.MaxPaddedElements));
     // All or nothing: a rejected delta must not leave part of itself in later full keyframes.
-    StreamLibrary::JsonDiff::ApplyPatchAtomic(*working, token);
-    workingPadding += padding;
-    const int32_t keyframeIndex = entries.back().keyframeIndex;
-    if (index - keyframeIndex > maxKeyframeInterval) {
-        Append(timestamp.Ticks(), {engine::json::Write(*working)}, index);
+    StreamLibrary::JsonDiff::ApplyPatchAtomic(*working_, token);
+    workingPadding_ += padding;
+    const int32_t keyframeIndex = entries_.back().keyframeIndex;
+    if (index - keyframeIndex > maxKeyframeInterval_) {
+        Append(timestamp.Ticks(), {engine::json::Write(*working_)}, index);
         return;
     }
     Append(timestamp.Ticks(), frame, keyframeIndex);
 }
 
 void FeedStore::SetWorking(const boost::json::value& token) {
-    *working = boost::json::value(token, boost::json::storage_ptr());
-    workingPadding = 0;
+    *working_ = boost::json::value(token, boost::json::storage_ptr());
+    workingPadding_ = 0;
 }
 
 void FeedStore::Append(int64_t ticks, FrameData frame, int32_t keyframeIndex) {
     if (frame.data.size() >= DeflatedFlag) throw FeedStoreError("Frame too large");
-    if (frame.data.size() > limits.MaxStoredBytes - std::min(storedBytes, limits.MaxStoredBytes))
+    if (frame.data.size() > limits_.MaxStoredBytes - std::min(storedBytes_, limits_.MaxStoredBytes))
         throw FeedStoreError(engine::Format("the topic's stored frames would pass the limit of {0} bytes",
-                                            limits.MaxStoredBytes));
-    storedBytes += frame.data.size();
-    if (entries.size() >= static_cast<std::size_t>(INT32_MAX)) throw FeedStoreError("Too many frames");
-    std::string_view stored = texts.Append(frame.data);
+                                            limits_.MaxStoredBytes));
+    storedBytes_ += frame.data.size();
+    if (entries_.size() >= static_cast<std::size_t>(INT32_MAX)) throw FeedStoreError("Too many frames");
+    std::string_view stored = texts_.Append(frame.data);
     auto length = static_cast<uint32_t>(stored.size()) | (frame.deflated ? DeflatedFlag : 0);
-    entries.push_back({ticks, stored.data(), length, keyframeIndex});
+    entries_.push_back({ticks, stored.data(), length, keyframeIndex});
 }
 
 TimeSpan FeedStore::TimestampOf(std::optional<engine::DateTime> utc) {
     if (!utc) return TimeSpan::Zero();
-    if (!epoc) epoc = *utc;
-    return *utc - *epoc;
+    if (!epoc_) epoc_ = *utc;
+    return *utc - *epoc_;
 }
 
 int32_t FeedStore::MaxKeyframeInterval() const {
-    std::lock_guard guard(lock);
-    return maxKeyframeInterval;
+    std::lock_guard guard(lock_);
+    return maxKeyframeInterval_;
 }
 
 void FeedStore::SetMaxKeyframeInterval(int32_t interval) {
-    std::lock_guard guard(lock);
-    maxKeyframeInterval = interval;
+    std::lock_guard guard(lock_);
+    maxKeyframeInterval_ = interval;
 }
 
 FeedLimits FeedStore::Limits() const {
-    std::lock_guard guard(lock);
-    return limits;
+    std::lock_guard guard(lock_);
+    return limits_;
 }
 
 void FeedStore::SetLimits(FeedLimits value) {
-    std::lock_guard guard(lock);
-    limits = value;
+    std::lock_guard guard(lock_);
+    limits_ = value;
 }
 
 void FeedStore::SetEpoc(engine::DateTime value) {
-    std::lock_guard guard(lock);
-    epoc = value;
+    std::lock_guard guard(lock_);
+    epoc_ = value;
 }
 
 engine::DateTime FeedStore::Epoc() const {
-    std::lock_guard guard(lock);
-    return epoc.value_or(engine::DateTime::MinValue());
+    std::lock_guard guard(lock_);
+    return epoc_.value_or(engine::DateTime::MinValue());
 }
 
 bool FeedStore::HasEpoc() const {
-    std::lock_guard guard(lock);
-    return epoc.has_value();
+    std::lock_guard guard(lock_);
+    return epoc_.has_value();
 }
 
 TimeSpan FeedStore::Duration() const {
-    std::lock_guard guard(lock);
-    return entries.empty() ? TimeSpan::Zero() : TimeSpan(entries.back().ticks);
+    std::lock_guard guard(lock_);
+    return entries_.empty() ? TimeSpan::Zero() : TimeSpan(entries_.back().ticks);
 }
 
 int32_t FeedStore::Frames() const {
-    std::lock_guard guard(lock);
-    return static_cast<int32_t>(entries.size());
+    std::lock_guard guard(lock_);
+    return static_cast<int32_t>(entries_.size());
 }
 
 engine::DateTime FeedStore::GetUtcAt(int32_t index) const {
-    std::lock_guard guard(lock);
-    if (index >= static_cast<int32_t>(entries.size())) return engine::DateTime::MaxValue();
+    std::lock_guard guard(lock_);
+    if (index >= static_cast<int32_t>(entries_.size())) return engine::DateTime::MaxValue();
     if (index < 0) throw std::out_of_range("GetUtcAt: negative index");
-    return epoc.value_or(engine::DateTime::MinValue()) + TimeSpan(entries[index].ticks);
+    return epoc_.value_or(engine::DateTime::MinValue()) + TimeSpan(entries_[index].ticks);
 }
 
 const FeedStore::StoredEntry& FeedStore::At(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(entries.size()))
-        throw std::out_of_range(engine::Format("{0}: no entry {1}", feedName, index));
-    return entries[index];
+    if (index < 0 || index >= static_cast<int32_t>(entries_.size()))
+        throw std::out_of_range(engine::Format("{0}: no entry {1}", feedName_, index));
+    return entries_[index];
 }
 
 EntryView FeedStore::ViewEntry(int32_t index) const {
-    std::lock_guard guard(lock);
+    std::lock_guard guard(lock_);
     return ToView(At(index));
 }
 
@@ -361,20 +361,20 @@ Entry FeedStore::GetEntry(int32_t index) const {
 }
 
 int32_t FeedStore::FindIndex(TimeSpan t, int32_t hint) const {
-    std::lock_guard guard(lock);
-    const auto count = static_cast<int32_t>(entries.size());
+    std::lock_guard guard(lock_);
+    const auto count = static_cast<int32_t>(entries_.size());
     const int64_t ticks = t.Ticks();
-    if (hint >= 0 && hint < count && entries[hint].ticks <= ticks &&
-        (hint == count - 1 || entries[hint + 1].ticks > ticks))
+    if (hint >= 0 && hint < count && entries_[hint].ticks <= ticks &&
+        (hint == count - 1 || entries_[hint + 1].ticks > ticks))
         return hint;
-    auto after = std::upper_bound(entries.begin(), entries.end(), ticks,
+    auto after = std::upper_bound(entries_.begin(), entries_.end(), ticks,
                                   [](int64_t value, const StoredEntry& e) { return value < e.ticks; });
-    return static_cast<int32_t>(after - entries.begin()) - 1;
+    return static_cast<int32_t>(after - entries_.begin()) - 1;
 }
 
 std::size_t FeedStore::MemoryUsage() const {
-    std::lock_guard guard(lock);
-    return texts.Reserved() + entries.capacity() * sizeof(StoredEntry);
+    std::lock_guard guard(lock_);
+    return texts_.Reserved() + entries_.capacity() * sizeof(StoredEntry);
 }
 
 EntryView FeedStore::ToView(const StoredEntry& stored) {

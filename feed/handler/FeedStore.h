@@ -62,7 +62,7 @@ public:
     FeedStore(const FeedStore&) = delete;
     FeedStore& operator=(const FeedStore&) = delete;
 
-    const std::string& FeedName() const noexcept { return feedName; }
+    const std::string& FeedName() const noexcept { return feedName_; }
 
     // Stores every line of a ".jsonStream" text (an offset directly followed by JSON). Stops at the
     // first bad line with FeedStoreError "<topic> line <n>: <reason>"; earlier lines stay stored.
@@ -126,16 +126,16 @@ private:
     const StoredEntry& At(int32_t index) const; // lock held
     static EntryView ToView(const StoredEntry& stored);
 
-    const std::string feedName;
-    mutable std::mutex lock;
-    std::vector<StoredEntry> entries;
-    TextArena texts;
-    std::optional<engine::DateTime> epoc;
-    std::unique_ptr<boost::json::value> working; // null while the topic has no full JSON state
-    std::size_t workingPadding = 0; // list elements padded into working since it was a full state
-    std::size_t storedBytes = 0;
-    int32_t maxKeyframeInterval = INT32_MAX;
-    FeedLimits limits;
+    const std::string feedName_;
+    mutable std::mutex lock_;
+    std::vector<StoredEntry> entries_;
+    TextArena texts_;
+    std::optional<engine::DateTime> epoc_;
+    std::unique_ptr<boost::json::value> working_; // null while the topic has no full JSON state
+    std::size_t workingPadding_ = 0; // list elements padded into working since it was a full state
+    std::size_t storedBytes_ = 0;
+    int32_t maxKeyframeInterval_ = INT32_MAX;
+    FeedLimits limits_;
 };
 
 } // namespace FeedHandler

@@ -16,7 +16,8 @@ struct FeedLimits;
 void CheckFrameBounds(const boost::json::value& frame, const FeedLimits& limits);
 
 // The same for the JSON text inside a compressed frame, which must also be an object: a topic
-// state is one. Throws FeedStoreError for text that does not parse.
-void CheckCompressedJson(std::string_view json, const FeedLimits& limits);
+// state is one. Throws FeedStoreError for text that does not parse. The text is followed by
+// simdjson::SIMDJSON_PADDING readable bytes, as the inflater leaves it.
+void CheckCompressedJson(std::string_view paddedJson, const FeedLimits& limits);
 
 } // namespace FeedHandler

@@ -12,28 +12,28 @@ constexpr std::size_t MaxKeptBuffer = 4 * 1024 * 1024;
 }
 
 engine::DateTime WindowCursor::Utc() const {
-    if (!store.HasEpoc()) return engine::DateTime::MinValue();
-    return store.Epoc() + timestamp;
+    if (!store_.HasEpoc()) return engine::DateTime::MinValue();
+    return store_.Epoc() + timestamp_;
 }
 
 int32_t WindowCursor::FindIndex(engine::DateTime utc, std::optional<int32_t> hint) const {
     // Without an epoch nothing lies at or before any time.
-    engine::TimeSpan t = store.HasEpoc() ? utc - store.Epoc() : engine::TimeSpan::MinValue();
-    return store.FindIndex(t, hint.value_or(-1));
+    engine::TimeSpan t = store_.HasEpoc() ? utc - store_.Epoc() : engine::TimeSpan::MinValue();
+    return store_.FindIndex(t, hint.value_or(-1));
 }
 
 bool WindowCursor::Seek(int32_t target, Target& state) {
-    const int32_t count = store.Frames();
+    const int32_t count = store_.Frames();
     if (target >= count) target = count - 1;
-    if (index && *index == target) return false;
+    if (index_ && *index_ == target) return false;
     if (target < 0) {
         state.ResetState();
-        index = -1;
-        timestamp = engine::TimeSpan::Zero();
+        index_ = -1;
+        timestamp_ = engine::TimeSpan::Zero();
         return true;
     }
-    const int32_t keyframe = store.ViewEntry(target).KeyframeIndex;
-    int32_t start = index.value_or(-1);
+    const int32_t keyframe = store_.ViewEntry(target).KeyframeIndex;
+    int32_t start = index_.value_or(-1);
     if (target < start) start = -1;
     if (start < keyframe - 1) start = keyframe - 1;
     for (int32_t i = start + 1; i <= target; ++i)
@@ -44,17 +44,17 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
 }
 
 void WindowCursor::Apply(int32_t entryIndex, Target& state) {
-    const EntryView entry = store.ViewEntry(entryIndex);
+    const EntryView entry = store_.ViewEntry(entryIndex);
     try {
         ApplyEntry(entry, entryIndex, state);
     } catch (const std::exception& e) {
         // Past the entry, so that later seeks move on instead of failing on it again.
-        index = entryIndex;
-        timestamp = entry.Timestamp;
-        throw FrameApplyError(store.FeedName(), entryIndex, e.what());
+        index_ = entryIndex;
+        timestamp_ = entry.Timestamp;
+        throw FrameApplyError(store_.FeedName(), entryIndex, e.what());
     }
-    index = entryIndex;
-    timestamp = entry.Timestamp;
+    index_ = entryIndex;
+    timestamp_ = entry.Timestamp;
 }
 
 void WindowCursor::ApplyEntry(const EntryView& entry, int32_t entryIndex, Target& state) {
@@ -62,7 +62,7 @@ void WindowCursor::ApplyEntry(const EntryView& entry, int32_t entryIndex, Target
     const bool compressed = entry.Deflated || (!entry.Data.empty() && entry.Data.front() == '"');
     if (compressed) {
         thread_local std::string inflated;
-        const std::size_t limit = store.Limits().MaxInflatedSize;
+        const std::size_t limit = store_.Limits().MaxInflatedSize;
         std::string_view json = entry.Deflated
                                     ? StreamLibrary::DecodeCompressedBytes(entry.Data, inflated, limit)
                                     : StreamLibrary::DecodeCompressedFrame(entry.Data, inflated, limit);

@@ -42,17 +42,17 @@ public:
     };
 
     explicit WindowCursor(const FeedStore& store)
-        : store(store) {}
+        : store_(store) {}
 
-    int32_t Index() const { return index.value_or(-1); }
-    engine::TimeSpan Timestamp() const { return timestamp; }
+    int32_t Index() const { return index_.value_or(-1); }
+    engine::TimeSpan Timestamp() const { return timestamp_; }
     engine::DateTime Utc() const;
 
     bool Seek(int32_t target, Target& state);
-    bool Seek(engine::DateTime utc, Target& state) { return Seek(FindIndex(utc, index), state); }
-    bool SeekToNext(engine::DateTime utc, Target& state) { return Seek(FindIndex(utc, index) + 1, state); }
+    bool Seek(engine::DateTime utc, Target& state) { return Seek(FindIndex(utc, index_), state); }
+    bool SeekToNext(engine::DateTime utc, Target& state) { return Seek(FindIndex(utc, index_) + 1, state); }
     bool SeekToPrevious(engine::DateTime utc, Target& state) {
-        return Seek(FindIndex(utc, index) - 1, state);
+        return Seek(FindIndex(utc, index_) - 1, state);
     }
     int32_t FindIndex(engine::DateTime utc, std::optional<int32_t> hint) const;
 
@@ -60,9 +60,9 @@ private:
     void Apply(int32_t entryIndex, Target& state);
     void ApplyEntry(const EntryView& entry, int32_t entryIndex, Target& state);
 
-    const FeedStore& store;
-    std::optional<int32_t> index; // none for a new window, -1 after a reset
-    engine::TimeSpan timestamp;
+    const FeedStore& store_;
+    std::optional<int32_t> index_; // none for a new window, -1 after a reset
+    engine::TimeSpan timestamp_;
 };
 
 } // namespace FeedHandler

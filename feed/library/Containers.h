@@ -190,26 +190,26 @@ public:
 
 // ---- kind traits -------------------------------------------------------------------------------
 
-namespace Detail {
+namespace detail {
 template <class V> V DictionaryValueProbe(const Dictionary<V>*);
 void DictionaryValueProbe(...);
 template <class B, class D> std::pair<B, D> WrappedProbe(const WrappedDictionary<B, D>*);
 void WrappedProbe(...);
-} // namespace Detail
+} // namespace detail
 
 // A Dictionary<V> or a class derived from one (DriverList, WeatherData, WrappedDictionary).
 template <class T>
 inline constexpr bool IsDictionary =
-    !std::is_void_v<decltype(Detail::DictionaryValueProbe(static_cast<const T*>(nullptr)))>;
+    !std::is_void_v<decltype(detail::DictionaryValueProbe(static_cast<const T*>(nullptr)))>;
 template <class T>
-using DictionaryValue = decltype(Detail::DictionaryValueProbe(static_cast<const T*>(nullptr)));
+using DictionaryValue = decltype(detail::DictionaryValueProbe(static_cast<const T*>(nullptr)));
 
 template <class T>
 inline constexpr bool IsWrappedDictionary =
-    !std::is_void_v<decltype(Detail::WrappedProbe(static_cast<const T*>(nullptr)))>;
+    !std::is_void_v<decltype(detail::WrappedProbe(static_cast<const T*>(nullptr)))>;
 // The class new entries of T are created as: Derived for a WrappedDictionary, else the value's pointee.
 template <class T>
-using WrappedDerived = typename decltype(Detail::WrappedProbe(static_cast<const T*>(nullptr)))::second_type;
+using WrappedDerived = typename decltype(detail::WrappedProbe(static_cast<const T*>(nullptr)))::second_type;
 
 template <class T> inline constexpr bool IsArray = false;
 template <class E> inline constexpr bool IsArray<Array<E>> = true;

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace StreamLibrary {
-namespace Detail {
+namespace detail {
 
 void Fail(const char* message) {
     throw JsonDiffError(message);
@@ -262,7 +262,7 @@ od::document& ParserLease::Parse(simdjson::padded_string_view json, od::document
     return document;
 }
 
-} // namespace Detail
+} // namespace detail
 
 // ---- JSON form ----------------------------------------------------------------------------------
 
@@ -289,7 +289,7 @@ void PatchObjectState(json::object& state, const json::object& delta) {
     for (const auto& member : delta) {
         if (member.key() == "_deleted") {
             const json::array* names = member.value().if_array();
-            if (!names) Detail::Fail("_deleted not an array");
+            if (!names) detail::Fail("_deleted not an array");
             for (const auto& name : *names)
                 state.stable_erase(DeletedName(name));
         } else if (json::value* existing = state.if_contains(member.key())) {
@@ -302,7 +302,7 @@ void PatchObjectState(json::object& state, const json::object& delta) {
 
 void PatchArrayState(json::array& state, const json::object& delta) {
     for (const auto& member : delta) {
-        std::size_t index = Detail::ParseIndex(member.key());
+        std::size_t index = detail::ParseIndex(member.key());
         if (index < state.size()) {
             if (IsPlaceholder(state[index]))
                 state[index] = member.value();
@@ -324,9 +324,9 @@ void Patch(json::value& state, const json::value& delta) {
             PatchArrayState(*array, delta.get_object());
         return; // an object on a plain value is ignored
     case json::kind::array:
-        Detail::Fail("Unexpected array in patch");
+        detail::Fail("Unexpected array in patch");
     default:
-        if (state.is_object() || state.is_array()) Detail::Fail(ValueOnContainer);
+        if (state.is_object() || state.is_array()) detail::Fail(ValueOnContainer);
         state = delta;
     }
 }
@@ -368,11 +368,11 @@ std::optional<std::string> CheckArrayState(const json::array& state, const json:
     // patch would then see the first one's result, so such a delta is checked on a copy.
     for (const auto& member : delta) {
         std::size_t index = 0;
-        if (auto error = Detail::TryParseIndex(member.key(), index)) return error;
+        if (auto error = detail::TryParseIndex(member.key(), index)) return error;
         if (member.key().size() > 1 && member.key()[0] == '0') return CheckByTrial(state, delta);
     }
     for (const auto& member : delta) {
-        std::size_t index = Detail::ParseIndex(member.key());
+        std::size_t index = detail::ParseIndex(member.key());
         if (index < state.size() && !IsPlaceholder(state[index]))
             if (auto error = Check(state[index], member.value())) return error;
     }
@@ -406,7 +406,7 @@ std::size_t Padding(const json::value& state, const json::value& delta) {
         std::size_t end = array->size();
         for (const auto& member : *members) {
             std::size_t index = 0;
-            if (Detail::TryParseIndex(member.key(), index)) continue; // refused when applied
+            if (detail::TryParseIndex(member.key(), index)) continue; // refused when applied
             if (index < array->size())
                 padding += Padding((*array)[index], member.value());
             else

@@ -18,14 +18,14 @@ public:
     // text does not name. Throws JsonDiffError; what was applied before an error stays applied.
     // The text is copied into a reusable padded buffer first.
     template <class T> static void ApplyDiff(std::string_view json, T& target, bool keyframe) {
-        Detail::ParserLease lease;
+        detail::ParserLease lease;
         Apply(lease, lease.Pad(json), target, keyframe);
     }
 
     // As ApplyDiff, for callers whose buffer already has simdjson::SIMDJSON_PADDING spare bytes.
     template <class T>
     static void ApplyDiffPadded(simdjson::padded_string_view json, T& target, bool keyframe) {
-        Detail::ParserLease lease;
+        detail::ParserLease lease;
         Apply(lease, json, target, keyframe);
     }
 
@@ -45,15 +45,15 @@ public:
     static std::size_t PaddingOf(const boost::json::value& state, const boost::json::value& delta);
 
     // Longest sequence an index name may ask for; padding a list beyond it is refused.
-    static constexpr std::size_t MaxIndex = Detail::MaxIndex;
+    static constexpr std::size_t MaxIndex = detail::MaxIndex;
 
 private:
     template <class T>
-    static void Apply(Detail::ParserLease& lease, simdjson::padded_string_view json, T& target,
+    static void Apply(detail::ParserLease& lease, simdjson::padded_string_view json, T& target,
                       bool keyframe) {
         simdjson::ondemand::document document;
-        Detail::ApplyRoot(lease.Parse(json, document), target,
-                          keyframe ? Detail::Mode::Keyframe : Detail::Mode::Patch);
+        detail::ApplyRoot(lease.Parse(json, document), target,
+                          keyframe ? detail::Mode::Keyframe : detail::Mode::Patch);
     }
 };
 

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-namespace StreamLibrary::Detail {
+namespace StreamLibrary::detail {
 
 namespace od = simdjson::ondemand;
 using JsonValue = od::value;
@@ -46,7 +46,7 @@ inline void Check(simdjson::error_code error) {
 }
 
 inline json_type TypeOf(JsonValue& value) {
-    json_type type;
+    json_type type{};
     Check(value.type().get(type));
     return type;
 }
@@ -427,7 +427,7 @@ template <class T> void ApplyArrayValue(T& target, od::array& array) {
 // Applies the object or array a value or a whole document stands on to an existing container or
 // object; any other token is no delta.
 template <class T, class Token> void ApplyToken(T& target, Token& token, Mode mode) {
-    json_type type;
+    json_type type{};
     Check(token.type().get(type));
     if (type == json_type::object) {
         od::object object;
@@ -516,4 +516,4 @@ template <class D, class CreateAs> void ApplySlot(D& slot, JsonValue& value, Mod
     }
 }
 
-} // namespace StreamLibrary::Detail
+} // namespace StreamLibrary::detail

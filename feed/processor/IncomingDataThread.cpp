@@ -28,39 +28,39 @@ void NameThisThread(std::string_view name) {
 } // namespace
 
 IncomingDataThread::IncomingDataThread(BatchFunction storeBatch, Batch pending, bool hasKeyframe)
-    : shared(std::make_shared<Shared>()) {
-    shared->queue = std::move(pending);
-    shared->hasKeyframe = hasKeyframe;
-    thread = std::jthread(Run, shared, std::move(storeBatch));
-    id = thread.get_id();
+    : shared_(std::make_shared<Shared>()) {
+    shared_->queue = std::move(pending);
+    shared_->hasKeyframe = hasKeyframe;
+    thread_ = std::jthread(Run, shared_, std::move(storeBatch));
+    id_ = thread_.get_id();
 }
 
 IncomingDataThread::~IncomingDataThread() {
-    thread.request_stop();
+    thread_.request_stop();
     // Released from its own batch: the thread ends on its own once the batch returns.
-    if (IsThisThread()) thread.detach();
+    if (IsThisThread()) thread_.detach();
 }
 
 void IncomingDataThread::Queue(DataEvent delta) {
-    std::lock_guard guard(shared->lock);
-    shared->queue.push_back(std::move(delta));
+    std::lock_guard guard(shared_->lock);
+    shared_->queue.push_back(std::move(delta));
 }
 
 void IncomingDataThread::KeyframeStored() {
     {
-        std::lock_guard guard(shared->lock);
-        shared->hasKeyframe = true;
+        std::lock_guard guard(shared_->lock);
+        shared_->hasKeyframe = true;
     }
-    shared->wake.notify_all();
+    shared_->wake.notify_all();
 }
 
 bool IncomingDataThread::Running() const {
-    return shared->running;
+    return shared_->running;
 }
 
 IncomingDataThread::Batch IncomingDataThread::TakePending() {
-    std::lock_guard guard(shared->lock);
-    return std::exchange(shared->queue, {});
+    std::lock_guard guard(shared_->lock);
+    return std::exchange(shared_->queue, {});
 }
 
 void IncomingDataThread::Run(std::stop_token stop, std::shared_ptr<Shared> shared, BatchFunction storeBatch) {

@@ -44,7 +44,7 @@ public:
     void KeyframeStored();
     // False once the thread left its loop (stopped, or ended by a failure).
     bool Running() const;
-    bool IsThisThread() const { return std::this_thread::get_id() == id; }
+    bool IsThisThread() const { return std::this_thread::get_id() == id_; }
     // The deltas the thread has not taken yet.
     Batch TakePending();
 
@@ -58,9 +58,9 @@ private:
     };
     static void Run(std::stop_token stop, std::shared_ptr<Shared> shared, BatchFunction storeBatch);
 
-    std::shared_ptr<Shared> shared;
-    std::jthread thread;
-    std::thread::id id;
+    std::shared_ptr<Shared> shared_;
+    std::jthread thread_;
+    std::thread::id id_;
 };
 
 } // namespace StreamFeeds

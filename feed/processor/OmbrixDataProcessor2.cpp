@@ -96,10 +96,10 @@ std::shared_ptr<OmbrixDataProcessor2> OmbrixDataProcessor2::InstanceOf() {
 }
 
 OmbrixDataProcessor2::OmbrixDataProcessor2()
-    : lookAhead(std::make_unique<LookAhead>()) {}
+    : lookAhead_(std::make_unique<LookAhead>()) {}
 
 OmbrixDataProcessor2::~OmbrixDataProcessor2() {
-    std::lock_guard guard(threadLock);
+    std::lock_guard guard(threadLock_);
     StopIncomingDataThread();
 }
 
@@ -135,37 +135,37 @@ void OmbrixDataProcessor2::BuildFeedHandlers(const std::string& sessionType) {
                                                                       : WindowKind::Other);
         built.push_back(std::move(handler));
     }
-    std::lock_guard guard(feedsLock);
-    handlers = std::move(built);
-    windows = std::move(builtWindows);
-    windowKinds = std::move(builtKinds);
-    failedEntries.assign(windows.size(), -1);
+    std::lock_guard guard(feedsLock_);
+    handlers_ = std::move(built);
+    windows_ = std::move(builtWindows);
+    windowKinds_ = std::move(builtKinds);
+    failedEntries_.assign(windows_.size(), -1);
 }
 
 std::vector<OmbrixDataProcessor2::HandlerPtr> OmbrixDataProcessor2::Handlers() const {
-    std::lock_guard guard(feedsLock);
-    return handlers;
+    std::lock_guard guard(feedsLock_);
+    return handlers_;
 }
 
 OmbrixDataProcessor2::HandlerPtr OmbrixDataProcessor2::GetHandler(std::string_view name) const {
-    for (const auto& handler : handlers)
+    for (const auto& handler : handlers_)
         if (handler->FeedName() == name) return handler;
     return nullptr;
 }
 
 OmbrixDataProcessor2::HandlerPtr OmbrixDataProcessor2::GetFeedHandler(std::string_view name) const {
-    std::lock_guard guard(feedsLock);
+    std::lock_guard guard(feedsLock_);
     return GetHandler(name);
 }
 
 OmbrixDataProcessor2::WindowPtr OmbrixDataProcessor2::GetWindow(std::string_view name) const {
-    for (const auto& window : windows)
+    for (const auto& window : windows_)
         if (window->Handler().FeedName() == name) return window;
     return nullptr;
 }
 
 OmbrixDataProcessor2::HandlerPtr OmbrixDataProcessor2::LookUp(std::string_view name) {
-    std::lock_guard guard(feedsLock);
+    std::lock_guard guard(feedsLock_);
     for (const auto& [channel, handler] : _subscribedFeeds)
         if (channel == name) return handler;
     HandlerPtr handler = GetHandler(name);
@@ -188,14 +188,14 @@ void OmbrixDataProcessor2::StoreKeyframe(const boost::json::value& keyframe) {
                 "[{0}] StoreKeyframe() the keyframe has no clock time; the epoch comes from the first frame "
                 "with a time",
                 *this);
-            std::lock_guard guard(feedsLock);
-            clockMissing = true;
+            std::lock_guard guard(feedsLock_);
+            clockMissing_ = true;
         }
         for (const auto& [name, value] : *topics) {
             std::string_view topic(name.data(), name.size());
             HandlerPtr handler;
             {
-                std::lock_guard guard(feedsLock);
+                std::lock_guard guard(feedsLock_);
                 handler = GetHandler(topic);
                 if (handler) {
                     auto found = std::find_if(_subscribedFeeds.begin(), _subscribedFeeds.end(),
@@ -217,9 +217,9 @@ void OmbrixDataProcessor2::StoreKeyframe(const boost::json::value& keyframe) {
         }
     }
     InitEpoch();
-    std::lock_guard guard(threadLock);
-    hasKeyframe = true;
-    if (incoming) incoming->KeyframeStored();
+    std::lock_guard guard(threadLock_);
+    hasKeyframe_ = true;
+    if (incoming_) incoming_->KeyframeStored();
 }
 
 void OmbrixDataProcessor2::StoreDelta(const DataEvent& delta) {
@@ -252,16 +252,16 @@ void OmbrixDataProcessor2::UpdateSessionInfo(const boost::json::value& token) {
 // ---- epoch ---------------------------------------------------------------------------------------
 
 void OmbrixDataProcessor2::InitEpoch() {
-    std::lock_guard guard(feedsLock);
+    std::lock_guard guard(feedsLock_);
     if (_epoc != DateTime::MinValue()) return;
     std::shared_ptr<Handler<ExtrapolatedClock>> clock;
-    for (const auto& handler : handlers)
+    for (const auto& handler : handlers_)
         if ((clock = std::dynamic_pointer_cast<Handler<ExtrapolatedClock>>(handler))) break;
     if (!clock) return;
     auto window = clock->GetTypedWindow();
     // A frame that does not read, or has no time yet, gives no epoch: the next one may.
-    for (; clockEntriesRead < clock->Frames(); ++clockEntriesRead)
-        if (SeekClockEntry(*window, clockEntriesRead) && window->State()->Utc != DateTime::MinValue()) {
+    for (; clockEntriesRead_ < clock->Frames(); ++clockEntriesRead_)
+        if (SeekClockEntry(*window, clockEntriesRead_) && window->State()->Utc != DateTime::MinValue()) {
             SetEpochOnHandlers(window->State()->Utc - window->Timestamp());
             return;
         }
@@ -275,7 +275,7 @@ bool OmbrixDataProcessor2::SeekClockEntry(FeedHandler::IWindow<ExtrapolatedClock
             return true;
         } catch (const FeedHandler::FrameApplyError& e) {
             // Earlier entries were logged when they were read first.
-            if (e.Entry >= clockEntriesRead) Log::Error("[{0}] InitEpoch() {1}", *this, e.what());
+            if (e.Entry >= clockEntriesRead_) Log::Error("[{0}] InitEpoch() {1}", *this, e.what());
             if (e.Entry == entry) return false;
         }
     }
@@ -283,11 +283,11 @@ bool OmbrixDataProcessor2::SeekClockEntry(FeedHandler::IWindow<ExtrapolatedClock
 
 void OmbrixDataProcessor2::EpochFromFirstTimedFrame(DateTime timestamp) {
     {
-        std::lock_guard guard(feedsLock);
-        if (!clockMissing || _epoc != DateTime::MinValue()) return;
+        std::lock_guard guard(feedsLock_);
+        if (!clockMissing_ || _epoc != DateTime::MinValue()) return;
     }
     InitEpoch();
-    std::lock_guard guard(feedsLock);
+    std::lock_guard guard(feedsLock_);
     if (_epoc != DateTime::MinValue()) return;
     Log::Info("[{0}] Epoch {1} from the first frame with a time", *this, timestamp);
     SetEpochOnHandlers(timestamp);
@@ -295,22 +295,22 @@ void OmbrixDataProcessor2::EpochFromFirstTimedFrame(DateTime timestamp) {
 
 void OmbrixDataProcessor2::SetEpochOnHandlers(DateTime epoch) {
     _epoc = epoch;
-    for (const auto& handler : handlers)
+    for (const auto& handler : handlers_)
         handler->SetEpoc(epoch);
 }
 
 DateTime OmbrixDataProcessor2::Epoc() {
     InitEpoch();
-    std::lock_guard guard(feedsLock);
+    std::lock_guard guard(feedsLock_);
     return _epoc;
 }
 
 DateTime OmbrixDataProcessor2::End() {
     if (Handlers().empty()) return DateTime::MaxValue();
     InitEpoch();
-    std::lock_guard guard(feedsLock);
+    std::lock_guard guard(feedsLock_);
     TimeSpan longest = TimeSpan::Zero();
-    for (const auto& handler : handlers)
+    for (const auto& handler : handlers_)
         longest = std::max(longest, handler->Duration());
     return _epoc + longest;
 }
@@ -324,13 +324,13 @@ void OmbrixDataProcessor2::ProcessDelta(boost::json::value delta, std::string ch
         StoreDelta(event);
         return;
     }
-    std::lock_guard guard(threadLock);
-    if (!incoming || !incoming->Running()) {
+    std::lock_guard guard(threadLock_);
+    if (!incoming_ || !incoming_->Running()) {
         IncomingDataThread::Batch pending;
-        if (incoming) {
+        if (incoming_) {
             Log::Warning("[{0}] IncomingDataThread had ended; starting a new one", *this);
-            pending = incoming->TakePending();
-            incoming.reset();
+            pending = incoming_->TakePending();
+            incoming_.reset();
         }
         std::weak_ptr<OmbrixDataProcessor2> self = weak_from_this();
         if (self.expired()) throw std::logic_error("ProcessDelta: the processor is not held by a shared_ptr");
@@ -341,9 +341,9 @@ void OmbrixDataProcessor2::ProcessDelta(boost::json::value delta, std::string ch
             processor->StoreBatch(batch);
             return true;
         };
-        incoming = std::make_unique<IncomingDataThread>(storeBatch, std::move(pending), hasKeyframe.load());
+        incoming_ = std::make_unique<IncomingDataThread>(storeBatch, std::move(pending), hasKeyframe_.load());
     }
-    incoming->Queue(std::move(event));
+    incoming_->Queue(std::move(event));
 }
 
 void OmbrixDataProcessor2::StoreBatch(std::deque<DataEvent>& batch) {
@@ -367,22 +367,22 @@ void OmbrixDataProcessor2::StoreBatch(std::deque<DataEvent>& batch) {
 
 void OmbrixDataProcessor2::StopIncomingDataThread() {
     // Joined here, or detached when this runs on the thread itself (it then ends on its own).
-    incoming.reset();
+    incoming_.reset();
 }
 
 // ---- seeking -------------------------------------------------------------------------------------
 
 bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data) {
-    if (windows.empty()) {
+    if (windows_.empty()) {
         data = LastResult;
         return data != nullptr;
     }
     bool moved = false;
-    for (std::size_t i = 0; i < windows.size(); ++i)
+    for (std::size_t i = 0; i < windows_.size(); ++i)
         SeekWindow(i, utc, moved);
     if (moved || !LastResult) {
         try {
-            LastResult = OmbrixData2::Factory(windows, lookAhead->telemetry, lookAhead->positions);
+            LastResult = OmbrixData2::Factory(windows_, lookAhead_->telemetry, lookAhead_->positions);
         } catch (const std::exception& e) {
             Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
         }
@@ -392,19 +392,19 @@ bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data
 }
 
 void OmbrixDataProcessor2::SeekWindow(std::size_t index, DateTime utc, bool& moved) {
-    FeedHandler::IWindow<>& window = *windows[index];
+    FeedHandler::IWindow<>& window = *windows_[index];
     try {
-        switch (windowKinds[index]) {
+        switch (windowKinds_[index]) {
         case WindowKind::CarData: {
             auto& carData = static_cast<FeedHandler::IWindow<CarData>&>(window);
             if (carData.Seek(utc))
-                lookAhead->ProcessBatchData(carData, *lookAhead->telemetry, lookAhead->telemetryQueueInfo);
+                lookAhead_->ProcessBatchData(carData, *lookAhead_->telemetry, lookAhead_->telemetryQueueInfo);
             break;
         }
         case WindowKind::Positions: {
             auto& position = static_cast<FeedHandler::IWindow<PositionSeries>&>(window);
             if (position.SeekToPrevious(utc))
-                lookAhead->ProcessBatchData(position, *lookAhead->positions, lookAhead->positionQueueInfo);
+                lookAhead_->ProcessBatchData(position, *lookAhead_->positions, lookAhead_->positionQueueInfo);
             break;
         }
         case WindowKind::Other:
@@ -414,8 +414,8 @@ void OmbrixDataProcessor2::SeekWindow(std::size_t index, DateTime utc, bool& mov
     } catch (const FeedHandler::FrameApplyError& e) {
         // The window stands past the failing entry; the next tick does not apply it again.
         moved = true;
-        if (failedEntries[index] == e.Entry) return;
-        failedEntries[index] = e.Entry;
+        if (failedEntries_[index] == e.Entry) return;
+        failedEntries_[index] = e.Entry;
         Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
     } catch (const std::exception& e) {
         Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
@@ -527,20 +527,20 @@ TimeSpan OmbrixDataProcessor2::GetStartTime() const {
 void OmbrixDataProcessor2::Reset() {
     {
         // Under one lock: no delta can start a thread between the flag and the join.
-        std::lock_guard guard(threadLock);
-        hasKeyframe = false;
+        std::lock_guard guard(threadLock_);
+        hasKeyframe_ = false;
         StopIncomingDataThread();
     }
-    lookAhead->Clear();
-    std::lock_guard guard(feedsLock);
-    windows.clear();
-    windowKinds.clear();
-    failedEntries.clear();
-    handlers.clear();
+    lookAhead_->Clear();
+    std::lock_guard guard(feedsLock_);
+    windows_.clear();
+    windowKinds_.clear();
+    failedEntries_.clear();
+    handlers_.clear();
     _subscribedFeeds.clear();
     _epoc = DateTime::MinValue();
-    clockMissing = false;
-    clockEntriesRead = 0;
+    clockMissing_ = false;
+    clockEntriesRead_ = 0;
 }
 
 } // namespace StreamFeeds

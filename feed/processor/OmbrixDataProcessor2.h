@@ -79,7 +79,7 @@ public:
     template <class T> std::shared_ptr<Handler<T>> GetFeedHandler() const;
     WindowPtr GetWindow(std::string_view name) const;
     std::vector<HandlerPtr> Handlers() const;
-    const std::vector<WindowPtr>& Windows() const { return windows; }
+    const std::vector<WindowPtr>& Windows() const { return windows_; }
 
     // Every stored frame of a topic, as an enumeration (range-for); none without the topic.
     std::shared_ptr<FeedHandler::IFeedHandler<StreamFeeds::LapCount>> SeekAllLaps() const;
@@ -126,29 +126,29 @@ private:
     void StopIncomingDataThread();                                                       // threadLock held
     void SeekWindow(std::size_t index, engine::DateTime utc, bool& moved);
 
-    std::atomic<bool> hasKeyframe = false;
-    std::mutex threadLock; // the incoming-data thread, started and ended under it
-    std::unique_ptr<IncomingDataThread> incoming;
+    std::atomic<bool> hasKeyframe_ = false;
+    std::mutex threadLock_; // the incoming-data thread, started and ended under it
+    std::unique_ptr<IncomingDataThread> incoming_;
 
-    mutable std::mutex feedsLock; // handlers, topic lookup, epoch
-    std::vector<HandlerPtr> handlers;
-    std::vector<WindowPtr> windows; // main thread only
+    mutable std::mutex feedsLock_; // handlers, topic lookup, epoch
+    std::vector<HandlerPtr> handlers_;
+    std::vector<WindowPtr> windows_; // main thread only
     // How the seek moves each window, decided once when the windows are built.
     enum class WindowKind { CarData, Positions, Other };
-    std::vector<WindowKind> windowKinds; // parallel to windows
-    std::vector<int32_t> failedEntries;  // parallel to windows: the last entry logged as failing
+    std::vector<WindowKind> windowKinds_; // parallel to windows
+    std::vector<int32_t> failedEntries_;  // parallel to windows: the last entry logged as failing
     std::vector<std::pair<std::string, HandlerPtr>> _subscribedFeeds;
     engine::DateTime _epoc = engine::DateTime::MinValue();
-    bool clockMissing = false;    // the keyframe had no clock: the first timed frame gives the epoch
-    int32_t clockEntriesRead = 0; // clock entries already found to give no epoch
+    bool clockMissing_ = false;    // the keyframe had no clock: the first timed frame gives the epoch
+    int32_t clockEntriesRead_ = 0; // clock entries already found to give no epoch
 
-    std::unique_ptr<LookAhead> lookAhead; // main thread only
+    std::unique_ptr<LookAhead> lookAhead_; // main thread only
 };
 
 template <class T>
 std::shared_ptr<FeedHandler::IFeedHandler<T>> OmbrixDataProcessor2::GetFeedHandler() const {
-    std::lock_guard guard(feedsLock);
-    for (const auto& handler : handlers)
+    std::lock_guard guard(feedsLock_);
+    for (const auto& handler : handlers_)
         if (auto typed = std::dynamic_pointer_cast<Handler<T>>(handler)) return typed;
     return nullptr;
 }
