@@ -42,6 +42,13 @@ class Graphic : public UIBehaviour {
 public:
     const Color& color() const { return color_; }
     void SetColor(Color value);
+    // The colour drawn: color() times the cross-fade colour (widget transitions).
+    Color drawColor() const;
+    // Fades the cross-fade colour (or only its alpha / only its rgb) to a target over a duration.
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRgb = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    Color crossFadeColor() const;
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
     // The texture the mesh samples; nullptr draws untextured.
@@ -66,6 +73,10 @@ protected:
 
 private:
     Color color_ = Color::white();
+    Color fadeFrom_ = Color::white(), fadeTo_ = Color::white();
+    double fadeStart_ = 0;
+    float fadeDuration_ = 0;
+    bool fadeUnscaled_ = true;
     bool raycastTarget_ = true;
     bool verticesDirty_ = true;
     VertexHelper mesh_;

@@ -107,7 +107,7 @@ Rect Image::DrawnRect() const {
 }
 
 void Image::Draw(GraphicDrawContext& context) {
-    const Color32 tint = context.Tint(color());
+    const Color32 tint = context.Tint(drawColor());
     if (tint.a == 0) return;
     switch (type_) {
     case Type::Simple:

@@ -7,22 +7,11 @@
 #include "engine/canvas/ILayoutElement.h"
 #include "engine/canvas/UIBehaviour.h"
 #include "engine/core/Vector.h"
+#include "engine/text/TextSettings.h"
 
 #include <vector>
 
 namespace engine {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;

@@ -16,7 +16,7 @@ void RawImage::SetUvRect(const Rect& rect) {
 }
 
 void RawImage::Draw(GraphicDrawContext& context) {
-    const Color32 tint = context.Tint(color());
+    const Color32 tint = context.Tint(drawColor());
     const Rect r = rectTransform().rect();
     if (!texture_) {
         context.list.Fill(context.ToPixels(r), tint);
