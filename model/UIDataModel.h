@@ -4,6 +4,7 @@
 
 #include "framework/mvc/Model.h"
 #include "model/ColumnName.h"
+#include "model/SessionConstants.h"
 
 #include <bitset>
 #include <span>
@@ -11,10 +12,6 @@
 
 namespace Korvane::Timing {
 
-struct SessionConstants {
-    // Below this remaining time (seconds) a timed session is in its danger phase.
-    static constexpr int DANGER_TIME = 120;
-};
 
 struct SpeedTrapConstants {
     static constexpr const char* SPEED_TRAP = "ST";

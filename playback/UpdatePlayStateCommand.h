@@ -1,0 +1,19 @@
+#pragma once
+// A direct play-state setter; Unknown keeps the present state.
+
+#include "framework/commands/Command.h"
+#include "playback/PlaybackModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class UpdatePlayStateCommand : public Quillory::Velloch::Framework::Commands::Command {
+public:
+    void Inject(Quillory::Velloch::Injector& injector) override;
+    void Execute() override;
+
+    std::shared_ptr<PlaybackModel> Model;
+};
+
+} // namespace Korvane
