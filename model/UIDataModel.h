@@ -12,7 +12,6 @@
 
 namespace Korvane::Timing {
 
-
 struct SpeedTrapConstants {
     static constexpr const char* SPEED_TRAP = "ST";
 };
