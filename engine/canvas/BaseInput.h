@@ -16,6 +16,9 @@ public:
     virtual bool GetMouseButton(int button) const { return Input::GetMouseButton(button); }
     virtual Vector2 mouseScrollDelta() const { return Input::mouseScrollDelta(); }
     virtual bool GetKeyDown(KeyCode key) const { return Input::GetKeyDown(key); }
+    virtual bool GetKey(KeyCode key) const { return Input::GetKey(key); }
+    // Text typed in this frame, UTF-8.
+    virtual std::string inputString() const { return Input::inputString(); }
 };
 
 } // namespace engine

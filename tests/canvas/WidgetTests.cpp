@@ -1,12 +1,17 @@
 #include "CanvasTestSupport.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/InputField.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
+
+#include <algorithm>
 
 using namespace engine;
 using canvas_test::CanvasFixture;
@@ -24,7 +29,15 @@ struct ScriptedPointer : BaseInput {
     bool GetMouseButtonUp(int button) const override { return button == 0 && up; }
     bool GetMouseButton(int button) const override { return button == 0 && held; }
     Vector2 mouseScrollDelta() const override { return scroll; }
-    bool GetKeyDown(KeyCode) const override { return false; }
+    std::vector<KeyCode> keysDown, keysHeld;
+    std::string typed;
+    bool GetKeyDown(KeyCode key) const override {
+        return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
+    }
+    bool GetKey(KeyCode key) const override {
+        return std::find(keysHeld.begin(), keysHeld.end(), key) != keysHeld.end();
+    }
+    std::string inputString() const override { return typed; }
 };
 
 } // namespace
@@ -52,6 +65,18 @@ struct WidgetTest : CanvasFixture {
         pointer->up = true;
         Frame();
         pointer->up = false;
+    }
+    void Type(std::string text) {
+        pointer->typed = std::move(text);
+        Frame();
+        pointer->typed.clear();
+    }
+    void Key(KeyCode key, std::vector<KeyCode> held = {}) {
+        pointer->keysDown = {key};
+        pointer->keysHeld = std::move(held);
+        Frame();
+        pointer->keysDown.clear();
+        pointer->keysHeld.clear();
     }
     void Click(Vector2 at) {
         Press(at);
@@ -225,4 +250,78 @@ TEST_F(WidgetTest, ScrollViewNormalisedPositionMovesTheContentAndReportsIt) {
     EXPECT_NEAR(reports.back().y, 0, 1e-4);
     scroll.SetVerticalNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 100);
+}
+
+TEST_F(WidgetTest, DropDownOpensItsListChoosesAnItemAndCloses) {
+    auto& dropdown = Widget<Dropdown>("Dropdown", {10, 70, 100, 20});
+    RectTransform& caption = Child(dropdown.gameObject(), "Caption", {0, 0}, {1, 1});
+    dropdown.captionText = &caption.gameObject().AddComponent<Text>();
+    dropdown.itemHeight = 20;
+    dropdown.AddOptions({"Live", "Replay", "Paused"});
+    std::vector<int> chosen;
+    dropdown.onValueChanged.AddListener([&](int v) { chosen.push_back(v); });
+    EXPECT_EQ(dropdown.captionText->text(), "Live");
+    Click({50, 80});
+    ASSERT_TRUE(dropdown.IsExpanded());
+    // The list sits below the drop-down: items at 50..70, 30..50 and 10..30 px from the bottom.
+    Click({50, 40});
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.value(), 1);
+    EXPECT_EQ(dropdown.captionText->text(), "Replay");
+    // Pressing outside the open list closes it without a choice.
+    Click({50, 80});
+    ASSERT_TRUE(dropdown.IsExpanded());
+    Click({180, 10});
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(chosen, std::vector<int>{1});
+}
+
+TEST_F(WidgetTest, DropDownValueKeepsItsRulesForSameEmptyAndOutOfRangeValues) {
+    auto& dropdown = Widget<Dropdown>("Dropdown", {10, 70, 100, 20});
+    int changes = 0;
+    dropdown.onValueChanged.AddListener([&](int) { ++changes; });
+    dropdown.SetValue(2); // no options: nothing
+    EXPECT_EQ(dropdown.value(), 0);
+    dropdown.AddOptions({"A", "B", "C"});
+    dropdown.SetValue(0); // the current value: nothing
+    dropdown.SetValue(7);
+    EXPECT_EQ(dropdown.value(), 2);
+    dropdown.SetValue(-3);
+    EXPECT_EQ(dropdown.value(), 0);
+    dropdown.SetOptions({{"X", nullptr}, {"Y", nullptr}});
+    EXPECT_EQ(dropdown.value(), 0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(WidgetTest, InputFieldEditsAtTheCaretSubmitsAndCancels) {
+    auto& field = Widget<InputField>("Field", {10, 40, 150, 24});
+    RectTransform& label = Child(field.gameObject(), "Text", {0, 0}, {1, 1});
+    field.textComponent = &label.gameObject().AddComponent<Text>();
+    field.characterLimit = 8;
+    std::vector<std::string> submitted, ended;
+    field.onSubmit.AddListener([&](std::string s) { submitted.push_back(s); });
+    field.onEndEdit.AddListener([&](std::string s) { ended.push_back(s); });
+    Click({50, 50});
+    ASSERT_TRUE(field.isFocused());
+    Type("Lap 1");
+    Key(KeyCode::LeftArrow);
+    Key(KeyCode::Backspace);
+    Type("é");
+    EXPECT_EQ(field.text(), "Lapé1");
+    EXPECT_EQ(field.caretPosition(), 4);
+    Key(KeyCode::End);
+    Type("23456789\n"); // the limit stops it; control characters never enter
+    EXPECT_EQ(field.text(), "Lapé1234");
+    EXPECT_EQ(field.textComponent->text(), "Lapé1234");
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(submitted, std::vector<std::string>{"Lapé1234"});
+
+    Click({50, 50});
+    Key(KeyCode::A, {KeyCode::LeftControl});
+    Type("x");
+    EXPECT_EQ(field.text(), "x");
+    Key(KeyCode::Escape);
+    EXPECT_EQ(field.text(), "Lapé1234");
+    EXPECT_EQ(ended.size(), 2u);
 }
