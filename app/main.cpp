@@ -1,11 +1,15 @@
 // The timing program: runs the module's player loop in a window (for now on real time without one) or
 // headless, for a number of frames or seconds.
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/StartupScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/components/AbstractView.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -20,6 +24,7 @@ struct Options {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::string size = "1280x720";
+    std::string screenshot;
     engine::LogType logLevel = engine::LogType::Log;
 };
 
@@ -68,11 +73,16 @@ int Run(const Options& options) {
     PlayerLoop loop(options.headless ? PlayerLoop::Mode::Headless : PlayerLoop::Mode::Window,
                     PlayerLoop::Clock::Real);
     engine::Screen::SetResolution(size->first, size->second);
+    auto display =
+        engine::Display::Open({.headless = options.headless, .width = size->first, .height = size->second});
+    Quillory::Common::View::AbstractView::SetBackKeySource(engine::Input::backKeyReleased);
     engine::Log::Info("timing {0}: {1} mode, {2}x{3}, target {4} fps", engine::Application::version(),
                       options.headless ? "headless" : "window", size->first, size->second,
                       engine::Application::targetFrameRate());
 
     engine::SceneManager::RegisterScene("Boot", [](engine::Scene& scene) {
+        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        engine::StartupScreen::Create("Live Timing", engine::Application::version()).Report(0.2f, "Starting");
         engine::Log::Info("Scene {0} built with {1} objects", scene.name(), scene.rootCount());
     });
     engine::SceneManager::LoadScene("Boot");
@@ -80,6 +90,7 @@ int Run(const Options& options) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
     const std::int64_t frames = loop.Run({options.frames, options.seconds});
+    if (!options.screenshot.empty() && !display->SaveScreenshot(options.screenshot)) return 1;
     engine::Log::Info("Ran {0} frames in {1:F2} s, active scene {2}", frames,
                       engine::Time::realtimeSinceStartup(), engine::SceneManager::GetActiveScene().name());
     return 0;
@@ -97,6 +108,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", options.size, "Screen size in pixels, WxH")->check([](const std::string& text) {
         return ParseSize(text) ? std::string() : std::string("expected WxH, for instance 1280x720");
     });
+    app.add_option("--screenshot", options.screenshot,
+                   "Write the last frame to this PNG file when the run ends");
     const std::map<std::string, engine::LogType> levels{{"info", engine::LogType::Log},
                                                         {"warning", engine::LogType::Warning},
                                                         {"error", engine::LogType::Error}};
