@@ -1,5 +1,5 @@
-// The playback clock's current time changed (seconds since the feed's epoch). Sent synchronously.
 #pragma once
+// The tick of the module: sent synchronously on every change of the clock's current time.
 
 #include "framework/messages/Message.h"
 
@@ -12,12 +12,12 @@ public:
     static std::shared_ptr<CurrentTimeChangedMessage> InstanceOf() {
         return std::make_shared<CurrentTimeChangedMessage>();
     }
-    std::shared_ptr<CurrentTimeChangedMessage> SetCurrentTime(double seconds) {
-        CurrentTime = seconds;
+    std::shared_ptr<CurrentTimeChangedMessage> SetCurrentTime(double value) {
+        if (value != CurrentTime) CurrentTime = value;
         return SharedFrom(this);
     }
 
-    double CurrentTime = 0;
+    double CurrentTime = 0; // seconds since the feed's epoch
 };
 
 } // namespace Korvane
