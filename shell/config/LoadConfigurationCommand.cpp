@@ -4,11 +4,6 @@
 
 namespace Korvane {
 
-void LoadConfigurationCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("ApplicationConfigModel", ApplicationConfigModel);
-}
-
 void LoadConfigurationCommand::Execute() {
     auto request = std::dynamic_pointer_cast<LoadConfigurationCommandRequest>(Payload());
     if (!ApplicationConfigModel || !request || !request->Configuration) return Failure();

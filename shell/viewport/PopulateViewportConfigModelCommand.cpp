@@ -5,11 +5,6 @@
 
 namespace Korvane {
 
-void PopulateViewportConfigModelCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("ViewportConfigModel", ViewportConfigModel);
-}
-
 void PopulateViewportConfigModelCommand::Execute() {
     auto request = std::dynamic_pointer_cast<PopulateViewportConfigModelCommandRequest>(Payload());
     try {
