@@ -23,8 +23,9 @@ public:
 };
 
 class LoadConfigurationCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LoadConfigurationCommand, Command, VELLOCH_INJECT(ApplicationConfigModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::ApplicationConfigModel> ApplicationConfigModel;

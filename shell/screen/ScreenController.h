@@ -10,9 +10,10 @@
 namespace Korvane {
 
 class ScreenController : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(ScreenController, Controller, VELLOCH_INJECT(Model),
+                      VELLOCH_HANDLERS(HandleSetSafeAreaMessage))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
-    void RegisterHandlers(Quillory::Velloch::Gateway& gateway) override;
     void Begin() override;
 
     std::shared_ptr<ScreenModel> Model;

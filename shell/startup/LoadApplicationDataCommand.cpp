@@ -1,7 +1,6 @@
 #include "shell/startup/LoadApplicationDataCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 #include "shell/addressable/DisposableHandle.h"
 
 namespace Korvane {
@@ -15,12 +14,6 @@ template <class T> std::shared_ptr<T> FirstAsset(const engine::AssetLoadHandle& 
 }
 
 } // namespace
-
-void LoadApplicationDataCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("templatesDataModel", templatesDataModel);
-    injector.Field("pagesDataModel", pagesDataModel);
-}
 
 void LoadApplicationDataCommand::Execute() {
     if (!templatesDataModel || !pagesDataModel) return Failure();

@@ -19,8 +19,9 @@ public:
 };
 
 class LoadApplicationDataCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LoadApplicationDataCommand, Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<TemplatesDataModel> templatesDataModel;

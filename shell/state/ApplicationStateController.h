@@ -12,10 +12,11 @@
 namespace Korvane {
 
 class ApplicationStateController : public Quillory::Velloch::Framework::Controller {
-public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
-    void RegisterHandlers(Quillory::Velloch::Gateway& gateway) override;
+    VELLOCH_CONFIGURE(ApplicationStateController, Controller,
+                      VELLOCH_INJECT(ApplicationStateModel, LoadingViewModel),
+                      VELLOCH_HANDLERS(HandleStartUpBegin, HandleShutDownBegin, HandlePause))
 
+public:
     std::shared_ptr<Korvane::ApplicationStateModel> ApplicationStateModel;
     std::shared_ptr<Korvane::LoadingViewModel> LoadingViewModel;
 

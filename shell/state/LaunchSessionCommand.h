@@ -19,8 +19,11 @@ struct LaunchRefused {
 };
 
 class LaunchSessionCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LaunchSessionCommand, Command,
+                      VELLOCH_INJECT(ApplicationStateModel, ApplicationConfigModel, PlaybackController,
+                                     DataConnectionViewModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::ApplicationStateModel> ApplicationStateModel;

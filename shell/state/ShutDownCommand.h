@@ -21,8 +21,11 @@ public:
 };
 
 class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
+                      VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
+                                     TemplatesDataModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::PlaybackController> PlaybackController;

@@ -24,8 +24,9 @@ public:
 };
 
 class PopulateViewportConfigModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(PopulateViewportConfigModelCommand, Command, VELLOCH_INJECT(ViewportConfigModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::ViewportConfigModel> ViewportConfigModel;

@@ -13,9 +13,9 @@ namespace Quillory::Sprigo::Localisation {
 
 // A component command with the injected model.
 class LocalisationCommand : public Velloch::Framework::Commands::Command {
-public:
-    void Inject(Velloch::Injector& injector) override;
+    VELLOCH_CONFIGURE(LocalisationCommand, Command, VELLOCH_INJECT(LocalisationModel))
 
+public:
     std::shared_ptr<Localisation::LocalisationModel> LocalisationModel;
 };
 
