@@ -1,18 +1,10 @@
 #include "engine/world/SpriteRenderer.h"
 
-#include "engine/render/DrawList.h"
+#include "engine/world/detail/QuadDrawing.h"
 
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-bool Near(float a, float b) {
-    return std::fabs(a - b) < 0.01f;
-}
-
-} // namespace
 
 void SpriteRenderer::LocalCorners(Vector3 corners[4]) const {
     Vector2 size = sprite_->worldSize();
@@ -37,27 +29,10 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::DrawSprites(DrawList& list, const CameraProjection& projection) const {
     if (!sprite_ || !sprite_->texture() || color_.a <= 0) return;
-    Texture& texture = *sprite_->texture();
-    Matrix4x4 toPixel = projection.From(localToWorldMatrix());
-    Vector3 local[4];
-    LocalCorners(local);
-    Vector2 c[4];
-    for (int i = 0; i < 4; ++i)
-        c[i] = static_cast<Vector2>(toPixel.MultiplyPoint3x4(local[i]));
-    Color32 tint(color_);
-    const Rect& source = sprite_->rect();
-
-    bool upright = Near(c[0].y, c[1].y) && Near(c[0].x, c[3].x) && c[1].x > c[0].x && c[3].y < c[0].y;
-    if (upright) {
-        list.Copy(texture, source, Rect(c[3].x, c[3].y, c[1].x - c[0].x, c[0].y - c[3].y), tint);
-        return;
-    }
-    float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
-    float u0 = source.xMin() / w, u1 = source.xMax() / w, v0 = source.yMin() / h, v1 = source.yMax() / h;
-    const DrawVertex vertices[4] = {
-        {c[0], tint, {u0, v1}}, {c[1], tint, {u1, v1}}, {c[2], tint, {u1, v0}}, {c[3], tint, {u0, v0}}};
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    list.Geometry(&texture, vertices, 4, indices, 6);
+    Vector3 corners[4];
+    LocalCorners(corners);
+    detail::DrawQuad(list, *sprite_->texture(), sprite_->rect(), corners,
+                     projection.From(localToWorldMatrix()), Color32(color_));
 }
 
 } // namespace engine

@@ -7,8 +7,10 @@
 #include "engine/world/Mesh.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextRenderer.h"
 #include "engine/world/Transform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -38,6 +40,19 @@ struct CameraRenderTest : ::testing::Test {
     }
 
     Color32 Pixel(int x, int y) const { return camera->targetTexture()->GetPixel(x, y); }
+
+    // The box around pixels brighter than `level` in green (text is white, markers red).
+    Rect BrightBox(int level = 128) const {
+        int left = 100, top = 100, right = -1, bottom = -1;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                if (Pixel(x, y).g <= level) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        return right < 0 ? Rect() : Rect::MinMaxRect(left, top, right + 1, bottom + 1);
+    }
 
     // A flat red marker one unit across, on the ground.
     SpriteRenderer& Marker(const char* name, Vector3 position, int layer) {
@@ -152,6 +167,38 @@ TEST_F(CameraRenderTest, MeshesPaintInTheirMaterialsColour) {
     Color32 lower = Pixel(70, 38), upper = Pixel(70, 22);
     EXPECT_GT(lower.r, lower.b);
     EXPECT_GT(upper.b, upper.r);
+}
+
+TEST_F(CameraRenderTest, LabelsUnderAMarkerMoveWithItAndTurnWithTheCamera) {
+    SpriteRenderer& car = Marker("Car 1", {0, 0, 0}, map);
+    GameObject& labelObject = GameObject::Create("Label", &car.gameObject());
+    Transform& label = Transform::Of(labelObject);
+    label.SetLocalPosition({0, 2, 0}); // the marker's local y is the world's +z: above it on the map
+    auto& text = labelObject.AddComponent<TextRenderer>();
+    text.SetText("VER");
+    text.SetFontSize(1.6f);
+    text.SetLayer(map);
+    text.SetSortingOrder(20);
+
+    camera->Render(*device);
+    Rect box = BrightBox();
+    ASSERT_GT(box.width, 10);
+    EXPECT_NEAR(box.center().x, 50, 2);
+    EXPECT_NEAR(box.center().y, 30, 3);
+    EXPECT_GT(box.width, box.height); // upright text reads across
+
+    Transform::Of(car.gameObject()).SetPosition({2, 0, -1});
+    camera->Render(*device);
+    Rect moved = BrightBox();
+    EXPECT_NEAR(moved.center().x, box.center().x + 20, 1);
+    EXPECT_NEAR(moved.center().y, box.center().y + 10, 1);
+
+    // The camera turns a quarter; the label turns with it and still reads across.
+    Transform::Of(camera->gameObject()).SetEulerAngles({90, 90, 0});
+    label.SetRotation(Transform::Of(camera->gameObject()).rotation());
+    camera->Render(*device);
+    Rect turned = BrightBox();
+    EXPECT_GT(turned.width, turned.height);
 }
 
 TEST_F(CameraRenderTest, WithoutATargetNothingIsDrawn) {
