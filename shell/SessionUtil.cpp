@@ -7,8 +7,8 @@ namespace Korvane {
 void SessionUtil::Forget(PlaybackModel* playbackModel) {
     if (!playbackModel) return;
     playbackModel->ResetMaxTravelledTime();
-    playbackModel->Events.clear();
-    playbackModel->RaceControlEvents.clear();
+    if (playbackModel->Events) playbackModel->Events->clear();
+    if (playbackModel->RaceControlEvents) playbackModel->RaceControlEvents->clear();
 }
 
 } // namespace Korvane

@@ -31,11 +31,9 @@ struct Heard {
 Heard* heard = nullptr;
 
 class Listener : public Controller {
+    VELLOCH_CONFIGURE(Listener, Controller, VELLOCH_HANDLERS(HandleFatal))
+
 public:
-    void RegisterHandlers(Gateway& gateway) override {
-        Controller::RegisterHandlers(gateway);
-        gateway.Handle(&Listener::HandleFatal);
-    }
     void HandleFatal(const FatalErrorMessage&) { ++heard->fatal; }
 };
 
@@ -132,7 +130,7 @@ TEST_F(SessionControllerTest, LaunchFillsTheModelAndStartsTheFeed) {
     EXPECT_EQ(Model().OfficialName(), "Grand Prix of Velmora");
     EXPECT_EQ(Model().YearImageUrl, "https://content.example/year.png");
     EXPECT_EQ(Model().PageDataAvailableList().size(), 4u);
-    EXPECT_EQ(playback->MaxTravelledTime(), 0);
+    EXPECT_EQ(playback->GetMaxTravelledTime(), 0);
     // The same live flag again raises nothing.
     EXPECT_EQ(Launch(LiveDescription()), "result");
     EXPECT_EQ(liveEvents, 1);
