@@ -1,5 +1,6 @@
 // Measurement, wrapping, truncation, ellipsis, alignment and auto-size of laid-out text.
 #include "engine/text/TextLayout.h"
+#include "engine/text/detail/FontFace.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -50,6 +51,16 @@ TEST(TextMeasure, MissingGlyphsComeFromTheFallback) {
     EXPECT_GT(Advance(*layout, 1), 5.0f);
     ASSERT_EQ(layout->glyphs().size(), 2u);
     EXPECT_NE(layout->glyphs()[0].face, layout->glyphs()[1].face);
+}
+
+TEST(TextMeasure, RequestedCharactersAreRenderedAhead) {
+    detail::FontFace* face = Font::Condensed()->Face(FontStyle::Bold);
+    ASSERT_NE(face, nullptr);
+    std::size_t before = face->cachedGlyphs();
+    Font::Condensed()->RequestCharactersInTexture("0123456789:.+", 37.25f, FontStyle::Bold);
+    EXPECT_EQ(face->cachedGlyphs(), before + 13);
+    Font::Condensed()->RequestCharactersInTexture("0123", 37.25f, FontStyle::Bold);
+    EXPECT_EQ(face->cachedGlyphs(), before + 13);
 }
 
 TEST(TextMeasure, PreferredSizesAndLineHeight) {

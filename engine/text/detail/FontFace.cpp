@@ -50,8 +50,8 @@ FontFace::~FontFace() {
     if (face_) FT_Done_Face(face_);
 }
 
-bool FontFace::HasGlyph(char32_t codePoint) const {
-    return FT_Get_Char_Index(face_, codePoint) != 0;
+unsigned FontFace::GlyphIndex(char32_t codePoint) const {
+    return FT_Get_Char_Index(face_, codePoint);
 }
 
 float FontFace::Ascent(float pixelSize) const {
