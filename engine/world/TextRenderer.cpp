@@ -27,17 +27,25 @@ Texture* TextureOf(const TextBitmap& bitmap) {
 
 } // namespace
 
-Vector2 TextRenderer::BoxSize(float scale) const {
+Vector2 TextRenderer::BoxSize(Vector2 textSize) const {
     Vector2 box = settings_.extents;
-    if (box.x > 0 && box.y > 0) return box;
-    TextSettings measured = settings_;
-    measured.scale = scale;
-    Vector2 size = TextCache::Shared().Get(text_, measured).layout->size();
-    return {box.x > 0 ? box.x : size.x, box.y > 0 ? box.y : size.y};
+    return {box.x > 0 ? box.x : textSize.x, box.y > 0 ? box.y : textSize.y};
+}
+
+Vector2 TextRenderer::MeasuredSize() const {
+    if (!measured_ || measuredText_ != text_ || !(measuredSettings_ == settings_)) {
+        TextSettings atOne = settings_;
+        atOne.scale = 1;
+        measuredSize_ = TextLayout::Build(text_, atOne)->size();
+        measuredText_ = text_;
+        measuredSettings_ = settings_;
+        measured_ = true;
+    }
+    return measuredSize_;
 }
 
 Bounds TextRenderer::bounds() const {
-    Vector2 box = BoxSize(1);
+    Vector2 box = BoxSize(MeasuredSize());
     return detail::WorldBounds(Bounds(Vector3::zero(), Vector3(box.x, box.y, 0)), localToWorldMatrix());
 }
 
@@ -52,7 +60,7 @@ void TextRenderer::DrawSprites(DrawList& list, const CameraProjection& projectio
     if (!texture) return;
 
     // The box's top-left corner in local space (y up), then the bitmap inside it.
-    Vector2 box = BoxSize(drawn.scale);
+    Vector2 box = BoxSize(rendered.layout->size());
     float left = -box.x / 2 + bitmap.offset.x;
     float top = box.y / 2 - bitmap.offset.y;
     float right = left + static_cast<float>(bitmap.width) / bitmap.scale;

@@ -30,10 +30,17 @@ protected:
     void DrawSprites(DrawList& list, const CameraProjection& projection) const override;
 
 private:
-    Vector2 BoxSize(float scale) const;
+    // The box: the set extents, else the laid-out text's size on that axis.
+    Vector2 BoxSize(Vector2 textSize) const;
+    Vector2 MeasuredSize() const;
 
     std::string text_;
     TextSettings settings_;
+    // The text's size at scale 1, for bounds, kept while text and settings stay.
+    mutable std::string measuredText_;
+    mutable TextSettings measuredSettings_;
+    mutable Vector2 measuredSize_;
+    mutable bool measured_ = false;
 };
 
 } // namespace engine

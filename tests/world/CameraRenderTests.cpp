@@ -169,6 +169,37 @@ TEST_F(CameraRenderTest, MeshesPaintInTheirMaterialsColour) {
     EXPECT_GT(upper.b, upper.r);
 }
 
+TEST_F(CameraRenderTest, TexturedMeshesMapTheirUv) {
+    // Left texel red, right texel blue; the quad's uv runs 0..1 across world x 1..3.
+    auto texture = Texture::Create(2, 1);
+    texture->SetPixel(0, 0, Red);
+    texture->SetPixel(1, 0, {0, 0, 255, 255});
+    texture->Apply();
+    auto mesh = Mesh::Create();
+    mesh->SetVertices({{1, 0, 1}, {3, 0, 1}, {3, 0, 3}, {1, 0, 3}});
+    mesh->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+    GameObject& object = GameObject::Create("Textured");
+    object.AddComponent<MeshFilter>().SetMesh(mesh);
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetLayer(map);
+    auto material = Material::Create();
+    material->SetMainTexture(texture);
+    renderer.SetMaterial(material);
+
+    camera->Render(*device);
+    Color32 left = Pixel(62, 30), right = Pixel(78, 30);
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.b, 60);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(right.r, 60);
+    // The colour tints the texture.
+    material->SetColor(Color(0, 0, 1, 1));
+    camera->Render(*device);
+    EXPECT_LT(Pixel(62, 30).r, 10);
+    EXPECT_GT(Pixel(78, 30).b, 200);
+}
+
 TEST_F(CameraRenderTest, LabelsUnderAMarkerMoveWithItAndTurnWithTheCamera) {
     SpriteRenderer& car = Marker("Car 1", {0, 0, 0}, map);
     GameObject& labelObject = GameObject::Create("Label", &car.gameObject());
