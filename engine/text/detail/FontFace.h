@@ -40,8 +40,9 @@ public:
     // A HarfBuzz font set to the pixel size (positions in 1/64 px).
     hb_font_t* ShapingFont(float pixelSize);
     std::size_t cachedGlyphs() const { return glyphs_.size(); }
-    // The cached coverage of a glyph at a pixel size; rendered on first use.
-    const GlyphBitmap& Glyph(unsigned index, float pixelSize);
+    // The cached coverage of a glyph at a pixel size; rendered on first use. Shared, so a caller
+    // holding several keeps them when the cache starts again.
+    std::shared_ptr<const GlyphBitmap> Glyph(unsigned index, float pixelSize);
 
 private:
     FontFace() = default;
@@ -52,7 +53,8 @@ private:
     FT_FaceRec_* face_ = nullptr;
     hb_font_t* font_ = nullptr;
     int currentSize_ = -1;
-    std::unordered_map<std::uint64_t, GlyphBitmap> glyphs_; // size key << 32 | glyph index
+    std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphBitmap>>
+        glyphs_; // size key << 32 | glyph index
 };
 
 // A UTF-8 decoder that yields U+FFFD for invalid bytes and advances past them.
