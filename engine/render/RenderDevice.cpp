@@ -1,0 +1,247 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+RenderDevice* currentDevice = nullptr;
+std::uint64_t nextDeviceId = 1;
+
+SDL_FRect ToSdl(const Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+SDL_Rect ToSdlInt(const Rect& rect) {
+    return {static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+            static_cast<int>(std::round(rect.width)), static_cast<int>(std::round(rect.height))};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool IsWhite(Color32 c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+} // namespace
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : renderer_(renderer)
+    , surface_(surface)
+    , window_(window)
+    , id_(nextDeviceId++) {
+    currentDevice = this;
+}
+
+RenderDevice::~RenderDevice() {
+    // SDL frees the renderer's textures with it; textures see the id change and recreate theirs.
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (currentDevice == this) currentDevice = nullptr;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                          SDL_PIXELFORMAT_RGB888);
+    if (!surface) throw std::runtime_error(std::string("Off-screen surface failed: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("Software renderer failed: ") + SDL_GetError());
+    }
+    return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, surface, nullptr));
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) throw std::runtime_error(std::string("Window renderer failed: ") + SDL_GetError());
+    return std::unique_ptr<RenderDevice>(new RenderDevice(renderer, nullptr, window));
+}
+
+RenderDevice* RenderDevice::current() {
+    return currentDevice;
+}
+
+int RenderDevice::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int RenderDevice::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void RenderDevice::Resize(int width, int height) {
+    if (!surface_ || (surface_->w == width && surface_->h == height)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                          SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        if (surface) SDL_FreeSurface(surface);
+        Log::Error("Off-screen surface of {0}x{1} failed: {2}", width, height, SDL_GetError());
+        return;
+    }
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = renderer;
+    surface_ = surface;
+    id_ = nextDeviceId++;
+}
+
+void RenderDevice::Clear(Color color) {
+    const Color32 c = color;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void RenderDevice::Draw(const DrawList& list) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ExecuteList(list);
+}
+
+void RenderDevice::DrawInto(RenderTexture& target, const DrawList& list, std::optional<Color> clear) {
+    SDL_Texture* texture = target.native();
+    if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
+        Log::Error("Drawing into a {0}x{1} render texture failed: {2}", target.width(), target.height(),
+                   SDL_GetError());
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clear) {
+        const Color32 c = *clear;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+    }
+    ExecuteList(list);
+    ++target.drawCount_;
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void RenderDevice::ApplyClip(const std::vector<Rect>& clips) {
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect rect = ToSdlInt(clips.back());
+    // SDL reads an empty clip rect as "no clip"; a 1-pixel rect off screen clips everything.
+    if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void RenderDevice::ExecuteList(const DrawList& list) {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    for (const DrawCommand& command : list.commands()) {
+        switch (command.kind) {
+        case DrawCommand::Kind::Fill: {
+            const SDL_FRect rect = ToSdl(command.destination);
+            SDL_SetRenderDrawColor(renderer_, command.color.r, command.color.g, command.color.b,
+                                   command.color.a);
+            SDL_RenderFillRectF(renderer_, &rect);
+            break;
+        }
+        case DrawCommand::Kind::Copy: {
+            SDL_Texture* texture = command.texture->native();
+            if (!texture) break;
+            const SDL_Rect source = ToSdlInt(command.source);
+            SDL_FRect destination = ToSdl(command.destination);
+            const bool tinted = !IsWhite(command.color);
+            if (tinted) {
+                SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+                SDL_SetTextureAlphaMod(texture, command.color.a);
+            }
+            SDL_RenderCopyF(renderer_, texture, &source, &destination);
+            if (tinted) {
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
+            break;
+        }
+        case DrawCommand::Kind::Geometry: {
+            SDL_Texture* texture = command.texture ? command.texture->native() : nullptr;
+            const DrawVertex* first = vertices.data() + command.firstVertex;
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(first);
+            SDL_RenderGeometryRaw(
+                renderer_, texture, reinterpret_cast<const float*>(bytes), sizeof(DrawVertex),
+                reinterpret_cast<const SDL_Color*>(bytes + offsetof(DrawVertex, color)), sizeof(DrawVertex),
+                reinterpret_cast<const float*>(bytes + offsetof(DrawVertex, uv)), sizeof(DrawVertex),
+                static_cast<int>(command.vertexCount), indices.data() + command.firstIndex,
+                static_cast<int>(command.indexCount), sizeof(int));
+            break;
+        }
+        case DrawCommand::Kind::PushClip:
+            clips_.push_back(clips_.empty() ? command.destination
+                                            : Intersect(clips_.back(), command.destination));
+            ApplyClip(clips_);
+            break;
+        case DrawCommand::Kind::PopClip:
+            if (!clips_.empty()) clips_.pop_back();
+            ApplyClip(clips_);
+            break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderDevice::Present() {
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+std::vector<std::uint32_t> RenderDevice::ReadPixels() {
+    const int w = width(), h = height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        Log::Error("Reading the frame failed: {0}", SDL_GetError());
+    return pixels;
+}
+
+Color32 RenderDevice::ReadPixel(int x, int y) {
+    std::uint32_t pixel = 0;
+    SDL_Rect rect{x, y, 1, 1};
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+            static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 24)};
+}
+
+bool RenderDevice::SavePng(const std::string& path) {
+    auto pixels = ReadPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width(), height(), 32,
+                                                              width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("Screenshot {0} failed: {1}", path, SDL_GetError());
+        return false;
+    }
+    // The frame is opaque: drop alpha so viewers do not show a transparent window.
+    for (auto& pixel : pixels)
+        pixel |= 0xff000000u;
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("Screenshot {0} failed: {1}", path, IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#include "feed/streaming/OmbrixModel.h"
+
+#include "feed/streaming/CurrentDeltaChangedMessage.h"
+#include "framework/messages/IMessageExtensions.h"
+
+namespace StreamFeeds {
+
+void OmbrixModel::SetCurrent(std::shared_ptr<OmbrixData2> data) {
+    if (data == _current) return;
+    _current = std::move(data);
+    SendUsing(CurrentDeltaChangedMessage::InstanceOf()->SetDelta(_current)->SetForced(false), Dispatcher);
+}
+
+} // namespace StreamFeeds

@@ -1,0 +1,35 @@
+// Fills the session model from the host's launch description, forgets the previous session's playback
+// history and starts the feed; ends with the feed's answer. A failed feed start shows the fatal error
+// screen unless the module is shutting down.
+#pragma once
+
+#include "framework/commands/Command.h"
+#include "model/InitSessionModelCommandRequest.h"
+#include "model/SessionModel.h"
+#include "playback/PlaybackModel.h"
+#include "shell/ApplicationStateModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class InitSessionModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(InitSessionModelCommand, Command,
+                      VELLOCH_INJECT(SessionModel, PlaybackModel, ApplicationStateModel))
+
+public:
+    void Execute() override;
+
+    // The payload when it is an InitSessionModelCommandRequest.
+    std::shared_ptr<InitSessionModelCommandRequest> Request() const;
+
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+    std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    std::shared_ptr<Korvane::ApplicationStateModel> ApplicationStateModel;
+
+private:
+    void InitFeedResult(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+    void InitFeedFault(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+};
+
+} // namespace Korvane

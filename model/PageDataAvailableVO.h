@@ -1,0 +1,50 @@
+// Whether an optional leaderboard page (segments, current tyre, tyre history, tyres) has data in this
+// session. A plain object, not a value object.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "shell/analytics/AnalyticsPage.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class PageDataAvailableVO : public std::enable_shared_from_this<PageDataAvailableVO> {
+public:
+    static std::shared_ptr<PageDataAvailableVO> InstanceOf() {
+        return std::make_shared<PageDataAvailableVO>();
+    }
+    static std::shared_ptr<PageDataAvailableVO> GetInstance() { return InstanceOf(); }
+    static std::shared_ptr<PageDataAvailableVO> InstanceOf(std::shared_ptr<PageDataAvailableVO> existing) {
+        return existing ? existing : InstanceOf();
+    }
+
+    AnalyticsPageType PageType() const { return _pageType; }
+    AnalyticsPage PageName() const { return _pageName; }
+    bool IsDataAvailable() const { return _isDataAvailable; }
+
+    PageDataAvailableVO& SetPageType(AnalyticsPageType value) {
+        _pageType = value;
+        return *this;
+    }
+    PageDataAvailableVO& SetPageName(AnalyticsPage value) {
+        _pageName = value;
+        return *this;
+    }
+    // Raises OnPageDataAvailableChanged only on a change.
+    PageDataAvailableVO& SetIsDataAvailable(bool value) {
+        if (value == _isDataAvailable) return *this;
+        _isDataAvailable = value;
+        OnPageDataAvailableChanged.Invoke(value);
+        return *this;
+    }
+
+    engine::Event<bool> OnPageDataAvailableChanged;
+
+private:
+    AnalyticsPageType _pageType = AnalyticsPageType::None;
+    AnalyticsPage _pageName = AnalyticsPage::None;
+    bool _isDataAvailable = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,20 @@
+#pragma once
+// On the first keyframe of a session: resets the data span to the epoch and starts buffering.
+
+#include "framework/commands/Command.h"
+#include "playback/PlaybackModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class InitPlaybackModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(InitPlaybackModelCommand, Command, VELLOCH_INJECT(PlaybackModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+};
+
+} // namespace Korvane

@@ -1,0 +1,20 @@
+#pragma once
+// A direct play-state setter; Unknown keeps the present state.
+
+#include "framework/commands/Command.h"
+#include "playback/PlaybackModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class UpdatePlayStateCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(UpdatePlayStateCommand, Command, VELLOCH_INJECT(Model))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<PlaybackModel> Model;
+};
+
+} // namespace Korvane

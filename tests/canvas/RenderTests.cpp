@@ -1,0 +1,134 @@
+#include "engine/core/PlayerLoop.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct RenderTest : ::testing::Test {
+    PlayerLoop loop;
+    std::unique_ptr<RenderDevice> device = RenderDevice::CreateOffscreen(64, 48);
+};
+
+} // namespace
+
+TEST_F(RenderTest, FillsBlendCopiesAndClipsDrawWhereAndHowAsked) {
+    auto texture = Texture::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture->SetPixel(x, y, {0, 255, 0, 255});
+    texture->Apply();
+
+    DrawList list;
+    list.Fill({0, 0, 20, 20}, {255, 0, 0, 255});
+    list.Fill({0, 0, 10, 10}, {0, 0, 255, 128});
+    list.Copy(*texture, texture->rect(), {30, 0, 8, 8});
+    list.PushClip({40, 20, 5, 5});
+    list.Fill({30, 10, 30, 30}, {255, 255, 255, 255});
+    list.PopClip();
+    device->Clear(Color::black());
+    device->Draw(list);
+
+    EXPECT_EQ(device->ReadPixel(15, 15), Color32(255, 0, 0, 255));
+    EXPECT_EQ(device->ReadPixel(5, 5), Color32(127, 0, 128, 255));
+    EXPECT_EQ(device->ReadPixel(33, 3), Color32(0, 255, 0, 255));
+    EXPECT_EQ(device->ReadPixel(42, 22), Color32(255, 255, 255, 255));
+    EXPECT_EQ(device->ReadPixel(35, 15), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RenderTest, RenderTextureKeepsWhatWasDrawnIntoItAndShowsOnScreen) {
+    auto target = RenderTexture::Create(16, 16);
+    DrawList inner;
+    inner.Fill({0, 0, 8, 16}, {255, 255, 0, 255});
+    DrawVertex triangle[3] = {
+        {{8, 0}, {0, 0, 255, 255}, {}}, {{16, 0}, {0, 0, 255, 255}, {}}, {{16, 16}, {0, 0, 255, 255}, {}}};
+    const int indices[3] = {0, 1, 2};
+    inner.Geometry(nullptr, triangle, 3, indices, 3);
+    device->DrawInto(*target, inner, Color::clear());
+
+    EXPECT_EQ(target->GetPixel(2, 8), Color32(255, 255, 0, 255));
+    EXPECT_EQ(target->GetPixel(15, 2), Color32(0, 0, 255, 255));
+    EXPECT_EQ(target->GetPixel(9, 14).a, 0);
+
+    DrawList screen;
+    screen.Copy(*target, target->rect(), {0, 0, 32, 32});
+    device->Clear(Color::black());
+    device->Draw(screen);
+    EXPECT_EQ(device->ReadPixel(4, 16), Color32(255, 255, 0, 255));
+    EXPECT_EQ(device->ReadPixel(18, 28), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RenderTest, TemporaryRenderTexturesComeBackFromThePool) {
+    auto first = RenderTexture::GetTemporary(30, 20);
+    auto* raw = first.get();
+    RenderTexture::ReleaseTemporary(std::move(first));
+    auto again = RenderTexture::GetTemporary(30, 20);
+    EXPECT_EQ(again.get(), raw);
+    EXPECT_NE(RenderTexture::GetTemporary(30, 20).get(), raw);
+    RenderTexture::ClearPool();
+}
+
+TEST_F(RenderTest, ScreenshotRoundTripsThroughTheTextureCacheOnceWhileHeld) {
+    DrawList list;
+    list.Fill({0, 0, 64, 24}, {10, 200, 30, 255});
+    device->Clear(Color::white());
+    device->Draw(list);
+    const auto path = (std::filesystem::temp_directory_path() / "render-test-shot.png").string();
+    ASSERT_TRUE(device->SavePng(path));
+
+    auto texture = TextureCache::Load(path);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 64);
+    EXPECT_EQ(texture->GetPixel(5, 5), Color32(10, 200, 30, 255));
+    EXPECT_EQ(texture->GetPixel(5, 40), Color32(255, 255, 255, 255));
+    EXPECT_EQ(TextureCache::Load(path), texture);
+    EXPECT_EQ(TextureCache::LoadSprite(path)->texture(), texture);
+    texture.reset();
+    EXPECT_EQ(TextureCache::count(), 0u);
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderTest, BadImagesAreRefusedWithoutATexture) {
+    const std::byte junk[] = {std::byte{1}, std::byte{2}, std::byte{3}};
+    EXPECT_EQ(Texture::Decode(junk, "junk"), nullptr);
+    EXPECT_EQ(Texture::Decode({}, "empty"), nullptr);
+    // A PNG header claiming a 100000 x 100000 image.
+    unsigned char huge[33] = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                              'R',  0,   1,   0x86, 0xa0, 0,    1,    0x86, 0xa0, 8, 6, 0,  0,   0};
+    EXPECT_EQ(Texture::Decode(std::as_bytes(std::span(huge)), "huge"), nullptr);
+    EXPECT_EQ(TextureCache::Load("/nonexistent/image.png"), nullptr);
+}
+
+TEST_F(RenderTest, SvgRasterisesAtTheAskedSize) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+        <rect x="0" y="0" width="10" height="5" fill="#ff0000"/></svg>)";
+    auto texture = Texture::DecodeSvg(svg, 20, 20, "inline");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 20);
+    EXPECT_EQ(texture->GetPixel(10, 3), Color32(255, 0, 0, 255));
+    EXPECT_EQ(texture->GetPixel(10, 16).a, 0);
+}
+
+TEST(DisplayTest, HeadlessDisplayDrawsItsSourcesInOrderEachFrame) {
+    PlayerLoop loop;
+    auto display = Display::Open({.headless = true, .width = 32, .height = 32});
+    const auto late = Display::AddDrawSource(10, [](RenderDevice&, DrawList& list) {
+        list.Fill({0, 0, 16, 16}, {0, 0, 255, 255});
+    });
+    const auto early = Display::AddDrawSource(0, [](RenderDevice&, DrawList& list) {
+        list.Fill({0, 0, 32, 32}, {255, 0, 0, 255});
+    });
+    loop.Step(1.0 / 30);
+    EXPECT_EQ(display->framesDrawn(), 1u);
+    EXPECT_EQ(display->device().ReadPixel(4, 4), Color32(0, 0, 255, 255));
+    EXPECT_EQ(display->device().ReadPixel(20, 20), Color32(255, 0, 0, 255));
+    Display::RemoveDrawSource(late);
+    Display::RemoveDrawSource(early);
+}
