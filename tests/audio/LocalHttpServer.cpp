@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <netinet/in.h>
@@ -94,6 +95,11 @@ void LocalHttpServer::CutAfter(std::string prefix, std::size_t bytes) {
     cutBytes_ = bytes;
 }
 
+void LocalHttpServer::StallOn(std::string prefix) {
+    std::lock_guard lock(mutex_);
+    stallPrefix_ = std::move(prefix);
+}
+
 void LocalHttpServer::Accept() {
     while (!stopping_) {
         const int client = accept(listener_, nullptr, nullptr);
@@ -119,10 +125,14 @@ void LocalHttpServer::Serve(int client) {
         body.assign(std::istreambuf_iterator<char>(in), {});
     }
     std::size_t cut = std::string::npos;
+    bool stall = false;
     {
         std::lock_guard lock(mutex_);
         if (!cutPrefix_.empty() && path.starts_with(cutPrefix_)) cut = cutBytes_;
+        stall = !stallPrefix_.empty() && path.starts_with(stallPrefix_);
     }
+    while (stall && !stopping_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     std::string response;
     std::size_t from = 0, to = body.size();
