@@ -55,7 +55,7 @@ const std::filesystem::path& MediaFolder() {
 }
 
 AudioTest::AudioTest()
-    : server(std::make_unique<LocalHttpServer>(MediaFolder())) {}
+    : server(std::make_unique<testsupport::LocalHttpServer>(MediaFolder())) {}
 
 bool AudioTest::RunUntil(const std::function<bool()>& done, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

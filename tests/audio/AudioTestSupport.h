@@ -2,7 +2,7 @@
 // the null audio outputs, and a loop that steps frames in real time until a condition holds.
 #pragma once
 
-#include "audio/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "engine/EngineTestSupport.h"
 
 #include <filesystem>
@@ -24,7 +24,7 @@ protected:
     // Steps frames in real time for `seconds`.
     void RunFor(double seconds);
 
-    std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<testsupport::LocalHttpServer> server;
 };
 
 } // namespace audiotest

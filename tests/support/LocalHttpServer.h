@@ -1,21 +1,64 @@
-#include "audio/LocalHttpServer.h"
+// A small HTTP/1.1 file server on a loopback port the OS picks, for tests that fetch media and pages: GET and
+// HEAD of the files in one folder, byte ranges, 404 for anything else, and a fault that cuts a file's body
+// short after a number of bytes (a stream that stops), and one that never answers. One thread per connection;
+// every response closes its connection.
+#pragma once
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
+#include <cctype>
 #include <chrono>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <netinet/in.h>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
-namespace audiotest {
+namespace testsupport {
 
-namespace {
+class LocalHttpServer {
+public:
+    explicit LocalHttpServer(std::filesystem::path folder);
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-std::string ContentType(const std::filesystem::path& file) {
+    // "http://127.0.0.1:<port>/<path>"
+    std::string Url(const std::string& path) const;
+    // Files whose path starts with `prefix` end after `bytes` bytes, whatever range is asked for.
+    void CutAfter(std::string prefix, std::size_t bytes);
+    // Requests for paths starting with `prefix` get no answer until the server stops.
+    void StallOn(std::string prefix);
+    int requests() const { return requests_; }
+
+private:
+    void Accept();
+    void Serve(int client);
+
+    std::filesystem::path folder_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<int> requests_ = 0;
+    std::mutex mutex_;
+    std::string cutPrefix_;
+    std::size_t cutBytes_ = 0;
+    std::string stallPrefix_;
+    std::vector<int> clients_;
+    std::vector<std::thread> threads_;
+    std::thread acceptor_;
+};
+
+namespace http_detail {
+
+inline std::string ContentType(const std::filesystem::path& file) {
     const auto ext = file.extension().string();
     if (ext == ".mp3") return "audio/mpeg";
     if (ext == ".m3u8") return "application/vnd.apple.mpegurl";
@@ -24,7 +67,7 @@ std::string ContentType(const std::filesystem::path& file) {
     return "application/octet-stream";
 }
 
-bool SendAll(int socket, std::string_view bytes) {
+inline bool SendAll(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent <= 0) return false;
@@ -33,7 +76,7 @@ bool SendAll(int socket, std::string_view bytes) {
     return true;
 }
 
-std::string ReadHead(int socket) {
+inline std::string ReadHead(int socket) {
     std::string head;
     char buffer[1024];
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
@@ -44,7 +87,7 @@ std::string ReadHead(int socket) {
     return head;
 }
 
-std::string Header(const std::string& head, const std::string& name) {
+inline std::string Header(const std::string& head, const std::string& name) {
     std::string lower = head;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
@@ -54,9 +97,9 @@ std::string Header(const std::string& head, const std::string& name) {
     return head.substr(start, head.find("\r\n", start) - start);
 }
 
-} // namespace
+} // namespace http_detail
 
-LocalHttpServer::LocalHttpServer(std::filesystem::path folder)
+inline LocalHttpServer::LocalHttpServer(std::filesystem::path folder)
     : folder_(std::move(folder)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -71,7 +114,7 @@ LocalHttpServer::LocalHttpServer(std::filesystem::path folder)
     acceptor_ = std::thread([this] { Accept(); });
 }
 
-LocalHttpServer::~LocalHttpServer() {
+inline LocalHttpServer::~LocalHttpServer() {
     stopping_ = true;
     shutdown(listener_, SHUT_RDWR);
     close(listener_);
@@ -85,22 +128,22 @@ LocalHttpServer::~LocalHttpServer() {
         thread.join();
 }
 
-std::string LocalHttpServer::Url(const std::string& path) const {
+inline std::string LocalHttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
 }
 
-void LocalHttpServer::CutAfter(std::string prefix, std::size_t bytes) {
+inline void LocalHttpServer::CutAfter(std::string prefix, std::size_t bytes) {
     std::lock_guard lock(mutex_);
     cutPrefix_ = std::move(prefix);
     cutBytes_ = bytes;
 }
 
-void LocalHttpServer::StallOn(std::string prefix) {
+inline void LocalHttpServer::StallOn(std::string prefix) {
     std::lock_guard lock(mutex_);
     stallPrefix_ = std::move(prefix);
 }
 
-void LocalHttpServer::Accept() {
+inline void LocalHttpServer::Accept() {
     while (!stopping_) {
         const int client = accept(listener_, nullptr, nullptr);
         if (client < 0) break;
@@ -110,8 +153,8 @@ void LocalHttpServer::Accept() {
     }
 }
 
-void LocalHttpServer::Serve(int client) {
-    const std::string head = ReadHead(client);
+inline void LocalHttpServer::Serve(int client) {
+    const std::string head = http_detail::ReadHead(client);
     ++requests_;
     std::istringstream line(head);
     std::string method, target;
@@ -138,9 +181,9 @@ void LocalHttpServer::Serve(int client) {
     std::size_t from = 0, to = body.size();
     if (!exists) {
         response = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        SendAll(client, response);
+        http_detail::SendAll(client, response);
     } else {
-        const std::string range = Header(head, "range");
+        const std::string range = http_detail::Header(head, "range");
         std::string status = "200 OK";
         std::string extra;
         if (range.find("bytes=") != std::string::npos) {
@@ -153,13 +196,13 @@ void LocalHttpServer::Serve(int client) {
             extra = "Content-Range: bytes " + std::to_string(from) + "-" +
                     std::to_string(to == 0 ? 0 : to - 1) + "/" + std::to_string(body.size()) + "\r\n";
         }
-        response = "HTTP/1.1 " + status + "\r\nContent-Type: " + ContentType(file) +
+        response = "HTTP/1.1 " + status + "\r\nContent-Type: " + http_detail::ContentType(file) +
                    "\r\nAccept-Ranges: bytes\r\nContent-Length: " + std::to_string(to - from) + "\r\n" +
                    extra + "Connection: close\r\n\r\n";
         // A cut file ends early whatever range is asked for, though its headers promise the whole.
         const std::size_t end = std::min(to, cut);
-        if (SendAll(client, response) && method != "HEAD" && end > from)
-            SendAll(client, std::string_view(body).substr(from, end - from));
+        if (http_detail::SendAll(client, response) && method != "HEAD" && end > from)
+            http_detail::SendAll(client, std::string_view(body).substr(from, end - from));
     }
     shutdown(client, SHUT_WR);
     std::lock_guard lock(mutex_);
@@ -167,4 +210,4 @@ void LocalHttpServer::Serve(int client) {
     close(client);
 }
 
-} // namespace audiotest
+} // namespace testsupport
