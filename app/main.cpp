@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemBrowser.h"
 #include "engine/scene/SceneManager.h"
 
 #include <CLI/CLI.hpp>
@@ -68,6 +69,9 @@ int Run(const Options& options) {
     PlayerLoop loop(options.headless ? PlayerLoop::Mode::Headless : PlayerLoop::Mode::Window,
                     PlayerLoop::Clock::Real);
     engine::Screen::SetResolution(size->first, size->second);
+    // In a window the user's page requests go to the desktop browser; a headless run only logs them.
+    if (!options.headless)
+        engine::Application::SetUrlOpener([](const std::string& url) { engine::OpenInSystemBrowser(url); });
     engine::Log::Info("timing {0}: {1} mode, {2}x{3}, target {4} fps", engine::Application::version(),
                       options.headless ? "headless" : "window", size->first, size->second,
                       engine::Application::targetFrameRate());

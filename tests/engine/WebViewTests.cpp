@@ -79,10 +79,10 @@ TEST_F(WebViewTest, LoadedPageGivesStatusAndTitleAndOpensOnlyOnTheUsersAction) {
 }
 
 TEST_F(WebViewTest, UrlsAreEncodedUnlessTakenAsTheyAre) {
-    view->Load("https://example.org/blog?q=a b&l=é");
-    EXPECT_EQ(view->url(), "https://example.org/blog?q=a%20b&l=%C3%A9");
-    view->Load("https://example.org/a%20b", true);
-    EXPECT_EQ(view->url(), "https://example.org/a%20b");
+    view->Load("http://127.0.0.1:1/blog?q=a b&l=é");
+    EXPECT_EQ(view->url(), "http://127.0.0.1:1/blog?q=a%20b&l=%C3%A9");
+    view->Load("http://127.0.0.1:1/a%20b", true);
+    EXPECT_EQ(view->url(), "http://127.0.0.1:1/a%20b");
 }
 
 TEST_F(WebViewTest, ShowsAndHidesWithAFadeAndFollowsItsReferenceFrame) {
