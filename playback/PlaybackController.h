@@ -9,9 +9,9 @@
 namespace Korvane {
 
 class PlaybackController : public Quillory::Velloch::Framework::Controller {
-public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
+    VELLOCH_CONFIGURE(PlaybackController, Controller, VELLOCH_INJECT(PlaybackModel))
 
+public:
     // Stops the clock.
     void StopPlayback();
 

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/detail/Runtime.h"
 
 #include <cxxabi.h>
@@ -35,9 +36,13 @@ std::string Demangle(const char* mangled) {
 
 Object::Object()
     : instanceId_(nextInstanceId++)
-    , slot_(detail::NoSlot) {}
+    , slot_(detail::NoSlot) {
+    MainThread::Assert("Creating an engine object");
+}
 
-Object::~Object() = default;
+Object::~Object() {
+    MainThread::Assert("Destroying an engine object");
+}
 
 std::string Object::TypeName() const {
     static std::unordered_map<std::type_index, std::string> names;

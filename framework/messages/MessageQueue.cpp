@@ -2,17 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "framework/contexts/Context.h"
-#include "framework/contexts/ObjectText.h"
 #include "framework/injection/Injector.h"
+#include "framework/utils/ObjectText.h"
 
 #include <vector>
 
 namespace Quillory::Velloch::Framework::Messaging {
-
-void MessageQueue::Inject(Injector& injector) {
-    injector.Field("Runner", Runner);
-    injector.Field("Dispatcher", Dispatcher);
-}
 
 void MessageQueue::Add(MessagePtr message) {
     std::lock_guard guard(lock);
@@ -22,11 +17,16 @@ void MessageQueue::Add(MessagePtr message) {
 
 void MessageQueue::Begin() {
     engine::Log::Info("[{0}] Begin", ToString());
-    if (isProcessing) return;
+    Resume();
+}
+
+void MessageQueue::Resume() {
+    if (isProcessing || ended_) return;
     if (Contexts::IRunner* runner = Runner.Get()) routine = runner->RunThread(Deliver(weak_from_this()));
 }
 
 void MessageQueue::End() {
+    ended_ = true;
     if (Contexts::IRunner* runner = Runner.Get()) runner->StopThread(routine);
 }
 
@@ -54,6 +54,13 @@ engine::Routine MessageQueue::Deliver(std::weak_ptr<MessageQueue> weakQueue) {
         if (!queue || queue->isProcessing) co_return;
         queue->isProcessing = true;
     }
+    // Cleared however the routine ends, stopped with its runner's routines included.
+    struct Processing {
+        std::weak_ptr<MessageQueue> weakQueue;
+        ~Processing() {
+            if (auto queue = weakQueue.lock()) queue->isProcessing = false;
+        }
+    } processing{weakQueue};
     while (true) {
         {
             auto queue = weakQueue.lock();

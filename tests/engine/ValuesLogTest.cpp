@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -10,24 +11,7 @@ namespace {
 using engine::Log;
 using engine::LogType;
 
-struct Line {
-    LogType type;
-    std::string text;
-    std::string context;
-};
-
-// Installs a capturing handler for the test's lifetime.
-class CapturedLog {
-public:
-    CapturedLog()
-        : previous(Log::SetHandler([this](LogType type, const std::string& text) {
-            lines.push_back({type, text, std::string(Log::CurrentContext())});
-        })) {}
-    ~CapturedLog() { Log::SetHandler(previous); }
-
-    std::vector<Line> lines;
-    engine::LogHandler previous;
-};
+using CapturedLog = testsupport::LogCapture;
 
 struct Thing {
     std::string ToString() const { return "Car 44 (engine.GameObject)"; }

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "tests/support/LogCapture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -18,13 +19,8 @@ protected:
             fs::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
-        previous = engine::Log::SetHandler(
-            [this](engine::LogType, const std::string& text) { lines.push_back(text); });
     }
-    void TearDown() override {
-        engine::Log::SetHandler(previous);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
     static std::string Read(const fs::path& path) {
         std::ifstream in(path);
         std::stringstream text;
@@ -33,8 +29,7 @@ protected:
     }
 
     fs::path folder;
-    std::vector<std::string> lines;
-    engine::LogHandler previous;
+    testsupport::LogCapture log;
 };
 
 TEST_F(ValuesSettingsStore, ValuesSurviveSaveAndReload) {
@@ -75,8 +70,8 @@ TEST_F(ValuesSettingsStore, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     std::ofstream(file) << "{\"Settings\": tru";
     SettingsStore store(file);
     EXPECT_FALSE(store.HasKey("Settings"));
-    ASSERT_EQ(1u, lines.size());
-    EXPECT_NE(std::string::npos, lines[0].find("unreadable"));
+    ASSERT_EQ(1u, log.lines.size());
+    EXPECT_NE(std::string::npos, log.lines[0].text.find("unreadable"));
     EXPECT_EQ("{\"Settings\": tru", Read(file.string() + ".corrupt"));
     store.SetInt("a", 1);
     EXPECT_TRUE(store.Save());
@@ -89,8 +84,8 @@ TEST_F(ValuesSettingsStore, UnwritableFolderFailsWithALogLineAndKeepsValues) {
     SettingsStore store(folder / "blocker" / "settings.json");
     store.SetString("k", "v");
     EXPECT_FALSE(store.Save());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(std::string::npos, lines.back().find("Cannot write settings file"));
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(std::string::npos, log.lines.back().text.find("Cannot write settings file"));
     EXPECT_EQ("v", store.GetString("k"));
 }
 
