@@ -10,13 +10,6 @@ namespace Korvane::Timing {
 
 using namespace StreamFeeds;
 
-void DriverDataCommand::Inject(Quillory::Velloch::Injector& injector) {
-    SimpleCommand::Inject(injector);
-    injector.Field("DriverDataModel", DriverDataModel);
-    injector.OptionalField("SessionModel", SessionModel);
-    injector.OptionalField("LocalisationController", LocalisationController);
-}
-
 void DriverDataCommand::Execute() {
     Process(std::dynamic_pointer_cast<DriverDataCommandRequest>(Payload()));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed/topics/TimingAppData.h"
+#include "framework/attributes/Declare.h"
 #include "framework/commands/SimpleCommand.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionFacts.h"
@@ -13,8 +14,10 @@
 namespace Korvane::Timing {
 
 class DriverDataCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
+    VELLOCH_CONFIGURE(DriverDataCommand, Quillory::Velloch::Framework::Commands::SimpleCommand,
+                      VELLOCH_INJECT(DriverDataModel), VELLOCH_OPTIONAL(SessionModel, LocalisationController))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
