@@ -63,10 +63,11 @@ Race& LoadedRace() {
 // A page with the leaderboard's columns shown, building rows as the driver data controller would.
 struct Page {
     std::shared_ptr<DriverDataModel> model = std::make_shared<DriverDataModel>();
-    std::shared_ptr<FixedSessionFacts> session = std::make_shared<FixedSessionFacts>();
+    std::shared_ptr<Korvane::SessionModel> session = std::make_shared<Korvane::SessionModel>();
+    std::shared_ptr<Korvane::PlaybackModel> clock = std::make_shared<Korvane::PlaybackModel>();
 
     Page() {
-        session->SessionType = StreamFeeds::SessionType::Race;
+        session->SetSessionType(StreamFeeds::SessionType::Race);
         model->RegisterActiveColumns(
             this, {ColumnName::LapTime, ColumnName::GapTime, ColumnName::IntervalTime, ColumnName::SectorTime,
                    ColumnName::BestLapTime, ColumnName::PitStopCount, ColumnName::LapCount,
@@ -78,6 +79,7 @@ struct Page {
         BuildRaceDriverDataCommand command;
         command.DriverDataModel = model;
         command.SessionModel = session;
+        command.PlaybackModel = clock;
         auto request = TabularDriverDataCommandRequest::InstanceOf();
         request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
         request->SetResponder(
@@ -102,7 +104,7 @@ void BM_BuildRaceRowsForwardTick(benchmark::State& state) {
         at += Tick;
         if (at > race.Duration) at = engine::TimeSpan::FromMinutes(30);
         race.Processor->Seek(race.Epoch + at, snapshot);
-        page.session->CurrentTime = at.TotalSeconds();
+        page.clock->SetCurrentTime(at.TotalSeconds());
         const auto start = Clock::now();
         page.Build(snapshot);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -120,7 +122,7 @@ void BM_FullReplayHeap(benchmark::State& state) {
         std::int64_t ticks = 0;
         for (engine::TimeSpan at; at <= race.Duration; at += Tick, ++ticks) {
             race.Processor->Seek(race.Epoch + at, snapshot);
-            page.session->CurrentTime = at.TotalSeconds();
+            page.clock->SetCurrentTime(at.TotalSeconds());
             page.Build(snapshot);
             if (ticks == 30 * 60) afterWarmUp = static_cast<double>(mallinfo2().uordblks);
         }

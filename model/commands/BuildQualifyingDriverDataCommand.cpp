@@ -55,7 +55,7 @@ int BuildQualifyingDriverDataCommand::DangerLineIndex(int part) const {
 
 bool BuildQualifyingDriverDataCommand::InDangerTime() const {
     return SessionModel &&
-           SessionModel->GetRemaining().TotalSeconds() < Korvane::SessionConstants::DANGER_TIME;
+           SessionModel->Remaining().TotalSeconds() < Korvane::SessionConstants::DANGER_TIME;
 }
 
 bool BuildQualifyingDriverDataCommand::InDanger(const DriverLine& dto) const {
