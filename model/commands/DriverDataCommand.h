@@ -7,9 +7,9 @@
 #include "framework/commands/SimpleCommand.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
+#include "model/commands/DriverDataCommandRequest.h"
 #include "playback/PlaybackModel.h"
 #include "ui/localisation/LocalisationController.h"
-#include "model/commands/DriverDataCommandRequest.h"
 
 #include <optional>
 
@@ -17,7 +17,8 @@ namespace Korvane::Timing {
 
 class DriverDataCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
     VELLOCH_CONFIGURE(DriverDataCommand, Quillory::Velloch::Framework::Commands::SimpleCommand,
-                      VELLOCH_INJECT(DriverDataModel), VELLOCH_OPTIONAL(SessionModel, PlaybackModel, LocalisationController))
+                      VELLOCH_INJECT(DriverDataModel),
+                      VELLOCH_OPTIONAL(SessionModel, PlaybackModel, LocalisationController))
 
 public:
     void Execute() override;
