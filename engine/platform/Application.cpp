@@ -130,8 +130,7 @@ std::string FindAssetsFolder() {
 } // namespace
 
 std::string ToString(RuntimePlatform platform) {
-    static constexpr std::array<const char*, 5> names{"LinuxPlayer", "Android", "IPhonePlayer",
-                                                      "WindowsPlayer", "OSXPlayer"};
+    static constexpr std::array<const char*, 2> names{"LinuxPlayer", "Android"};
     return names[static_cast<std::size_t>(platform)];
 }
 

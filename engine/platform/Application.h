@@ -10,7 +10,8 @@
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
+// The platforms the module tells apart: the Android host, and the desktop program.
+enum class RuntimePlatform { LinuxPlayer, Android };
 
 enum class SystemLanguage {
     Afrikaans,

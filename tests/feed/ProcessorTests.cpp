@@ -326,8 +326,9 @@ std::shared_ptr<OmbrixDataProcessor2> RaceProcessor() {
 
 std::size_t Count(const FeedTest::LogCapture& log, std::string_view fragment) {
     std::size_t count = 0;
-    for (const auto& [type, line] : log.Lines())
-        if (line.find(fragment) != std::string::npos) ++count;
+    for (engine::LogType type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error,
+                                  engine::LogType::Exception})
+        count += static_cast<std::size_t>(log.Count(type, fragment));
     return count;
 }
 
