@@ -1,7 +1,6 @@
 #include "model/commands/DriverDataCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 #include "framework/utils/ColourUtils.h"
 
 #include <algorithm>
