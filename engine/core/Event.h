@@ -35,17 +35,17 @@ namespace engine {
 class ListenerToken {
 public:
     ListenerToken() = default;
-    explicit operator bool() const { return id != 0; }
+    explicit operator bool() const { return id_ != 0; }
     friend bool operator==(ListenerToken a, ListenerToken b) = default;
 
 private:
     template <class... Args> friend class Event;
     explicit ListenerToken(std::uint64_t id)
-        : id(id) {}
-    std::uint64_t id = 0;
+        : id_(id) {}
+    std::uint64_t id_ = 0;
 };
 
-namespace event_detail {
+namespace detail {
 
 // A member-function pointer as comparable bytes (pointers to members have no ordering or hash).
 struct MethodKey {
@@ -71,7 +71,7 @@ template <class F, class... Args>
 concept CallableListener =
     std::is_invocable_v<F&, Args...> && !std::is_member_function_pointer_v<std::decay_t<F>>;
 
-} // namespace event_detail
+} // namespace detail
 
 template <class... Args> class Event {
 public:
@@ -86,7 +86,7 @@ public:
     requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, Args...>
     void AddListener(T* target, M method) {
         auto listener = std::make_shared<Listener>(
-            target, event_detail::MethodKey::Of(method), 0,
+            target, detail::MethodKey::Of(method), 0,
             [target, method](Args... args) { std::invoke(method, target, std::forward<Args>(args)...); });
         if constexpr (std::is_base_of_v<Object, T>) {
             listener->object = Ref<Object>(static_cast<Object*>(target));
@@ -97,21 +97,21 @@ public:
     template <class T, class M>
     requires std::is_member_function_pointer_v<M>
     void RemoveListener(T* target, M method) {
-        auto key = event_detail::MethodKey::Of(method);
+        auto key = detail::MethodKey::Of(method);
         RemoveLast([&](const Listener& l) {
             return l.target == static_cast<const void*>(target) && l.method == key;
         });
     }
 
     // Any callable; its token removes it.
-    template <event_detail::CallableListener<Args...> F> ListenerToken AddListener(F&& callback) {
-        std::uint64_t id = event_detail::nextListenerId.fetch_add(1);
-        Add(std::make_shared<Listener>(nullptr, event_detail::MethodKey{}, id,
+    template <detail::CallableListener<Args...> F> ListenerToken AddListener(F&& callback) {
+        std::uint64_t id = detail::nextListenerId.fetch_add(1);
+        Add(std::make_shared<Listener>(nullptr, detail::MethodKey{}, id,
                                        Callback(std::forward<F>(callback))));
         return ListenerToken(id);
     }
     void RemoveListener(ListenerToken token) {
-        if (token) RemoveLast([&](const Listener& l) { return l.id == token.id; });
+        if (token) RemoveLast([&](const Listener& l) { return l.id == token.id_; });
     }
 
     void RemoveAllListeners() {
@@ -144,14 +144,14 @@ public:
 
 private:
     struct Listener {
-        Listener(const void* target, event_detail::MethodKey method, std::uint64_t id, Callback call)
+        Listener(const void* target, detail::MethodKey method, std::uint64_t id, Callback call)
             : target(target)
             , method(method)
             , id(id)
             , call(std::move(call)) {}
 
         const void* target;
-        event_detail::MethodKey method;
+        detail::MethodKey method;
         std::uint64_t id;
         Callback call;
         Ref<Object> object; // the target, when it is an engine object

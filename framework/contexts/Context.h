@@ -14,9 +14,16 @@
 //         MapSingleton<IOmbrixService, OmbrixService>();
 //         return *this;
 //     }
-//     Context& MapPrototypes() override { Context::MapPrototypes(); MapPrototype<TeamAssetService>(); return
-//     *this; } Context& MapCommands() override { Context::MapCommands(); MapCommand<LoadSceneCommandRequest,
-//     LoadSceneCommand>(); return *this; }
+//     Context& MapPrototypes() override {
+//         Context::MapPrototypes();
+//         MapPrototype<TeamAssetService>();
+//         return *this;
+//     }
+//     Context& MapCommands() override {
+//         Context::MapCommands();
+//         MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
+//         return *this;
+//     }
 //
 // A context's Begin runs three times (twice as a singleton, as Context and IRunner, once as a managed
 // instance); an override that starts work must guard itself.
@@ -113,7 +120,7 @@ public:
     Context& RunCommand(const CommandFactory& make, const std::type_info& commandType,
                         const Commands::CommandRequestPtr& trigger);
 
-    // [Inject]: this context's command runner.
+    // Injected: this context's command runner.
     std::shared_ptr<Commands::CommandController> CommandController;
 
 protected:

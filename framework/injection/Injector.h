@@ -29,8 +29,8 @@ namespace Quillory::Velloch {
 class Injector {
 public:
     Injector(Framework::Contexts::Context& context, const InstanceRef& instance)
-        : _context(context)
-        , _instance(instance) {}
+        : context_(context)
+        , instance_(instance) {}
 
     template <class T> void Field(std::string_view name, std::shared_ptr<T>& member) {
         SetShared(name, member, false);
@@ -52,7 +52,7 @@ public:
     // Handlers are the Gateway's business.
     template <class Method> void Handle(std::string_view, Method) {}
 
-    Framework::Contexts::Context& GetContext() const { return _context; }
+    Framework::Contexts::Context& GetContext() const { return context_; }
 
     // Set by the root of every Inject chain: false after Inject means an override skipped its base.
     void ReachRoot() { reachedRoot_ = true; }
@@ -76,8 +76,8 @@ private:
                                                     bool optional);
     void FailInstance(std::string_view name);
 
-    Framework::Contexts::Context& _context;
-    const InstanceRef& _instance;
+    Framework::Contexts::Context& context_;
+    const InstanceRef& instance_;
     bool reachedRoot_ = false;
 };
 

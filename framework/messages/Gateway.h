@@ -42,20 +42,20 @@ public:
     enum class Mode { Register, Remove };
 
     Gateway(const Framework::Contexts::Context& context, const InstanceRef& instance, Mode mode)
-        : _context(context)
-        , _instance(instance)
-        , _mode(mode) {}
+        : context_(context)
+        , instance_(instance)
+        , mode_(mode) {}
 
     template <class Self, class P> void Handle(std::string_view name, void (Self::*method)(P)) {
         using Parameter = detail::HandlerParameter<P>;
         using M = typename Parameter::Message;
         auto& gateway = Framework::Contexts::MessagingUtil::GetMessageGateway<M>();
-        if (_mode == Mode::Remove) return gateway.RemoveMessageHandler(_instance.Identity(), name);
-        auto* self = dynamic_cast<Self*>(_instance.GetConfigurable());
+        if (mode_ == Mode::Remove) return gateway.RemoveMessageHandler(instance_.Identity(), name);
+        auto* self = dynamic_cast<Self*>(instance_.GetConfigurable());
         if (!self) return;
         auto record = std::make_shared<Framework::Contexts::MessageHandlerRecord>();
-        record->Context = &_context;
-        record->Target = _instance;
+        record->Context = &context_;
+        record->Target = instance_;
         record->Method = std::string(name);
         record->Action = [self, method](const Framework::Messaging::MessagePtr& message) {
             M* typed = Cast<M>(message.get());
@@ -86,9 +86,9 @@ private:
         }
     }
 
-    const Framework::Contexts::Context& _context;
-    const InstanceRef& _instance;
-    Mode _mode;
+    const Framework::Contexts::Context& context_;
+    const InstanceRef& instance_;
+    Mode mode_;
     bool reachedRoot_ = false;
 };
 

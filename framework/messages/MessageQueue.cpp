@@ -10,9 +10,9 @@
 namespace Quillory::Velloch::Framework::Messaging {
 
 void MessageQueue::Add(MessagePtr message) {
-    std::lock_guard guard(lock);
-    queue.push_back(std::move(message));
-    hasMessages.store(true, std::memory_order_release);
+    std::lock_guard guard(lock_);
+    queue_.push_back(std::move(message));
+    hasMessages_.store(true, std::memory_order_release);
 }
 
 void MessageQueue::Begin() {
@@ -22,21 +22,21 @@ void MessageQueue::Begin() {
 
 void MessageQueue::Resume() {
     if (isProcessing || ended_) return;
-    if (Contexts::IRunner* runner = Runner.Get()) routine = runner->RunThread(Deliver(weak_from_this()));
+    if (Contexts::IRunner* runner = Runner.Get()) routine_ = runner->RunThread(Deliver(weak_from_this()));
 }
 
 void MessageQueue::End() {
     ended_ = true;
-    if (Contexts::IRunner* runner = Runner.Get()) runner->StopThread(routine);
+    if (Contexts::IRunner* runner = Runner.Get()) runner->StopThread(routine_);
 }
 
 MessagePtr MessageQueue::GetNextMessage() {
-    if (!hasMessages.load(std::memory_order_acquire)) return nullptr;
-    std::lock_guard guard(lock);
-    if (queue.empty()) return nullptr;
-    MessagePtr message = std::move(queue.front());
-    queue.pop_front();
-    hasMessages.store(!queue.empty(), std::memory_order_release);
+    if (!hasMessages_.load(std::memory_order_acquire)) return nullptr;
+    std::lock_guard guard(lock_);
+    if (queue_.empty()) return nullptr;
+    MessagePtr message = std::move(queue_.front());
+    queue_.pop_front();
+    hasMessages_.store(!queue_.empty(), std::memory_order_release);
     return message;
 }
 
@@ -73,12 +73,12 @@ engine::Routine MessageQueue::Deliver(std::weak_ptr<MessageQueue> weakQueue) {
 
 void MessageQueue::DeliverBatch() {
     // Read without the lock: a message added just after this test waits one more frame.
-    if (!hasMessages.load(std::memory_order_acquire)) return;
+    if (!hasMessages_.load(std::memory_order_acquire)) return;
     std::deque<MessagePtr> batch;
     {
-        std::lock_guard guard(lock);
-        batch.swap(queue);
-        hasMessages.store(false, std::memory_order_release);
+        std::lock_guard guard(lock_);
+        batch.swap(queue_);
+        hasMessages_.store(false, std::memory_order_release);
     }
     for (const MessagePtr& message : batch) {
         if (!message) continue;

@@ -50,12 +50,12 @@ private:
     static engine::Routine Deliver(std::weak_ptr<MessageQueue> weakQueue);
     void DeliverBatch();
 
-    std::mutex lock;
-    std::deque<MessagePtr> queue;
-    std::atomic<bool> hasMessages = false;
+    std::mutex lock_;
+    std::deque<MessagePtr> queue_;
+    std::atomic<bool> hasMessages_ = false;
     bool isProcessing = false; // while the delivery routine lives
     bool ended_ = false;
-    engine::RoutineHandle routine;
+    engine::RoutineHandle routine_;
 };
 
 } // namespace Quillory::Velloch::Framework::Messaging

@@ -1,0 +1,147 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/LayoutRebuilder.h"
+#include "engine/canvas/RectMask2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Display.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+std::uint64_t nextEnableOrder = 1;
+
+// The layout step and the canvases' draw source, installed with the first canvas.
+void InstallSystem() {
+    static PlayerLoop::Hook layout;
+    static std::uint64_t source = 0;
+    if (!layout) layout = PlayerLoop::AddHook(FramePhase::Layout, [] { Canvas::ForceUpdateCanvases(); });
+    if (!source) {
+        source = Display::AddDrawSource(100, [](RenderDevice&, DrawList& list) {
+            for (Canvas* canvas : Canvas::ScreenCanvases())
+                canvas->BuildDrawList(list);
+        });
+    }
+}
+
+struct Walk {
+    DrawList& list;
+    float screenHeight;
+};
+
+void DrawObject(Walk& walk, GameObject& object, const CanvasMapping& above, float alpha) {
+    if (!object.activeInHierarchy()) return;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+    }
+    if (alpha <= 0) return;
+    const CanvasMapping mapping = above.Then(Vector2(rect->localPosition()), Vector2(rect->localScale()));
+    GraphicDrawContext context{walk.list, mapping, walk.screenHeight, alpha};
+    bool clipped = false;
+    for (Component* component : object.components()) {
+        if (auto* mask = dynamic_cast<RectMask2D*>(component); mask && mask->enabled() && !clipped) {
+            walk.list.PushClip(context.ToPixels(rect->rect()));
+            clipped = true;
+        }
+    }
+    for (Component* component : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->enabled())
+            graphic->Draw(context);
+    }
+    for (GameObject* child : object.children())
+        DrawObject(walk, *child, mapping, alpha);
+    if (clipped) walk.list.PopClip();
+}
+
+} // namespace
+
+void Canvas::OnEnable() {
+    InstallSystem();
+    enableOrder_ = nextEnableOrder++;
+    Enabled().push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (factor <= 0 || factor == scaleFactor_) return;
+    scaleFactor_ = factor;
+    if (isRootCanvas()) FitToScreen();
+}
+
+bool Canvas::isRootCanvas() const {
+    GameObject* parent = gameObject().parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* at = gameObject().parent(); at; at = at->parent()) {
+        if (auto* canvas = at->GetComponent<Canvas>(); canvas && canvas->enabled()) root = canvas;
+    }
+    return *root;
+}
+
+void Canvas::FitToScreen() {
+    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    RectTransform& rect = rectTransform();
+    const Vector2 size{Screen::width() / scaleFactor_, Screen::height() / scaleFactor_};
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetLocalScale({scaleFactor_, scaleFactor_, 1});
+    rect.SetLocalPosition({Screen::width() / 2.0f, Screen::height() / 2.0f, 0});
+}
+
+std::vector<Canvas*> Canvas::ScreenCanvases() {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : Enabled()) {
+        if (canvas->isRootCanvas() && canvas->renderMode_ != RenderMode::WorldSpace &&
+            canvas->isActiveAndEnabled())
+            canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOverlay = a->renderMode_ == RenderMode::ScreenSpaceOverlay;
+        const bool bOverlay = b->renderMode_ == RenderMode::ScreenSpaceOverlay;
+        if (aOverlay != bOverlay) return !aOverlay;
+        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
+        return a->enableOrder_ < b->enableOrder_;
+    });
+    return canvases;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* canvas : ScreenCanvases()) {
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+            scaler->Handle();
+        canvas->FitToScreen();
+    }
+    LayoutRebuilder::RebuildPending();
+}
+
+void Canvas::BuildDrawList(DrawList& list) {
+    Walk walk{list, static_cast<float>(Screen::height())};
+    GameObject* parent = gameObject().parent();
+    CanvasMapping above;
+    if (parent) {
+        if (auto* parentRect = parent->GetComponent<RectTransform>()) above = parentRect->mapping();
+    }
+    DrawObject(walk, gameObject(), above, CanvasGroup::AlphaOf(gameObject()));
+}
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/canvas/Graphic.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/LayoutRebuilder.h"
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Graphic::SetColor(Color value) {
+    if (color_ == value) return;
+    color_ = value;
+    SetVerticesDirty();
+}
+
+Color Graphic::crossFadeColor() const {
+    if (fadeDuration_ <= 0) return fadeTo_;
+    const double now = fadeUnscaled_ ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
+    return Color::Lerp(fadeFrom_, fadeTo_, static_cast<float>((now - fadeStart_) / fadeDuration_));
+}
+
+Color Graphic::drawColor() const {
+    return color_ * crossFadeColor();
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
+    const Color current = crossFadeColor();
+    if (!useRgb) target = {current.r, current.g, current.b, target.a};
+    if (!useAlpha) target.a = current.a;
+    fadeFrom_ = current;
+    fadeTo_ = target;
+    fadeUnscaled_ = ignoreTimeScale;
+    fadeStart_ = ignoreTimeScale ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
+    fadeDuration_ = std::max(0.0f, duration);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
+}
+
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void Graphic::SetAllDirty() {
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    return rectTransform().worldRect().Contains(screenPoint);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = rectTransform().rect();
+    const Color32 c = color_;
+    vh.AddVert({r.xMin(), r.yMin()}, c, {0, 0});
+    vh.AddVert({r.xMin(), r.yMax()}, c, {0, 1});
+    vh.AddVert({r.xMax(), r.yMax()}, c, {1, 1});
+    vh.AddVert({r.xMax(), r.yMin()}, c, {1, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+void Graphic::Draw(GraphicDrawContext& context) {
+    if (verticesDirty_) {
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+        verticesDirty_ = false;
+    }
+    const auto& vertices = mesh_.vertices();
+    if (vertices.empty() || mesh_.indices().size() < 3) return;
+    pixels_.resize(vertices.size());
+    const Color fade = crossFadeColor();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const UIVertex& v = vertices[i];
+        const Color32 c = context.Tint(Color(v.color) * fade);
+        // uv is bottom-up like canvas space; textures are top-down.
+        pixels_[i] = {context.ToPixels(Vector2(v.position)), c, {v.uv0.x, 1 - v.uv0.y}};
+    }
+    context.list.Geometry(mainTexture(), pixels_.data(), pixels_.size(), mesh_.indices().data(),
+                          mesh_.indices().size());
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+// Base of everything a canvas draws (images, raw images, text labels, self-built meshes). Its rect is
+// its object's RectTransform; its colour is multiplied by the canvas groups above it. Setters mark what
+// they change (vertices, material, layout) and the frame's layout and render steps do the work once.
+// By default a graphic draws the mesh OnPopulateMesh builds (rebuilt only when its vertices are dirty):
+// untextured when it has no texture, which is the software renderer's fast geometry path.
+#pragma once
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIBehaviour.h"
+#include "engine/canvas/VertexHelper.h"
+#include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
+
+#include <memory>
+
+namespace engine {
+
+class Canvas;
+class Texture;
+
+// Where and how a graphic draws this frame.
+struct GraphicDrawContext {
+    DrawList& list;
+    CanvasMapping mapping; // local canvas units -> screen pixels, bottom-left origin
+    float screenHeight = 0;
+    float alpha = 1;
+
+    Vector2 ToPixels(Vector2 local) const {
+        const Vector2 p = mapping.Apply(local);
+        return {p.x, screenHeight - p.y};
+    }
+    // A local rect as a top-left-origin pixel rect.
+    Rect ToPixels(const Rect& local) const {
+        const Vector2 a = ToPixels(local.min()), b = ToPixels(local.max());
+        return Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y));
+    }
+    Color32 Tint(Color color) const { return Color32(Color(color.r, color.g, color.b, color.a * alpha)); }
+};
+
+class Graphic : public UIBehaviour {
+public:
+    const Color& color() const { return color_; }
+    void SetColor(Color value);
+    // The colour drawn: color() times the cross-fade colour (widget transitions).
+    Color drawColor() const;
+    // Fades the cross-fade colour (or only its alpha / only its rgb) to a target over a duration.
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRgb = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    Color crossFadeColor() const;
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    // The texture the mesh samples; nullptr draws untextured.
+    virtual Texture* mainTexture() const { return nullptr; }
+    Canvas* canvas() const;
+
+    void SetVerticesDirty() { verticesDirty_ = true; }
+    void SetMaterialDirty() { verticesDirty_ = true; }
+    void SetLayoutDirty();
+    void SetAllDirty();
+
+    // Whether a screen point (bottom-left pixels) hits this graphic.
+    virtual bool Raycast(Vector2 screenPoint) const;
+    virtual void Draw(GraphicDrawContext& context);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+    // Builds the mesh in local units; the default is the rect in the graphic's colour.
+    virtual void OnPopulateMesh(VertexHelper& vh);
+
+private:
+    Color color_ = Color::white();
+    Color fadeFrom_ = Color::white(), fadeTo_ = Color::white();
+    double fadeStart_ = 0;
+    float fadeDuration_ = 0;
+    bool fadeUnscaled_ = true;
+    bool raycastTarget_ = true;
+    bool verticesDirty_ = true;
+    VertexHelper mesh_;
+    std::vector<DrawVertex> pixels_;
+};
+
+} // namespace engine

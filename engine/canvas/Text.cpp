@@ -1,0 +1,157 @@
+#include "engine/canvas/Text.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextCase.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// The bitmap's device texture, made once and kept with the cached bitmap.
+Texture* TextureOf(const TextBitmap& bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
+    if (!bitmap.deviceCopy) {
+        auto texture = Texture::Create(bitmap.width, bitmap.height);
+        if (texture->width() != bitmap.width || texture->height() != bitmap.height) return nullptr;
+        std::memcpy(texture->pixels().data(), bitmap.pixels.data(), bitmap.bytes());
+        texture->Apply();
+        bitmap.deviceCopy = std::move(texture);
+    }
+    return static_cast<Texture*>(bitmap.deviceCopy.get());
+}
+
+} // namespace
+
+void Text::Changed(bool layoutToo) {
+    SetVerticesDirty();
+    if (layoutToo) SetLayoutDirty();
+}
+
+void Text::SetText(std::string value) {
+    if (text_ == value) return;
+    text_ = std::move(value);
+    Changed(true);
+}
+void Text::SetFont(std::shared_ptr<Font> font) {
+    settings_.font = std::move(font);
+    Changed(true);
+}
+void Text::SetFontSize(float size) {
+    if (settings_.fontSize == size) return;
+    settings_.fontSize = std::clamp(size, 1.0f, 500.0f);
+    Changed(true);
+}
+void Text::SetFontStyle(FontStyle style) {
+    if (settings_.fontStyle == style) return;
+    settings_.fontStyle = style;
+    Changed(true);
+}
+void Text::SetAlignment(TextAnchor anchor) {
+    settings_.alignment = anchor;
+    Changed(false);
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    settings_.horizontalOverflow = mode;
+    Changed(true);
+}
+void Text::SetVerticalOverflow(VerticalWrapMode mode) {
+    settings_.verticalOverflow = mode;
+    Changed(true);
+}
+void Text::SetEllipsis(bool value) {
+    settings_.ellipsis = value;
+    Changed(false);
+}
+void Text::SetLineSpacing(float value) {
+    settings_.lineSpacing = value;
+    Changed(true);
+}
+void Text::SetSupportRichText(bool value) {
+    settings_.richText = value;
+    Changed(true);
+}
+void Text::SetResizeTextForBestFit(bool value) {
+    settings_.resizeTextForBestFit = value;
+    Changed(true);
+}
+void Text::SetResizeTextLimits(float minSize, float maxSize) {
+    settings_.resizeTextMinSize = minSize;
+    settings_.resizeTextMaxSize = std::max(minSize, maxSize);
+    Changed(true);
+}
+void Text::SetUpperCase(bool value) {
+    if (upperCase_ == value) return;
+    upperCase_ = value;
+    Changed(true);
+}
+
+std::string Text::DisplayText() const {
+    return upperCase_ ? ToUpperInvariant(text_) : text_;
+}
+
+TextSettings Text::SettingsFor(Vector2 extents, float scale, Color32 color) const {
+    TextSettings settings = settings_;
+    settings.extents = extents;
+    settings.scale = scale;
+    settings.color = color;
+    return settings;
+}
+
+float Text::preferredWidth() const {
+    // Measured at scale 1 and white: these layouts are shared with every label of the same text.
+    return TextCache::Shared()
+        .Get(DisplayText(), SettingsFor({0, 0}, 1, {255, 255, 255, 255}))
+        .layout->preferredWidth();
+}
+
+float Text::preferredHeight() const {
+    const float width =
+        settings_.horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0;
+    return TextCache::Shared()
+        .Get(DisplayText(), SettingsFor({std::max(0.0f, width), 0}, 1, {255, 255, 255, 255}))
+        .layout->preferredHeight();
+}
+
+std::shared_ptr<const TextLayout> Text::layout() const {
+    if (drawn_.layout) return drawn_.layout;
+    return TextCache::Shared()
+        .Get(DisplayText(), SettingsFor(rectTransform().rect().size(), 1, color()))
+        .layout;
+}
+
+int Text::FindIntersectingLink(Vector2 screenPoint) const {
+    if (!drawn_.layout) return -1;
+    // Screen pixels (bottom-left) to layout units from the box's top-left, y down.
+    auto* owner = canvas();
+    const float screenHeight = owner ? owner->rootCanvas().rectTransform().worldRect().height : 0;
+    const Vector2 topDown{screenPoint.x, screenHeight - screenPoint.y};
+    return drawn_.layout->FindLink((topDown - drawnTopLeft_) / drawnScale_);
+}
+
+void Text::Draw(GraphicDrawContext& context) {
+    const Color32 tint = context.Tint(drawColor());
+    const Rect r = rectTransform().rect();
+    const float scale = std::max(0.01f, context.mapping.scale.x);
+    // Whole pixels for the box keep glyphs on the pixel grid they were rasterised on.
+    const Vector2 topLeft = context.ToPixels(Vector2{r.xMin(), r.yMax()});
+    drawnTopLeft_ = {std::round(topLeft.x), std::round(topLeft.y)};
+    drawnScale_ = scale;
+    if (text_.empty() || tint.a == 0) {
+        drawn_ = {};
+        return;
+    }
+    drawn_ = TextCache::Shared().Get(DisplayText(), SettingsFor(r.size(), scale, tint));
+    const TextBitmap& bitmap = *drawn_.bitmap;
+    Texture* texture = TextureOf(bitmap);
+    if (!texture) return;
+    const Rect destination{std::round(drawnTopLeft_.x + bitmap.offset.x * scale),
+                           std::round(drawnTopLeft_.y + bitmap.offset.y * scale),
+                           static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    context.list.Copy(*texture, texture->rect(), destination);
+}
+
+} // namespace engine
