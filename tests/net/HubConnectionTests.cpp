@@ -88,7 +88,7 @@ TEST_F(NetTest, RequestPreparationRunsPerTypeAndQueryPairsAreEncodedOnceWithoutP
 
     EXPECT_EQ(types,
               (std::vector<RequestType>{RequestType::Negotiate, RequestType::Connect, RequestType::Start}));
-    EXPECT_EQ(CountLogged("connectionToken is reserved"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "connectionToken is reserved"), 1);
     for (const auto& request : server->Requests()) {
         EXPECT_NE(request.query.find("sessionPath=2026%2Fa%20b%26c"), std::string::npos) << request.path;
         EXPECT_EQ(request.query.find("forged"), std::string::npos);
@@ -146,7 +146,7 @@ TEST_F(NetTest, KeepAliveTimeoutReconnectsWithTheCursorAndLosesOrRepeatsNothing)
     EXPECT_TRUE(client.errors.empty());
     EXPECT_EQ(client.feeds.size(), AllFeeds);
     EXPECT_EQ(std::count(client.states.begin(), client.states.end(), ConnectionState::Reconnecting), 1);
-    EXPECT_EQ(CountLogged("malformed frame"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "malformed frame"), 1);
     int lap = 1;
     for (const auto& feed : client.feeds) {
         if (feed.rfind("LapCount", 0) == 0) {

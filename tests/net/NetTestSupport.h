@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "tests/support/LogCapture.h"
 #include "tools/server/Server.h"
 
 #include <chrono>
@@ -62,15 +63,10 @@ inline TimingServer::ServerOptions ServerOptionsFor(const std::filesystem::path&
 
 class NetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = WriteArchive();
-        previous_ = engine::Log::SetHandler(
-            [this](engine::LogType, const std::string& text) { logs.push_back(text); });
-    }
+    void SetUp() override { root = WriteArchive(); }
     void TearDown() override {
         server.reset();
         loop.reset();
-        engine::Log::SetHandler(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
@@ -87,20 +83,10 @@ protected:
     void PumpFor(double seconds) {
         PumpUntil([] { return false; }, seconds);
     }
-    int CountLogged(const std::string& part) const {
-        int count = 0;
-        for (const auto& line : logs)
-            count += line.find(part) != std::string::npos;
-        return count;
-    }
-
+    testsupport::LogCapture log; // first: it outlives the loop and the server
     std::filesystem::path root;
-    std::vector<std::string> logs;
     std::optional<engine::PlayerLoop> loop{std::in_place, engine::PlayerLoop::Mode::Test};
     std::unique_ptr<TimingServer::Server> server;
-
-private:
-    engine::LogHandler previous_;
 };
 
 } // namespace nettest

@@ -348,6 +348,8 @@ Server::Impl::~Impl() {
 void Server::Impl::Accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (error) return;
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored); // feed frames leave at once
         std::make_shared<HttpSession>(*this, std::move(socket))->Read();
         Accept();
     });
@@ -613,7 +615,9 @@ void Server::Impl::Subscribe(const std::shared_ptr<HubConn>& conn, const json::a
 }
 
 std::string Server::Impl::FeedMessage(const FeedEvent& event) const {
-    auto at = epoch + std::chrono::milliseconds(static_cast<long long>(event.offset * 1000));
+    auto at = options.liveTimestamps
+                  ? std::chrono::system_clock::now()
+                  : epoch + std::chrono::milliseconds(static_cast<long long>(event.offset * 1000));
     return "{\"H\":\"Streaming\",\"M\":\"feed\",\"A\":[" + json::serialize(json::value(event.topic)) + "," +
            event.data + ",\"" + IsoTime(at) + "\"]}";
 }

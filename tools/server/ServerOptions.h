@@ -35,6 +35,7 @@ struct ServerOptions {
     bool tryWebSockets = true;
     std::string token;                         // when set, start needs "Basic " or "Bearer " + token
     std::string streamingStatus = "Available"; // what /static/StreamingStatus.json says when no file
+    bool liveTimestamps = false;               // stamp each feed call with the time it leaves the server
     bool quiet = false;                        // no request log on standard output
     Faults faults;
 };

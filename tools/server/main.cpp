@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
                    "Status served when the root has no StreamingStatus.json");
     app.add_option("--seconds", seconds, "Stop after this many seconds (0: on a signal)");
     app.add_flag("--quiet", options.quiet, "Do not log requests");
+    app.add_flag("--live-timestamps", options.liveTimestamps, "Stamp feed calls with the time they are sent");
     auto& f = options.faults;
     app.add_option("--drop-after", f.dropAfter,
                    "Cut the socket this many seconds after a subscription (once)");

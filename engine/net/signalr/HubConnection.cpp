@@ -225,6 +225,7 @@ void HubConnection::ConnectWebSocket(bool reconnect) {
     options.headers = placeholder->requestHeaders;
     options.connectTimeoutSeconds = negotiation_.transportConnectTimeout + 2;
 
+    ReleaseSocket();
     socket_ = WebSocket::Create();
     std::uint64_t generation = ++generation_;
     socket_->onMessage = [this, generation](std::string text) {
@@ -241,8 +242,7 @@ void HubConnection::ConnectWebSocket(bool reconnect) {
 
 void HubConnection::ConnectLongPolling(bool reconnect) {
     transport_ = TransportKind::LongPolling;
-    if (socket_) socket_->Close();
-    socket_.reset();
+    ReleaseSocket();
     ++generation_;
     initDeadline_ = Clock::now() + std::chrono::milliseconds(
                                        static_cast<long>((negotiation_.transportConnectTimeout + 2) * 1000));
@@ -425,6 +425,13 @@ void HubConnection::SendText(std::string text) {
 
 // ---- ends
 
+void HubConnection::ReleaseSocket() {
+    if (!socket_) return;
+    socket_->Close();
+    // Destroyed at the next tick: this may run inside one of the socket's own callbacks.
+    retired_.push_back(std::move(socket_));
+}
+
 void HubConnection::OnTransportLost(const std::string& reason) {
     bool beforeStart = state_ == ConnectionState::Connecting && !startSent_;
     if (beforeStart && transport_ == TransportKind::WebSockets && requested_ == TransportKind::Auto) {
@@ -450,6 +457,7 @@ void HubConnection::StartReconnect(const std::string& reason) {
 }
 
 void HubConnection::Tick() {
+    retired_.clear();
     if (state_ == ConnectionState::Initial || state_ == ConnectionState::Closed) return;
     Clock::time_point now = Clock::now();
     if (initDeadline_ && now > *initDeadline_) {

@@ -118,6 +118,7 @@ private:
     void SendText(std::string text);
     void Tick();
     void FailPendingCalls(const std::string& reason);
+    void ReleaseSocket();
 
     std::string Url(std::string_view command, bool transportParameter, bool cursor) const;
     std::shared_ptr<HttpRequest> Request(std::shared_ptr<HttpRequest> request, RequestType type);
@@ -137,6 +138,7 @@ private:
     TransportKind requested_ = TransportKind::Auto;
     TransportKind transport_ = TransportKind::Auto;
     std::unique_ptr<WebSocket> socket_;
+    std::vector<std::unique_ptr<WebSocket>> retired_;
     std::vector<std::shared_ptr<HttpRequest>> requests_;
     std::unordered_map<std::string, PendingCall> calls_;
     std::vector<boost::json::value> buffered_; // messages before Connected
