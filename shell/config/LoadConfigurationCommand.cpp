@@ -1,7 +1,5 @@
 #include "shell/config/LoadConfigurationCommand.h"
 
-#include "framework/injection/Injector.h"
-
 namespace Korvane {
 
 void LoadConfigurationCommand::Execute() {

@@ -8,7 +8,6 @@
 #include "feed/topics/EnumHelpers.h"
 #include "feed/topics/SessionInfoExtensions.h"
 #include "framework/commands/ICommandExtensions.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 
 namespace Korvane {

@@ -1,7 +1,6 @@
 #include "shell/startup/LoadApplicationDataCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 #include "shell/addressable/DisposableHandle.h"
 
 namespace Korvane {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "feed/topics/EnumHelpers.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/InitSessionModelCommandRequest.h"
 #include "shell/bridge/BridgeMessages.h"

@@ -1,7 +1,6 @@
 #include "shell/state/ShutDownCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/SessionUtil.h"
 #include "shell/navigation/NavigationRequests.h"

@@ -1,7 +1,6 @@
 #include "shell/viewport/PopulateViewportConfigModelCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 
 namespace Korvane {
 

@@ -1,7 +1,6 @@
 #include "ui/localisation/LocalisationCommands.h"
 
 #include "engine/platform/Application.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/addressable/DisposableHandle.h"
 #include "shell/addressable/LoadAddressablesByLabelsRequest.h"
