@@ -16,6 +16,7 @@
 #include "shell/FeedStartPending.h"
 #include "shell/addressable/LoadAddressablesByLabelsCommand.h"
 #include "shell/addressable/LoadAddressablesByLabelsRequest.h"
+#include "shell/analytics/AnalyticsController.h"
 #include "shell/bridge/BridgeMessages.h"
 #include "shell/config/ApplicationConfigModel.h"
 #include "shell/config/LoadConfigurationCommand.h"
@@ -68,6 +69,7 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ScreenController>();
     MapSingleton<ErrorViewModel>();
     MapSingleton<ErrorController>();
+    MapSingleton<AnalyticsController>();
     MapSingleton<ViewportConfigModel>();
     return *this;
 }

@@ -14,6 +14,7 @@
 #include "shell/screen/SafeArea.h"
 #include "shell/state/LaunchSessionCommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -116,6 +117,22 @@ std::shared_ptr<ShellSessionInfoDTO> ShellBridge::PrepareLaunch(const std::strin
     }
     if (!document.is_object()) {
         reason = "Unable to parse ShellSessionInfoDTO";
+        return nullptr;
+    }
+    // A value of another type fails the whole document, as the launch format says.
+    static constexpr std::string_view fields[] = {"IsLive",       "CircuitUrl", "CircuitName",
+                                                  "YearImageUrl", "JwtToken",   "SignalRUrl",
+                                                  "SignalRQS",    "CdnBaseUrl", "OfficialName"};
+    for (const auto& entry : document.get_object()) {
+        const bool known = std::any_of(std::begin(fields), std::end(fields), [&](std::string_view field) {
+            return engine::json::EqualsIgnoreCase(entry.key(), field);
+        });
+        if (!known) continue; // unknown keys are ignored
+        const bool flag = engine::json::EqualsIgnoreCase(entry.key(), "IsLive");
+        const auto& value = entry.value();
+        if (value.is_null() || (flag ? value.is_bool() : value.is_string())) continue;
+        reason = engine::Format("Unable to parse ShellSessionInfoDTO: {0} is not a {1}",
+                                std::string(entry.key()), flag ? "boolean" : "string");
         return nullptr;
     }
     auto dto = std::make_shared<ShellSessionInfoDTO>();
@@ -227,6 +244,7 @@ void ShellBridge::SetScreenOrientation(const std::string& orientation) {
     engine::Log::Info("[{0}] SetScreenOrientation orientation={1}", ToString(), orientation);
     if (orientation.empty()) return;
     engine::Screen::SetOrientation(ParseScreenOrientation(orientation));
+    if (ScreenModel) ScreenModel->SetOrientation(engine::Screen::orientation());
 }
 
 void ShellBridge::SetScreenSleepTimeout(int seconds) {

@@ -9,6 +9,7 @@
 #include "framework/components/AbstractView.h"
 #include "shell/ShellSessionInfoDTO.h"
 #include "shell/bridge/BridgeMessages.h"
+#include "shell/screen/ScreenModel.h"
 #include "shell/state/ApplicationStateMessages.h"
 
 #include <memory>
@@ -18,7 +19,7 @@
 namespace Korvane {
 
 class ShellBridge : public Quillory::Common::View::AbstractView {
-    VELLOCH_CONFIGURE(ShellBridge, AbstractView,
+    VELLOCH_CONFIGURE(ShellBridge, AbstractView, VELLOCH_OPTIONAL(ScreenModel),
                       VELLOCH_HANDLERS(HandleApplicationStartUpCompleteMessage, HandleCloseApplicationMessage,
                                        HandleLogPageViewMessage, HandleRedirectURLMessage,
                                        HandleMonitoringEventMessahe))
@@ -64,6 +65,7 @@ private:
     void HandleRedirectURLMessage(const RedirectURLMessage& message);
     void HandleMonitoringEventMessahe(const MonitoringEventMessage& message);
 
+    std::shared_ptr<Korvane::ScreenModel> ScreenModel;
     bool initialised = false;
     std::shared_ptr<ShellSessionInfoDTO> pendingSession;
     bool sessionLaunched = false;

@@ -19,9 +19,8 @@ void LoadApplicationDataCommand::Execute() {
     if (!templatesDataModel || !pagesDataModel) return Failure();
     auto templates = engine::Addressables::LoadAssetsAsync({"templates"});
     auto pages = engine::Addressables::LoadAssetsAsync({"pages"});
-    templates->OnCompleted(
-        Callback([this, templates](engine::AsyncOperation&) { TemplatesLoaded(templates); }));
-    pages->OnCompleted(Callback([this, pages](engine::AsyncOperation&) { PagesLoaded(pages); }));
+    templates->OnCompleted([this, templates](engine::AsyncOperation&) { TemplatesLoaded(templates); });
+    pages->OnCompleted([this, pages](engine::AsyncOperation&) { PagesLoaded(pages); });
 }
 
 void LoadApplicationDataCommand::TemplatesLoaded(const engine::AssetLoadHandle& load) {

@@ -1,0 +1,230 @@
+// The module driven through its C interface as a host would, with a look inside at the root context.
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "model/SessionModel.h"
+#include "shell/ApplicationContext.h"
+#include "shell/ApplicationStateModel.h"
+#include "shell/ShellScenes.h"
+#include "shell/bridge/ShellBridge.h"
+#include "shell/loading/LoadingViewModel.h"
+#include "shell/screen/ScreenModel.h"
+#include "shell/state/ApplicationStateMessages.h"
+#include "support/LogCapture.h"
+#include "timing/host.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Korvane;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class ShellHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(timing_create(1280, 720, TIMING_CLOCK_SIMULATED, &ShellHostTest::Record, this, &module),
+                  TIMING_OK);
+    }
+    void TearDown() override { EXPECT_EQ(timing_destroy(module), TIMING_OK); }
+
+    static void Record(void* self, const char* method, const char* argument) {
+        static_cast<ShellHostTest*>(self)->hostCalls.push_back(
+            std::string(method) + (argument ? std::string("(") + argument + ")" : ""));
+    }
+    void Run(double seconds) { ASSERT_EQ(timing_run_for(module, seconds), TIMING_OK); }
+    timing_status Call(const char* method, const std::string& argument) {
+        return timing_call(module, method, argument.c_str());
+    }
+    ApplicationContext& Context() { return *ShellScenes::Context(); }
+    ApplicationState State() { return Context().Get<ApplicationStateModel>()->State(); }
+    std::shared_ptr<SessionModel> Session() { return Context().Get<SessionModel>(); }
+    int Count(const std::string& method) const {
+        return static_cast<int>(std::count(hostCalls.begin(), hostCalls.end(), method));
+    }
+    int Logged(const std::string& part) const {
+        int count = 0;
+        for (const auto& line : log.lines)
+            count += line.text.find(part) != std::string::npos;
+        return count;
+    }
+    void Send(const Quillory::Velloch::Framework::Messaging::MessagePtr& message) {
+        Quillory::Velloch::Framework::Messaging::SendUsing(message, Context().GetMessageDispatcher());
+    }
+
+    testsupport::LogCapture log;
+    timing_module* module = nullptr;
+    std::vector<std::string> hostCalls;
+};
+
+const std::string Replay =
+    R"({"CdnBaseUrl":"https://cdn.example/static/2026/velmora/race","JwtToken":"secret-token"})";
+const std::string Live =
+    R"({"IsLive":false,"SignalRUrl":"https://feed.example/signalr","SignalRQS":"k=secret-qs","JwtToken":"secret-token"})";
+
+TEST_F(ShellHostTest, StartsUpThroughFourStepsAndTellsTheHostOnce) {
+    std::vector<float> progress;
+    while (!ShellScenes::Context())
+        ASSERT_EQ(timing_run_frame(module, 1.0 / 30), TIMING_OK);
+    Context().Get<LoadingViewModel>()->OnProgressChanged.AddListener([&](float p) { progress.push_back(p); });
+    Run(3);
+    EXPECT_EQ(State(), ApplicationState::Started);
+    EXPECT_THAT(hostCalls, ElementsAre("shellBridgeInitialised"));
+    EXPECT_THAT(progress, ElementsAre(0.25f, 0.5f, 0.75f, 1.0f));
+    EXPECT_EQ(Logged("Queue START"), 1);
+    EXPECT_EQ(Logged("STARTING"), 1);
+    EXPECT_EQ(Logged("Loaded 3 templates"), 1);
+    EXPECT_EQ(Logged("Loaded 3 pages"), 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Application");
+}
+
+TEST_F(ShellHostTest, AnEarlyLaunchIsHeldAndTheLatestOneStarts) {
+    ASSERT_EQ(Call("LaunchReplayMode", R"({"CdnBaseUrl":"https://cdn.example/first"})"), TIMING_OK);
+    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+    Run(3);
+    ASSERT_NE(Session()->ShellSessionInfo(), nullptr);
+    EXPECT_EQ(Session()->ShellSessionInfo()->CdnBaseUrl, "https://cdn.example/static/2026/velmora/race/");
+    EXPECT_FALSE(Session()->IsLive());
+    EXPECT_EQ(Logged("InitFeedCommandRequest for a replay session"), 1);
+    EXPECT_EQ(Logged("secret-token"), 0);
+
+    // While that session runs another launch is ignored.
+    ASSERT_EQ(Call("LaunchLiveMode", Live), TIMING_OK);
+    Run(0.2);
+    EXPECT_EQ(Logged("Session already running. Ignoring this launch request."), 1);
+    EXPECT_FALSE(Session()->IsLive());
+}
+
+TEST_F(ShellHostTest, ALiveLaunchTakesItsContentAddressFromTheHub) {
+    ASSERT_EQ(Call("LaunchLiveMode", Live), TIMING_OK);
+    Run(3);
+    ASSERT_NE(Session()->ShellSessionInfo(), nullptr);
+    EXPECT_TRUE(Session()->IsLive());
+    EXPECT_EQ(Session()->ShellSessionInfo()->CdnBaseUrl, "https://feed.example/static/");
+    EXPECT_EQ(Logged("InitFeedCommandRequest for a live session"), 1);
+    EXPECT_EQ(Logged("secret-token"), 0);
+    EXPECT_EQ(Logged("secret-qs"), 0);
+}
+
+TEST_F(ShellHostTest, CloseLeadsThroughOutroAndARelaunchStartsUpAgain) {
+    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+    Run(3);
+    Send(ApplicationShutDownBeginMessage::InstanceOf());
+    Run(2);
+    EXPECT_EQ(State(), ApplicationState::ShutDown);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Outro");
+    EXPECT_THAT(hostCalls, ElementsAre("shellBridgeInitialised", "closeEmbeddedApplication"));
+
+    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+    Run(3);
+    EXPECT_EQ(State(), ApplicationState::Started);
+    EXPECT_EQ(Logged("STARTING"), 2);
+    EXPECT_EQ(Count("shellBridgeInitialised"), 1);
+    EXPECT_EQ(Logged("InitFeedCommandRequest for a replay session"), 2);
+}
+
+TEST_F(ShellHostTest, ALaunchRefusedInItsStateDoesNotBlockTheNextOne) {
+    Run(3);
+    Send(ApplicationPauseMessage::InstanceOf()->SetPaused(true));
+    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+    Run(0.2);
+    EXPECT_EQ(Logged("Launch refused in state Paused"), 1);
+    EXPECT_FALSE(ShellScenes::Bridge()->SessionLaunched());
+
+    Send(ApplicationPauseMessage::InstanceOf()->SetPaused(false));
+    EXPECT_EQ(State(), ApplicationState::Started);
+    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+    Run(0.2);
+    EXPECT_EQ(Logged("InitFeedCommandRequest for a replay session"), 1);
+}
+
+TEST_F(ShellHostTest, PauseRemembersTheStateBeforeTheFirstPause) {
+    Run(3);
+    std::vector<ApplicationState> changes;
+    Context().Get<ApplicationStateModel>()->StateChanged.AddListener(
+        [&](ApplicationState s) { changes.push_back(s); });
+    Send(ApplicationPauseMessage::InstanceOf()->SetPaused(false)); // no pause recorded: nothing
+    Send(ApplicationPauseMessage::InstanceOf()->SetPaused(true));
+    Send(ApplicationPauseMessage::InstanceOf()->SetPaused(true));
+    Send(ApplicationPauseMessage::InstanceOf()->SetPaused(false));
+    EXPECT_THAT(changes, ElementsAre(ApplicationState::Paused, ApplicationState::Started));
+    EXPECT_EQ(Logged("Pausing application from Started state."), 1);
+}
+
+TEST_F(ShellHostTest, SafeAreaInsetsAreScaledByTheirMultiplier) {
+    Run(0.5);
+    struct Case {
+        const char* document;
+        engine::ScreenOrientation orientation;
+        Margins expected;
+    };
+    const Case cases[] = {
+        {R"({"Orientations":[{"ScreenOrientation":"Portrait","SafeAreaInsets":{"top":10,"left":1}}],"PixelsMultiplier":0})",
+         engine::ScreenOrientation::Portrait, Margins(30, 0, 0, 3)},
+        {R"({"orientations":[{"screenOrientation":"LandscapeRight","safeAreaInsets":{"Right":4}}]})",
+         engine::ScreenOrientation::LandscapeRight, Margins(0, 12, 0, 0)},
+        {R"({"Orientations":[{"ScreenOrientation":"Landscape","SafeAreaInsets":{"bottom":2}}],"PixelsMultiplier":2.5})",
+         engine::ScreenOrientation::LandscapeLeft, Margins(0, 0, 5, 0)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Call("SetSafeAreaInsets", c.document), TIMING_OK) << c.document;
+        Run(0.1);
+        EXPECT_EQ(Context().Get<ScreenModel>()->GetSafeArea(c.orientation), c.expected) << c.document;
+    }
+    // Margins given as an array fail the whole document: refused before it is queued.
+    EXPECT_EQ(Call("SetSafeAreaInsets",
+                   R"({"Orientations":[{"ScreenOrientation":"Portrait","SafeAreaInsets":[1,2,3,4]}]})"),
+              TIMING_ERROR_INVALID_ARGUMENT);
+}
+
+TEST(ShellBridgeTest, LaunchTextIsLoggedWithItsSecretsMasked) {
+    struct Case {
+        std::string document, expected;
+    };
+    const Case cases[] = {
+        {R"({"JwtToken":"abc","SignalRQS":"a=1&b=2"})",
+         R"({"JwtToken":"********","SignalRQS":"a=***&b=***"})"},
+        {R"({"jwttoken":"x"})", R"({"jwttoken":"********"})"},
+        {R"({"SignalRQS":"flag"})", R"({"SignalRQS":"flag"})"},
+        {R"(not json with a token)", "<launch document of 21 bytes that is no JSON object>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShellBridge::MaskedLaunchText(c.document), c.expected) << c.document;
+}
+
+TEST(ShellBridgeTest, LaunchDescriptionsArePreparedForTheirMode) {
+    struct Case {
+        std::string document;
+        bool live;
+        const char* cdn; // nullptr: refused
+    };
+    const Case cases[] = {
+        {R"({"SignalRUrl":"https://h/signalr","CdnBaseUrl":"https://other/"})", true, "https://h/static/"},
+        {R"({"CdnBaseUrl":"https://cdn/static/s"})", false, "https://cdn/static/s/"},
+        {R"({"cdnbaseurl":"https://cdn/","Extra":5})", false, "https://cdn/"},
+        {R"({"CdnBaseUrl":"https://cdn/","IsLive":"yes"})", false, nullptr},
+        {R"({"SignalRUrl":""})", true, nullptr},
+        {R"({"CdnBaseUrl":""})", false, nullptr},
+        {R"({"CdnBaseUrl":5})", false, nullptr},
+        {"", false, nullptr},
+        {"null", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        auto dto = ShellBridge::PrepareLaunch(c.document, c.live, reason);
+        if (!c.cdn) {
+            EXPECT_EQ(dto, nullptr) << c.document;
+            EXPECT_FALSE(reason.empty()) << c.document;
+            continue;
+        }
+        ASSERT_NE(dto, nullptr) << c.document << ": " << reason;
+        EXPECT_EQ(dto->CdnBaseUrl, c.cdn);
+        EXPECT_EQ(dto->IsLive, c.live);
+    }
+}
+
+} // namespace
