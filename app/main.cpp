@@ -1,60 +1,24 @@
-// The timing program: runs the module's player loop in a window (for now on real time without one) or
-// headless, for a number of frames or seconds.
-#include "engine/canvas/EventSystem.h"
-#include "engine/canvas/StartupScreen.h"
+// The timing program: the host stand-in. It creates the module through the C host interface, launches a
+// replay or a live session as a host would, prints what the module asks of the host, and writes a
+// report of the module's state when it ends.
+#include "app/Console.h"
+#include "app/Options.h"
+#include "app/Report.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Display.h"
-#include "engine/scene/SceneManager.h"
-#include "framework/components/AbstractView.h"
+#include "engine/json/JsonMapping.h"
+#include "timing/host.h"
 
-#include <CLI/CLI.hpp>
-#include <charconv>
 #include <csignal>
-#include <map>
-#include <optional>
+#include <cstdio>
+#include <string_view>
 
 namespace {
-
-struct Options {
-    bool headless = false;
-    std::optional<std::int64_t> frames;
-    std::optional<double> seconds;
-    std::string size = "1280x720";
-    std::string screenshot;
-    engine::LogType logLevel = engine::LogType::Log;
-};
-
-std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    int width = 0, height = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    auto [widthEnd, widthError] = std::from_chars(begin, begin + x, width);
-    auto [heightEnd, heightError] = std::from_chars(begin + x + 1, end, height);
-    if (widthError != std::errc() || heightError != std::errc() || widthEnd != begin + x ||
-        heightEnd != end) {
-        return std::nullopt;
-    }
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return std::nullopt;
-    return std::pair{width, height};
-}
 
 // Lines below the chosen level are dropped before the default handler prints them.
 void FilterLog(engine::LogType level) {
     auto rank = [](engine::LogType type) {
-        switch (type) {
-        case engine::LogType::Log:
-            return 0;
-        case engine::LogType::Warning:
-            return 1;
-        default:
-            return 2;
-        }
+        return type == engine::LogType::Log ? 0 : type == engine::LogType::Warning ? 1 : 2;
     };
     const int minimum = rank(level);
     auto print = engine::Log::DefaultHandler();
@@ -63,59 +27,62 @@ void FilterLog(engine::LogType level) {
     });
 }
 
+void PrintHostCall(void*, const char* method, const char* argument) {
+    std::printf("host <- %s(%s)\n", method, argument ? argument : "");
+    std::fflush(stdout);
+    // The module asks its host to close it: on the desktop that ends the program.
+    if (std::string_view(method) == "closeEmbeddedApplication") engine::PlayerLoop::Quit();
+}
+
 void RequestQuit(int) {
     engine::PlayerLoop::Quit();
 }
 
-int Run(const Options& options) {
-    using engine::PlayerLoop;
-    const auto size = ParseSize(options.size);
-    PlayerLoop loop(options.headless ? PlayerLoop::Mode::Headless : PlayerLoop::Mode::Window,
-                    PlayerLoop::Clock::Real);
-    engine::Screen::SetResolution(size->first, size->second);
-    auto display =
-        engine::Display::Open({.headless = options.headless, .width = size->first, .height = size->second});
-    Quillory::Common::View::AbstractView::SetBackKeySource(engine::Input::backKeyReleased);
-    engine::Log::Info("timing {0}: {1} mode, {2}x{3}, target {4} fps", engine::Application::version(),
-                      options.headless ? "headless" : "window", size->first, size->second,
-                      engine::Application::targetFrameRate());
-
-    engine::SceneManager::RegisterScene("Boot", [](engine::Scene& scene) {
-        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-        engine::StartupScreen::Create("Live Timing", engine::Application::version()).Report(0.2f, "Starting");
-        engine::Log::Info("Scene {0} built with {1} objects", scene.name(), scene.rootCount());
-    });
-    engine::SceneManager::LoadScene("Boot");
-
+int Run(const app::Options& options) {
+    const auto size = app::ParseSize(options.size);
+    const auto description = app::SessionDescription(options);
+    timing_module* module = nullptr;
+    const auto create = options.headless ? timing_create : timing_create_window;
+    timing_status status =
+        create(size->first, size->second, TIMING_CLOCK_REAL, PrintHostCall, nullptr, &module);
+    if (status != TIMING_OK) {
+        engine::Log::Error("timing: the module did not start: {0}", timing_status_name(status));
+        return 1;
+    }
+    app::Console console;
+    if (description) {
+        const std::string json = engine::json::Serialize(*description);
+        status =
+            timing_call(module, description->IsLive ? "LaunchLiveMode" : "LaunchReplayMode", json.c_str());
+        if (status != TIMING_OK)
+            engine::Log::Error("timing: the launch was refused: {0}", timing_status_name(status));
+    }
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
-    const std::int64_t frames = loop.Run({options.frames, options.seconds});
-    if (!options.screenshot.empty() && !display->SaveScreenshot(options.screenshot)) return 1;
-    engine::Log::Info("Ran {0} frames in {1:F2} s, active scene {2}", frames,
-                      engine::Time::realtimeSinceStartup(), engine::SceneManager::GetActiveScene().name());
-    return 0;
+    if (options.frames) {
+        for (std::int64_t frame = 0; frame < *options.frames; ++frame)
+            timing_run_frame(module, 1.0 / 30);
+    } else {
+        timing_run_for(module, options.seconds.value_or(1e7));
+    }
+    console.Finish();
+    bool shot = true;
+    if (!options.screenshot.empty() && timing_screenshot(module, options.screenshot.c_str()) != TIMING_OK) {
+        engine::Log::Error("timing: the screenshot could not be written to {0}", options.screenshot);
+        shot = false;
+    }
+    const bool reported = options.report.empty() || app::WriteReport(options.report);
+    timing_destroy(module);
+    return reported && shot ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App app{"Live and replay timing of motor-racing sessions"};
-    app.add_flag("--headless", options.headless, "Run without a window");
-    app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    app.add_option("--seconds", options.seconds, "Stop after this many seconds")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--size", options.size, "Screen size in pixels, WxH")->check([](const std::string& text) {
-        return ParseSize(text) ? std::string() : std::string("expected WxH, for instance 1280x720");
-    });
-    app.add_option("--screenshot", options.screenshot,
-                   "Write the last frame to this PNG file when the run ends");
-    const std::map<std::string, engine::LogType> levels{{"info", engine::LogType::Log},
-                                                        {"warning", engine::LogType::Warning},
-                                                        {"error", engine::LogType::Error}};
-    app.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
-        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
-    CLI11_PARSE(app, argc, argv);
+    app::Options options;
+    CLI::App program{"Live and replay timing of motor-racing sessions"};
+    app::AddOptions(program, options);
+    CLI11_PARSE(program, argc, argv);
 
     FilterLog(options.logLevel);
     try {

@@ -5,7 +5,6 @@
 #include "engine/core/PlayerLoop.h"
 #include "framework/commands/SimpleCommand.h"
 #include "framework/contexts/Context.h"
-#include "framework/injection/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/mvc/Controller.h"
 
@@ -27,8 +26,9 @@ struct Tick : Message {
 struct Work : CommandRequest {};
 
 class Listener : public Controller {
+    VELLOCH_CONFIGURE(Listener, Controller, VELLOCH_HANDLERS(Hear))
+
 public:
-    void RegisterHandlers(Gateway& gateway) override { gateway.Handle(&Listener::Hear); }
     void Hear(const Tick& tick) { sum += tick.Value; }
     long sum = 0;
 };

@@ -5,6 +5,8 @@
 // The race comes from TIMING_BENCH_ARCHIVE (a session folder, or a content root holding
 // SessionInfo.json) or is generated once into a folder beside this program.
 #include "engine/core/Log.h"
+#include "feed/handler/FeedStore.h"
+#include "feed/processor/OmbrixData2.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "tools/feed/ArchiveLoader.h"
 #include "tools/sessiongen/Generator.h"

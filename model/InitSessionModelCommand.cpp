@@ -2,7 +2,6 @@
 
 #include "feed/start/InitFeedCommandRequest.h"
 #include "framework/commands/ICommandExtensions.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/ErrorMessages.h"
 #include "shell/SessionUtil.h"
@@ -11,13 +10,6 @@ namespace Korvane {
 
 using namespace Quillory::Velloch::Framework::Commands;
 using Quillory::Velloch::Framework::Messaging::SendUsing;
-
-void InitSessionModelCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("SessionModel", SessionModel);
-    injector.Field("PlaybackModel", PlaybackModel);
-    injector.Field("ApplicationStateModel", ApplicationStateModel);
-}
 
 std::shared_ptr<InitSessionModelCommandRequest> InitSessionModelCommand::Request() const {
     return std::dynamic_pointer_cast<InitSessionModelCommandRequest>(Payload());
@@ -37,9 +29,9 @@ void InitSessionModelCommand::Execute() {
     SessionUtil::Forget(PlaybackModel.get());
 
     auto feed = StreamFeeds::InitFeedCommandRequest::InstanceOf()->SetSessionInfo(description);
-    feed->SetResponder([this](const CommandResponsePtr& response) { InitFeedResult(response); },
-                       [this](const CommandResponsePtr& response) { InitFeedFault(response); },
-                       GetProgress(this, 1, 1));
+    feed->SetResponder(Callback([this](const CommandResponsePtr& response) { InitFeedResult(response); }),
+                       Callback([this](const CommandResponsePtr& response) { InitFeedFault(response); }),
+                       GetProgress(1, 1));
     SendUsing(feed, Dispatcher);
 }
 

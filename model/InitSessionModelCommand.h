@@ -14,8 +14,10 @@
 namespace Korvane {
 
 class InitSessionModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(InitSessionModelCommand, Command,
+                      VELLOCH_INJECT(SessionModel, PlaybackModel, ApplicationStateModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     // The payload when it is an InitSessionModelCommandRequest.

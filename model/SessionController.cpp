@@ -5,8 +5,6 @@
 #include "feed/topics/ExtrapolatedClockExtensions.h"
 #include "feed/topics/SessionInfoExtensions.h"
 #include "feed/topics/SessionStatusExtensions.h"
-#include "framework/injection/Gateway.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionConstants.h"
 #include "shell/LaunchSessionCommandRequest.h"
@@ -14,22 +12,6 @@
 namespace Korvane {
 
 using Quillory::Velloch::Framework::Messaging::SendUsing;
-
-void SessionController::Inject(Quillory::Velloch::Injector& injector) {
-    Controller::Inject(injector);
-    injector.Field("SessionModel", SessionModel);
-    injector.Field("PlaybackModel", PlaybackModel);
-    injector.Field("OmbrixService", OmbrixService);
-    injector.Field("OmbrixModel", OmbrixModel);
-    injector.Field("LocalisationController", LocalisationController);
-}
-
-void SessionController::RegisterHandlers(Quillory::Velloch::Gateway& gateway) {
-    Controller::RegisterHandlers(gateway);
-    gateway.Handle(&SessionController::HandleCurrentDeltaChanged);
-    gateway.Handle(&SessionController::HandleCurrentTimeChangedMessage);
-    gateway.Handle(&SessionController::HandleSessionInfoChangedMessage);
-}
 
 void SessionController::HandleCurrentDeltaChanged(const StreamFeeds::CurrentDeltaChangedMessage& message) {
     UpdateSession(message.Delta.get());
@@ -99,7 +81,8 @@ void SessionController::UpdateSession(const StreamFeeds::ExtrapolatedClock& cloc
         const engine::DateTime epoch = OmbrixService->Epoch();
         // No epoch yet (no processor): the clock as sent.
         if (epoch != engine::DateTime::MaxValue()) {
-            const engine::DateTime now = epoch + engine::TimeSpan::FromSeconds(PlaybackModel->GetCurrentTime());
+            const engine::DateTime now =
+                epoch + engine::TimeSpan::FromSeconds(PlaybackModel->GetCurrentTime());
             remaining = StreamFeeds::ExtrapolatedClockExtensions::GetRemaining(&clock, epoch, now);
         }
     }

@@ -21,12 +21,15 @@
 namespace Korvane {
 
 class SessionController : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(SessionController, Controller,
+                      VELLOCH_INJECT(SessionModel, PlaybackModel, OmbrixService, OmbrixModel,
+                                     LocalisationController),
+                      VELLOCH_HANDLERS(HandleCurrentDeltaChanged, HandleCurrentTimeChangedMessage,
+                                       HandleSessionInfoChangedMessage))
+
 public:
     static constexpr const char* RESOURCE_BUNDLE_COMPONENTS = "Components";
     static constexpr const char* LOCALISATION_KEY_LAP_VALUE = "Components.SessionInfo.Race.Lap.Value";
-
-    void Inject(Quillory::Velloch::Injector& injector) override;
-    void RegisterHandlers(Quillory::Velloch::Gateway& gateway) override;
 
     void UpdateSession(const StreamFeeds::OmbrixData2* snapshot);
     // The model's current lap as text; empty when it has none.

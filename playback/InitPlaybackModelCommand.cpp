@@ -1,14 +1,8 @@
 #include "playback/InitPlaybackModelCommand.h"
 
-#include "framework/injection/Injector.h"
 #include "playback/PlaybackRequests.h"
 
 namespace Korvane {
-
-void InitPlaybackModelCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("PlaybackModel", PlaybackModel);
-}
 
 void InitPlaybackModelCommand::Execute() {
     if (!PlaybackModel) return Failure();

@@ -9,8 +9,9 @@
 namespace Korvane {
 
 class InitPlaybackModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(InitPlaybackModelCommand, Command, VELLOCH_INJECT(PlaybackModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;

@@ -1,14 +1,8 @@
 #include "playback/UpdatePlayStateCommand.h"
 
-#include "framework/injection/Injector.h"
 #include "playback/PlaybackRequests.h"
 
 namespace Korvane {
-
-void UpdatePlayStateCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("Model", Model);
-}
 
 void UpdatePlayStateCommand::Execute() {
     auto request = std::dynamic_pointer_cast<UpdatePlayStateCommandRequest>(Payload());

@@ -9,8 +9,9 @@
 namespace Korvane {
 
 class UpdatePlayStateCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(UpdatePlayStateCommand, Command, VELLOCH_INJECT(Model))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<PlaybackModel> Model;

@@ -21,8 +21,8 @@ public:
         return SharedFrom(this);
     }
 
-    std::string TitleKey;
-    std::string MessageKey;
+    std::string TitleKey = "Error.Generic.Title";
+    std::string MessageKey = "Error.Generic.Message";
 };
 
 class FatalErrorMessage : public ErrorMessage {

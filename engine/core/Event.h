@@ -5,18 +5,25 @@
 //   auto token = OnValueChanged.AddListener([](float v) { ... });   // removed by its token
 //   OnValueChanged.Invoke(3.0f);
 //
-// The listener list is immutable and replaced atomically on every add and remove, so any thread may
-// add or remove while another raises; a raise calls the listeners of the list it started with. A
-// listener added twice runs twice, and removing it removes its latest subscription. A listener that
-// throws stops the raise and the exception reaches the caller of Invoke. Targets are not owned: a
-// target removes its listeners before it dies.
+// The listener list is immutable and swapped under a lock on every add and remove, so any thread may
+// add or remove while another raises. A raise calls the listeners of the list it started with, except
+// those removed since: a listener removed earlier in the same raise (or before a raise on another thread
+// reaches it) does not run. A removal on one thread while another thread is raising guarantees only that
+// the listener is not started after that raise has passed it; a call already under way, or one that the
+// raise was about to start as the removal happened, still runs once. A listener added twice runs twice,
+// and removing it removes its latest subscription. A listener that throws stops the raise and the
+// exception reaches the caller of Invoke. Targets that are engine objects are held by Ref and skipped
+// once destroyed; other targets are not owned and remove their listeners before they die.
 #pragma once
+
+#include "engine/core/Ref.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -28,17 +35,17 @@ namespace engine {
 class ListenerToken {
 public:
     ListenerToken() = default;
-    explicit operator bool() const { return id != 0; }
+    explicit operator bool() const { return id_ != 0; }
     friend bool operator==(ListenerToken a, ListenerToken b) = default;
 
 private:
     template <class... Args> friend class Event;
     explicit ListenerToken(std::uint64_t id)
-        : id(id) {}
-    std::uint64_t id = 0;
+        : id_(id) {}
+    std::uint64_t id_ = 0;
 };
 
-namespace event_detail {
+namespace detail {
 
 // A member-function pointer as comparable bytes (pointers to members have no ordering or hash).
 struct MethodKey {
@@ -64,7 +71,7 @@ template <class F, class... Args>
 concept CallableListener =
     std::is_invocable_v<F&, Args...> && !std::is_member_function_pointer_v<std::decay_t<F>>;
 
-} // namespace event_detail
+} // namespace detail
 
 template <class... Args> class Event {
 public:
@@ -78,88 +85,109 @@ public:
     template <class T, class M>
     requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, Args...>
     void AddListener(T* target, M method) {
-        Add(Listener{target, event_detail::MethodKey::Of(method), 0, [target, method](Args... args) {
-                         std::invoke(method, target, std::forward<Args>(args)...);
-                     }});
+        auto listener = std::make_shared<Listener>(
+            target, detail::MethodKey::Of(method), 0,
+            [target, method](Args... args) { std::invoke(method, target, std::forward<Args>(args)...); });
+        if constexpr (std::is_base_of_v<Object, T>) {
+            listener->object = Ref<Object>(static_cast<Object*>(target));
+            listener->isObject = true;
+        }
+        Add(std::move(listener));
     }
     template <class T, class M>
     requires std::is_member_function_pointer_v<M>
     void RemoveListener(T* target, M method) {
-        auto key = event_detail::MethodKey::Of(method);
+        auto key = detail::MethodKey::Of(method);
         RemoveLast([&](const Listener& l) {
             return l.target == static_cast<const void*>(target) && l.method == key;
         });
     }
 
     // Any callable; its token removes it.
-    template <event_detail::CallableListener<Args...> F> ListenerToken AddListener(F&& callback) {
-        std::uint64_t id = event_detail::nextListenerId.fetch_add(1);
-        Add(Listener{nullptr, {}, id, Callback(std::forward<F>(callback))});
+    template <detail::CallableListener<Args...> F> ListenerToken AddListener(F&& callback) {
+        std::uint64_t id = detail::nextListenerId.fetch_add(1);
+        Add(std::make_shared<Listener>(nullptr, detail::MethodKey{}, id,
+                                       Callback(std::forward<F>(callback))));
         return ListenerToken(id);
     }
     void RemoveListener(ListenerToken token) {
-        if (token) RemoveLast([&](const Listener& l) { return l.id == token.id; });
+        if (token) RemoveLast([&](const Listener& l) { return l.id == token.id_; });
     }
 
-    void RemoveAllListeners() { listeners.store(nullptr); }
+    void RemoveAllListeners() {
+        std::shared_ptr<const List> removed;
+        {
+            std::lock_guard guard(mutex_);
+            removed = std::move(listeners_);
+        }
+        if (removed)
+            for (const auto& listener : *removed)
+                listener->removed.store(true, std::memory_order_release);
+    }
     bool HasListeners() const { return Count() != 0; }
     std::size_t Count() const {
-        auto list = listeners.load();
+        auto list = Snapshot();
         return list ? list->size() : 0;
     }
 
-    // Calls every listener of the current list in subscription order.
+    // Calls every listener of the current list in subscription order, skipping those removed since and
+    // those whose engine object is gone.
     void Invoke(Args... args) const {
-        auto list = listeners.load();
+        auto list = Snapshot();
         if (!list) return;
-        for (const Listener& listener : *list)
-            listener.call(args...);
+        for (const auto& listener : *list) {
+            if (listener->removed.load(std::memory_order_acquire)) continue;
+            if (listener->isObject && !listener->object.Get()) continue;
+            listener->call(args...);
+        }
     }
 
 private:
     struct Listener {
+        Listener(const void* target, detail::MethodKey method, std::uint64_t id, Callback call)
+            : target(target)
+            , method(method)
+            , id(id)
+            , call(std::move(call)) {}
+
         const void* target;
-        event_detail::MethodKey method;
+        detail::MethodKey method;
         std::uint64_t id;
         Callback call;
+        Ref<Object> object; // the target, when it is an engine object
+        bool isObject = false;
+        std::atomic<bool> removed = false;
     };
-    using List = std::vector<Listener>;
+    using List = std::vector<std::shared_ptr<Listener>>;
 
-    void Add(const Listener& listener) {
-        Replace([&](const List* current, std::shared_ptr<const List>& next) {
-            auto grown = std::make_shared<List>(current ? *current : List{});
-            grown->push_back(listener);
-            next = std::move(grown);
-            return true;
-        });
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard guard(mutex_);
+        return listeners_;
+    }
+
+    void Add(std::shared_ptr<Listener> listener) {
+        std::lock_guard guard(mutex_);
+        auto grown = std::make_shared<List>(listeners_ ? *listeners_ : List{});
+        grown->push_back(std::move(listener));
+        listeners_ = std::move(grown);
     }
 
     // Removes the latest subscription that matches.
     template <class Match> void RemoveLast(Match match) {
-        Replace([&](const List* current, std::shared_ptr<const List>& next) {
-            if (!current) return false;
-            for (auto it = current->rbegin(); it != current->rend(); ++it) {
-                if (!match(*it)) continue;
-                auto shrunk = std::make_shared<List>(*current);
-                shrunk->erase(shrunk->begin() + (current->rend() - it - 1));
-                next = std::move(shrunk);
-                return true;
-            }
-            return false;
-        });
+        std::lock_guard guard(mutex_);
+        if (!listeners_) return;
+        for (auto it = listeners_->rbegin(); it != listeners_->rend(); ++it) {
+            if (!match(**it)) continue;
+            (*it)->removed.store(true, std::memory_order_release);
+            auto shrunk = std::make_shared<List>(*listeners_);
+            shrunk->erase(shrunk->begin() + (listeners_->rend() - it - 1));
+            listeners_ = std::move(shrunk);
+            return;
+        }
     }
 
-    // Compare-and-swap over the immutable list: `edit` builds the next list from the current one, or
-    // answers false to keep the current one.
-    template <class Edit> void Replace(Edit edit) {
-        auto current = listeners.load();
-        std::shared_ptr<const List> next;
-        do {
-            if (!edit(current.get(), next)) return;
-        } while (!listeners.compare_exchange_weak(current, next));
-    }
-
-    std::atomic<std::shared_ptr<const List>> listeners;
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> listeners_;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
-// .NET-style composite formatting ("{0}", "{1,-5:F2}", "{{") with the invariant culture.
+// Composite formatting ("{0}", "{1,-5:F2}", "{{"): numbered placeholders with an optional width and
+// format, printed the same in every locale.
 #pragma once
 
 #include <boost/describe/enum_to_string.hpp>
@@ -36,7 +37,7 @@ template <class... Args> void FormatTo(std::string& out, std::string_view compos
 template <class T> std::string FormatValue(const T& value, std::string_view spec = {});
 template <class T> void AppendValue(std::string& out, const T& value, std::string_view spec = {});
 
-// Numbers, as .NET's ToString(spec) prints them (standard D, X, F, N, P, E, G, R, C and custom
+// Numbers by format (standard D, X, F, N, P, E, G, R, C and custom
 // "0.00", "#,##0", "0%" patterns). Floats carry 7 significant digits and doubles 15 unless R is asked.
 void AppendInteger(std::string& out, std::int64_t value, std::string_view spec, int byteWidth = 8);
 void AppendUnsigned(std::string& out, std::uint64_t value, std::string_view spec, int byteWidth = 8);

@@ -2,7 +2,11 @@
 
 #include "engine/core/detail/Runtime.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -17,7 +21,37 @@ Queue& Pending() {
     static Queue queue;
     return queue;
 }
+
+std::atomic<std::thread::id> mainThread{};
+std::atomic<bool> checking = false;
 } // namespace
+
+void MainThread::Record(bool checked) {
+    mainThread.store(std::this_thread::get_id());
+#ifdef NDEBUG
+    checking.store(checked);
+#else
+    (void)checked;
+    checking.store(true);
+#endif
+}
+
+void MainThread::Forget() {
+    checking.store(false);
+    mainThread.store(std::thread::id{});
+}
+
+bool MainThread::IsCurrent() {
+    const std::thread::id recorded = mainThread.load();
+    return recorded == std::thread::id{} || recorded == std::this_thread::get_id();
+}
+
+void MainThread::Assert(const char* what) {
+    if (!checking.load(std::memory_order_relaxed) || IsCurrent()) return;
+    // Not through Log: its handler belongs to the main thread.
+    std::fprintf(stderr, "%s called off the main thread\n", what);
+    std::abort();
+}
 
 void MainThread::Post(std::function<void()> action) {
     if (!action) return;

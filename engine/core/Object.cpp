@@ -1,9 +1,10 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/detail/Runtime.h"
 
-#include <cxxabi.h>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -13,37 +14,23 @@ namespace engine {
 
 namespace {
 int nextInstanceId = 1;
-
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    const std::string_view full = status == 0 && text ? text.get() : mangled;
-    std::string name;
-    name.reserve(full.size());
-    for (std::size_t i = 0; i < full.size(); ++i) {
-        if (full[i] == ':' && i + 1 < full.size() && full[i + 1] == ':') {
-            name += '.';
-            ++i;
-        } else {
-            name += full[i];
-        }
-    }
-    return name;
-}
 } // namespace
 
 Object::Object()
     : instanceId_(nextInstanceId++)
-    , slot_(detail::NoSlot) {}
+    , slot_(detail::NoSlot) {
+    MainThread::Assert("Creating an engine object");
+}
 
-Object::~Object() = default;
+Object::~Object() {
+    MainThread::Assert("Destroying an engine object");
+}
 
 std::string Object::TypeName() const {
     static std::unordered_map<std::type_index, std::string> names;
     const std::type_info& type = typeid(*this);
     auto found = names.find(type);
-    if (found == names.end()) found = names.emplace(type, Demangle(type.name())).first;
+    if (found == names.end()) found = names.emplace(type, DottedTypeName(type)).first;
     return found->second;
 }
 

@@ -78,6 +78,7 @@ PlayerLoop::PlayerLoop(Mode mode, Clock clock)
     quitRequested = false;
     realOrigin = std::chrono::steady_clock::now();
     Runtime::realClock = clock_ == Clock::Real;
+    MainThread::Record(mode == Mode::Test);
 }
 
 PlayerLoop::~PlayerLoop() {
@@ -87,6 +88,7 @@ PlayerLoop::~PlayerLoop() {
     Time::maximumDeltaTime_ = 1.0 / 3.0;
     Runtime::realClock = false;
     current = nullptr;
+    MainThread::Forget();
 }
 
 PlayerLoop* PlayerLoop::Current() {

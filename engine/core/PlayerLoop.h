@@ -5,10 +5,12 @@
 //   Start            Start of components enabled since the last start phase (also those enabled by a Start)
 //   Update           Update of started, active and enabled components, in the order they were enabled
 //   Routines         due timed invocations, then routines whose wait is over (next frame, seconds,
-//   conditions) LateUpdate       LateUpdate of started components Tweens, Layout, Render   hooks EndOfFrame
-//   routines waiting for the end of the frame, then hooks (deferred validations) Destroy          objects
-//   given to Object::Destroy during the frame SceneActivation  hooks (the scene manager loads and activates
-//   scenes here)
+//                    conditions)
+//   LateUpdate       LateUpdate of started components
+//   Tweens, Layout, Render   hooks
+//   EndOfFrame       routines waiting for the end of the frame, then hooks (deferred validations)
+//   Destroy          objects given to Object::Destroy during the frame
+//   SceneActivation  hooks (the scene manager loads and activates scenes here)
 // A component enabled during Update or later is started in the next frame. Hooks of a phase run after
 // its built-in work, in the order they were added; a failing hook is logged and the frame goes on.
 //

@@ -1,4 +1,5 @@
-// A signed duration counted in 100-nanosecond ticks, with .NET's text forms.
+// A signed duration counted in 100-nanosecond ticks, with the text forms of the feed's time spans
+// ("[-][d.]hh:mm:ss[.fffffff]").
 #pragma once
 
 #include "engine/core/Format.h"
@@ -37,7 +38,7 @@ public:
     static TimeSpan FromMilliseconds(double milliseconds);
 
     constexpr std::int64_t Ticks() const { return ticks; }
-    // Components carry the sign of the duration, as in .NET.
+    // Components carry the sign of the duration.
     constexpr int Days() const { return static_cast<int>(ticks / TicksPerDay); }
     constexpr int Hours() const { return static_cast<int>(ticks / TicksPerHour % 24); }
     constexpr int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }

@@ -3,12 +3,14 @@
 #include "engine/core/Format.h"
 #include "engine/json/Json.h"
 #include "feed/handler/CompressedText.h"
+#include "feed/handler/FrameBounds.h"
 #include "feed/library/DeflateReader.h"
 #include "feed/library/JsonDiff.h"
 
 #include <algorithm>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parser.hpp>
+#include <boost/json/value.hpp>
 #include <cstring>
 #include <limits>
 
@@ -40,11 +42,13 @@ std::string DoubleQuoted(std::string_view json) {
     return text;
 }
 
-// The next line of text from pos; lines end at "\n", "\r" or "\r\n". False at the end.
-bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
+// The next line of text from pos; lines end at "\n", "\r" or "\r\n". False at the end. The search
+// stops after maxLength + 1 bytes: a longer line comes back as those bytes, without reading on.
+bool NextLine(std::string_view text, std::size_t maxLength, std::size_t& pos, std::string_view& line) {
     if (pos >= text.size()) return false;
     const char* begin = text.data() + pos;
-    std::size_t rest = text.size() - pos;
+    const std::size_t left = text.size() - pos;
+    const std::size_t rest = maxLength < left ? maxLength + 1 : left;
     auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest));
     std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : rest;
     if (auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length))) {
@@ -62,6 +66,12 @@ bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line) {
 constexpr uint32_t DeflatedFlag = 0x80000000u;
 // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
 constexpr std::size_t MaxKeptBuffer = 4 * 1024 * 1024;
+
+// A topic state is an object, a compressed frame a string: any other frame could never be applied.
+void CheckFrameKind(const boost::json::value& token) {
+    if (!token.is_object() && !token.is_string())
+        throw FeedStoreError(engine::Format("Unexpected {0} frame", boost::json::to_string(token.kind())));
+}
 
 char OpeningFor(char last) {
     switch (last) {
@@ -84,10 +94,10 @@ char OpeningFor(char last) {
 // until it is merged, and whatever the merge keeps is copied into the working state's own storage.
 class FeedStore::LineParser {
 public:
-    LineParser()
+    explicit LineParser(std::size_t maxDepth)
         : scratch(std::make_unique_for_overwrite<unsigned char[]>(ScratchSize)) {
         boost::json::parse_options options;
-        options.max_depth = 64;
+        options.max_depth = maxDepth;
         parser.emplace(boost::json::storage_ptr(), options);
     }
 
@@ -112,16 +122,18 @@ private:
 };
 
 FeedStore::FeedStore(std::string feedName)
-    : feedName(std::move(feedName)) {}
+    : feedName(std::move(feedName))
+    , working(std::make_unique<boost::json::value>()) {}
 
 FeedStore::~FeedStore() = default;
 
 void FeedStore::Read(std::string_view text) {
-    LineParser parser;
+    const FeedLimits bounds = Limits();
+    LineParser parser(bounds.MaxDepth);
     std::size_t pos = 0;
     std::string_view line;
     int64_t lineNumber = 0;
-    while (NextLine(text, pos, line)) {
+    while (NextLine(text, bounds.MaxLineLength, pos, line)) {
         ++lineNumber;
         try {
             ReadLine(line, parser);
@@ -134,8 +146,7 @@ void FeedStore::Read(std::string_view text) {
 void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
     const FeedLimits bounds = Limits();
     if (line.size() > bounds.MaxLineLength)
-        throw FeedStoreError(engine::Format("line of {0} bytes is longer than the limit of {1} bytes",
-                                            line.size(), bounds.MaxLineLength));
+        throw FeedStoreError(engine::Format("line longer than the limit of {0} bytes", bounds.MaxLineLength));
     if (line.empty()) throw FeedStoreError("Empty line");
     char opening = OpeningFor(line.back());
     std::size_t start = line.find(opening);
@@ -154,6 +165,7 @@ void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
         return;
     }
     const boost::json::value& token = parser.Parse(json);
+    CheckFrameBounds(token, bounds);
     if (token.is_primitive()) {
         // A value that needed unescaping is stored as written compactly, as AddFrame would.
         std::string text;
@@ -179,17 +191,21 @@ FeedStore::FrameData FeedStore::PrepareCompressed(std::string_view quoted, std::
     thread_local std::string inflated;
     const std::size_t limit = Limits().MaxInflatedSize;
     FrameData frame{quoted};
+    std::string_view json;
     if (quoted.size() >= 2 && DecodeCanonicalBase64(quoted.substr(1, quoted.size() - 2), bytes)) {
-        StreamLibrary::DecodeCompressedBytes(bytes, inflated, limit);
+        json = StreamLibrary::DecodeCompressedBytes(bytes, inflated, limit);
         frame = {bytes, true};
     } else {
-        StreamLibrary::DecodeCompressedFrame(quoted, inflated, limit);
+        json = StreamLibrary::DecodeCompressedFrame(quoted, inflated, limit);
     }
+    CheckCompressedJson(json, Limits());
     if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
     return frame;
 }
 
 void FeedStore::AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc) {
+    CheckFrameKind(token);
+    CheckFrameBounds(token, Limits());
     std::string text;
     thread_local std::string bytes;
     FrameData frame = PrepareToken(token, text, bytes);
@@ -199,10 +215,11 @@ void FeedStore::AddKeyframe(const boost::json::value& token, std::optional<engin
     if (!entries.empty() && timestamp.Ticks() < entries.back().ticks)
         timestamp = TimeSpan(entries.back().ticks);
     Append(timestamp.Ticks(), frame, static_cast<int32_t>(entries.size()));
-    if (token.is_object()) working = boost::json::value(token, boost::json::storage_ptr());
+    if (token.is_object()) SetWorking(token);
 }
 
 void FeedStore::AddFrame(const boost::json::value& token, engine::DateTime utc) {
+    CheckFrameBounds(token, Limits());
     std::string text;
     thread_local std::string bytes;
     FrameData frame = PrepareToken(token, text, bytes);
@@ -212,35 +229,49 @@ void FeedStore::AddFrame(const boost::json::value& token, engine::DateTime utc) 
 
 void FeedStore::StoreFrame(TimeSpan timestamp, FrameData frame, const boost::json::value& token) {
     const auto index = static_cast<int32_t>(entries.size());
-    if (!token.is_structured()) {
+    CheckFrameKind(token);
+    if (token.is_string()) {
         Append(timestamp.Ticks(), frame, index);
         return;
     }
     if (entries.empty()) {
-        working = boost::json::value(token, boost::json::storage_ptr());
+        SetWorking(token);
         Append(timestamp.Ticks(), frame, index);
         return;
     }
-    if (token.is_array()) throw FeedStoreError("Unexpected array frame");
     const boost::json::value* keyframe = token.get_object().if_contains("_kf");
     if (keyframe && keyframe->is_bool() && keyframe->get_bool()) {
-        working = boost::json::value(token, boost::json::storage_ptr());
+        SetWorking(token);
         Append(timestamp.Ticks(), frame, index);
         return;
     }
-    if (working.is_null()) throw FeedStoreError("Delta without a full state");
+    if (working->is_null()) throw FeedStoreError("Delta without a full state");
+    const std::size_t padding = StreamLibrary::JsonDiff::PaddingOf(*working, token);
+    if (padding > limits.MaxPaddedElements - workingPadding)
+        throw FeedStoreError(engine::Format("frame pads lists past the limit of {0} elements for the topic",
+                                            limits.MaxPaddedElements));
     // All or nothing: a rejected delta must not leave part of itself in later full keyframes.
-    StreamLibrary::JsonDiff::ApplyPatchAtomic(working, token);
+    StreamLibrary::JsonDiff::ApplyPatchAtomic(*working, token);
+    workingPadding += padding;
     const int32_t keyframeIndex = entries.back().keyframeIndex;
     if (index - keyframeIndex > maxKeyframeInterval) {
-        Append(timestamp.Ticks(), {engine::json::Write(working)}, index);
+        Append(timestamp.Ticks(), {engine::json::Write(*working)}, index);
         return;
     }
     Append(timestamp.Ticks(), frame, keyframeIndex);
 }
 
+void FeedStore::SetWorking(const boost::json::value& token) {
+    *working = boost::json::value(token, boost::json::storage_ptr());
+    workingPadding = 0;
+}
+
 void FeedStore::Append(int64_t ticks, FrameData frame, int32_t keyframeIndex) {
     if (frame.data.size() >= DeflatedFlag) throw FeedStoreError("Frame too large");
+    if (frame.data.size() > limits.MaxStoredBytes - std::min(storedBytes, limits.MaxStoredBytes))
+        throw FeedStoreError(engine::Format("the topic's stored frames would pass the limit of {0} bytes",
+                                            limits.MaxStoredBytes));
+    storedBytes += frame.data.size();
     if (entries.size() >= static_cast<std::size_t>(INT32_MAX)) throw FeedStoreError("Too many frames");
     std::string_view stored = texts.Append(frame.data);
     auto length = static_cast<uint32_t>(stored.size()) | (frame.deflated ? DeflatedFlag : 0);

@@ -10,9 +10,10 @@
 #include "engine/core/TimeSpan.h"
 #include "feed/handler/TextArena.h"
 
-#include <boost/json/value.hpp>
+#include <boost/json/fwd.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -38,10 +39,14 @@ struct EntryView {
     bool Deflated = false;
 };
 
-// Bounds against hostile input.
+// Bounds against hostile input; real sessions stay far below them.
 struct FeedLimits {
-    std::size_t MaxLineLength = 64 * 1024 * 1024;   // one ".jsonStream" line
-    std::size_t MaxInflatedSize = 64 * 1024 * 1024; // one inflated compressed frame
+    std::size_t MaxLineLength = 64 * 1024 * 1024;      // one ".jsonStream" line
+    std::size_t MaxInflatedSize = 64 * 1024 * 1024;    // one inflated compressed frame
+    std::size_t MaxDepth = 64;                         // nesting of any frame, live or archived
+    std::size_t MaxFrameElements = 100'000;            // list elements one frame may create
+    std::size_t MaxPaddedElements = 1'000'000;         // padding in the working state since its full state
+    std::size_t MaxStoredBytes = std::size_t(1) << 30; // entry texts of one store
 };
 
 // A frame the store refused; the message names the problem (and for Read the topic and line).
@@ -117,6 +122,7 @@ private:
     // Algorithm shared by AddFrame and Read: token is the parsed form of the frame.
     void StoreFrame(engine::TimeSpan timestamp, FrameData frame, const boost::json::value& token);
     void Append(int64_t ticks, FrameData frame, int32_t keyframeIndex);
+    void SetWorking(const boost::json::value& token);
     const StoredEntry& At(int32_t index) const; // lock held
     static EntryView ToView(const StoredEntry& stored);
 
@@ -125,7 +131,9 @@ private:
     std::vector<StoredEntry> entries;
     TextArena texts;
     std::optional<engine::DateTime> epoc;
-    boost::json::value working; // null while the topic has no full JSON state
+    std::unique_ptr<boost::json::value> working; // null while the topic has no full JSON state
+    std::size_t workingPadding = 0; // list elements padded into working since it was a full state
+    std::size_t storedBytes = 0;
     int32_t maxKeyframeInterval = INT32_MAX;
     FeedLimits limits;
 };

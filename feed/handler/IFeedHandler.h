@@ -7,7 +7,7 @@
 #include "feed/handler/Forward.h"
 #include "feed/handler/FrameEnumerator.h"
 
-#include <boost/json/value.hpp>
+#include <boost/json/fwd.hpp>
 #include <cstdint>
 #include <memory>
 #include <optional>

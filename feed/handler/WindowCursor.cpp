@@ -45,6 +45,19 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
 
 void WindowCursor::Apply(int32_t entryIndex, Target& state) {
     const EntryView entry = store.ViewEntry(entryIndex);
+    try {
+        ApplyEntry(entry, entryIndex, state);
+    } catch (const std::exception& e) {
+        // Past the entry, so that later seeks move on instead of failing on it again.
+        index = entryIndex;
+        timestamp = entry.Timestamp;
+        throw FrameApplyError(store.FeedName(), entryIndex, e.what());
+    }
+    index = entryIndex;
+    timestamp = entry.Timestamp;
+}
+
+void WindowCursor::ApplyEntry(const EntryView& entry, int32_t entryIndex, Target& state) {
     const bool keyframe = entry.KeyframeIndex == entryIndex;
     const bool compressed = entry.Deflated || (!entry.Data.empty() && entry.Data.front() == '"');
     if (compressed) {
@@ -59,8 +72,6 @@ void WindowCursor::Apply(int32_t entryIndex, Target& state) {
     } else {
         state.ApplyJson(entry.Data, keyframe);
     }
-    index = entryIndex;
-    timestamp = entry.Timestamp;
 }
 
 } // namespace FeedHandler

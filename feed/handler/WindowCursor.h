@@ -7,11 +7,24 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace FeedHandler {
 
 class FeedStore;
+struct EntryView;
+
+// An entry a window could not apply: "<topic> entry <n>: <reason>". The window stands past it.
+class FrameApplyError : public std::runtime_error {
+public:
+    FrameApplyError(const std::string& topic, int32_t entry, const std::string& reason)
+        : std::runtime_error(topic + " entry " + std::to_string(entry) + ": " + reason)
+        , Entry(entry) {}
+
+    int32_t Entry;
+};
 
 class WindowCursor {
 public:
@@ -45,6 +58,7 @@ public:
 
 private:
     void Apply(int32_t entryIndex, Target& state);
+    void ApplyEntry(const EntryView& entry, int32_t entryIndex, Target& state);
 
     const FeedStore& store;
     std::optional<int32_t> index; // none for a new window, -1 after a reset

@@ -394,7 +394,34 @@ std::optional<std::string> Check(const json::value& state, const json::value& de
     }
 }
 
+std::size_t Padding(const json::value& state, const json::value& delta) {
+    const json::object* members = delta.if_object();
+    if (!members) return 0;
+    std::size_t padding = 0;
+    if (const json::object* object = state.if_object()) {
+        for (const auto& member : *members)
+            if (const json::value* existing = object->if_contains(member.key()))
+                padding += Padding(*existing, member.value());
+    } else if (const json::array* array = state.if_array()) {
+        std::size_t end = array->size();
+        for (const auto& member : *members) {
+            std::size_t index = 0;
+            if (Detail::TryParseIndex(member.key(), index)) continue; // refused when applied
+            if (index < array->size())
+                padding += Padding((*array)[index], member.value());
+            else
+                end = std::max(end, index);
+        }
+        padding += end - array->size();
+    }
+    return padding;
+}
+
 } // namespace
+
+std::size_t JsonDiff::PaddingOf(const boost::json::value& state, const boost::json::value& delta) {
+    return Padding(state, delta);
+}
 
 void JsonDiff::ApplyPatch(boost::json::value& state, const boost::json::value& delta) {
     Patch(state, delta);

@@ -41,6 +41,9 @@ public:
     // All-or-nothing ApplyPatch: a rejected delta throws and leaves the state as it was.
     static void ApplyPatchAtomic(boost::json::value& state, const boost::json::value& delta);
 
+    // List elements ApplyPatch(state, delta) would add by padding lists up to the indexes it names.
+    static std::size_t PaddingOf(const boost::json::value& state, const boost::json::value& delta);
+
     // Longest sequence an index name may ask for; padding a list beyond it is refused.
     static constexpr std::size_t MaxIndex = Detail::MaxIndex;
 

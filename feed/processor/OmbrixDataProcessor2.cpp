@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/handler/WindowCursor.h"
+#include "feed/processor/IncomingDataThread.h"
+#include "feed/processor/OmbrixData2.h"
 #include "feed/processor/SessionInfoChangedMessage.h"
 #include "feed/topics/PositionSeries.h"
 #include "feed/topics/SessionStatusExtensions.h"
@@ -10,9 +13,7 @@
 #include "framework/utils/TypeName.h"
 
 #include <algorithm>
-#if defined(__linux__)
-#include <pthread.h>
-#endif
+#include <boost/json/value.hpp>
 
 namespace StreamFeeds {
 
@@ -23,19 +24,14 @@ using engine::Log;
 using engine::TimeSpan;
 using FeedHandler::FeedHandlerFactory;
 
-constexpr auto KeyframeWait = std::chrono::milliseconds(250);
-constexpr auto BatchInterval = std::chrono::milliseconds(33);
-constexpr std::string_view IncomingThreadName = "IncomingDataThread";
+// The processor whose batch this thread is storing, if any.
+thread_local const void* storingFor = nullptr;
 
-// Names the calling thread for debuggers and profilers; Linux keeps the first 15 characters.
-void NameThisThread(std::string_view name) {
-#if defined(__linux__)
-    std::string kept(name.substr(0, 15));
-    pthread_setname_np(pthread_self(), kept.c_str());
-#else
-    (void)name;
-#endif
-}
+// One frame loaded into a look-ahead queue.
+struct QueuedFrame {
+    int32_t Index = 0;            // the frame's index in its topic
+    int32_t NumberOfElements = 0; // items it put into the queue
+};
 
 // The "Utc" of the keyframe's clock topic; none when it is missing or unreadable.
 std::optional<DateTime> ReadClockTime(const boost::json::object& keyframe) {
@@ -76,16 +72,35 @@ void EnqueueFrame(const FeedHandler::IWindow<PositionSeries>& window, OmbrixData
 
 } // namespace
 
+// The car-data entries and position blocks of the frames around the seek, and which frames they
+// came from.
+struct OmbrixDataProcessor2::LookAhead {
+    std::shared_ptr<OmbrixData2::CarDataQueue> telemetry = std::make_shared<OmbrixData2::CarDataQueue>();
+    std::deque<QueuedFrame> telemetryQueueInfo;
+    std::shared_ptr<OmbrixData2::PositionQueue> positions = std::make_shared<OmbrixData2::PositionQueue>();
+    std::deque<QueuedFrame> positionQueueInfo;
+
+    void Clear() {
+        telemetry->clear();
+        telemetryQueueInfo.clear();
+        positions->clear();
+        positionQueueInfo.clear();
+    }
+    template <class T, class Item>
+    void ProcessBatchData(FeedHandler::IWindow<T>& window, std::deque<std::shared_ptr<Item>>& items,
+                          std::deque<QueuedFrame>& records);
+};
+
 std::shared_ptr<OmbrixDataProcessor2> OmbrixDataProcessor2::InstanceOf() {
     return std::make_shared<OmbrixDataProcessor2>();
 }
 
-OmbrixDataProcessor2::OmbrixDataProcessor2() = default;
+OmbrixDataProcessor2::OmbrixDataProcessor2()
+    : lookAhead(std::make_unique<LookAhead>()) {}
 
 OmbrixDataProcessor2::~OmbrixDataProcessor2() {
+    std::lock_guard guard(threadLock);
     StopIncomingDataThread();
-    // Released by its own thread's listener: that thread cannot be joined from itself.
-    if (threadIncomingData.joinable()) threadIncomingData.detach();
 }
 
 std::string OmbrixDataProcessor2::ToString() const {
@@ -124,6 +139,7 @@ void OmbrixDataProcessor2::BuildFeedHandlers(const std::string& sessionType) {
     handlers = std::move(built);
     windows = std::move(builtWindows);
     windowKinds = std::move(builtKinds);
+    failedEntries.assign(windows.size(), -1);
 }
 
 std::vector<OmbrixDataProcessor2::HandlerPtr> OmbrixDataProcessor2::Handlers() const {
@@ -201,7 +217,9 @@ void OmbrixDataProcessor2::StoreKeyframe(const boost::json::value& keyframe) {
         }
     }
     InitEpoch();
+    std::lock_guard guard(threadLock);
     hasKeyframe = true;
+    if (incoming) incoming->KeyframeStored();
 }
 
 void OmbrixDataProcessor2::StoreDelta(const DataEvent& delta) {
@@ -241,10 +259,26 @@ void OmbrixDataProcessor2::InitEpoch() {
         if ((clock = std::dynamic_pointer_cast<Handler<ExtrapolatedClock>>(handler))) break;
     if (!clock) return;
     auto window = clock->GetTypedWindow();
-    window->Seek(0);
-    // A clock without a frame, or whose first frame has no time, gives no epoch yet.
-    if (window->Index() < 0 || window->State()->Utc == DateTime::MinValue()) return;
-    SetEpochOnHandlers(window->State()->Utc - window->Timestamp());
+    // A frame that does not read, or has no time yet, gives no epoch: the next one may.
+    for (; clockEntriesRead < clock->Frames(); ++clockEntriesRead)
+        if (SeekClockEntry(*window, clockEntriesRead) && window->State()->Utc != DateTime::MinValue()) {
+            SetEpochOnHandlers(window->State()->Utc - window->Timestamp());
+            return;
+        }
+}
+
+bool OmbrixDataProcessor2::SeekClockEntry(FeedHandler::IWindow<ExtrapolatedClock>& window, int32_t entry) {
+    // Each failure leaves the window past the failing entry, so this ends.
+    for (;;) {
+        try {
+            window.Seek(entry);
+            return true;
+        } catch (const FeedHandler::FrameApplyError& e) {
+            // Earlier entries were logged when they were read first.
+            if (e.Entry >= clockEntriesRead) Log::Error("[{0}] InitEpoch() {1}", *this, e.what());
+            if (e.Entry == entry) return false;
+        }
+    }
 }
 
 void OmbrixDataProcessor2::EpochFromFirstTimedFrame(DateTime timestamp) {
@@ -284,81 +318,44 @@ DateTime OmbrixDataProcessor2::End() {
 // ---- incoming-data thread ------------------------------------------------------------------------
 
 void OmbrixDataProcessor2::ProcessDelta(boost::json::value delta, std::string channel, DateTime timestamp) {
-    StartIncomingDataThread();
-    QueueIncomingDelta({std::move(delta), std::move(channel), timestamp});
-}
-
-void OmbrixDataProcessor2::QueueIncomingDelta(DataEvent delta) {
-    std::lock_guard guard(deltaQueueIncomingLock);
-    deltaQueueIncoming.push_back(std::move(delta));
-    hasIncomingDeltas = true;
-}
-
-std::optional<DataEvent> OmbrixDataProcessor2::DequeueIncomingDelta() {
-    std::lock_guard guard(deltaQueueIncomingLock);
-    if (deltaQueueIncoming.empty()) {
-        hasIncomingDeltas = false;
-        return std::nullopt;
+    DataEvent event{std::move(delta), std::move(channel), timestamp};
+    // A listener on the incoming-data thread is already where deltas are stored.
+    if (storingFor == this) {
+        StoreDelta(event);
+        return;
     }
-    DataEvent delta = std::move(deltaQueueIncoming.front());
-    deltaQueueIncoming.pop_front();
-    return delta;
-}
-
-void OmbrixDataProcessor2::StartIncomingDataThread() {
-    // The thread itself (an OnDelta listener) never starts or joins a thread.
-    if (std::this_thread::get_id() == incomingThreadId.load()) return;
     std::lock_guard guard(threadLock);
-    if (threadIncomingData.joinable()) {
-        if (isProcessing) return;
-        threadIncomingData.join(); // ended from within itself and still finishing
-    }
-    isProcessing = true;
-    threadIncomingData = std::thread([this] { ProcessThread(); });
-    incomingThreadId = threadIncomingData.get_id();
-}
-
-void OmbrixDataProcessor2::StopIncomingDataThread() {
-    const bool onThread = std::this_thread::get_id() == incomingThreadId.load();
-    {
-        std::lock_guard wakeGuard(wakeLock);
-        isProcessing = false;
-    }
-    wake.notify_all();
-    if (onThread) return; // it leaves its loop on its own
-    std::lock_guard guard(threadLock);
-    if (threadIncomingData.joinable()) threadIncomingData.join();
-    incomingThreadId = std::thread::id();
-}
-
-bool OmbrixDataProcessor2::Pause(std::chrono::milliseconds duration) {
-    std::unique_lock lock(wakeLock);
-    return !wake.wait_for(lock, duration, [this] { return !isProcessing.load(); });
-}
-
-void OmbrixDataProcessor2::ProcessThread() {
-    NameThisThread(IncomingThreadName);
-    try {
-        while (!hasKeyframe)
-            if (!Pause(KeyframeWait)) return;
-        while (isProcessing) {
-            ProcessIncomingData();
-            if (!Pause(BatchInterval)) return;
+    if (!incoming || !incoming->Running()) {
+        IncomingDataThread::Batch pending;
+        if (incoming) {
+            Log::Warning("[{0}] IncomingDataThread had ended; starting a new one", *this);
+            pending = incoming->TakePending();
+            incoming.reset();
         }
-    } catch (const std::exception& e) {
-        Log::Error("[{0}] IncomingDataThread {1}", *this, e.what());
-    } catch (...) {
-        Log::Error("[{0}] IncomingDataThread stopped by an unknown failure", *this);
+        std::weak_ptr<OmbrixDataProcessor2> self = weak_from_this();
+        if (self.expired()) throw std::logic_error("ProcessDelta: the processor is not held by a shared_ptr");
+        // Holds the processor only while a batch is stored; the last release may happen right here.
+        auto storeBatch = [self](IncomingDataThread::Batch& batch) {
+            auto processor = self.lock();
+            if (!processor) return false;
+            processor->StoreBatch(batch);
+            return true;
+        };
+        incoming = std::make_unique<IncomingDataThread>(storeBatch, std::move(pending), hasKeyframe.load());
     }
+    incoming->Queue(std::move(event));
 }
 
-void OmbrixDataProcessor2::ProcessIncomingData() {
-    if (!hasIncomingDeltas) return;
-    while (auto delta = DequeueIncomingDelta()) {
+void OmbrixDataProcessor2::StoreBatch(std::deque<DataEvent>& batch) {
+    struct Storing {
+        explicit Storing(const void* processor) { storingFor = processor; }
+        ~Storing() { storingFor = nullptr; }
+    } storing(this);
+    for (const auto& delta : batch) {
         try {
-            StoreDelta(*delta);
+            StoreDelta(delta);
         } catch (const std::exception& e) {
-            Log::Warning("[{0}] StoreDelta() {1}: {2}", *this, delta->channel, e.what());
+            Log::Warning("[{0}] StoreDelta() {1}: {2}", *this, delta.channel, e.what());
         }
     }
     try {
@@ -368,6 +365,11 @@ void OmbrixDataProcessor2::ProcessIncomingData() {
     }
 }
 
+void OmbrixDataProcessor2::StopIncomingDataThread() {
+    // Joined here, or detached when this runs on the thread itself (it then ends on its own).
+    incoming.reset();
+}
+
 // ---- seeking -------------------------------------------------------------------------------------
 
 bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data) {
@@ -375,40 +377,55 @@ bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data
         data = LastResult;
         return data != nullptr;
     }
-    try {
-        bool moved = false;
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            FeedHandler::IWindow<>& window = *windows[i];
-            switch (windowKinds[i]) {
-            case WindowKind::CarData: {
-                auto& carData = static_cast<FeedHandler::IWindow<CarData>&>(window);
-                if (carData.Seek(utc)) ProcessBatchData(carData, *telemetry, telemetryQueueInfo);
-                break;
-            }
-            case WindowKind::Positions: {
-                auto& position = static_cast<FeedHandler::IWindow<PositionSeries>&>(window);
-                if (position.SeekToPrevious(utc)) ProcessBatchData(position, *positions, positionQueueInfo);
-                break;
-            }
-            case WindowKind::Other:
-                if (window.Seek(utc)) moved = true;
-                break;
-            }
+    bool moved = false;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        SeekWindow(i, utc, moved);
+    if (moved || !LastResult) {
+        try {
+            LastResult = OmbrixData2::Factory(windows, lookAhead->telemetry, lookAhead->positions);
+        } catch (const std::exception& e) {
+            Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
         }
-        if (moved || !LastResult) LastResult = OmbrixData2::Factory(windows, telemetry, positions);
-    } catch (const std::exception& e) {
-        Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
-        data = LastResult;
-        return true;
     }
     data = LastResult;
     return data != nullptr;
 }
 
+void OmbrixDataProcessor2::SeekWindow(std::size_t index, DateTime utc, bool& moved) {
+    FeedHandler::IWindow<>& window = *windows[index];
+    try {
+        switch (windowKinds[index]) {
+        case WindowKind::CarData: {
+            auto& carData = static_cast<FeedHandler::IWindow<CarData>&>(window);
+            if (carData.Seek(utc))
+                lookAhead->ProcessBatchData(carData, *lookAhead->telemetry, lookAhead->telemetryQueueInfo);
+            break;
+        }
+        case WindowKind::Positions: {
+            auto& position = static_cast<FeedHandler::IWindow<PositionSeries>&>(window);
+            if (position.SeekToPrevious(utc))
+                lookAhead->ProcessBatchData(position, *lookAhead->positions, lookAhead->positionQueueInfo);
+            break;
+        }
+        case WindowKind::Other:
+            if (window.Seek(utc)) moved = true;
+            break;
+        }
+    } catch (const FeedHandler::FrameApplyError& e) {
+        // The window stands past the failing entry; the next tick does not apply it again.
+        moved = true;
+        if (failedEntries[index] == e.Entry) return;
+        failedEntries[index] = e.Entry;
+        Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
+    } catch (const std::exception& e) {
+        Log::Error("Error Seeking to {0}, error={1}", utc, e.what());
+    }
+}
+
 template <class T, class Item>
-void OmbrixDataProcessor2::ProcessBatchData(FeedHandler::IWindow<T>& window,
-                                            std::deque<std::shared_ptr<Item>>& items,
-                                            std::deque<QueuedFrame>& records) {
+void OmbrixDataProcessor2::LookAhead::ProcessBatchData(FeedHandler::IWindow<T>& window,
+                                                       std::deque<std::shared_ptr<Item>>& items,
+                                                       std::deque<QueuedFrame>& records) {
     try {
         const int32_t index = window.Index();
         if (!records.empty()) {
@@ -430,7 +447,7 @@ void OmbrixDataProcessor2::ProcessBatchData(FeedHandler::IWindow<T>& window,
         for (int step = 0; step < 2; ++step)
             if (ahead->Seek(ahead->Index() + 1)) EnqueueFrame(*ahead, items, records);
     } catch (const std::exception& e) {
-        Log::Warning("[{0}] ProcessBatchData() error={1}", *this, e.what());
+        Log::Warning("[StreamFeeds.OmbrixDataProcessor2] ProcessBatchData() error={0}", e.what());
     }
 }
 
@@ -508,24 +525,22 @@ TimeSpan OmbrixDataProcessor2::GetStartTime() const {
 // ---- reset ---------------------------------------------------------------------------------------
 
 void OmbrixDataProcessor2::Reset() {
-    hasKeyframe = false;
-    StopIncomingDataThread();
     {
-        std::lock_guard guard(deltaQueueIncomingLock);
-        deltaQueueIncoming.clear();
-        hasIncomingDeltas = false;
+        // Under one lock: no delta can start a thread between the flag and the join.
+        std::lock_guard guard(threadLock);
+        hasKeyframe = false;
+        StopIncomingDataThread();
     }
-    telemetry->clear();
-    telemetryQueueInfo.clear();
-    positions->clear();
-    positionQueueInfo.clear();
+    lookAhead->Clear();
     std::lock_guard guard(feedsLock);
     windows.clear();
     windowKinds.clear();
+    failedEntries.clear();
     handlers.clear();
     _subscribedFeeds.clear();
     _epoc = DateTime::MinValue();
     clockMissing = false;
+    clockEntriesRead = 0;
 }
 
 } // namespace StreamFeeds

@@ -11,43 +11,38 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/TimeSpan.h"
-#include "feed/handler/FeedHandler.h"
-#include "feed/processor/OmbrixData2.h"
-#include "feed/topics/SessionDataSeries.h"
+#include "feed/handler/IFeedHandler.h"
 #include "framework/mvc/Service.h"
 
 #include <atomic>
-#include <boost/json/value.hpp>
-#include <condition_variable>
+#include <boost/json/fwd.hpp>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace StreamFeeds {
 
-// One queued live delta.
-struct DataEvent {
-    boost::json::value patch;
-    std::string channel;
-    engine::DateTime timestamp; // UTC, as the hub gave it
-};
+class DriverQualifyingPage;
+class ExtrapolatedClock;
+class IncomingDataThread;
+class LapCount;
+class OmbrixData2;
+class SessionDataSeries;
+class SessionStatus;
+class TrackStatus;
+struct DataEvent;
 
-// One frame loaded into a look-ahead queue.
-struct QueuedFrame {
-    int32_t Index = 0;            // the frame's index in its topic
-    int32_t NumberOfElements = 0; // items it put into the queue
-};
-
-class OmbrixDataProcessor2 : public Quillory::Velloch::Framework::Service {
+class OmbrixDataProcessor2 : public Quillory::Velloch::Framework::Service,
+                             public std::enable_shared_from_this<OmbrixDataProcessor2> {
 public:
     static constexpr std::string_view SESSIONINFO_FEEDNAME = "SessionInfo";
 
-    template <class T> using Handler = FeedHandler::FeedHandler<T>;
+    template <class T> using Handler = FeedHandler::IFeedHandler<T>;
     using HandlerPtr = std::shared_ptr<FeedHandler::IFeedHandler<>>;
     using WindowPtr = std::shared_ptr<FeedHandler::IWindow<>>;
 
@@ -63,16 +58,19 @@ public:
     void BuildFeedHandlers(const std::string& sessionType);
     // Stores a keyframe (an object of topic name to full state), then raises OnKeyframe.
     void ProcessKeyframe(const boost::json::value& data);
-    // Starts the incoming-data thread when none runs, then queues the delta.
+    // Starts the incoming-data thread when none runs (again, with a log line, after one ended on a
+    // failure), then queues the delta. The processor must be held by a std::shared_ptr.
     void ProcessDelta(boost::json::value delta, std::string channel, engine::DateTime timestamp);
 
     // Moves every window to utc; data is the current snapshot (the same object when only car data
-    // or positions moved). False when there is none.
+    // or positions moved). False when there is none. A window whose entry fails is logged with its
+    // topic and entry (once) and stays past that entry; the other windows move on.
     bool Seek(engine::DateTime utc, std::shared_ptr<OmbrixData2>& data);
 
     // Runs InitEpoch, then the epoch (DateTime::MinValue() while unknown).
     engine::DateTime Epoc();
-    // Takes the epoch from the clock topic's first frame once it has one.
+    // Takes the epoch from the clock topic's first frame that reads with a time; a frame that fails
+    // is logged with its topic and entry once and the next one is tried.
     void InitEpoch();
     // The UTC time of the newest stored frame of any topic; DateTime::MaxValue() without handlers.
     engine::DateTime End();
@@ -113,37 +111,24 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    struct LookAhead;
+
     void StoreKeyframe(const boost::json::value& keyframe);
     void StoreDelta(const DataEvent& delta);
+    void StoreBatch(std::deque<DataEvent>& batch);
     void UpdateSessionInfo(const boost::json::value& token);
     HandlerPtr GetHandler(std::string_view name) const; // feedsLock held
     HandlerPtr LookUp(std::string_view name);
     void SetEpochOnHandlers(engine::DateTime epoch); // feedsLock held
     void EpochFromFirstTimedFrame(engine::DateTime timestamp);
+    // False when the entry itself does not apply; failures of entries not read before are logged.
+    bool SeekClockEntry(FeedHandler::IWindow<ExtrapolatedClock>& window, int32_t entry); // feedsLock held
+    void StopIncomingDataThread();                                                       // threadLock held
+    void SeekWindow(std::size_t index, engine::DateTime utc, bool& moved);
 
-    void StartIncomingDataThread();
-    void StopIncomingDataThread();
-    void QueueIncomingDelta(DataEvent delta);
-    std::optional<DataEvent> DequeueIncomingDelta();
-    void ProcessThread();
-    void ProcessIncomingData();
-    // Sleeps up to duration; false when the thread is to stop.
-    bool Pause(std::chrono::milliseconds duration);
-
-    template <class T, class Item>
-    void ProcessBatchData(FeedHandler::IWindow<T>& window, std::deque<std::shared_ptr<Item>>& items,
-                          std::deque<QueuedFrame>& records);
-
-    std::mutex deltaQueueIncomingLock;
-    std::deque<DataEvent> deltaQueueIncoming;
-    std::atomic<bool> isProcessing = false;
-    std::atomic<bool> hasIncomingDeltas = false;
     std::atomic<bool> hasKeyframe = false;
-    std::thread threadIncomingData;
-    std::atomic<std::thread::id> incomingThreadId;
-    std::mutex threadLock; // starting and ending the thread
-    std::mutex wakeLock;
-    std::condition_variable wake;
+    std::mutex threadLock; // the incoming-data thread, started and ended under it
+    std::unique_ptr<IncomingDataThread> incoming;
 
     mutable std::mutex feedsLock; // handlers, topic lookup, epoch
     std::vector<HandlerPtr> handlers;
@@ -151,17 +136,17 @@ private:
     // How the seek moves each window, decided once when the windows are built.
     enum class WindowKind { CarData, Positions, Other };
     std::vector<WindowKind> windowKinds; // parallel to windows
+    std::vector<int32_t> failedEntries;  // parallel to windows: the last entry logged as failing
     std::vector<std::pair<std::string, HandlerPtr>> _subscribedFeeds;
     engine::DateTime _epoc = engine::DateTime::MinValue();
-    bool clockMissing = false; // the keyframe had no clock: the first timed frame gives the epoch
+    bool clockMissing = false;    // the keyframe had no clock: the first timed frame gives the epoch
+    int32_t clockEntriesRead = 0; // clock entries already found to give no epoch
 
-    std::shared_ptr<OmbrixData2::CarDataQueue> telemetry = std::make_shared<OmbrixData2::CarDataQueue>();
-    std::deque<QueuedFrame> telemetryQueueInfo;
-    std::shared_ptr<OmbrixData2::PositionQueue> positions = std::make_shared<OmbrixData2::PositionQueue>();
-    std::deque<QueuedFrame> positionQueueInfo;
+    std::unique_ptr<LookAhead> lookAhead; // main thread only
 };
 
-template <class T> std::shared_ptr<FeedHandler::FeedHandler<T>> OmbrixDataProcessor2::GetFeedHandler() const {
+template <class T>
+std::shared_ptr<FeedHandler::IFeedHandler<T>> OmbrixDataProcessor2::GetFeedHandler() const {
     std::lock_guard guard(feedsLock);
     for (const auto& handler : handlers)
         if (auto typed = std::dynamic_pointer_cast<Handler<T>>(handler)) return typed;

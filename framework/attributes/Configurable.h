@@ -1,15 +1,16 @@
 #pragma once
 // Class markings and the root of every class that a context can configure.
 //
-// A class takes part in configuration through three virtual functions, each override calling its base
-// first so that base-class members come before the class's own:
+// A class takes part in configuration through three virtual functions:
 //   GetClassAttributes()       the configure markings that apply, the class's own first, then its bases'
 //                              (the framework bases return ConfigureAll; Generic::Command<T> returns
 //                              ConfigureProperties then ConfigureAll). None: never injected, no handlers.
-//   Inject(Injector&)          the [Inject] members:       injector.Field("Model", Model);
-//   RegisterHandlers(Gateway&) the [MessageHandler] methods: gateway.Handle(&LoadingController::HandleX);
+//   Inject(Injector&)          the injected members, base class first
+//   RegisterHandlers(Gateway&) the message handlers, base class first
+// The last two come from the class's VELLOCH_CONFIGURE declaration (attributes/Declare.h), never by hand.
 // An object is processed once per marking, in order: Inject for a marking with Fields or Properties,
 // RegisterHandlers for one with Methods (registration skips a handler already registered for the object).
+// The root versions here mark the visit as complete; an override that skipped its base logs an error.
 //
 // A class that is not a framework base takes part by deriving from Configurable (virtually) and returning
 // its markings, e.g.  ClassAttributes GetClassAttributes() const override { return ConfigureAllClass; }
@@ -52,8 +53,8 @@ public:
     virtual ~Configurable() = default;
 
     virtual ClassAttributes GetClassAttributes() const { return {}; }
-    virtual void Inject(Injector& injector) { (void)injector; }
-    virtual void RegisterHandlers(Gateway& gateway) { (void)gateway; }
+    virtual void Inject(Injector& injector);
+    virtual void RegisterHandlers(Gateway& gateway);
 };
 
 } // namespace Quillory::Velloch::Attributes

@@ -18,9 +18,14 @@ class Command : public ManagedInstance, public CommandBase {
 public:
     void Execute() override = 0;
     // Destroys the component (removed at the end of the frame).
-    void End() override;
+    void End() override { engine::Object::Destroy(this); }
     // "Name (Type)".
     std::string ToString() const override { return engine::Object::ToString(); }
+
+protected:
+    CommandLife Life() const override {
+        return {nullptr, engine::Ref<engine::Object>(const_cast<Command*>(this))};
+    }
 };
 
 } // namespace Quillory::Velloch::Framework::Commands

@@ -38,8 +38,14 @@ public:
 
     bool Success() const override { return _success; }
     const std::any& Data() const override { return _data; }
-    virtual std::shared_ptr<CommandResponse> SetSuccess(bool success);
-    virtual std::shared_ptr<CommandResponse> SetData(std::any data);
+    virtual std::shared_ptr<CommandResponse> SetSuccess(bool success) {
+        _success = success;
+        return shared_from_this();
+    }
+    virtual std::shared_ptr<CommandResponse> SetData(std::any data) {
+        _data = std::move(data);
+        return shared_from_this();
+    }
 
 private:
     bool _success = true;

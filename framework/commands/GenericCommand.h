@@ -9,7 +9,7 @@
 
 #include "engine/core/Format.h"
 #include "framework/commands/SimpleCommand.h"
-#include "framework/contexts/ObjectText.h"
+#include "framework/utils/ObjectText.h"
 
 #include <array>
 #include <memory>

@@ -17,6 +17,18 @@ void CommandBase::Failure() {
     FailureWith(std::any());
 }
 
+void CommandBase::InvokeProgress(float progress) const {
+    Commands::InvokeProgress(this, progress);
+}
+
+void CommandBase::InvokeProgress(int step, int totalSteps, float progress) const {
+    Commands::InvokeProgress(this, step, totalSteps, progress);
+}
+
+ProgressCallback CommandBase::GetProgress(int step, int totalSteps) const {
+    return Commands::GetProgress(this, step, totalSteps);
+}
+
 void CommandBase::FailureWith(std::any reason) {
     InvokeFault(this, CommandResponse::InstanceOf(false, std::move(reason)));
     End();

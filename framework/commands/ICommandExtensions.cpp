@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "framework/contexts/ObjectText.h"
+#include "framework/utils/ObjectText.h"
 
 namespace Quillory::Velloch::Framework::Commands {
 

@@ -1,8 +1,8 @@
 #include "framework/commands/SimpleCommand.h"
 
 #include "engine/core/MainThread.h"
-#include "framework/contexts/ObjectText.h"
 #include "framework/injection/Injector.h"
+#include "framework/utils/ObjectText.h"
 
 #include <unordered_map>
 
@@ -15,10 +15,6 @@ std::unordered_map<const ICommand*, std::shared_ptr<ICommand>>& Running() {
 }
 } // namespace
 
-void SimpleCommand::Inject(Injector& injector) {
-    injector.Field("Dispatcher", Dispatcher);
-}
-
 void SimpleCommand::End() {
     Release(this);
 }
@@ -28,7 +24,10 @@ std::string SimpleCommand::ToString() const {
 }
 
 void SimpleCommand::Retain(const std::shared_ptr<ICommand>& command) {
-    if (dynamic_cast<SimpleCommand*>(command.get())) Running().emplace(command.get(), command);
+    auto* simple = dynamic_cast<SimpleCommand*>(command.get());
+    if (!simple) return;
+    simple->self_ = command;
+    Running().emplace(command.get(), command);
 }
 
 void SimpleCommand::Release(const ICommand* command) {

@@ -1,14 +1,15 @@
 #pragma once
 // A command that is a plain object, made per request with its default constructor. The framework keeps it
-// alive from RunCommand until it reports (End), so callbacks it hands out may use `this` until then; it is
-// released in a later frame, never while its own code runs.
+// alive from RunCommand until it reports (End), and every Callback it handed out keeps it alive for as long
+// as that callback can be called; the framework's own hold is released in a later frame, never while the
+// command's code runs.
 //
 //     class SelectInitialLocaleCommand : public SimpleCommand {
 //     public:
 //         void Execute() override { ...; Result(); }
 //     };
 
-#include "framework/attributes/Configurable.h"
+#include "framework/attributes/Declare.h"
 #include "framework/commands/ICommand.h"
 #include "framework/messages/MessageDispatcher.h"
 
@@ -17,10 +18,11 @@
 namespace Quillory::Velloch::Framework::Commands {
 
 class SimpleCommand : public CommandBase, public virtual Attributes::Configurable {
+    // The Dispatcher of the context running the command.
+    VELLOCH_CONFIGURE(SimpleCommand, Attributes::Configurable, VELLOCH_INJECT(Dispatcher))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    // The Dispatcher (of the context running the command); subclasses add their members after it.
-    void Inject(Injector& injector) override;
 
     void Execute() override = 0;
     // Releases the keep-alive (at the next frame's completions).
@@ -32,6 +34,12 @@ public:
     static void Release(const ICommand* command);
 
     Messaging::MessageDispatcher Dispatcher;
+
+protected:
+    CommandLife Life() const override { return {self_.lock(), {}}; }
+
+private:
+    std::weak_ptr<const ICommand> self_; // set by Retain
 };
 
 } // namespace Quillory::Velloch::Framework::Commands

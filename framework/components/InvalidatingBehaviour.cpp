@@ -6,9 +6,9 @@ void InvalidatingBehaviour::Invalidate(bool dirtyProperties, bool dirtySize, boo
     propertiesDirty = propertiesDirty || dirtyProperties;
     sizeDirty = sizeDirty || dirtySize;
     layoutDirty = layoutDirty || dirtyLayout;
-    if (!IsValid || !isActiveAndEnabled()) return;
+    if (validation_.IsRunning() || !isActiveAndEnabled()) return;
     if (!_validateAction) _validateAction = [this] { RunScheduledValidation(); };
-    if (CallLater(_validateAction)) IsValid = false;
+    validation_ = CallLater(_validateAction);
 }
 
 void InvalidatingBehaviour::InvalidateProperties() {
@@ -33,16 +33,10 @@ void InvalidatingBehaviour::Validate() {
     if (propertiesDirty) CommitProperties();
     if (sizeDirty) Measure();
     if (layoutDirty) UpdateLayout();
-    IsValid = true;
 }
 
 void InvalidatingBehaviour::RunScheduledValidation() {
-    try {
-        Validate();
-    } catch (...) {
-        IsValid = true;
-        throw; // the routine ends and the engine logs the failure
-    }
+    Validate(); // a failure ends the routine, which the engine logs
 }
 
 void InvalidatingBehaviour::OnEnable() {
@@ -56,9 +50,7 @@ void InvalidatingBehaviour::Start() {
 }
 
 void InvalidatingBehaviour::OnDisable() {
-    StructuredBehaviour::OnDisable();
-    // The engine ends the component's routines on disable, the pending validation among them.
-    IsValid = true;
+    StructuredBehaviour::OnDisable(); // the engine ends the pending validation's routine
 }
 
 } // namespace Quillory::Common::Behaviour

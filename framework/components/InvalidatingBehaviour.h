@@ -1,11 +1,11 @@
 // A structured component that batches its redrawing: it may be invalidated any number of times in a
 // frame and is validated once, at the end of that frame, in three ordered steps: CommitProperties
 // (when the properties are dirty), Measure (size), UpdateLayout (layout). Flags accumulate in every
-// state; a validation is scheduled only while the component is valid, active and enabled, so at most
-// one is pending. Enabling and starting the component invalidate its properties. A pending
-// validation that can no longer run (the component disabled, deactivated or destroyed first) is
-// dropped with the flags kept, and a failing step is logged by the engine; either way the component
-// is valid again, so its next invalidation schedules anew. Main thread only.
+// state; a validation is scheduled only while none is pending and the component is active and enabled,
+// so at most one is pending. Enabling and starting the component invalidate its properties. The pending
+// validation is known by its routine: once that routine can no longer run (the component disabled,
+// deactivated or destroyed, its routines stopped) it is dropped with the flags kept, and a failing step
+// is logged by the engine; either way the next invalidation schedules anew. Main thread only.
 #pragma once
 
 #include "framework/components/IInvalidating.h"
@@ -45,7 +45,7 @@ protected:
 private:
     void RunScheduledValidation();
 
-    bool IsValid = true;
+    engine::RoutineHandle validation_; // the pending validation
     bool propertiesDirty = false;
     bool sizeDirty = false;
     bool layoutDirty = false;

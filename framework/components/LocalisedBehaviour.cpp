@@ -5,13 +5,6 @@
 
 namespace Quillory::Common::Localisation {
 
-void LocalisedBehaviour::Inject(Velloch::Injector& injector) {
-    ManagedBehaviour::Inject(injector);
-    injector.Field("LocalisationController", LocalisationController);
-    injector.Field("LocalisationModel", LocalisationModel);
-    injector.Field("Dispatcher", Dispatcher);
-}
-
 void LocalisedBehaviour::Begin() {
     ManagedBehaviour::Begin();
     RegisterResourceBundleUse();

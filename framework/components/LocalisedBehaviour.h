@@ -5,6 +5,7 @@
 // Main thread only.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/components/LocalisationServices.h"
 #include "framework/components/ManagedBehaviour.h"
 #include "framework/messages/MessageDispatcher.h"
@@ -15,11 +16,13 @@
 namespace Quillory::Common::Localisation {
 
 class LocalisedBehaviour : public Behaviour::ManagedBehaviour {
+    VELLOCH_CONFIGURE(LocalisedBehaviour, Behaviour::ManagedBehaviour,
+                      VELLOCH_INJECT(LocalisationController, LocalisationModel, Dispatcher))
+
 public:
     Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
         return Velloch::Attributes::ConfigureAllClass;
     }
-    void Inject(Velloch::Injector& injector) override;
 
     void Begin() override;
     void End() override;

@@ -23,9 +23,9 @@ void StructuredBehaviour::OnDestroy() {
     RemoveListeners();
 }
 
-bool StructuredBehaviour::CallLater(std::function<void()> action) {
-    if (destroyed() || !isActiveAndEnabled()) return false;
-    return static_cast<bool>(StartRoutine(AtEndOfFrame(std::move(action))));
+engine::RoutineHandle StructuredBehaviour::CallLater(std::function<void()> action) {
+    if (destroyed() || !isActiveAndEnabled()) return {};
+    return StartRoutine(AtEndOfFrame(std::move(action)));
 }
 
 } // namespace Quillory::Common::Behaviour

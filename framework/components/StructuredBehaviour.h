@@ -33,10 +33,10 @@ protected:
     virtual void AddListeners() { RemoveListeners(); }
     virtual void RemoveListeners() {}
 
-    // Runs the action at the end of the current frame in a routine of this component and answers
-    // true; answers false and does nothing when the component is destroyed, inactive or disabled. A
-    // failing action ends its routine (the engine logs it).
-    bool CallLater(std::function<void()> action);
+    // Runs the action at the end of the current frame in a routine of this component and answers its
+    // handle; answers an empty handle and does nothing when the component is destroyed, inactive or
+    // disabled. A failing action ends its routine (the engine logs it).
+    engine::RoutineHandle CallLater(std::function<void()> action);
 };
 
 } // namespace Quillory::Common::Behaviour

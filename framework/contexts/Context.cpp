@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "framework/Velloch.h"
 #include "framework/commands/CommandController.h"
 #include "framework/commands/SimpleCommand.h"
-#include "framework/contexts/gateway/MessagingUtil.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/MessageQueue.h"
+#include "framework/messages/MessagingUtil.h"
 
 #include <algorithm>
 
@@ -31,11 +33,6 @@ Context* Context::FindOn(const engine::GameObject* object, bool includeDestroyed
 
 Context::Context() = default;
 Context::~Context() = default;
-
-void Context::Inject(Injector& injector) {
-    BehaviourRunner::Inject(injector);
-    injector.Field("CommandController", CommandController);
-}
 
 Context* Context::Parent() const {
     Context* parent = _parent.Get();
@@ -73,6 +70,7 @@ Context& Context::MapSingletons() {
 }
 
 void Context::ReceiveMessage(const Messaging::MessagePtr& message) {
+    engine::MainThread::Assert("Delivering a message to a context");
     if (!message) return;
     if (auto* request = dynamic_cast<Commands::ICommandRequest*>(message.get())) {
         if (CommandController)
@@ -129,11 +127,13 @@ const Dependency* Context::GetDependency(const std::type_info& requiredType) con
 }
 
 engine::RoutineHandle Context::RunThread(engine::Routine routine) {
+    std::string reason = "the context is disabled or its object is inactive";
     try {
-        return StartRoutine(std::move(routine));
-    } catch (const std::exception& e) {
-        engine::Log::Error("[{0}] RunThread(Routine) Error: {1}", ToString(), e.what());
+        if (isActiveAndEnabled()) return StartRoutine(std::move(routine));
+    } catch (...) {
+        reason = FailureMessage(std::current_exception());
     }
+    engine::Log::Error("[{0}] RunThread(Routine) Error: {1}", ToString(), reason);
     return {};
 }
 
@@ -217,6 +217,16 @@ void Context::Initialise() {
         if (IManagedInstance* managedInstance = instance.GetManaged()) managedInstance->Begin();
     }
     _isInitialised = true;
+}
+
+void Context::OnEnable() {
+    BehaviourRunner::OnEnable();
+    if (!_isInitialised || _isDestroyed) return;
+    // The engine stopped this component's routines when it was disabled: the queue delivers again.
+    for (const auto& entry : _singletonDependencyPool) {
+        if (auto* queue = dynamic_cast<Messaging::MessageQueue*>(entry->Instance().Instance.GetManaged()))
+            queue->Resume();
+    }
 }
 
 void Context::OnDestroy() {

@@ -14,13 +14,21 @@
 //         MapSingleton<IOmbrixService, OmbrixService>();
 //         return *this;
 //     }
-//     Context& MapPrototypes() override { Context::MapPrototypes(); MapPrototype<TeamAssetService>(); return
-//     *this; } Context& MapCommands() override { Context::MapCommands(); MapCommand<LoadSceneCommandRequest,
-//     LoadSceneCommand>(); return *this; }
+//     Context& MapPrototypes() override {
+//         Context::MapPrototypes();
+//         MapPrototype<TeamAssetService>();
+//         return *this;
+//     }
+//     Context& MapCommands() override {
+//         Context::MapCommands();
+//         MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
+//         return *this;
+//     }
 //
 // A context's Begin runs three times (twice as a singleton, as Context and IRunner, once as a managed
 // instance); an override that starts work must guard itself.
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/ICommand.h"
 #include "framework/contexts/IRunner.h"
 #include "framework/contexts/dependency/Dependency.h"
@@ -42,11 +50,11 @@ using PrototypeDependencyList = std::vector<std::shared_ptr<PrototypeDependency>
 using CommandMapList = std::vector<std::shared_ptr<CommandMap>>;
 
 class Context : public BehaviourRunner, public IRunner {
+    VELLOCH_CONFIGURE(Context, BehaviourRunner, VELLOCH_INJECT(CommandController))
+
 public:
     Context();
     ~Context() override;
-
-    void Inject(Injector& injector) override;
 
     // The first live context on the object or the objects above it, nullptr when there is none; with
     // includeDestroyed, the first one whatever its state.
@@ -112,11 +120,12 @@ public:
     Context& RunCommand(const CommandFactory& make, const std::type_info& commandType,
                         const Commands::CommandRequestPtr& trigger);
 
-    // [Inject]: this context's command runner.
+    // Injected: this context's command runner.
     std::shared_ptr<Commands::CommandController> CommandController;
 
 protected:
     void Awake() override;     // initialisation
+    void OnEnable() override;  // routines stopped on disable start again
     void OnDestroy() override; // destruction
 
 private:
@@ -218,3 +227,6 @@ template <class CommandType> CommandFactory Context::MakeCommandFactory() {
 }
 
 } // namespace Quillory::Velloch::Framework::Contexts
+
+// The injected members' types, complete for the declaration above.
+#include "framework/commands/CommandController.h"

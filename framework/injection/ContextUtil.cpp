@@ -1,12 +1,33 @@
 #include "framework/injection/ContextUtil.h"
 
+#include "engine/core/Log.h"
 #include "framework/contexts/Context.h"
-#include "framework/injection/Gateway.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/Gateway.h"
 
 namespace Quillory::Velloch {
 
 using Attributes::Configure;
+
+namespace {
+
+// A hand-written override that skipped its base leaves the base's members empty (a controller without a
+// dispatcher drops every message it sends): say so rather than fail silently later.
+void CheckRootReached(bool reached, const InstanceRef& instance, std::string_view hook) {
+    if (!reached)
+        engine::Log::Error("{0} was configured without its base class's members: its {1} skipped the base",
+                           TypeName(instance.Type()), hook);
+}
+
+} // namespace
+
+void Attributes::Configurable::Inject(Injector& injector) {
+    injector.ReachRoot();
+}
+
+void Attributes::Configurable::RegisterHandlers(Gateway& gateway) {
+    gateway.ReachRoot();
+}
 
 void ContextUtil::ConfigureInstance(Framework::Contexts::Context& context, const InstanceRef& instance) {
     auto held = instance.Hold();
@@ -17,10 +38,12 @@ void ContextUtil::ConfigureInstance(Framework::Contexts::Context& context, const
             marking.Includes(Configure::MemberTypes::Fields)) {
             Injector injector(context, instance);
             configurable->Inject(injector);
+            CheckRootReached(injector.ReachedRoot(), instance, "Inject");
         }
         if (marking.Includes(Configure::MemberTypes::Methods)) {
             Gateway gateway(context, instance, Gateway::Mode::Register);
             configurable->RegisterHandlers(gateway);
+            CheckRootReached(gateway.ReachedRoot(), instance, "RegisterHandlers");
         }
     }
 }

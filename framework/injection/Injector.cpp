@@ -8,24 +8,24 @@ namespace Quillory::Velloch {
 
 void Injector::Field(std::string_view name, Framework::Messaging::MessageDispatcher& member) {
     (void)name;
-    member = _context.GetMessageDispatcher();
+    member = context_.GetMessageDispatcher();
 }
 
 Framework::Contexts::DependencyInstance Injector::Resolve(std::string_view name, const std::type_info& type,
                                                           bool optional) {
-    const Framework::Contexts::Dependency* dependency = _context.GetDependency(type);
+    const Framework::Contexts::Dependency* dependency = context_.GetDependency(type);
     if (!dependency) {
         if (!optional)
-            engine::Log::Error("Failed to GetDependency for {0} on {1}", name, TypeName(_instance.Type()));
+            engine::Log::Error("Failed to GetDependency for {0} on {1}", name, TypeName(instance_.Type()));
         return {};
     }
-    Framework::Contexts::DependencyInstance value = InjectionUtil::GetInstance(_context, *dependency);
+    Framework::Contexts::DependencyInstance value = InjectionUtil::GetInstance(context_, *dependency);
     if (!value) FailInstance(name);
     return value;
 }
 
 void Injector::FailInstance(std::string_view name) {
-    engine::Log::Error("Failed to GetInstance for {0} on {1}", name, TypeName(_instance.Type()));
+    engine::Log::Error("Failed to GetInstance for {0} on {1}", name, TypeName(instance_.Type()));
 }
 
 } // namespace Quillory::Velloch

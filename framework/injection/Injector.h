@@ -1,23 +1,15 @@
 #pragma once
-// Fills an object's [Inject] members from the configuring context's maps. Classes list their members in
-// Inject(Injector&), base class first:
-//
-//     void Inject(Injector& injector) override {
-//         Controller::Inject(injector);
-//         injector.Field("LoadingViewModel", LoadingViewModel);        // std::shared_ptr<LoadingViewModel>
-//         injector.OptionalField("SessionPageViewModel", SessionPageViewModel);
-//         injector.Field("Runner", Runner);                             // engine::Ref<IRunner>: components
-//         injector.Field("Dispatcher", Dispatcher);                     // MessageDispatcher: the context's
-//     }
+// Fills an object's injected members from the configuring context's maps. Classes list their members in
+// their VELLOCH_CONFIGURE declaration (attributes/Declare.h), which calls this for each, base class first.
 //
 // A member named like its class spells the class qualified (std::shared_ptr<Ns::LoadingViewModel>
 // LoadingViewModel;), since an unqualified use would change the name's meaning inside the class.
 // A member's declared type is looked up by exact type in the context, then in each parent: singletons
 // first, then prototypes (a new object per injection, configured by the injecting context). Plain objects
 // are injected into std::shared_ptr<T> members, engine components (the context as Context or IRunner) into
-// engine::Ref<T> members. A required member without a mapping logs the error
-// "Failed to GetDependency for {0} on {1}"; an entry that yields nothing usable logs
-// "Failed to GetInstance for {0} on {1}". Either way the member keeps its value.
+// engine::Ref<T> members, the context's dispatcher into a MessageDispatcher member. A required member
+// without a mapping logs the error "Failed to GetDependency for {0} on {1}"; an entry that yields nothing
+// usable logs "Failed to GetInstance for {0} on {1}". Either way the member keeps its value.
 
 #include "engine/core/Ref.h"
 #include "framework/contexts/dependency/Dependency.h"
@@ -37,8 +29,8 @@ namespace Quillory::Velloch {
 class Injector {
 public:
     Injector(Framework::Contexts::Context& context, const InstanceRef& instance)
-        : _context(context)
-        , _instance(instance) {}
+        : context_(context)
+        , instance_(instance) {}
 
     template <class T> void Field(std::string_view name, std::shared_ptr<T>& member) {
         SetShared(name, member, false);
@@ -57,7 +49,14 @@ public:
         SetRef(name, member, true);
     }
 
-    Framework::Contexts::Context& GetContext() const { return _context; }
+    // Handlers are the Gateway's business.
+    template <class Method> void Handle(std::string_view, Method) {}
+
+    Framework::Contexts::Context& GetContext() const { return context_; }
+
+    // Set by the root of every Inject chain: false after Inject means an override skipped its base.
+    void ReachRoot() { reachedRoot_ = true; }
+    bool ReachedRoot() const { return reachedRoot_; }
 
 private:
     template <class T> void SetShared(std::string_view name, std::shared_ptr<T>& member, bool optional) {
@@ -77,8 +76,9 @@ private:
                                                     bool optional);
     void FailInstance(std::string_view name);
 
-    Framework::Contexts::Context& _context;
-    const InstanceRef& _instance;
+    Framework::Contexts::Context& context_;
+    const InstanceRef& instance_;
+    bool reachedRoot_ = false;
 };
 
 } // namespace Quillory::Velloch

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "framework/attributes/Configurable.h"
-#include "framework/contexts/ObjectText.h"
+#include "framework/utils/ObjectText.h"
 
 #include <memory>
 #include <string>

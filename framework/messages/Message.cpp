@@ -1,6 +1,6 @@
 #include "framework/messages/Message.h"
 
-#include "framework/contexts/ObjectText.h"
+#include "framework/utils/ObjectText.h"
 
 namespace Quillory::Velloch::Framework::Messaging {
 

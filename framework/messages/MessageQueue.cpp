@@ -2,41 +2,41 @@
 
 #include "engine/core/Log.h"
 #include "framework/contexts/Context.h"
-#include "framework/contexts/ObjectText.h"
 #include "framework/injection/Injector.h"
+#include "framework/utils/ObjectText.h"
 
 #include <vector>
 
 namespace Quillory::Velloch::Framework::Messaging {
 
-void MessageQueue::Inject(Injector& injector) {
-    injector.Field("Runner", Runner);
-    injector.Field("Dispatcher", Dispatcher);
-}
-
 void MessageQueue::Add(MessagePtr message) {
-    std::lock_guard guard(lock);
-    queue.push_back(std::move(message));
-    hasMessages.store(true, std::memory_order_release);
+    std::lock_guard guard(lock_);
+    queue_.push_back(std::move(message));
+    hasMessages_.store(true, std::memory_order_release);
 }
 
 void MessageQueue::Begin() {
     engine::Log::Info("[{0}] Begin", ToString());
-    if (isProcessing) return;
-    if (Contexts::IRunner* runner = Runner.Get()) routine = runner->RunThread(Deliver(weak_from_this()));
+    Resume();
+}
+
+void MessageQueue::Resume() {
+    if (isProcessing || ended_) return;
+    if (Contexts::IRunner* runner = Runner.Get()) routine_ = runner->RunThread(Deliver(weak_from_this()));
 }
 
 void MessageQueue::End() {
-    if (Contexts::IRunner* runner = Runner.Get()) runner->StopThread(routine);
+    ended_ = true;
+    if (Contexts::IRunner* runner = Runner.Get()) runner->StopThread(routine_);
 }
 
 MessagePtr MessageQueue::GetNextMessage() {
-    if (!hasMessages.load(std::memory_order_acquire)) return nullptr;
-    std::lock_guard guard(lock);
-    if (queue.empty()) return nullptr;
-    MessagePtr message = std::move(queue.front());
-    queue.pop_front();
-    hasMessages.store(!queue.empty(), std::memory_order_release);
+    if (!hasMessages_.load(std::memory_order_acquire)) return nullptr;
+    std::lock_guard guard(lock_);
+    if (queue_.empty()) return nullptr;
+    MessagePtr message = std::move(queue_.front());
+    queue_.pop_front();
+    hasMessages_.store(!queue_.empty(), std::memory_order_release);
     return message;
 }
 
@@ -54,6 +54,13 @@ engine::Routine MessageQueue::Deliver(std::weak_ptr<MessageQueue> weakQueue) {
         if (!queue || queue->isProcessing) co_return;
         queue->isProcessing = true;
     }
+    // Cleared however the routine ends, stopped with its runner's routines included.
+    struct Processing {
+        std::weak_ptr<MessageQueue> weakQueue;
+        ~Processing() {
+            if (auto queue = weakQueue.lock()) queue->isProcessing = false;
+        }
+    } processing{weakQueue};
     while (true) {
         {
             auto queue = weakQueue.lock();
@@ -66,12 +73,12 @@ engine::Routine MessageQueue::Deliver(std::weak_ptr<MessageQueue> weakQueue) {
 
 void MessageQueue::DeliverBatch() {
     // Read without the lock: a message added just after this test waits one more frame.
-    if (!hasMessages.load(std::memory_order_acquire)) return;
+    if (!hasMessages_.load(std::memory_order_acquire)) return;
     std::deque<MessagePtr> batch;
     {
-        std::lock_guard guard(lock);
-        batch.swap(queue);
-        hasMessages.store(false, std::memory_order_release);
+        std::lock_guard guard(lock_);
+        batch.swap(queue_);
+        hasMessages_.store(false, std::memory_order_release);
     }
     for (const MessagePtr& message : batch) {
         if (!message) continue;

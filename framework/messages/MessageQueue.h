@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "framework/attributes/Declare.h"
 #include "framework/contexts/IManagedInstance.h"
 #include "framework/contexts/IRunner.h"
 #include "framework/messages/MessageDispatcher.h"
@@ -19,15 +20,19 @@
 namespace Quillory::Velloch::Framework::Messaging {
 
 class MessageQueue : public Contexts::IManagedInstance, public std::enable_shared_from_this<MessageQueue> {
+    VELLOCH_CONFIGURE(MessageQueue, Contexts::IManagedInstance, VELLOCH_INJECT(Runner, Dispatcher))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override;
 
     // Any thread. A missing message is queued too and skipped at delivery.
     void Add(MessagePtr message);
 
     // Logs "[{0}] Begin" and starts the delivery routine once.
     void Begin() override;
+    // Starts the delivery routine again when its runner stopped it (the runner's object was deactivated);
+    // nothing when it runs, or after End.
+    void Resume();
     // Stops the delivery routine; a stopped queue does not start again.
     void End() override;
 
@@ -45,11 +50,12 @@ private:
     static engine::Routine Deliver(std::weak_ptr<MessageQueue> weakQueue);
     void DeliverBatch();
 
-    std::mutex lock;
-    std::deque<MessagePtr> queue;
-    std::atomic<bool> hasMessages = false;
-    bool isProcessing = false;
-    engine::RoutineHandle routine;
+    std::mutex lock_;
+    std::deque<MessagePtr> queue_;
+    std::atomic<bool> hasMessages_ = false;
+    bool isProcessing = false; // while the delivery routine lives
+    bool ended_ = false;
+    engine::RoutineHandle routine_;
 };
 
 } // namespace Quillory::Velloch::Framework::Messaging

@@ -3,7 +3,9 @@
 // Dispatcher members are injected; End logs "{0} ending...".
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "framework/attributes/Declare.h"
 #include "framework/contexts/IManagedInstance.h"
 #include "framework/messages/MessageDispatcher.h"
 
@@ -14,15 +16,19 @@ class Context;
 namespace Quillory::Velloch::Framework {
 
 class BehaviourRunner : public engine::Component, public Contexts::IManagedInstance {
+    VELLOCH_CONFIGURE(BehaviourRunner, Contexts::IManagedInstance, VELLOCH_INJECT(Context, Dispatcher))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override;
 
     void Begin() override {}
-    void End() override;
+    void End() override { engine::Log::Info("{0} ending...", ToString()); }
 
     engine::Ref<Contexts::Context> Context;
     Messaging::MessageDispatcher Dispatcher;
 };
 
 } // namespace Quillory::Velloch::Framework
+
+// The injected members' types, complete for the declaration above.
+#include "framework/contexts/Context.h"

@@ -4,9 +4,12 @@
 // their handlers registered, and are begun in mapping order; End (when the context ends) logs
 // "{0} ending...".
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "framework/attributes/Declare.h"
 #include "framework/contexts/IManagedInstance.h"
 #include "framework/messages/MessageDispatcher.h"
+#include "framework/utils/ObjectText.h"
 
 #include <memory>
 #include <string>
@@ -21,15 +24,17 @@ class MessageQueue;
 namespace Quillory::Velloch::Framework {
 
 class Controller : public Contexts::IManagedInstance {
+    VELLOCH_CONFIGURE(Controller, Contexts::IManagedInstance,
+                      VELLOCH_INJECT(Context, MessageQueue, Dispatcher))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override;
 
     void Begin() override {}
-    void End() override;
+    void End() override { engine::Log::Info("{0} ending...", ToString()); }
 
     // Text form in log lines: the type's name.
-    virtual std::string ToString() const;
+    virtual std::string ToString() const { return TypeName(typeid(*this)); }
 
     engine::Ref<Contexts::Context> Context;
     std::shared_ptr<Messaging::MessageQueue> MessageQueue;
@@ -37,3 +42,7 @@ public:
 };
 
 } // namespace Quillory::Velloch::Framework
+
+// The injected members' types, complete for the declaration above.
+#include "framework/contexts/Context.h"
+#include "framework/messages/MessageQueue.h"

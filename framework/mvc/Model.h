@@ -2,17 +2,20 @@
 // Base of models managed by a context: injected (Dispatcher and a subclass's members), begun after
 // injection and ended with their context; their owners dispose them.
 
+#include "framework/attributes/Declare.h"
 #include "framework/contexts/IManagedInstance.h"
 #include "framework/messages/MessageDispatcher.h"
+#include "framework/utils/ObjectText.h"
 
 #include <string>
 
 namespace Quillory::Velloch::Framework {
 
 class Model : public Contexts::IManagedInstance {
+    VELLOCH_CONFIGURE(Model, Contexts::IManagedInstance, VELLOCH_INJECT(Dispatcher))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override;
 
     // Dispose(true).
     void Dispose() { Dispose(true); }
@@ -20,7 +23,7 @@ public:
     void End() override {}
 
     // Text form in log lines: the type's name.
-    virtual std::string ToString() const;
+    virtual std::string ToString() const { return TypeName(typeid(*this)); }
 
     Messaging::MessageDispatcher Dispatcher;
 

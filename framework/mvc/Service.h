@@ -4,35 +4,27 @@
 // their responder with each call; a missing responder or handler drops the answer silently.
 
 #include "engine/core/Ref.h"
-#include "framework/attributes/Configurable.h"
+#include "framework/attributes/Declare.h"
 #include "framework/contexts/IRunner.h"
 #include "framework/messages/MessageDispatcher.h"
+#include "framework/messages/MessageQueue.h"
 #include "framework/network/Responder.h"
 
 #include <any>
 #include <memory>
 #include <string>
 
-namespace Quillory::Velloch::Framework::Messaging {
-class MessageQueue;
-}
-
 namespace Quillory::Velloch::Framework {
-
-void InjectServiceMembers(Injector& injector, engine::Ref<Contexts::IRunner>& runner,
-                          std::shared_ptr<Messaging::MessageQueue>& messageQueue,
-                          Messaging::MessageDispatcher& dispatcher);
 
 namespace Generic {
 
 template <class T> class Service : public virtual Attributes::Configurable {
+    VELLOCH_CONFIGURE(Service, Attributes::Configurable, VELLOCH_INJECT(Runner, MessageQueue, Dispatcher))
+
 public:
     using ResponderPtr = std::shared_ptr<Sprigo::Network::Generic::Responder<T>>;
 
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override {
-        InjectServiceMembers(injector, Runner, MessageQueue, Dispatcher);
-    }
 
     void Dispose() { Dispose(true); }
 

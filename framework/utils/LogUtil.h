@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "framework/utils/StringExtensions.h"
 #include "framework/utils/TypeName.h"
 
@@ -13,7 +14,7 @@ namespace Quillory::Velloch::Util {
 class LogUtil {
 public:
     // Writes the message unchanged.
-    static void Log(std::string_view message);
+    static void Log(std::string_view message) { engine::Log::Info(message); }
 
     // "<color={1}>{0}</color>" for rich-text log consoles.
     template <class Colour> static std::string Tint(std::string_view message, const Colour& colour) {

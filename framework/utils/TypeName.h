@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Format.h"
+#include "engine/core/TypeName.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 
 namespace Quillory::Velloch::Util {
 
-std::string TypeName(const std::type_info& type);
+inline std::string TypeName(const std::type_info& type) {
+    return engine::DottedTypeName(type);
+}
 
 // The static type's name.
 template <class T> std::string TypeName() {

@@ -14,11 +14,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Quillory::Common::Model {
 
-namespace equality_detail {
+namespace detail {
 
 template <class T> struct IsSharedPtr : std::false_type {};
 template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
@@ -43,10 +44,10 @@ template <class T> bool ObjectEquals(const T& newObject, const T& heldObject) {
         return &newObject == &heldObject;
 }
 
-} // namespace equality_detail
+} // namespace detail
 
 template <class T> bool SameValue(const T& newValue, const T& heldValue) {
-    using namespace equality_detail;
+    using namespace detail;
     if constexpr (std::is_floating_point_v<T>) {
         return newValue == heldValue || (std::isnan(newValue) && std::isnan(heldValue));
     } else if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T>) {
@@ -65,11 +66,19 @@ template <class T> bool SameValue(const T& newValue, const T& heldValue) {
 }
 
 template <class T> bool SameObject(const T& a, const T& b) {
-    using namespace equality_detail;
+    using namespace detail;
     if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T>)
         return a == b;
     else
         return SameValue(a, b);
+}
+
+// A model setter in one line: assigns and returns true only when the value differs by SameValue.
+//     void SetName(std::string name) { if (Change(_name, std::move(name))) OnNameChanged.Invoke(_name); }
+template <class T, class U> bool Change(T& field, U&& value) {
+    if (SameValue<T>(value, field)) return false;
+    field = std::forward<U>(value);
+    return true;
 }
 
 // Whether the list holds an element equal to `item` by the element's own equality.
@@ -82,7 +91,7 @@ template <class T> bool ContainsEqual(const std::vector<T>& list, const T& item)
 // Whether a value counts as present: pointers and optionals when set, text when not empty (none
 // and empty text are one state here), every plain value always.
 template <class T> bool IsPresent(const T& value) {
-    using namespace equality_detail;
+    using namespace detail;
     if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T> || IsOptional<T>::value)
         return static_cast<bool>(value);
     else if constexpr (std::is_same_v<T, std::string>)

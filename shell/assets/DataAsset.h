@@ -1,18 +1,23 @@
-// The base of authored data assets loaded from the content catalogue.
+// The base of authored data assets loaded from the content catalogue, each identified by an AssetID.
 #pragma once
+
+#include "engine/assets/Asset.h"
 
 #include <boost/describe/class.hpp>
 #include <string>
 
 namespace Korvane {
 
-class DataAsset {
+class IAsset : public engine::Asset {
 public:
-    virtual ~DataAsset() = default;
-
     std::string AssetID;
 
-    BOOST_DESCRIBE_CLASS(DataAsset, (), (AssetID), (), ())
+    BOOST_DESCRIBE_CLASS(IAsset, (), (AssetID), (), ())
+};
+
+class DataAsset : public IAsset {
+public:
+    BOOST_DESCRIBE_CLASS(DataAsset, (IAsset), (), (), ())
 };
 
 } // namespace Korvane

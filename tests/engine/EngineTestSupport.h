@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "tests/support/LogCapture.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -19,13 +20,6 @@ using Events = std::vector<std::string>;
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = engine::Log::SetHandler([this](engine::LogType type, const std::string& text) {
-            logs.push_back({type, text});
-        });
-    }
-    void TearDown() override { engine::Log::SetHandler(previous_); }
-
     void Frames(int count, double seconds = 1.0 / 30) {
         for (int i = 0; i < count; ++i)
             loop.Step(seconds);
@@ -37,16 +31,10 @@ protected:
         return false;
     }
 
-    struct Line {
-        engine::LogType type;
-        std::string text;
-    };
     Events events;
-    std::vector<Line> logs;
+    testsupport::LogCapture log;
+    std::vector<testsupport::LogCapture::Line>& logs = log.lines;
     engine::PlayerLoop loop{engine::PlayerLoop::Mode::Test};
-
-private:
-    engine::LogHandler previous_;
 };
 
 // Records "<label>.<Hook>" for every hook; optional actions run inside Awake/Start/Update.

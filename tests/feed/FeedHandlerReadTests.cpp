@@ -69,6 +69,32 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
          R"(00:00:02{"A":1234567890123})",
          "longer than the limit",
          {.MaxLineLength = 24}},
+        {"compressed frame holding bad JSON", "CarData.z", "00:00:01" + goodZ,
+         "00:00:02" + FeedTest::Compressed(R"({"A":)"), "Invalid JSON in the compressed frame"},
+        {"compressed frame holding a list", "CarData.z", "00:00:01" + goodZ,
+         "00:00:02" + FeedTest::Compressed("[1]"), "does not hold an object"},
+        {"nested past the limit", "TimingData", R"(00:00:01{"A":1})",
+         "00:00:02" + std::string(65, '{') + std::string(65, '}'), ""},
+        {"index far past the list", "TimingData", R"(00:00:01{"A":[]})", R"(00:00:02{"A":{"999999":{}}})",
+         "more than 100000 list elements"},
+        {"list padded past the topic's limit",
+         "TimingData",
+         R"(00:00:01{"A":[]})",
+         R"(00:00:02{"A":{"5":1}})",
+         "pads lists past the limit of 4",
+         {.MaxPaddedElements = 4}},
+        {"compressed list past the limit",
+         "CarData.z",
+         "00:00:01" + goodZ,
+         "00:00:02" + FeedTest::Compressed(R"({"E":[{},{},{},{}]})"),
+         "more than 3 list elements",
+         {.MaxFrameElements = 3}},
+        {"stored bytes past the limit",
+         "TimingData",
+         R"(00:00:01{"A":1})",
+         R"(00:00:02{"A":2})",
+         "would pass the limit of 10 bytes",
+         {.MaxStoredBytes = 10}},
         {"inflated past the limit",
          "CarData.z",
          "00:00:01" + goodZ,
@@ -92,10 +118,9 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
 }
 
 TEST(FeedHandlerRead, CompressedTextThatIsNotStandardBase64IsKeptAsItCame) {
-    // The URL-safe alphabet decodes the same but cannot be rebuilt from the bytes.
-    std::string standard;
-    for (int i = 0; standard.find_first_of("+/") == std::string::npos; ++i)
-        standard = FeedTest::Compressed("{\"A\":" + std::to_string(i) + "}");
+    // The URL-safe alphabet decodes the same but cannot be rebuilt from the bytes. The frame is the
+    // raw DEFLATE of {"A":1000013}: short frames whose standard text holds a "+" or "/" are rare.
+    const std::string standard = "\"q1ZyVLIyNAACQ+NaAA==\"";
     std::string urlSafe = standard;
     for (char& c : urlSafe)
         c = c == '+' ? '-' : c == '/' ? '_' : c;
@@ -107,9 +132,9 @@ TEST(FeedHandlerRead, CompressedTextThatIsNotStandardBase64IsKeptAsItCame) {
     EXPECT_FALSE(store->Store().ViewEntry(1).Deflated);
     auto window = store->GetTypedWindow();
     window->Seek(0);
-    auto first = window->State()->A;
+    EXPECT_EQ(window->State()->A, 1000013);
     window->Seek(1);
-    EXPECT_EQ(window->State()->A, first);
+    EXPECT_EQ(window->State()->A, 1000013);
 }
 
 TEST(FeedHandlerRead, OnlyStandardPaddedBase64DecodesAsCanonical) {

@@ -1,6 +1,7 @@
 #include "FeedHandlerTestSupport.h"
 #include "feed/handler/FeedHandler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,11 +158,38 @@ TEST(FeedHandlerStore, RejectedDeltaIsNotStoredAndLeavesTheWorkingStateAsItWas) 
     EXPECT_EQ(EntryAt(*store, 2).DataStr, R"({"A":{"X":1},"L":[1],"M":2})");
 }
 
-TEST(FeedHandlerStore, ArrayFrameAfterTheFirstIsRejected) {
-    auto store = MakeStore();
-    store->AddFrame(Json(R"({"A":1})"), T0);
-    EXPECT_THROW(store->AddFrame(Json("[1,2]"), T0), FeedHandler::FeedStoreError);
-    EXPECT_EQ(store->Frames(), 1);
+// Live frames a window could never apply, or that would grow without bound, are refused.
+TEST(FeedHandlerStore, LiveFrameThatIsNotAnObjectOrIsTooDeepIsRefused) {
+    boost::json::value deep = boost::json::object();
+    boost::json::value* inner = &deep;
+    for (int i = 0; i < 5000; ++i) {
+        boost::json::value& next = inner->as_object()["A"];
+        next.emplace_object();
+        inner = &next;
+    }
+    struct Case {
+        const char* name;
+        boost::json::value frame;
+        const char* message;
+    } cases[] = {
+        {"list", Json("[1,2]"), "Unexpected array frame"},
+        {"null", nullptr, "Unexpected null frame"},
+        {"number", 5, "Unexpected int64 frame"},
+        {"nested 5,000 deep", deep, "nested deeper than 64 levels"},
+        {"index far past a list", Json(R"({"L":{"999999":1}})"), "more than 100000 list elements"},
+    };
+    for (const auto& c : cases) {
+        auto store = MakeStore();
+        store->AddKeyframe(Json(R"({"A":1,"L":[]})"));
+        EXPECT_THROW(store->AddKeyframe(c.frame), FeedHandler::FeedStoreError) << c.name;
+        try {
+            store->AddFrame(c.frame, T0);
+            ADD_FAILURE() << c.name << ": stored";
+        } catch (const FeedHandler::FeedStoreError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message)) << c.name;
+        }
+        EXPECT_EQ(store->Frames(), 1) << c.name;
+    }
 }
 
 TEST(FeedHandlerStore, CompressedFrameThatDoesNotInflateIsRejected) {

@@ -4,8 +4,8 @@
 
 #include "DeflateTestSupport.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/Log.h"
 #include "feed/topics/INotifiable.h"
+#include "tests/support/LogCapture.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/json.hpp>
@@ -56,35 +56,9 @@ inline std::string Compressed(std::string_view json) {
 }
 // The same as the JSON string a hub delivers.
 inline boost::json::value CompressedToken(std::string_view json) {
-    return boost::json::string(DeflateTestSupport::Base64(DeflateTestSupport::RawDeflate(json)));
+    return boost::json::string(DeflateTestSupport::DeflateBase64(json));
 }
 
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous = engine::Log::SetHandler([this](engine::LogType type, const std::string& text) {
-            std::lock_guard guard(lock);
-            lines.push_back({type, text});
-        });
-    }
-    ~LogCapture() { engine::Log::SetHandler(previous); }
-
-    bool Contains(std::string_view fragment) const {
-        std::lock_guard guard(lock);
-        for (const auto& line : lines)
-            if (line.second.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::pair<engine::LogType, std::string>> Lines() const {
-        std::lock_guard guard(lock);
-        return lines;
-    }
-
-private:
-    engine::LogHandler previous;
-    mutable std::mutex lock;
-    std::vector<std::pair<engine::LogType, std::string>> lines;
-};
+using testsupport::LogCapture;
 
 } // namespace FeedTest

@@ -1,9 +1,12 @@
 #include "FeedHandlerTestSupport.h"
+#include "feed/processor/OmbrixData2.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/processor/SessionInfoChangedMessage.h"
 #include "framework/messages/MessageQueue.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 #if defined(__linux__)
@@ -293,6 +296,127 @@ TEST_F(ProcessorTest, NarrowSeeksUseWindowsOfTheirOwn) {
     for (const auto& frame : *processor->SeekAllLaps())
         laps += frame.Data->CurrentLap;
     EXPECT_EQ(laps, 3);
+}
+
+} // namespace
+
+namespace {
+
+using engine::DateTime;
+using FeedTest::Json;
+using StreamFeeds::OmbrixDataProcessor2;
+
+const DateTime Start = FeedTest::Utc("2023-07-09T14:00:00Z");
+const char* RaceKeyframe = R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z"},
+    "LapCount":{"CurrentLap":1,"TotalLaps":50}})";
+
+template <class F> bool Soon(F condition) {
+    for (int i = 0; i < 500 && !condition(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+std::shared_ptr<OmbrixDataProcessor2> RaceProcessor() {
+    auto processor = OmbrixDataProcessor2::InstanceOf();
+    processor->MessageQueue = std::make_shared<Quillory::Velloch::Framework::Messaging::MessageQueue>();
+    processor->BuildFeedHandlers("Race");
+    processor->ProcessKeyframe(Json(RaceKeyframe));
+    return processor;
+}
+
+TEST(IncomingDataThread, ProcessorReleasedByItsOwnDeltaListenerIsNeverTouchedAgain) {
+    auto processor = RaceProcessor();
+    std::atomic<bool> released = false;
+    std::weak_ptr<OmbrixDataProcessor2> watch = processor;
+    // The listener drops the last reference while the thread is inside the batch.
+    processor->OnDelta.AddListener([&] {
+        processor.reset();
+        released = true;
+    });
+    processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount",
+                            Start + engine::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(Soon([&] { return released.load(); }));
+    EXPECT_TRUE(Soon([&] { return watch.expired(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the thread's next wait
+}
+
+TEST(IncomingDataThread, ThreadEndedByAFailureIsStartedAgainByTheNextDelta) {
+    FeedTest::LogCapture log;
+    auto processor = RaceProcessor();
+    std::atomic<int> batches = 0;
+    processor->OnDelta.AddListener([&] {
+        if (batches++ == 0) throw 42; // not a std::exception: it ends the thread
+    });
+    auto laps = processor->GetFeedHandler("LapCount");
+    processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount",
+                            Start + engine::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(Soon([&] { return log.Contains("IncomingDataThread] ended by an unknown failure"); }));
+    processor->ProcessDelta(Json(R"({"CurrentLap":3})"), "LapCount",
+                            Start + engine::TimeSpan::FromSeconds(2));
+    EXPECT_TRUE(Soon([&] { return laps->Frames() == 3 && batches == 2; }));
+    EXPECT_TRUE(log.Contains("IncomingDataThread had ended; starting a new one"));
+    processor->Reset();
+}
+
+TEST(IncomingDataThread, ResetsRacingDeltasFromAnotherThreadNeverHang) {
+    auto processor = OmbrixDataProcessor2::InstanceOf();
+    auto done = std::async(std::launch::async, [processor] {
+        std::atomic<bool> stop = false;
+        std::thread deltas([&] {
+            while (!stop)
+                processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount", Start);
+        });
+        for (int i = 0; i < 300; ++i) {
+            processor->BuildFeedHandlers("Race");
+            processor->Reset();
+        }
+        stop = true;
+        deltas.join();
+        processor->Reset();
+    });
+    if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "Reset hung";
+        std::_Exit(1); // the hung thread cannot be ended
+    }
+}
+
+TEST(Epoch, UnreadableFirstClockFrameIsLoggedOnceAndTheNextFrameGivesTheEpoch) {
+    FeedTest::LogCapture log;
+    auto processor = OmbrixDataProcessor2::InstanceOf();
+    processor->MessageQueue = std::make_shared<Quillory::Velloch::Framework::Messaging::MessageQueue>();
+    processor->BuildFeedHandlers("Race");
+    EXPECT_NO_THROW(processor->ProcessKeyframe(Json(R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z",
+        "Remaining":"banana"},"LapCount":{"CurrentLap":1,"TotalLaps":50}})")));
+    EXPECT_EQ(processor->Epoc(), DateTime::MinValue());
+    EXPECT_NO_THROW(processor->End());
+    EXPECT_EQ(log.Count(engine::LogType::Error, "InitEpoch() ExtrapolatedClock entry 0: "), 1);
+
+    // Live deltas are stored: the keyframe counts as stored.
+    processor->ProcessDelta(Json(R"({"Utc":"2023-07-09T14:00:05Z","Remaining":"00:59:55"})"),
+                            "ExtrapolatedClock", Start + engine::TimeSpan::FromSeconds(5));
+    auto clock = processor->GetFeedHandler("ExtrapolatedClock");
+    ASSERT_TRUE(Soon([&] { return clock->Frames() == 2; }));
+    EXPECT_EQ(processor->Epoc(), Start);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "InitEpoch() ExtrapolatedClock entry 0: "), 1);
+    processor->Reset();
+}
+
+TEST(Seek, FailingWindowIsLoggedOnceAndTheOtherWindowsMoveOn) {
+    FeedTest::LogCapture log;
+    auto processor = OmbrixDataProcessor2::InstanceOf();
+    processor->BuildFeedHandlers("Race");
+    processor->GetFeedHandler("ExtrapolatedClock")->Read(R"(00:00:00{"Utc":"2023-07-09T14:00:00Z"})");
+    // The first window of the seek, with a frame its typed state cannot take.
+    processor->GetFeedHandler("Heartbeat")
+        ->Read("00:00:00{\"Utc\":\"2023-07-09T14:00:00Z\"}\n00:00:01{\"Utc\":\"banana\"}\n");
+    processor->GetFeedHandler("LapCount")->Read("00:00:00{\"CurrentLap\":1}\n00:00:03{\"CurrentLap\":2}\n");
+    processor->InitEpoch();
+    std::shared_ptr<StreamFeeds::OmbrixData2> data;
+    for (int second : {2, 3, 4}) {
+        ASSERT_TRUE(processor->Seek(Start + engine::TimeSpan::FromSeconds(second), data));
+    }
+    EXPECT_EQ(data->LapCount->CurrentLap, 2);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Heartbeat entry 1: "), 1);
 }
 
 } // namespace

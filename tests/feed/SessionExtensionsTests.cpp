@@ -2,6 +2,7 @@
 #include "feed/topics/ExtrapolatedClockExtensions.h"
 #include "feed/topics/SessionInfoExtensions.h"
 #include "feed/topics/SessionStatusExtensions.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,24 +15,7 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
 
-// Collects log lines for the life of a test.
-class LogCapture {
-public:
-    LogCapture()
-        : previous(engine::Log::SetHandler([this](engine::LogType type, const std::string& text) {
-            lines.push_back({type, text});
-        })) {}
-    ~LogCapture() { engine::Log::SetHandler(previous); }
-
-    struct Line {
-        engine::LogType type;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-private:
-    engine::LogHandler previous;
-};
+using testsupport::LogCapture;
 
 DateTime At(int hour, int minute) {
     return DateTime(2023, 7, 9, hour, minute, 0, 0, DateTimeKind::Utc);

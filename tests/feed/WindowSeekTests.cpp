@@ -1,6 +1,7 @@
 #include "FeedHandlerTestSupport.h"
 #include "feed/handler/FeedHandler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,15 +146,21 @@ TEST(WindowSeek, CompressedFramesAreInflatedAndApplied) {
     EXPECT_FALSE(window->State()->B); // every compressed frame is a keyframe
 }
 
-TEST(WindowSeek, FailingEntryStopsTheSeekAtTheEntryBefore) {
+TEST(WindowSeek, FailingEntryNamesTopicAndEntryAndTheNextSeekMovesPastIt) {
     auto store = std::make_shared<Store>("TimingData");
     store->Read("00:00:00{\"A\":1}\n00:00:01{\"B\":2}\n00:00:02{\"C\":{\"x\":1}}\n00:00:03{\"D\":3}");
     auto window = store->GetTypedWindow();
-    EXPECT_ANY_THROW(window->Seek(3));
-    EXPECT_EQ(window->Index(), 1);
+    try {
+        window->Seek(3);
+        ADD_FAILURE() << "entry 2 applied";
+    } catch (const FeedHandler::FrameApplyError& e) {
+        EXPECT_EQ(e.Entry, 2);
+        EXPECT_THAT(e.what(), ::testing::StartsWith("TimingData entry 2: "));
+    }
+    EXPECT_EQ(window->Index(), 2);
     EXPECT_EQ(window->State()->B, 2);
-    EXPECT_ANY_THROW(window->Seek(3)); // the next seek tries the failed entry again
-    EXPECT_EQ(window->Index(), 1);
+    EXPECT_TRUE(window->Seek(3)); // not tried again
+    EXPECT_EQ(window->State()->D, 3);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -11,6 +14,11 @@ namespace {
 struct Listener {
     void Handle(int value) { seen.push_back(value); }
     void Other(int value) { seen.push_back(-value); }
+    std::vector<int> seen;
+};
+
+struct Heard : engine::Component {
+    void Handle(int value) { seen.push_back(value); }
     std::vector<int> seen;
 };
 
@@ -82,4 +90,42 @@ TEST(BindableEventTests, ConcurrentSubscriptionsLoseNoListener) {
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(ping.Count(), 4u * perThread);
+}
+
+TEST(BindableEventTests, AListenerRemovedEarlierInTheSameRaiseDoesNotRun) {
+    engine::Event<int> changed;
+    Listener later;
+    changed.AddListener([&](int) { changed.RemoveListener(&later, &Listener::Handle); });
+    changed.AddListener(&later, &Listener::Handle);
+    changed.Invoke(1);
+    EXPECT_TRUE(later.seen.empty());
+}
+
+TEST(BindableEventTests, AnEngineObjectListenerIsSkippedOnceItIsDestroyed) {
+    engine::PlayerLoop loop{engine::PlayerLoop::Mode::Test};
+    engine::Event<int> changed;
+    Heard& alive = engine::GameObject::Create("Alive").AddComponent<Heard>();
+    Heard& gone = engine::GameObject::Create("Gone").AddComponent<Heard>();
+    changed.AddListener(&gone, &Heard::Handle);
+    changed.AddListener(&alive, &Heard::Handle);
+    engine::Object::DestroyImmediate(&gone.gameObject());
+    changed.Invoke(7);
+    EXPECT_EQ(alive.seen, std::vector<int>{7});
+}
+
+TEST(BindableEventTests, RaisingOnOneThreadWhileAnotherAddsAndRemoves) {
+    engine::Event<int> changed;
+    std::atomic<long> sum = 0;
+    std::atomic<bool> done = false;
+    std::thread raiser([&] {
+        while (!done.load())
+            changed.Invoke(1);
+    });
+    for (int i = 0; i < 2000; ++i) {
+        auto token = changed.AddListener([&](int value) { sum += value; });
+        changed.RemoveListener(token);
+    }
+    done.store(true);
+    raiser.join();
+    EXPECT_EQ(changed.Count(), 0u);
 }

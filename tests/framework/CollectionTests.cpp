@@ -153,10 +153,12 @@ TEST_F(CollectionTests, FailingListenerInOutFormIsLoggedAndGivesEmptyLists) {
     Items deletions, existing, additions;
     columns.SetSource(Items{a}, deletions, existing, additions);
     EXPECT_TRUE(additions.empty());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(types[0], engine::LogType::Error);
-    EXPECT_NE(lines[0].find("] SetSource() Error=row view gone"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[0].rfind("[Quillory.Common.Model.Collections.BindableCollection<", 0), 0u) << lines[0];
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
+    EXPECT_NE(log.lines[0].text.find("] SetSource() Error=row view gone"), std::string::npos)
+        << log.lines[0].text;
+    EXPECT_EQ(log.lines[0].text.rfind("[Quillory.Common.Model.Collections.BindableCollection<", 0), 0u)
+        << log.lines[0].text;
 }
 
 namespace {
@@ -205,9 +207,9 @@ TEST_F(CollectionTests, HolderCollectionLogsFailureWithBothLists) {
     Holders deletions, existing, additions;
     rows.SetSource(Holders{row}, deletions, existing, additions);
     EXPECT_TRUE(additions.empty());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("] SetSource() Source="), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("Error=boom"), std::string::npos) << lines[0];
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("] SetSource() Source="), std::string::npos) << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find("Error=boom"), std::string::npos) << log.lines[0].text;
 }
 
 TEST_F(CollectionTests, ValueObjectCollectionComparesArraysByIdentity) {

@@ -70,7 +70,7 @@ struct Sub : CommandRequest {};
 class Half : public SimpleCommand {
 public:
     void Execute() override {
-        InvokeProgress(this, 0.5f);
+        InvokeProgress(0.5f);
         Result();
     }
 };
@@ -82,9 +82,9 @@ private:
     void Next(int step) {
         if (step > 3) return Result();
         auto sub = std::make_shared<Sub>();
-        sub->SetResponder([this, step](const CommandResponsePtr&) { Next(step + 1); },
-                          [this](const CommandResponsePtr& response) { FaultResponder(response); },
-                          GetProgress(this, step, 3));
+        sub->SetResponder(Callback([this, step](const CommandResponsePtr&) { Next(step + 1); }),
+                          Callback([this](const CommandResponsePtr& response) { FaultResponder(response); }),
+                          GetProgress(step, 3));
         SendUsing(sub, Dispatcher);
     }
 };
@@ -107,6 +107,39 @@ class AnswersLater : public SimpleCommand {
 public:
     void Execute() override {
         pendingAnswer = [this] { Result(std::string("later")); };
+    }
+};
+
+// Passes every answer of its sub-request on as its own; ThrowsAfter then fails in Execute.
+struct Relayed : CommandRequest {};
+class Relay : public SimpleCommand {
+public:
+    void Execute() override {
+        auto sub = std::make_shared<Relayed>();
+        sub->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                              const std::string* text = ResponseData<std::string>(response);
+                              Result("relayed " + (text ? *text : std::string("-")));
+                          }),
+                          nullptr);
+        SendUsing(sub, Dispatcher);
+    }
+};
+class ThrowsAfter : public Relay {
+public:
+    void Execute() override {
+        Relay::Execute();
+        throw std::runtime_error("after handing out callbacks");
+    }
+};
+// A component command whose sub-request is answered after the component is gone.
+class RelayComponent : public Command {
+public:
+    void Execute() override {
+        auto sub = std::make_shared<Relayed>();
+        sub->SetResponder(Callback([this](const CommandResponsePtr&) { Result(std::string("too late")); }),
+                          nullptr);
+        SendUsing(sub, Dispatcher);
+        End();
     }
 };
 
@@ -258,6 +291,41 @@ TEST_F(CommandTest, PlainCommandStaysAliveUntilItAnswers) {
     pendingAnswer();
     pendingAnswer = nullptr;
     EXPECT_THAT(heard, ElementsAre("progress 1.0000", "result true later"));
+}
+
+TEST_F(CommandTest, ACallbackHandedOutByACommandIsSafeAfterTheCommandEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(TestContext&)> map;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"answered twice, the second a frame later",
+         [](TestContext& self) {
+             self.MapCommand<Ask, Relay>()
+                 .MapCommand<Relayed, Answers<'A'>>()
+                 .MapCommand<Relayed, AnswersLater>();
+         },
+         {"progress 1.0000", "result true relayed A", "progress 1.0000", "result true relayed later"}},
+        {"the command threw after handing it out",
+         [](TestContext& self) { self.MapCommand<Ask, ThrowsAfter>().MapCommand<Relayed, AnswersLater>(); },
+         {"progress 1.0000", "result true relayed later"}},
+        {"the component command is gone",
+         [](TestContext& self) {
+             self.MapCommand<Ask, RelayComponent>().MapCommand<Relayed, AnswersLater>();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        TestContext& root = RootMapping(c.map);
+        Send(root);
+        Frames(2); // the framework's own hold on an ended plain command is released by now
+        ASSERT_TRUE(pendingAnswer) << c.name;
+        pendingAnswer();
+        pendingAnswer = nullptr;
+        EXPECT_EQ(heard, c.heard) << c.name;
+        engine::Object::DestroyImmediate(&root.gameObject());
+    }
 }
 
 } // namespace

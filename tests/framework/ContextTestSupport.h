@@ -8,11 +8,12 @@
 #include "framework/Velloch.h"
 #include "framework/commands/CommandController.h"
 #include "framework/contexts/Context.h"
-#include "framework/injection/Gateway.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/messages/MessageQueue.h"
 #include "framework/mvc/Controller.h"
+#include "tests/support/LogCapture.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -62,14 +63,8 @@ public:
 
 class FrameworkTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = engine::Log::SetHandler([this](engine::LogType type, const std::string& text) {
-            logs.push_back({type, text});
-        });
-    }
     void TearDown() override {
         loop.reset(); // destroys every object while the log is still captured
-        engine::Log::SetHandler(previous_);
     }
 
     // A context on a new object (below `parent` when given); `setup` runs before it wakes.
@@ -92,29 +87,12 @@ protected:
         for (int i = 0; i < count; ++i)
             loop->Step(1.0 / 30);
     }
-    int CountLogged(engine::LogType type, const std::string& part) const {
-        int count = 0;
-        for (const auto& line : logs)
-            count += line.type == type && line.text.find(part) != std::string::npos;
-        return count;
-    }
-    std::vector<std::string> Lines(engine::LogType type) const {
-        std::vector<std::string> lines;
-        for (const auto& line : logs) {
-            if (line.type == type) lines.push_back(line.text);
-        }
-        return lines;
-    }
+    int CountLogged(engine::LogType type, const std::string& part) const { return log.Count(type, part); }
+    std::vector<std::string> Lines(engine::LogType type) const { return log.Texts(type); }
 
-    struct Line {
-        engine::LogType type;
-        std::string text;
-    };
-    std::vector<Line> logs;
+    testsupport::LogCapture log;
+    std::vector<testsupport::LogCapture::Line>& logs = log.lines;
     std::optional<engine::PlayerLoop> loop{std::in_place, engine::PlayerLoop::Mode::Test};
-
-private:
-    engine::LogHandler previous_;
 };
 
 } // namespace frameworktest

@@ -13,11 +13,9 @@ struct OtherThing : Thing {};
 
 // Receives a T.
 template <class T> class UserOf : public Controller {
+    VELLOCH_CONFIGURE(UserOf, Controller, VELLOCH_INJECT(Value))
+
 public:
-    void Inject(Injector& injector) override {
-        Controller::Inject(injector);
-        injector.Field("Value", Value);
-    }
     std::shared_ptr<T> Value;
 };
 using ThingUser = UserOf<Thing>;
@@ -27,25 +25,25 @@ struct Marker {
     std::string Name;
 };
 class Made : public virtual Attributes::Configurable {
+    VELLOCH_CONFIGURE(Made, Attributes::Configurable, VELLOCH_INJECT(Marker))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override { injector.Field("Marker", Marker); }
     std::shared_ptr<frameworktest::Marker> Marker;
 };
 class MadeUser : public Controller {
+    VELLOCH_CONFIGURE(MadeUser, Controller, VELLOCH_INJECT(Made))
+
 public:
-    void Inject(Injector& injector) override {
-        Controller::Inject(injector);
-        injector.Field("Made", Made);
-    }
     std::shared_ptr<frameworktest::Made> Made;
 };
 
 // A component managed by the nearest context, recording its Begin and End.
 class ManagedProbe : public engine::Component, public IManagedInstance {
+    VELLOCH_CONFIGURE(ManagedProbe, IManagedInstance, VELLOCH_OPTIONAL(Thing))
+
 public:
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override { injector.OptionalField("Thing", Thing); }
     void Begin() override { ++begins; }
     void End() override { ++ends; }
 

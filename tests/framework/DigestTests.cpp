@@ -62,11 +62,11 @@ TEST_F(LogUtilTests, LinesArePlainAndNameRunTimeTypes) {
     LogUtil::Log("raw {0} text");
     LogUtil::LogCustomEvent(asBase, "Execute");
     LogUtil::LogCustomEvent(&asBase, "Send", digest_tests::Probe{});
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "raw {0} text");
-    EXPECT_EQ(lines[1], "[Execute] digest_tests.DerivedProbe");
-    EXPECT_EQ(lines[2], "[Send] digest_tests.DerivedProbe -> digest_tests.Probe");
-    for (auto type : types)
-        EXPECT_EQ(type, engine::LogType::Log);
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[0].text, "raw {0} text");
+    EXPECT_EQ(log.lines[1].text, "[Execute] digest_tests.DerivedProbe");
+    EXPECT_EQ(log.lines[2].text, "[Send] digest_tests.DerivedProbe -> digest_tests.Probe");
+    for (const auto& line : log.lines)
+        EXPECT_EQ(line.type, engine::LogType::Log);
     EXPECT_EQ(LogUtil::Tint("done", "yellow"), "<color=yellow>done</color>");
 }

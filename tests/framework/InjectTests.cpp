@@ -13,31 +13,23 @@ struct IThing {
 };
 struct ThingImpl : IThing {};
 
-// Members of every kind, each required or optional as the test asks.
+// Members of every kind; the subclasses ask for three of them as required or as optional.
 class Wants : public virtual Attributes::Configurable {
+    VELLOCH_CONFIGURE(Wants, Attributes::Configurable, VELLOCH_INJECT(Runner, Dispatcher))
+
 public:
-    explicit Wants(bool optional)
-        : optional(optional) {}
     Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-    void Inject(Injector& injector) override {
-        if (optional) {
-            injector.OptionalField("Interface", Interface);
-            injector.OptionalField("Implementation", Implementation);
-            injector.OptionalField("ContextAsShared", ContextAsShared);
-        } else {
-            injector.Field("Interface", Interface);
-            injector.Field("Implementation", Implementation);
-            injector.Field("ContextAsShared", ContextAsShared);
-        }
-        injector.Field("Runner", Runner);
-        injector.Field("Dispatcher", Dispatcher);
-    }
-    bool optional;
     std::shared_ptr<IThing> Interface;
     std::shared_ptr<ThingImpl> Implementation;
     std::shared_ptr<Context> ContextAsShared; // the context is a component: Ref only
     engine::Ref<IRunner> Runner;
     MessageDispatcher Dispatcher;
+};
+class WantsRequired : public Wants {
+    VELLOCH_CONFIGURE(WantsRequired, Wants, VELLOCH_INJECT(Interface, Implementation, ContextAsShared))
+};
+class WantsOptional : public Wants {
+    VELLOCH_CONFIGURE(WantsOptional, Wants, VELLOCH_OPTIONAL(Interface, Implementation, ContextAsShared))
 };
 
 using InjectTest = FrameworkTest;
@@ -46,8 +38,8 @@ TEST_F(InjectTest, MembersResolveByExactTypeAndReportWhatIsMissing) {
     TestContext& root = MakeContext("Root", nullptr, [](TestContext& c) {
         c.singletons = [](TestContext& self) { self.MapSingleton<ThingImpl>(); };
     });
-    auto required = std::make_shared<Wants>(false);
-    auto optional = std::make_shared<Wants>(true);
+    std::shared_ptr<Wants> required = std::make_shared<WantsRequired>();
+    std::shared_ptr<Wants> optional = std::make_shared<WantsOptional>();
     root.ConfigureInstance(required);
     std::vector<std::string> requiredErrors = Lines(LogType::Error);
     logs.clear();
@@ -60,20 +52,19 @@ TEST_F(InjectTest, MembersResolveByExactTypeAndReportWhatIsMissing) {
         EXPECT_EQ(wants->Runner.Get(), static_cast<IRunner*>(&root));
         EXPECT_TRUE(wants->Dispatcher);
     }
-    std::string type = TypeName(typeid(Wants));
-    EXPECT_THAT(requiredErrors, ElementsAre("Failed to GetDependency for Interface on " + type,
-                                            "Failed to GetInstance for ContextAsShared on " + type));
-    EXPECT_THAT(Lines(LogType::Error), ElementsAre("Failed to GetInstance for ContextAsShared on " + type));
+    std::string requiredType = TypeName(typeid(WantsRequired));
+    EXPECT_THAT(requiredErrors, ElementsAre("Failed to GetDependency for Interface on " + requiredType,
+                                            "Failed to GetInstance for ContextAsShared on " + requiredType));
+    EXPECT_THAT(Lines(LogType::Error), ElementsAre("Failed to GetInstance for ContextAsShared on " +
+                                                   TypeName(typeid(WantsOptional))));
 }
 
 // A base that registers a handler and receives the dispatcher; the subclass marks and lists nothing.
 struct Ping : Message {};
 class PingBase : public Controller {
+    VELLOCH_CONFIGURE(PingBase, Controller, VELLOCH_HANDLERS(Hear))
+
 public:
-    void RegisterHandlers(Gateway& gateway) override {
-        Controller::RegisterHandlers(gateway);
-        gateway.Handle(&PingBase::Hear);
-    }
     void Hear(const Ping&) { ++pings; }
     int pings = 0;
 };
@@ -108,11 +99,9 @@ public:
 };
 struct Job : CommandRequest {};
 class TypedJob : public Generic::Command<Job> {
+    VELLOCH_CONFIGURE(TypedJob, Generic::Command<Job>, VELLOCH_INJECT(Counted))
+
 public:
-    void Inject(Injector& injector) override {
-        Generic::Command<Job>::Inject(injector);
-        injector.Field("Counted", Counted);
-    }
     void Execute(const std::shared_ptr<Job>&) override { Result(); }
     std::shared_ptr<frameworktest::Counted> Counted;
 };

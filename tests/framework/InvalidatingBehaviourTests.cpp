@@ -164,7 +164,7 @@ TEST_F(InvalidatingBehaviourTests, FailingStepIsLoggedAndTheNextInvalidationSche
     component.Invalidate(true, true, false);
     Frame();
     EXPECT_EQ(component.measures, 0);
-    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(log.lines.empty());
 
     component.duringCommit = nullptr;
     component.Invalidate(false);
@@ -195,4 +195,16 @@ TEST_F(InvalidatingBehaviourTests, CallLaterRunsAtEndOfFrameOnlyForActiveCompone
     EXPECT_FALSE(component.CallLater([&] { ++calls; }));
     Frame();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(InvalidatingBehaviourTests, StoppingThePendingValidationsRoutineLetsTheNextInvalidationSchedule) {
+    // Flashing cells stop their routines on every flash: the component must not freeze.
+    Counting& component = Settled();
+    component.Invalidate();
+    component.StopAllRoutines();
+    Frame();
+    EXPECT_EQ(component.validations, 0);
+    component.Invalidate();
+    Frame();
+    EXPECT_EQ(component.validations, 1);
 }

@@ -92,8 +92,8 @@ TEST_F(InvalidatingLocalisedTests, BeginRegistersTheBundleAndLocaleChangesInvali
     LocalisationContext::locale->OnLocaleChanged.Invoke();
     loop->Step(1.0 / 30);
     EXPECT_EQ(label.commits, 1);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_NE(types[i], engine::LogType::Error) << lines[i];
+    for (std::size_t i = 0; i < log.lines.size(); ++i)
+        EXPECT_NE(log.lines[i].type, engine::LogType::Error) << log.lines[i].text;
 }
 
 TEST_F(InvalidatingLocalisedTests, SettingTheSameBundleStillMovesItsUseAndInvalidates) {
@@ -115,8 +115,9 @@ TEST_F(InvalidatingLocalisedTests, WithoutAControllerTheBundleRegistrationLogsAn
     root.AddComponent<Context>();
     engine::GameObject::Create("Label", &root).AddComponent<Label>();
     bool logged = false;
-    for (const auto& line : lines)
-        logged = logged || line == "Error registering resource bundle usage, either 'Main' doesn't have a "
-                                   "LocalisationController or a scene other than Main was run";
+    for (const auto& line : log.lines)
+        logged = logged || line.text ==
+                               "Error registering resource bundle usage, either 'Main' doesn't have a "
+                               "LocalisationController or a scene other than Main was run";
     EXPECT_TRUE(logged);
 }

@@ -93,6 +93,7 @@ TEST_F(InvalidatingManagedTests, WithoutAContextTheComponentStillLivesAndWarns) 
     auto& lone = engine::GameObject::Create("Lone");
     lone.AddComponent<Listening>();
     EXPECT_EQ(journal, (std::vector<std::string>{"OnEnable", "InitVars", "AddListeners"}));
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines[0].find("Tried to register but found no context."), std::string::npos) << lines[0];
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].text.find("Tried to register but found no context."), std::string::npos)
+        << log.lines[0].text;
 }

@@ -34,8 +34,8 @@ TEST_F(InvalidatingSceneBehaviourTests, TargetFrameRateLogsBothRatesAndSetsTheSt
     engine::Application::SetTargetFrameRate(60);
     engine::GameObject::Create("Settings").AddComponent<TargetFrameRate>();
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Frame rate std:30 web:-1");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "Frame rate std:30 web:-1");
 }
 
 TEST_F(InvalidatingSceneBehaviourTests, NeverSleepTurnsTheSleepTimeoutOff) {

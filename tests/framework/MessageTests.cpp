@@ -12,13 +12,11 @@ Journal* journal = nullptr;
 
 // A controller that writes its label to the journal for every M it hears.
 template <class M> class Hears : public Controller {
+    VELLOCH_CONFIGURE(Hears, Controller, VELLOCH_HANDLERS(Hear))
+
 public:
     explicit Hears(std::string label)
         : label(std::move(label)) {}
-    void RegisterHandlers(Gateway& gateway) override {
-        Controller::RegisterHandlers(gateway);
-        gateway.Handle(&Hears::Hear);
-    }
     void Hear(const M& message) {
         journal->push_back(label);
         if (onHear) onHear(message);
@@ -159,8 +157,9 @@ TEST_F(MessageTest, DestroyedContextsHandlersHearNothing) {
 
 // Receives the shared message itself.
 class Keeps : public Controller {
+    VELLOCH_CONFIGURE(Keeps, Controller, VELLOCH_HANDLERS(Keep))
+
 public:
-    void RegisterHandlers(Gateway& gateway) override { gateway.Handle(&Keeps::Keep); }
     void Keep(std::shared_ptr<KeptNote> message) { kept = std::move(message); }
     std::shared_ptr<KeptNote> kept;
 };

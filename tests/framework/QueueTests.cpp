@@ -18,10 +18,11 @@ struct Numbered : Message {
 
 // Writes "<number>@<frame>" for every Numbered it hears.
 class Counts : public Controller {
+    VELLOCH_CONFIGURE(Counts, Controller, VELLOCH_HANDLERS(Hear))
+
 public:
     explicit Counts(Journal& journal)
         : journal(&journal) {}
-    void RegisterHandlers(Gateway& gateway) override { gateway.Handle(&Counts::Hear); }
     void Hear(const Numbered& message) {
         journal->push_back(std::to_string(message.Number) + "@" + std::to_string(engine::Time::frameCount()));
         if (onHear) onHear(message);
@@ -29,6 +30,10 @@ public:
     std::function<void(const Numbered&)> onHear;
     Journal* journal;
 };
+
+engine::Routine Idle() {
+    co_await engine::NextFrame{};
+}
 
 class QueueTest : public FrameworkTest {
 protected:
@@ -105,6 +110,23 @@ TEST_F(QueueTest, EndedQueueDeliversNothingMore) {
     queue->Begin();
     Frames(1);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(QueueTest, DeliveryResumesWhenTheRunnersObjectIsReactivated) {
+    root->gameObject().SetActive(false);
+    Frames(1);
+    root->gameObject().SetActive(true);
+    Add(1);
+    Frames(1);
+    EXPECT_THAT(heard, ElementsAre("1@2"));
+}
+
+TEST_F(QueueTest, ARoutineAnInactiveContextCannotStartLogsTheContextAndTheReason) {
+    root->gameObject().SetActive(false);
+    EXPECT_FALSE(root->RunThread(Idle()));
+    EXPECT_THAT(Lines(LogType::Error),
+                ElementsAre("[" + root->ToString() +
+                            "] RunThread(Routine) Error: the context is disabled or its object is inactive"));
 }
 
 TEST_F(QueueTest, NextMessageIsTakenInArrivalOrder) {

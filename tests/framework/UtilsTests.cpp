@@ -195,7 +195,7 @@ TEST_F(UtilsListTests, ListEqualsComparesAsSetsOfEqualElements) {
     Named left{std::make_shared<value_object_test_types::NamedVO>("x")};
     Named right{std::make_shared<value_object_test_types::NamedVO>("x")};
     EXPECT_TRUE(ListUtils::Equals(left, right));
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 namespace utils_tests {
@@ -209,11 +209,11 @@ struct Fragile {
 TEST_F(UtilsListTests, ListEqualsLogsAFailingComparisonAndAnswersFalse) {
     std::vector<utils_tests::Fragile> one(1), other(1);
     EXPECT_FALSE(ListUtils::Equals(one, other));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(types[0], engine::LogType::Error);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
     EXPECT_EQ(
-        lines[0].rfind(
+        log.lines[0].text.rfind(
             "[ListUtils] Equals(utils_tests.Fragile[1], utils_tests.Fragile[1]) Error=cannot compare", 0),
         0u)
-        << lines[0];
+        << log.lines[0].text;
 }

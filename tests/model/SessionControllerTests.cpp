@@ -31,11 +31,9 @@ struct Heard {
 Heard* heard = nullptr;
 
 class Listener : public Controller {
+    VELLOCH_CONFIGURE(Listener, Controller, VELLOCH_HANDLERS(HandleFatal))
+
 public:
-    void RegisterHandlers(Gateway& gateway) override {
-        Controller::RegisterHandlers(gateway);
-        gateway.Handle(&Listener::HandleFatal);
-    }
     void HandleFatal(const FatalErrorMessage&) { ++heard->fatal; }
 };
 

@@ -1,6 +1,7 @@
 #include "tools/feed/FeedStats.h"
 
 #include "engine/json/JsonMapping.h"
+#include "feed/handler/FeedStore.h"
 
 namespace FeedTool {
 

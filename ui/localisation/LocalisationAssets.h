@@ -26,9 +26,8 @@ public:
 struct ResourceItem {
     std::string Name;
     std::string Value;
-
-    BOOST_DESCRIBE_STRUCT(ResourceItem, (), (Name, Value))
 };
+BOOST_DESCRIBE_STRUCT(ResourceItem, (), (Name, Value))
 
 class ResourceBundle : public Korvane::DataAsset {
 public:

@@ -2,14 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 
 namespace Quillory::Sprigo::Localisation {
-
-void LocalisationController::Inject(Velloch::Injector& injector) {
-    Controller::Inject(injector);
-    injector.Field("LocalisationModel", LocalisationModel);
-}
 
 std::string LocalisationController::LocaliseString(const std::string& key,
                                                    const std::string& resourceBundleName) const {

@@ -13,9 +13,9 @@ namespace Quillory::Sprigo::Localisation {
 
 class LocalisationController : public Velloch::Framework::Controller,
                                public Common::Localisation::ILocalisationController {
-public:
-    void Inject(Velloch::Injector& injector) override;
+    VELLOCH_CONFIGURE(LocalisationController, Controller, VELLOCH_INJECT(LocalisationModel))
 
+public:
     // An empty key comes back as it is; without a model the key comes back, with an error line.
     std::string LocaliseString(const std::string& key, const std::string& resourceBundleName) const;
     void RegisterResourceBundleUse(const std::string& resourceBundleName) override;

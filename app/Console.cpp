@@ -1,0 +1,65 @@
+#include "app/Console.h"
+
+#include "engine/core/Format.h"
+#include "feed/topics/EnumHelpers.h"
+#include "shell/ApplicationContext.h"
+#include "shell/ApplicationStateModel.h"
+#include "shell/ShellScenes.h"
+#include "shell/loading/LoadingViewModel.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace app {
+
+Console::Console()
+    : hook_(engine::PlayerLoop::AddHook(engine::FramePhase::EndOfFrame, [this] { Watch(); }))
+    , terminal_(isatty(fileno(stderr)) != 0) {}
+
+Console::~Console() {
+    Finish();
+}
+
+void Console::Finish() {
+    if (lineOpen_) std::fputc('\n', stderr);
+    lineOpen_ = false;
+}
+
+void Console::Watch() {
+    auto* context = Korvane::ShellScenes::Context();
+    if (!context) return;
+    auto state = context->Get<Korvane::ApplicationStateModel>();
+    auto loading = context->Get<Korvane::LoadingViewModel>();
+    auto connection = context->Get<Korvane::DataConnectionViewModel>();
+    if (!state || !loading || !connection) return;
+    const auto name = StreamFeeds::EnumHelpers<Korvane::ApplicationState>::Convert(state->State());
+    std::string line;
+    switch (state->State()) {
+    case Korvane::ApplicationState::StartingUp:
+        line = engine::Format("Starting up {0:P0}", loading->AssetProgress());
+        break;
+    case Korvane::ApplicationState::Started:
+        line = connection->AssetProgress() > 0
+                   ? engine::Format("Launching {0:P0}", connection->AssetProgress())
+                   : engine::Format("Started ({0:P0})", loading->AssetProgress());
+        break;
+    default:
+        line = std::string(name);
+    }
+    if (line == last_) return;
+    last_ = line;
+    Show(line, state->State() == Korvane::ApplicationState::ShutDown);
+}
+
+void Console::Show(const std::string& line, bool final) {
+    if (terminal_) {
+        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+        lineOpen_ = true;
+        if (final) Finish();
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    std::fflush(stderr);
+}
+
+} // namespace app

@@ -1,0 +1,109 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// A local folder becomes a file URL with a trailing slash.
+std::string ContentUrl(const std::string& target) {
+    if (target.find("://") != std::string::npos) return target;
+    std::string path = std::filesystem::absolute(target).lexically_normal().string();
+    return "file://" + path;
+}
+
+std::string Token(const Options& options) {
+    if (!options.tokenFile.empty()) {
+        std::ifstream in(options.tokenFile);
+        if (!in) throw std::runtime_error("cannot read the token file " + options.tokenFile);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return Trimmed(text.str());
+    }
+    const char* fromEnvironment = std::getenv("TIMING_TOKEN");
+    return fromEnvironment ? fromEnvironment : "";
+}
+
+} // namespace
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int width = 0, height = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [widthEnd, widthError] = std::from_chars(begin, begin + x, width);
+    auto [heightEnd, heightError] = std::from_chars(begin + x + 1, end, height);
+    if (widthError != std::errc() || heightError != std::errc() || widthEnd != begin + x ||
+        heightEnd != end) {
+        return std::nullopt;
+    }
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return std::nullopt;
+    return std::pair{width, height};
+}
+
+void AddOptions(CLI::App& program, Options& options) {
+    program.add_flag("--headless", options.headless, "Run without a window");
+    program.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    program.add_option("--seconds", options.seconds, "Stop after this many seconds")
+        ->check(CLI::NonNegativeNumber);
+    program.add_option("--screenshot", options.screenshot,
+                       "Write the last frame to this PNG file when the run ends");
+    program.add_option("--size", options.size, "Screen size in pixels, WxH")
+        ->check([](const std::string& text) {
+            return ParseSize(text) ? std::string() : std::string("expected WxH, for instance 1280x720");
+        });
+    static const std::map<std::string, engine::LogType> levels{{"info", engine::LogType::Log},
+                                                               {"warning", engine::LogType::Warning},
+                                                               {"error", engine::LogType::Error}};
+    program.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
+        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+    program.add_option("--report", options.report,
+                       "Write a JSON summary of the module's state here at the end");
+
+    auto addSession = [&](CLI::App* command) {
+        command->add_option("--circuit", options.circuit, "The meeting's place name");
+        command->add_option("--official-name", options.officialName, "The event's official name");
+        command->add_option("--token-file", options.tokenFile,
+                            "Read the access token from this file (else from TIMING_TOKEN)");
+        command->callback([&options, command] { options.mode = command->get_name(); });
+    };
+    auto* replay = program.add_subcommand("replay", "Replay an archived session from a folder or URL");
+    replay->add_option("source", options.target, "The session's folder or content URL")->required();
+    addSession(replay);
+    auto* live = program.add_subcommand("live", "Follow a live session from a streaming hub");
+    live->add_option("hub", options.target, "The hub URL, for instance https://host/signalr")->required();
+    live->add_option("--query", options.query, "An extra query string for the hub connection");
+    addSession(live);
+}
+
+std::optional<Korvane::ShellSessionInfoDTO> SessionDescription(const Options& options) {
+    if (options.mode.empty()) return std::nullopt;
+    Korvane::ShellSessionInfoDTO description;
+    description.IsLive = options.mode == "live";
+    description.CircuitName = options.circuit;
+    description.OfficialName = options.officialName;
+    description.JwtToken = Token(options);
+    if (description.IsLive) {
+        description.SignalRUrl = options.target;
+        description.SignalRQS = options.query;
+    } else {
+        description.CdnBaseUrl = ContentUrl(options.target);
+    }
+    return description;
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+// The timing program's command line: the run options and the session to launch.
+#pragma once
+
+#include "engine/core/Log.h"
+#include "shell/ShellSessionInfoDTO.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::string size = "1280x720";
+    engine::LogType logLevel = engine::LogType::Log;
+    std::string report;     // --report FILE
+    std::string screenshot; // --screenshot FILE: the last frame as PNG
+
+    // The launch: "replay" with a folder or URL, or "live" with a hub URL.
+    std::string mode;
+    std::string target;
+    std::string circuit;
+    std::string officialName;
+    std::string query;
+    std::string tokenFile;
+};
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text);
+
+// Adds the options and the replay and live subcommands to the program.
+void AddOptions(CLI::App& program, Options& options);
+
+// The session description a host would send, or none without a launch; throws std::runtime_error when the
+// token file cannot be read.
+std::optional<Korvane::ShellSessionInfoDTO> SessionDescription(const Options& options);
+
+} // namespace app

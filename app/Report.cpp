@@ -1,0 +1,98 @@
+#include "app/Report.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/scene/SceneManager.h"
+#include "feed/streaming/OmbrixService.h"
+#include "feed/topics/EnumHelpers.h"
+#include "model/SessionModel.h"
+#include "playback/PlaybackModel.h"
+#include "shell/ApplicationContext.h"
+#include "shell/ApplicationStateModel.h"
+#include "shell/ShellScenes.h"
+#include "shell/bridge/ShellBridge.h"
+
+#include <fstream>
+
+namespace app {
+
+namespace {
+
+using Korvane::ApplicationContext;
+
+void AddApplication(boost::json::object& report, ApplicationContext& context) {
+    auto state = context.Get<Korvane::ApplicationStateModel>();
+    report["ApplicationState"] = std::string(StreamFeeds::EnumHelpers<Korvane::ApplicationState>::Convert(
+        state ? state->State() : Korvane::ApplicationState::None));
+}
+
+// The launch description without its token; the query string's values masked.
+boost::json::value Description(const Korvane::ShellSessionInfoDTO& description) {
+    const boost::json::value masked =
+        engine::json::Parse(Korvane::ShellBridge::MaskedLaunchText(engine::json::Serialize(description)));
+    boost::json::object json;
+    for (const auto& entry : masked.as_object())
+        if (entry.key() != "JwtToken") json[entry.key()] = entry.value();
+    return json;
+}
+
+void AddSession(boost::json::object& report, ApplicationContext& context) {
+    auto session = context.Get<Korvane::SessionModel>();
+    if (!session) return;
+    boost::json::object json;
+    json["IsLive"] = session->IsLive();
+    if (session->ShellSessionInfo()) json["Description"] = Description(*session->ShellSessionInfo());
+    if (const auto& info = session->SessionInfo()) {
+        json["Key"] = info->Key;
+        json["Type"] = info->Type;
+        json["Name"] = info->Name;
+    }
+    report["Session"] = std::move(json);
+}
+
+const char* PlayStateName(Korvane::PlayState state) {
+    static constexpr const char* names[] = {"Unknown", "Stopped", "Buffering",
+                                            "Playing", "Paused",  "Scrubbing"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < std::size(names) ? names[index] : "Unknown";
+}
+
+void AddPlayback(boost::json::object& report, ApplicationContext& context) {
+    auto service = context.Get<StreamFeeds::OmbrixService>();
+    auto playback = context.Get<Korvane::PlaybackModel>();
+    if (!service || !service->Processor || !playback) return; // the feed does not run
+    boost::json::object json;
+    json["PlayState"] = PlayStateName(playback->GetPlayState());
+    json["CurrentTime"] = engine::Format("{0:F3}", playback->GetCurrentTime());
+    json["FirstDeltaTime"] = engine::Format("{0}", playback->GetFirstDeltaTime());
+    json["LastDeltaTime"] = engine::Format("{0}", playback->GetLastDeltaTime());
+    report["Playback"] = std::move(json);
+}
+
+} // namespace
+
+std::string BuildReport() {
+    boost::json::object report;
+    report["ApplicationState"] = "None";
+    report["Scene"] = engine::SceneManager::GetActiveScene().name();
+    if (ApplicationContext* context = Korvane::ShellScenes::Context()) {
+        AddApplication(report, *context);
+        AddSession(report, *context);
+        AddPlayback(report, *context);
+    }
+    return engine::json::Write(report);
+}
+
+bool WriteReport(const std::string& file) {
+    std::ofstream out(file, std::ios::trunc);
+    out << BuildReport() << '\n';
+    if (!out) {
+        engine::Log::Error("Cannot write the report to {0}", file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace app

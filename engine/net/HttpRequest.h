@@ -1,0 +1,104 @@
+#pragma once
+// One HTTP (or file://) request and its response. Made and read on the main thread; sent by HttpClient,
+// which completes it in the completions phase of a later frame. A routine that co_awaits a request and
+// is stopped or destroyed cancels it.
+//
+//     auto request = engine::net::HttpRequest::Get(url);
+//     co_await engine::net::HttpClient::Instance().Send(request);
+//     if (request->Succeeded()) Use(request->ResponseBody());
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/net/HttpHeaders.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine::net {
+
+enum class HttpMethod { Get, Head, Post };
+
+class HttpRequest : public AsyncOperation {
+public:
+    static std::shared_ptr<HttpRequest> Get(std::string url);
+    static std::shared_ptr<HttpRequest> Head(std::string url);
+    static std::shared_ptr<HttpRequest> Post(std::string url, std::string body, std::string contentType);
+
+    // Request. Set before sending.
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    HttpHeaders requestHeaders;
+    std::string requestBody;
+    double timeoutSeconds = 0; // whole transfer; 0 = none
+    double connectTimeoutSeconds = 15;
+    bool followRedirects = true;
+    int maxRedirects = 8;
+    bool useCache = false;                             // GET only: served from and stored into the disk cache
+    std::int64_t maxBodyBytes = std::int64_t(1) << 31; // larger bodies fail the request
+
+    // Response. Read once done.
+    long status() const { return status_; }
+    const HttpHeaders& responseHeaders() const { return responseHeaders_; }
+    const std::string& ResponseBody() const { return body_; }
+    std::string TakeBody() { return std::move(body_); }
+    // Transport failure (resolve, connect, TLS, time-out, cancel); empty when a response arrived.
+    const std::string& error() const { return error_; }
+    bool Succeeded() const { return isDone() && error_.empty() && status_ >= 200 && status_ < 300; }
+    bool cancelled() const { return cancelled_; }
+    bool fromCache() const { return fromCache_; }
+    std::int64_t bytesReceived() const { return bytesReceived_; }
+    // Content-Length of the response, or -1.
+    std::int64_t expectedBytes() const { return expectedBytes_; }
+
+    // Called on the main thread as bytes arrive (received, expected or -1).
+    std::function<void(std::int64_t, std::int64_t)> onProgress;
+
+    // Cancels a running request: it completes with the error "cancelled".
+    void Abort();
+
+private:
+    friend class HttpClient;
+    friend class HttpTransfer;
+    void Finish(long status, std::string error);
+
+    long status_ = 0;
+    HttpHeaders responseHeaders_;
+    std::string body_;
+    std::string error_;
+    bool cancelled_ = false;
+    bool fromCache_ = false;
+    bool sent_ = false;
+    std::int64_t bytesReceived_ = 0;
+    std::int64_t expectedBytes_ = -1;
+    std::function<void()> abort_;
+};
+
+namespace detail {
+// Awaiting a request: a routine that ends while it waits cancels the request.
+struct HttpRequestAwaiter {
+    std::shared_ptr<HttpRequest> request;
+    bool suspended = false;
+    HttpRequestAwaiter(std::shared_ptr<HttpRequest> r)
+        : request(std::move(r)) {}
+    HttpRequestAwaiter(HttpRequestAwaiter&& other) noexcept
+        : request(std::move(other.request))
+        , suspended(other.suspended) {}
+    ~HttpRequestAwaiter() {
+        if (suspended && request && !request->isDone()) request->Abort();
+    }
+    bool await_ready() const noexcept { return !request || request->isDone(); }
+    void await_suspend(Routine::Handle routine) {
+        suspended = true;
+        engine::detail::Suspend(routine, engine::detail::WaitKind::Condition, 0,
+                                [op = request] { return op->isDone(); });
+    }
+    void await_resume() noexcept { suspended = false; }
+};
+} // namespace detail
+
+inline detail::HttpRequestAwaiter operator co_await(std::shared_ptr<HttpRequest> request) {
+    return {std::move(request)};
+}
+
+} // namespace engine::net

@@ -1,0 +1,77 @@
+#include "engine/net/UrlText.h"
+
+#include <cctype>
+
+namespace engine::net {
+
+namespace {
+bool IsUnreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+std::string PercentEncode(std::string_view text) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (IsUnreserved(c)) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(digits[c >> 4]);
+            out.push_back(digits[c & 15]);
+        }
+    }
+    return out;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out.push_back(static_cast<char>(high * 16 + low));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::string RedactUrl(std::string_view url) {
+    std::size_t query = url.find('?');
+    if (query == std::string_view::npos) return std::string(url);
+    std::size_t fragment = url.find('#', query);
+    std::string_view tail = fragment == std::string_view::npos ? std::string_view() : url.substr(fragment);
+    std::string_view pairs = url.substr(query + 1, fragment == std::string_view::npos ? std::string_view::npos
+                                                                                      : fragment - query - 1);
+    std::string out(url.substr(0, query + 1));
+    bool first = true;
+    while (!pairs.empty() || first) {
+        std::size_t end = pairs.find('&');
+        std::string_view pair = pairs.substr(0, end);
+        if (!first) out.push_back('&');
+        std::size_t equals = pair.find('=');
+        out.append(pair.substr(0, equals));
+        if (equals != std::string_view::npos) out.append("=***");
+        first = false;
+        if (end == std::string_view::npos) break;
+        pairs.remove_prefix(end + 1);
+    }
+    out.append(tail);
+    return out;
+}
+
+} // namespace engine::net

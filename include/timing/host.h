@@ -1,0 +1,73 @@
+/*
+ * The timing module's C interface for a native host.
+ *
+ * One module runs in a process at a time. Every function returns a status code; timing_status_name
+ * names it. All functions are called from one thread, the host's main thread: the module runs its
+ * frames there, and calls into the module made with timing_call are queued and delivered on it between
+ * frames (in the next frame run). A text argument is copied before the call returns. What the module
+ * hands the host (the method name and argument of a callback) lives only until the callback returns.
+ *
+ * Bridge methods (timing_call): "LaunchLiveMode" and "LaunchReplayMode" (the session description as
+ * JSON), "SetSafeAreaInsets" (JSON), "SetScreenOrientation" (an orientation name), "SetScreenSleepTimeout"
+ * and "SetTargetFPS" (a decimal integer), "RestartAudio" (no argument).
+ * Calls to the host (the callback): "shellBridgeInitialised" and "closeEmbeddedApplication" (argument
+ * NULL) and "logAnalytics" (the event as JSON).
+ */
+#ifndef TIMING_HOST_H
+#define TIMING_HOST_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct timing_module timing_module;
+
+typedef enum timing_status {
+    TIMING_OK = 0,
+    TIMING_ERROR_INVALID_ARGUMENT = -1, /* a null handle or pointer, a size out of range, a bad argument */
+    TIMING_ERROR_UNKNOWN_METHOD = -2,   /* no bridge method of that name */
+    TIMING_ERROR_BAD_STATE = -3,        /* a second module in the process, or a call on a destroyed one */
+    TIMING_ERROR_INTERNAL = -4          /* the module failed; its log says why */
+} timing_status;
+
+/* The module's calls to the host; argument is NULL for methods without one. */
+typedef void (*timing_host_callback)(void* user_data, const char* method, const char* argument);
+
+typedef enum timing_clock {
+    TIMING_CLOCK_REAL = 0,     /* frames follow the wall clock */
+    TIMING_CLOCK_SIMULATED = 1 /* each frame lasts exactly the time it is run for (tests, scripts) */
+} timing_clock;
+
+/* Creates the module on an off-screen surface of width x height pixels and starts it up. */
+timing_status timing_create(int width, int height, timing_clock clock, timing_host_callback callback,
+                            void* user_data, timing_module** module);
+
+/* The same in a window of width x height pixels (resizable); its close button asks the module to
+ * close, which ends in "closeEmbeddedApplication". TIMING_ERROR_INTERNAL when no window can be opened. */
+timing_status timing_create_window(int width, int height, timing_clock clock, timing_host_callback callback,
+                                   void* user_data, timing_module** module);
+
+/* Writes the module's current frame to a PNG file at path. */
+timing_status timing_screenshot(timing_module* module, const char* path);
+
+/* Queues a call of a bridge method; argument may be NULL for methods that take none. A launch
+ * description that cannot be launched (not JSON, no SignalRUrl for live, no CdnBaseUrl for replay),
+ * or a number that is not an integer, is refused with TIMING_ERROR_INVALID_ARGUMENT and changes nothing. */
+timing_status timing_call(timing_module* module, const char* method, const char* argument);
+
+/* Runs one frame that lasts delta_seconds (0 < delta_seconds <= 10). */
+timing_status timing_run_frame(timing_module* module, double delta_seconds);
+
+/* Runs frames at the target frame rate until seconds have passed on the module's clock. */
+timing_status timing_run_for(timing_module* module, double seconds);
+
+/* Shuts the module down at once and frees it; module may be NULL. */
+timing_status timing_destroy(timing_module* module);
+
+const char* timing_status_name(timing_status status);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TIMING_HOST_H */

@@ -1,0 +1,124 @@
+#include "model/cells/PositionVO.h"
+
+namespace Korvane::Timing {
+
+using cell_detail::Store;
+
+TimeSensitiveDataVO& TimeSensitiveDataVO::SetTimestamp(double value) {
+    if (value == _timestamp) return *this;
+    IsRewind = value < _timestamp;
+    _timestamp = value;
+    TimeChanged();
+    return *this;
+}
+
+int PositionVO::GetPositionChanged() const {
+    return HasPosChanged() ? lastPositionChangedValue : 0;
+}
+
+bool PositionVO::IsOnTrack() const {
+    switch (_positionState) {
+    case PositionState::PitIn:
+    case PositionState::KO:
+    case PositionState::Stopped:
+    case PositionState::Retired:
+        return false;
+    default:
+        return true;
+    }
+}
+
+PositionVO& PositionVO::SetPositionState(PositionState value) {
+    if (value == _positionState) return *this;
+    _previousState = _positionState;
+    _positionState = value;
+    OnPositionStateChanged.Invoke(value);
+    return *this;
+}
+
+PositionVO& PositionVO::SetOnTrackPositionState(PositionState value) {
+    if (Store(_onTrackPositionState, value)) OnOnTrackPositionStateChanged.Invoke(value);
+    return *this;
+}
+
+PositionVO& PositionVO::SetPositionLabel(int value, double timestamp) {
+    SetTimestamp(timestamp);
+    return SetPositionLabel(value);
+}
+
+PositionVO& PositionVO::SetPositionLabel(int value) {
+    if (!IsRewind && _positionLabel != 0) {
+        const int change = _positionLabel - value;
+        SetPositionChange(change);
+        if (change != 0) {
+            lastPositionChangedValue = change;
+            lastPositionChangedTimestamp = Timestamp() + POSITION_CHANGED_LIFETIME;
+        }
+    } else {
+        // A seek backwards (or the first label) ends any shown change.
+        SetPositionChange(0);
+        lastPositionChangedTimestamp = 0;
+    }
+    if (Store(_positionLabel, value)) OnPositionLabelChanged.Invoke(value);
+    return *this;
+}
+
+PositionVO& PositionVO::SetPositionChange(int value) {
+    if (Store(_positionChange, value)) OnPositionChangeChanged.Invoke(value);
+    return *this;
+}
+
+PositionVO& PositionVO::SetTeamColor(engine::Color32 value) {
+    if (value.r == _teamColor.r && value.g == _teamColor.g && value.b == _teamColor.b &&
+        value.a == _teamColor.a)
+        return *this;
+    _teamColor = value;
+    OnTeamColourChanged.Invoke(value);
+    return *this;
+}
+
+PositionVO& PositionVO::SetDriverLabel(std::string_view value) {
+    if (!_driverLabel.empty() && _driverLabel == value) return *this;
+    _driverLabel.assign(value);
+    OnDriverLabelChanged.Invoke(_driverLabel);
+    return *this;
+}
+
+PositionVO& PositionVO::SetDriverFullName(std::string_view value) {
+    if (Store(_driverFullName, value)) OnDriverFullNameChanged.Invoke(_driverFullName);
+    return *this;
+}
+
+PositionVO& PositionVO::SetTeamName(std::string_view value) {
+    if (Store(_teamName, value)) OnTeamNameChanged.Invoke(_teamName);
+    return *this;
+}
+
+PositionVO& PositionVO::SetHeadShotUrl(std::string_view value) {
+    Store(_headshotUrl, value);
+    return *this;
+}
+
+PositionVO& PositionVO::SetRacingNumber(std::string_view value) {
+    Store(_racingNumber, value);
+    OnRacingNumberChanged.Invoke(_racingNumber);
+    return *this;
+}
+
+PositionState PositionVO::GetState(const PositionVO* position, const StreamFeeds::DriverLine* dto,
+                                   bool considerPosChange) {
+    int shown = 0;
+    if (considerPosChange && position && position->HasPosChanged())
+        shown = position->lastPositionChangedValue;
+    if (!dto) return PositionState::Hidden;
+    if (!dto->ShowPosition) return PositionState::Hidden;
+    if (dto->Retired) return PositionState::Retired;
+    if (dto->Stopped) return PositionState::Stopped;
+    if (shown > 0) return PositionState::PositionsGained;
+    if (shown < 0) return PositionState::PositionsLost;
+    if (dto->InPit) return PositionState::Pit;
+    if (dto->PitOut) return PositionState::PitOut;
+    return PositionState::OnTrack;
+}
+
+} // namespace Korvane::Timing

@@ -1,0 +1,37 @@
+// One mini-sector of a sector time, with the feed's status.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "feed/topics/TimingValueFlags.h"
+#include "framework/values/BindableObject.h"
+#include "model/cells/CellSupport.h"
+
+namespace Korvane::Timing {
+
+class SegmentVO : public ValueObject {
+public:
+    engine::Event<StreamFeeds::TimingValueFlags> OnStateChanged;
+
+    static std::shared_ptr<SegmentVO> InstanceOf() { return std::make_shared<SegmentVO>(); }
+    static std::shared_ptr<SegmentVO> InstanceOf(const ValueObjectPtr& existing) {
+        return cell_detail::Reuse<SegmentVO>(existing);
+    }
+    static std::shared_ptr<SegmentVO> GetInstance() { return InstanceOf(); }
+
+    StreamFeeds::TimingValueFlags Status() const { return _status; }
+    SegmentVO& SetStatus(StreamFeeds::TimingValueFlags value) {
+        if (cell_detail::Store(_status, value)) OnStateChanged.Invoke(value);
+        return *this;
+    }
+
+    // The feed status by exact value: 2049, 2051, 2052 and 2048 keep a meaning, anything else is None.
+    static StreamFeeds::TimingValueFlags GetState(StreamFeeds::TimingValueFlags status);
+
+private:
+    StreamFeeds::TimingValueFlags _status = StreamFeeds::TimingValueFlags::None;
+};
+
+using SegmentVOHolder = Quillory::Common::Model::VO::BindableObject<std::shared_ptr<SegmentVO>>;
+using SegmentVOHolderPtr = std::shared_ptr<SegmentVOHolder>;
+
+} // namespace Korvane::Timing

@@ -1,0 +1,61 @@
+// Difference cells: a time cell whose text is a signed difference between two drivers, with its own
+// faster-or-slower state beside the inherited time state.
+#pragma once
+
+#include "model/cells/TimeVO.h"
+
+namespace Korvane::Timing {
+
+class TimeDiffVO : public TimeVO {
+public:
+    // The difference state; the inherited TimeState pair stays reachable as TimeVO::OnStateChanged.
+    engine::Event<DataOffsetState> OnStateChanged;
+    engine::Event<const TimeVOPtr&> OnTimeChanged;
+    engine::Event<const TimeVOPtr&> OnTime2Changed;
+
+    using TimeVO::SetState;
+    DataOffsetState State() const { return _state; }
+    TimeDiffVO& SetState(DataOffsetState value) {
+        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(value);
+        return *this;
+    }
+
+    const TimeVOPtr& Time() const { return _time; }
+    const TimeVOPtr& Time2() const { return _time2; }
+    TimeDiffVO& SetTime(const TimeVOPtr& value) {
+        if (_time != value) {
+            _time = value;
+            OnTimeChanged.Invoke(_time);
+        }
+        return *this;
+    }
+    TimeDiffVO& SetTime2(const TimeVOPtr& value) {
+        if (_time2 != value) {
+            _time2 = value;
+            OnTime2Changed.Invoke(_time2);
+        }
+        return *this;
+    }
+
+private:
+    TimeVOPtr _time;
+    TimeVOPtr _time2;
+    DataOffsetState _state = DataOffsetState::Unknown;
+};
+
+template <class C> class TimeDiffCell : public TimeDiffVO {
+public:
+    static std::shared_ptr<C> InstanceOf() { return std::make_shared<C>(); }
+    static std::shared_ptr<C> GetInstance() { return InstanceOf(); }
+    static std::shared_ptr<C> GetInstance(const TimeVOPtr& existing) {
+        return cell_detail::Reuse<C>(existing);
+    }
+};
+
+class LapTimeDiffVO : public TimeDiffCell<LapTimeDiffVO> {};
+class BestLapTimeDiffVO : public TimeDiffCell<BestLapTimeDiffVO> {};
+class IntervalDiffVO : public TimeDiffCell<IntervalDiffVO> {};
+// Not final: the team-coloured sector cell of the circuit map derives from it.
+class SectorTimeDiffVO : public TimeDiffCell<SectorTimeDiffVO> {};
+
+} // namespace Korvane::Timing

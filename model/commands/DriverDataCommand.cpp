@@ -1,0 +1,176 @@
+#include "model/commands/DriverDataCommand.h"
+
+#include "engine/core/Log.h"
+#include "framework/utils/ColourUtils.h"
+
+#include <algorithm>
+
+namespace Korvane::Timing {
+
+using namespace StreamFeeds;
+
+void DriverDataCommand::Execute() {
+    Process(std::dynamic_pointer_cast<DriverDataCommandRequest>(Payload()));
+}
+
+void DriverDataCommand::Process(const std::shared_ptr<DriverDataCommandRequest>& request) {
+    _request = request;
+    const OmbrixData2* keyframe = Keyframe();
+    if (!keyframe || !keyframe->DriverList || keyframe->DriverList->empty()) return Failure();
+    RowListPtr rows = request->DriverData2;
+    if (!rows || rows->empty()) {
+        rows = Process(*keyframe->DriverList);
+        if (!rows) return;
+    }
+    UpdateRows(*rows, *keyframe->DriverList);
+    UpdateOverallBestData(keyframe->TimingStats.get());
+}
+
+RowListPtr DriverDataCommand::Process(const DriverList& driverList) {
+    if (driverList.empty()) {
+        Failure();
+        return nullptr;
+    }
+    auto rows = std::make_shared<RowList>();
+    for (const auto& [number, driver] : driverList) {
+        if (!driver || !driver->Line) continue;
+        try {
+            rows->push_back(CellHolder::InstanceOf(MakeRow(*driver)));
+        } catch (const std::exception& e) {
+            engine::Log::Error("[{0}] Process({1}) failed to build data for {2}", ToString(), "DriverList",
+                               number);
+        }
+    }
+    return rows;
+}
+
+std::shared_ptr<DriverDataVO> DriverDataCommand::MakeRow(const Driver& driver) const {
+    auto row = DriverDataVO::InstanceOf();
+    row->SetRacingNumber(driver.RacingNumber);
+    auto position = PositionVO::InstanceOf();
+    position->SetDriverLabel(driver.Tla)
+        .SetDriverFullName(driver.LastName)
+        .SetTeamName(driver.TeamName)
+        .SetHeadShotUrl(driver.HeadshotUrl)
+        .SetTeamColor(TeamColourOf(driver))
+        .SetRacingNumber(driver.RacingNumber);
+    row->Set(*row->_position2, position);
+    return row;
+}
+
+void DriverDataCommand::UpdateRows(const RowList& rows, const DriverList& driverList) {
+    if (rows.empty()) return Failure();
+    auto updated = GetDefaultDriverDataList();
+    updated->reserve(updated->size() + driverList.size());
+    // Cars that left the driver list lose their row; cars that joined it get one.
+    for (const CellHolderPtr& holder : rows) {
+        auto* row = holder ? dynamic_cast<DriverDataVO*>(holder->Value().get()) : nullptr;
+        if (!row || !driverList.Contains(row->RacingNumber())) continue;
+        try {
+            updated->push_back(UpdateDriver(holder));
+        } catch (const std::exception& e) {
+            engine::Log::Error("[{0}] Process({1}) Failed to update {2}", ToString(), "DriverData2",
+                               row->RacingNumber());
+        }
+    }
+    for (const auto& [number, driver] : driverList) {
+        if (!driver || !driver->Line) continue;
+        const bool known = std::any_of(rows.begin(), rows.end(), [&](const CellHolderPtr& holder) {
+            auto* row = holder ? dynamic_cast<DriverDataVO*>(holder->Value().get()) : nullptr;
+            return row && row->RacingNumber() == number;
+        });
+        if (!known) updated->push_back(UpdateDriver(CellHolder::InstanceOf(MakeRow(*driver))));
+    }
+    if (!AnswersWithRows()) return;
+    auto sorted = SortData(*updated);
+    auto response = DriverDataCommandResponse::InstanceOf();
+    response->SetDriverData2(std::move(sorted));
+    Result(Quillory::Velloch::Framework::Commands::CommandResponsePtr(response));
+}
+
+CellHolderPtr DriverDataCommand::UpdateDriver(const CellHolderPtr& data) {
+    if (auto* row = dynamic_cast<DriverDataVO*>(data->Value().get())) {
+        try {
+            UpdateDriver(*row);
+        } catch (const std::exception& e) {
+            engine::Log::Error("[{0}] UpdateDriver({1}) error={2}", ToString(), row->RacingNumber(),
+                               e.what());
+        }
+    }
+    return data;
+}
+
+RowListPtr DriverDataCommand::SortData(const RowList& driverData) {
+    auto sorted = std::make_shared<RowList>(driverData);
+    std::stable_sort(sorted->begin(), sorted->end(), [](const CellHolderPtr& a, const CellHolderPtr& b) {
+        return a->Value()->Order() < b->Value()->Order();
+    });
+    return sorted;
+}
+
+const DriverLine* DriverDataCommand::GetTimingLine(std::string_view racingNumber) const {
+    const OmbrixData2* keyframe = Keyframe();
+    if (!keyframe) return nullptr;
+    auto page = keyframe->TimingData();
+    if (!page) return nullptr;
+    const auto* line = page->GetLines().Find(racingNumber);
+    return line ? line->get() : nullptr;
+}
+
+const Driver* DriverDataCommand::GetDriver(std::string_view racingNumber) const {
+    const OmbrixData2* keyframe = Keyframe();
+    if (!keyframe || !keyframe->DriverList) return nullptr;
+    const auto* driver = keyframe->DriverList->Find(racingNumber);
+    return driver ? driver->get() : nullptr;
+}
+
+const TimingStats::LineEntry* DriverDataCommand::GetTimingStats(std::string_view racingNumber) const {
+    const OmbrixData2* keyframe = Keyframe();
+    if (!keyframe || !keyframe->TimingStats) return nullptr;
+    const auto* entry = keyframe->TimingStats->Lines.Find(racingNumber);
+    return entry ? entry->get() : nullptr;
+}
+
+const TimingAppLine* DriverDataCommand::GetTimingAppData(std::string_view racingNumber) const {
+    const OmbrixData2* keyframe = Keyframe();
+    if (!keyframe || !keyframe->TimingAppData) return nullptr;
+    const auto* line = keyframe->TimingAppData->Lines.Find(racingNumber);
+    return line ? line->get() : nullptr;
+}
+
+const StreamLibrary::Array<std::shared_ptr<TimingAppLine::TyreStint>>*
+DriverDataCommand::GetTimingStints(std::string_view racingNumber) const {
+    const TimingAppLine* line = GetTimingAppData(racingNumber);
+    return line ? &line->Stints : nullptr;
+}
+
+std::optional<int> DriverDataCommand::GetPositionDelta(std::string_view racingNumber,
+                                                       const DriverLine* timing) const {
+    const TimingAppLine* app = GetTimingAppData(racingNumber);
+    if (!app || !timing) return std::nullopt;
+    std::int32_t grid = 0;
+    if (!engine::TryParseInt(app->GridPos, grid)) return std::nullopt;
+    return grid - timing->Line;
+}
+
+bool DriverDataCommand::IsActiveColumn(ColumnName column) const {
+    return DriverDataModel && DriverDataModel->IsActiveColumn(column);
+}
+
+bool DriverDataCommand::IsActiveColumn(std::initializer_list<ColumnName> columns) const {
+    for (ColumnName column : columns)
+        if (IsActiveColumn(column)) return true;
+    return false;
+}
+
+engine::Color32 TeamColourOf(const Driver& driver) {
+    try {
+        return Quillory::Common::Util::ColourUtils::ToColor32(driver.TeamColour);
+    } catch (const std::exception&) {
+        engine::Log::Warning("Team colour \"{0}\" of car {1} is not a colour; shown in grey",
+                             driver.TeamColour, driver.RacingNumber);
+        return engine::Color32{128, 128, 128, 255};
+    }
+}
+
+} // namespace Korvane::Timing

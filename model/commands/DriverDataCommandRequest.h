@@ -1,0 +1,58 @@
+// The requests of the row commands and the answer of a tabular build: the new sorted row list.
+#pragma once
+
+#include "feed/processor/OmbrixData2.h"
+#include "framework/commands/CommandRequest.h"
+#include "framework/commands/CommandResponse.h"
+#include "model/rows/CellHolder.h"
+
+namespace Korvane::Timing {
+
+class DriverDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
+    RowListPtr DriverData2;
+
+    DriverDataCommandRequest& SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
+        Keyframe = std::move(value);
+        return *this;
+    }
+    DriverDataCommandRequest& SetDriverData2(RowListPtr value) {
+        DriverData2 = std::move(value);
+        return *this;
+    }
+
+protected:
+    DriverDataCommandRequest() = default;
+};
+
+template <class R> class DriverDataRequestOf : public DriverDataCommandRequest {
+public:
+    static std::shared_ptr<R> InstanceOf() { return std::make_shared<R>(); }
+};
+
+// Once per new snapshot: the rows of the page's grids.
+class TabularDriverDataCommandRequest : public DriverDataRequestOf<TabularDriverDataCommandRequest> {};
+// Once per clock tick, without a responder: telemetry and map positions.
+class PhysicalDriverDataCommandRequest : public DriverDataRequestOf<PhysicalDriverDataCommandRequest> {};
+// After each tabular request: the two-driver comparison.
+class DriverBattleCommandRequest : public DriverDataRequestOf<DriverBattleCommandRequest> {};
+class DataCompareCommandRequest : public DriverDataRequestOf<DataCompareCommandRequest> {};
+
+class DriverDataCommandResponse : public Quillory::Velloch::Framework::Commands::CommandResponse {
+public:
+    static std::shared_ptr<DriverDataCommandResponse> InstanceOf() {
+        return std::make_shared<DriverDataCommandResponse>();
+    }
+
+    RowListPtr DriverData2;
+    // Never set by the row commands.
+    std::shared_ptr<std::vector<std::shared_ptr<Quillory::Common::Model::VO::ValueObject>>> DriverData;
+
+    DriverDataCommandResponse& SetDriverData2(RowListPtr value) {
+        DriverData2 = std::move(value);
+        return *this;
+    }
+};
+
+} // namespace Korvane::Timing

@@ -1,0 +1,127 @@
+#include "shell/ApplicationContext.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
+#include "feed/start/InitFeedCommandRequest.h"
+#include "feed/streaming/OmbrixModel.h"
+#include "feed/streaming/OmbrixService.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "framework/messages/MessageQueue.h"
+#include "model/InitSessionModelCommand.h"
+#include "model/SessionController.h"
+#include "model/SessionModel.h"
+#include "playback/PlaybackController.h"
+#include "playback/PlaybackModel.h"
+#include "shell/ApplicationStateModel.h"
+#include "shell/FeedStartPending.h"
+#include "shell/addressable/LoadAddressablesByLabelsCommand.h"
+#include "shell/addressable/LoadAddressablesByLabelsRequest.h"
+#include "shell/bridge/BridgeMessages.h"
+#include "shell/config/ApplicationConfigModel.h"
+#include "shell/config/LoadConfigurationCommand.h"
+#include "shell/data/PagesData.h"
+#include "shell/error/ErrorFlow.h"
+#include "shell/loading/LoadingViewModel.h"
+#include "shell/navigation/NavigationCommands.h"
+#include "shell/screen/ScreenController.h"
+#include "shell/startup/ApplicationStartUpCommand.h"
+#include "shell/startup/LoadApplicationDataCommand.h"
+#include "shell/state/ApplicationStateController.h"
+#include "shell/state/ApplicationStateMessages.h"
+#include "shell/state/LaunchSessionCommand.h"
+#include "shell/state/ShutDownCommand.h"
+#include "shell/viewport/PopulateViewportConfigModelCommand.h"
+#include "ui/localisation/LocalisationCommands.h"
+#include "ui/localisation/LocalisationController.h"
+
+namespace Korvane {
+
+using namespace Quillory::Sprigo::Localisation;
+using Quillory::Common::Localisation::ILocalisationController;
+using Quillory::Common::Localisation::ILocalisationModel;
+using Quillory::Velloch::Framework::Contexts::Context;
+using Quillory::Velloch::Framework::Messaging::MessageQueue;
+using Quillory::Velloch::Framework::Messaging::SendUsing;
+
+Context& ApplicationContext::MapSingletons() {
+    Context::MapSingletons();
+    MapSingleton<MessageQueue>();
+    MapSingleton<ApplicationStateModel>();
+    MapSingleton<ApplicationStateController>();
+    MapSingleton<LocalisationModel>();
+    MapSingleton<ILocalisationModel, LocalisationModel>();
+    MapSingleton<LocalisationController>();
+    MapSingleton<ILocalisationController, LocalisationController>();
+    MapSingleton<DataConnectionViewModel>();
+    MapSingleton<LoadingViewModel>();
+    MapSingleton<ApplicationConfigModel>();
+    MapSingleton<PagesDataModel>();
+    MapSingleton<TemplatesDataModel>();
+    MapSingleton<PageModel>();
+    MapSingleton<PlaybackModel>();
+    MapSingleton<PlaybackController>();
+    MapSingleton<StreamFeeds::OmbrixService>();
+    MapSingleton<StreamFeeds::OmbrixModel>();
+    MapSingleton<SessionModel>();
+    MapSingleton<SessionController>();
+    MapSingleton<ScreenModel>();
+    MapSingleton<ScreenController>();
+    MapSingleton<ErrorViewModel>();
+    MapSingleton<ErrorController>();
+    MapSingleton<ViewportConfigModel>();
+    return *this;
+}
+
+Context& ApplicationContext::MapPrototypes() {
+    Context::MapPrototypes();
+    return *this;
+}
+
+Context& ApplicationContext::MapCommands() {
+    Context::MapCommands();
+    MapCommand<PopulateViewportConfigModelCommandRequest, PopulateViewportConfigModelCommand>();
+    MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
+    MapCommand<ApplicationStartUpCommandRequest, ApplicationStartUpCommand>();
+    MapCommand<ApplicationShutDownCommandRequest, ApplicationShutDownCommand>();
+    MapCommand<LaunchSessionCommandRequest, LaunchSessionCommand>();
+    MapCommand<LoadConfigurationCommandRequest, LoadConfigurationCommand>();
+    MapCommand<LoadApplicationDataCommandRequest, LoadApplicationDataCommand>();
+    MapCommand<LoadAddressablesByLabelsRequest, LoadAddressablesByLabelsCommand>();
+    MapCommand<InitLocalisationCommandRequest, InitLocalisationCommand>();
+    MapCommand<PopulateLocalisationCommandRequest, PopulateLocalisationCommand>();
+    MapCommand<SelectInitialLocaleCommandRequest, SelectInitialLocaleCommand>();
+    MapCommand<ChangeLocaleCommandRequest, ChangeLocaleCommand>();
+    MapCommand<LoadPageCommandRequest, LoadPageCommand>();
+    MapCommand<GoToPageTypeCommandRequest, GoToPageTypeCommand>();
+    MapCommand<InitSessionModelCommandRequest, InitSessionModelCommand>();
+    MapCommand<StreamFeeds::InitFeedCommandRequest, FeedStartPending>();
+    MapCommand<GoToCurrentSessionPageCommandRequest, GoToCurrentSessionPageCommand>();
+    MapCommand<RecoverCommandRequest, RecoverCommand>();
+    MapCommand<GoToErrorCommandRequest, GoToErrorCommand>();
+    return *this;
+}
+
+void ApplicationContext::Begin() {
+    Context::Begin();
+    if (init) return;
+    init = true;
+    RunThread(StartUp());
+}
+
+engine::Routine ApplicationContext::StartUp() {
+    engine::Log::Warning("Queue START");
+    co_await engine::WaitForSeconds(0.1);
+    if (!Configuration) {
+        // No configuration set on the scene: the one the content catalogue holds.
+        auto load = engine::Addressables::LoadAssetAsync(ConfigurationKey);
+        co_await load;
+        if (load->succeeded() && !load->result().empty()) {
+            Configuration = std::dynamic_pointer_cast<ApplicationConfigData>(load->result().front());
+        }
+    }
+    SendUsing(MonitoringEventMessage::InstanceOf()->SetEventName("Kv_Starting"), GetMessageDispatcher());
+    SendUsing(ApplicationStartUpBeginMessage::InstanceOf()->SetConfiguration(Configuration),
+              GetMessageDispatcher());
+}
+
+} // namespace Korvane

@@ -1,0 +1,60 @@
+#include "shell/ShellScenes.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "shell/ApplicationContext.h"
+#include "shell/bridge/ShellBridge.h"
+#include "shell/config/ApplicationConfigData.h"
+#include "shell/data/PagesData.h"
+#include "ui/localisation/LocalisationAssets.h"
+
+namespace Korvane {
+
+namespace {
+
+engine::Ref<ApplicationContext> rootContext;
+engine::Ref<ShellBridge> rootBridge;
+
+void NamedRoot(engine::Scene&, const char* name) {
+    engine::GameObject::Create(name);
+}
+
+} // namespace
+
+void GoToApplication::Start() {
+    engine::SceneManager::LoadScene("Application");
+}
+
+ApplicationContext* ShellScenes::Context() {
+    return rootContext.Get();
+}
+
+ShellBridge* ShellScenes::Bridge() {
+    return rootBridge.Get();
+}
+
+void ShellScenes::Register() {
+    using engine::Addressables;
+    Addressables::RegisterJsonType<ApplicationConfigData>("ApplicationConfigData");
+    Addressables::RegisterJsonType<Templates>("Templates");
+    Addressables::RegisterJsonType<Pages>("Pages");
+    Addressables::RegisterJsonType<Quillory::Sprigo::Localisation::LocaleChain>("LocaleChain");
+    Addressables::RegisterJsonType<Quillory::Sprigo::Localisation::ResourceBundle>("ResourceBundle");
+
+    engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
+        engine::GameObject::Create("Splash").AddComponent<GoToApplication>();
+    });
+    engine::SceneManager::RegisterScene("Application", [](engine::Scene&) {
+        auto& root = engine::GameObject::Create("Application");
+        root.DontDestroyOnLoad();
+        rootContext = engine::Ref<ApplicationContext>(&root.AddComponent<ApplicationContext>());
+        rootBridge = engine::Ref<ShellBridge>(&root.AddComponent<ShellBridge>());
+    });
+    for (const char* name :
+         {"Loading", "Error", "Outro", "PracticeSessionPage", "QualifyingSessionPage", "RaceSessionPage"}) {
+        engine::SceneManager::RegisterScene(name, [name](engine::Scene& scene) { NamedRoot(scene, name); });
+    }
+}
+
+} // namespace Korvane

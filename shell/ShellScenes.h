@@ -1,0 +1,29 @@
+// The shell's scenes and content types: "Splash" hands over to "Application", whose root object holds
+// the application context and the host bridge and survives every later load; "Loading", "Error",
+// "Outro" and the session page templates are built from their looks by the UI, and until then hold a
+// named root object. Register once before the first scene loads.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Korvane {
+
+class ApplicationContext;
+class ShellBridge;
+
+class ShellScenes {
+public:
+    // Registers the content types of the catalogue and the scenes' builders.
+    static void Register();
+    // The root context of the running module, nullptr before "Application" was built.
+    static ApplicationContext* Context();
+    static ShellBridge* Bridge();
+};
+
+// The splash scene's component: loads "Application" when it starts.
+class GoToApplication : public engine::Component {
+protected:
+    void Start() override;
+};
+
+} // namespace Korvane

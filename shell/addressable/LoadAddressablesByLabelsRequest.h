@@ -1,0 +1,30 @@
+// Asks for every addressable asset carrying the labels. The command answers with the load's handle,
+// which the caller then owns.
+#pragma once
+
+#include "engine/assets/Addressables.h"
+#include "framework/commands/CommandRequest.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+class LoadAddressablesByLabelsRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<LoadAddressablesByLabelsRequest> InstanceOf() {
+        return std::make_shared<LoadAddressablesByLabelsRequest>();
+    }
+    std::shared_ptr<LoadAddressablesByLabelsRequest> SetLabels(std::vector<std::string> labels) {
+        Labels = std::move(labels);
+        return SharedFrom(this);
+    }
+
+    std::vector<std::string> Labels;
+    engine::MergeMode MergeMode = engine::MergeMode::Union;
+    // False: a load that failed for some assets still succeeds when at least one arrived.
+    bool requireAll = false;
+};
+
+} // namespace Korvane

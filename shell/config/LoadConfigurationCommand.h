@@ -1,0 +1,35 @@
+// Start-up step 1: stores the configuration in the model.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "shell/config/ApplicationConfigModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class LoadConfigurationCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<LoadConfigurationCommandRequest> InstanceOf() {
+        return std::make_shared<LoadConfigurationCommandRequest>();
+    }
+    std::shared_ptr<LoadConfigurationCommandRequest>
+    SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
+        if (value != Configuration) Configuration = std::move(value);
+        return SharedFrom(this);
+    }
+    std::shared_ptr<ApplicationConfigData> Configuration;
+};
+
+class LoadConfigurationCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LoadConfigurationCommand, Command, VELLOCH_INJECT(ApplicationConfigModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::ApplicationConfigModel> ApplicationConfigModel;
+};
+
+} // namespace Korvane

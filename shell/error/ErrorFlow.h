@@ -1,0 +1,76 @@
+// The error flow: a fatal error loads the "Error" scene with its title and message keys; a recoverable
+// one first runs its retry and becomes fatal when the retry is missing or answers false.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "framework/models/AbstractModel.h"
+#include "framework/mvc/Controller.h"
+#include "shell/ErrorMessages.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Korvane {
+
+using Quillory::Velloch::Framework::Commands::CommandRequest;
+
+class ErrorViewModel : public Quillory::Common::Model::AbstractModel {
+public:
+    const std::string& TitleKey() const { return _titleKey; }
+    const std::string& MessageKey() const { return _messageKey; }
+    ErrorViewModel& SetTitleKey(std::string value);
+    ErrorViewModel& SetMessageKey(std::string value);
+
+    engine::Event<std::string> OnTitleChanged;
+    engine::Event<std::string> OnMessageChanged;
+
+private:
+    std::string _titleKey;
+    std::string _messageKey;
+};
+
+class RecoverCommandRequest : public CommandRequest {
+public:
+    static std::shared_ptr<RecoverCommandRequest> InstanceOf() {
+        return std::make_shared<RecoverCommandRequest>();
+    }
+    std::function<bool()> Retry;
+    std::string TitleKey;
+    std::string MessageKey;
+};
+
+class GoToErrorCommandRequest : public CommandRequest {
+public:
+    static std::shared_ptr<GoToErrorCommandRequest> InstanceOf() {
+        return std::make_shared<GoToErrorCommandRequest>();
+    }
+};
+
+class RecoverCommand : public Quillory::Velloch::Framework::Commands::Command {
+public:
+    void Execute() override;
+};
+
+class GoToErrorCommand : public Quillory::Velloch::Framework::Commands::Command {
+public:
+    void Execute() override;
+};
+
+class ErrorController : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(ErrorController, Controller, VELLOCH_INJECT(ErrorViewModel),
+                      VELLOCH_HANDLERS(HandleRecoverable, HandleFatal))
+
+public:
+    std::shared_ptr<Korvane::ErrorViewModel> ErrorViewModel;
+
+private:
+    void HandleRecoverable(const std::shared_ptr<RecoverableErrorMessage>& message);
+    void HandleFatal(const std::shared_ptr<FatalErrorMessage>& message);
+    void RecoverFault(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+};
+
+} // namespace Korvane

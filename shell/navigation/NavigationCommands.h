@@ -1,0 +1,62 @@
+// Scene loading and page navigation: a page names its template, the template the scene of its layout.
+// The feed start asks for the page of the session type; that page's template scene is loaded.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/contexts/IRunner.h"
+#include "model/SessionModel.h"
+#include "shell/data/PagesData.h"
+#include "shell/navigation/NavigationRequests.h"
+#include "shell/navigation/PageModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+using Quillory::Velloch::Framework::Commands::Command;
+
+// Loads a scene by name (held at 0.9, faded out and in) or by an addressable reference.
+class LoadSceneCommand : public Command {
+    VELLOCH_CONFIGURE(LoadSceneCommand, Command, VELLOCH_INJECT(Runner))
+
+public:
+    void Execute() override;
+
+    engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
+
+private:
+    engine::Routine Load(std::string sceneName, float fadeDuration);
+    engine::Routine LoadReference(std::string sceneName);
+    engine::Routine Fade(float duration);
+};
+
+class LoadPageCommand : public Command {
+    VELLOCH_CONFIGURE(LoadPageCommand, Command, VELLOCH_INJECT(PageModel, templatesDataModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::PageModel> PageModel;
+    std::shared_ptr<TemplatesDataModel> templatesDataModel;
+};
+
+class GoToPageTypeCommand : public Command {
+    VELLOCH_CONFIGURE(GoToPageTypeCommand, Command, VELLOCH_INJECT(PagesDataModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
+};
+
+class GoToCurrentSessionPageCommand : public Command {
+    VELLOCH_CONFIGURE(GoToCurrentSessionPageCommand, Command, VELLOCH_INJECT(SessionModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+};
+
+} // namespace Korvane

@@ -1,0 +1,29 @@
+// Stores the host's safe-area insets in the screen model and keeps the model's orientation with the
+// screen's.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/mvc/Controller.h"
+#include "shell/screen/ScreenModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class ScreenController : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(ScreenController, Controller, VELLOCH_INJECT(Model),
+                      VELLOCH_HANDLERS(HandleSetSafeAreaMessage))
+
+public:
+    void Begin() override;
+
+    std::shared_ptr<ScreenModel> Model;
+
+    // Copies the screen's orientation into the model (the bridge calls it after a change).
+    void SyncOrientation();
+
+private:
+    void HandleSetSafeAreaMessage(const SetSafeAreaMessage& message);
+};
+
+} // namespace Korvane

@@ -1,0 +1,46 @@
+// Start-up in four chained steps: configuration, localisation, viewport configuration and the page
+// data, reporting one progress (step + f - 1) / 4.
+#pragma once
+
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "shell/config/ApplicationConfigData.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class ApplicationStartUpCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<ApplicationStartUpCommandRequest> InstanceOf() {
+        return std::make_shared<ApplicationStartUpCommandRequest>();
+    }
+    std::shared_ptr<ApplicationStartUpCommandRequest>
+    SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
+        if (value != Configuration) Configuration = std::move(value);
+        return SharedFrom(this);
+    }
+    std::shared_ptr<ApplicationConfigData> Configuration;
+};
+
+class ApplicationStartUpCommand : public Quillory::Velloch::Framework::Commands::Command {
+public:
+    static constexpr int TotalSteps = 4;
+
+    void Execute() override;
+
+private:
+    using ResponsePtr = Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+
+    std::shared_ptr<ApplicationStartUpCommandRequest> Request() const;
+    void LoadConfiguration();
+    void InitLocalisation();
+    void PopulateViewportConfig();
+    void LoadApplicationData();
+    void Complete();
+    // Sends the step's request; the next step runs from a successful result.
+    void SendStep(const std::shared_ptr<Quillory::Velloch::Framework::Commands::CommandRequest>& request,
+                  int step, void (ApplicationStartUpCommand::*next)(), const char* faultLine);
+};
+
+} // namespace Korvane

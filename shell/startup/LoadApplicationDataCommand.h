@@ -1,0 +1,40 @@
+// Start-up step 4: loads the page templates and the pages from the addressable content into their
+// models; each model keeps the handles of its loads.
+#pragma once
+
+#include "engine/assets/Addressables.h"
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "shell/data/PagesData.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class LoadApplicationDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<LoadApplicationDataCommandRequest> InstanceOf() {
+        return std::make_shared<LoadApplicationDataCommandRequest>();
+    }
+};
+
+class LoadApplicationDataCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LoadApplicationDataCommand, Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<TemplatesDataModel> templatesDataModel;
+    std::shared_ptr<PagesDataModel> pagesDataModel;
+
+private:
+    void TemplatesLoaded(const engine::AssetLoadHandle& load);
+    void PagesLoaded(const engine::AssetLoadHandle& load);
+    void GroupLoaded();
+
+    int pending_ = 2;
+    bool failed_ = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,41 @@
+// Turns a launch description into a running session: starts the application again when it had shut
+// down, stops what was playing and hands the description to the session model, which starts the feed.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "playback/PlaybackController.h"
+#include "shell/ApplicationStateModel.h"
+#include "shell/LaunchSessionCommandRequest.h"
+#include "shell/config/ApplicationConfigModel.h"
+#include "shell/loading/LoadingViewModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+// The failure reason of a launch refused in the state it arrived in.
+struct LaunchRefused {
+    ApplicationState State = ApplicationState::None;
+};
+
+class LaunchSessionCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LaunchSessionCommand, Command,
+                      VELLOCH_INJECT(ApplicationStateModel, ApplicationConfigModel, PlaybackController,
+                                     DataConnectionViewModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::ApplicationStateModel> ApplicationStateModel;
+    std::shared_ptr<Korvane::ApplicationConfigModel> ApplicationConfigModel;
+    std::shared_ptr<Korvane::PlaybackController> PlaybackController;
+    std::shared_ptr<Korvane::DataConnectionViewModel> DataConnectionViewModel;
+
+private:
+    void Restart();
+    void Launch();
+    void SetProgress(float progress);
+};
+
+} // namespace Korvane

@@ -1,0 +1,39 @@
+// Shut-down in a fixed order: forget the playback history, release the resource models, stop the clock,
+// load the scene "Outro" and ask the host to close the module.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "playback/PlaybackController.h"
+#include "playback/PlaybackModel.h"
+#include "shell/data/PagesData.h"
+#include "ui/localisation/LocalisationModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class ApplicationShutDownCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<ApplicationShutDownCommandRequest> InstanceOf() {
+        return std::make_shared<ApplicationShutDownCommandRequest>();
+    }
+};
+
+class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
+                      VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
+                                     TemplatesDataModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::PlaybackController> PlaybackController;
+    std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationModel> LocalisationModel;
+    std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
+    std::shared_ptr<Korvane::TemplatesDataModel> TemplatesDataModel;
+};
+
+} // namespace Korvane

@@ -1,0 +1,36 @@
+// Start-up step 3: puts the view switcher into the viewport configuration model.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "shell/viewport/ViewportConfigModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class PopulateViewportConfigModelCommandRequest
+    : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<PopulateViewportConfigModelCommandRequest> InstanceOf() {
+        return std::make_shared<PopulateViewportConfigModelCommandRequest>();
+    }
+    std::shared_ptr<PopulateViewportConfigModelCommandRequest>
+    SetConfiguration(std::shared_ptr<ViewSwitcherConfig> value) {
+        Configuration = std::move(value);
+        return SharedFrom(this);
+    }
+    std::shared_ptr<ViewSwitcherConfig> Configuration;
+};
+
+class PopulateViewportConfigModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(PopulateViewportConfigModelCommand, Command, VELLOCH_INJECT(ViewportConfigModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::ViewportConfigModel> ViewportConfigModel;
+};
+
+} // namespace Korvane
