@@ -3,8 +3,10 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/StartupScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Display.h"
+#include "framework/components/AbstractView.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ShellScenes.h"
 #include "shell/loading/LoadingViewModel.h"
@@ -27,6 +29,8 @@ void RequestClose() {
 ModuleScreen::ModuleScreen(bool window, int width, int height)
     : display_(engine::Display::Open({.headless = !window, .width = width, .height = height})) {
     engine::Display::SetCloseHandler(RequestClose);
+    // Escape (the device back button) reaches the views' GoBack.
+    Quillory::Common::View::AbstractView::SetBackKeySource(engine::Input::backKeyReleased);
     engine::GameObject::Create("EventSystem")
         .AddComponent<engine::EventSystem>()
         .gameObject()
@@ -39,6 +43,7 @@ ModuleScreen::ModuleScreen(bool window, int width, int height)
 
 ModuleScreen::~ModuleScreen() {
     engine::Display::SetCloseHandler(nullptr);
+    Quillory::Common::View::AbstractView::SetBackKeySource(nullptr);
 }
 
 bool ModuleScreen::SaveScreenshot(const std::string& path) {

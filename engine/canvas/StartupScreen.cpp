@@ -81,6 +81,7 @@ StartupScreen& StartupScreen::Create(const std::string& title, const std::string
     screen.status_ = &status;
     screen.fill_ = &fillRect;
     currentScreen = &screen;
+    root.DontDestroyOnLoad();
     return screen;
 }
 
@@ -95,7 +96,17 @@ const std::string& StartupScreen::status() const {
     return status_ ? status_->text() : none;
 }
 
+void StartupScreen::LateUpdate() {
+    for (Canvas* canvas : Canvas::ScreenCanvases()) {
+        if (&canvas->gameObject() != &gameObject()) {
+            Close();
+            return;
+        }
+    }
+}
+
 void StartupScreen::Close() {
+    gameObject().SetActive(false);
     Object::Destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 // The plain screen a window shows while the module starts, before any page exists: the product
-// name, a status line and a progress bar, on its own overlay canvas scaled to the screen. Reporting
-// progress updates the bar and the line; the screen goes with its object (or when Close is called).
+// name, a status line and a progress bar, on its own overlay canvas scaled to the screen. It survives
+// scene loads and closes itself once another screen canvas shows (the first page), or on Close.
+// Reporting progress updates the bar and the line.
 #pragma once
 
 #include "engine/canvas/UIBehaviour.h"
@@ -28,6 +29,7 @@ public:
     void Close();
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -28,6 +28,7 @@ Texture* TextureOf(const TextBitmap& bitmap) {
 
 void Text::Changed(bool layoutToo) {
     SetVerticesDirty();
+    drawnStale_ = true;
     if (layoutToo) SetLayoutDirty();
 }
 
@@ -139,12 +140,19 @@ void Text::Draw(GraphicDrawContext& context) {
     // Whole pixels for the box keep glyphs on the pixel grid they were rasterised on.
     const Vector2 topLeft = context.ToPixels(Vector2{r.xMin(), r.yMax()});
     drawnTopLeft_ = {std::round(topLeft.x), std::round(topLeft.y)};
-    drawnScale_ = scale;
     if (text_.empty() || tint.a == 0) {
         drawn_ = {};
+        drawnStale_ = true;
         return;
     }
-    drawn_ = TextCache::Shared().Get(DisplayText(), SettingsFor(r.size(), scale, tint));
+    if (drawnStale_ || !drawn_.bitmap || tint != drawnColor_ || r.size() != drawnSize_ ||
+        scale != drawnScale_) {
+        drawn_ = TextCache::Shared().Get(DisplayText(), SettingsFor(r.size(), scale, tint));
+        drawnStale_ = false;
+        drawnColor_ = tint;
+        drawnSize_ = r.size();
+        drawnScale_ = scale;
+    }
     const TextBitmap& bitmap = *drawn_.bitmap;
     Texture* texture = TextureOf(bitmap);
     if (!texture) return;

@@ -65,6 +65,10 @@ private:
     TextSettings settings_;
     bool upperCase_ = false;
     RenderedText drawn_;
+    // What drawn_ was made for: redrawing with the same values skips the cache lookup.
+    bool drawnStale_ = true;
+    Color32 drawnColor_;
+    Vector2 drawnSize_;
     float drawnScale_ = 1;
     Vector2 drawnTopLeft_; // screen pixels, top-left origin
 };
