@@ -60,6 +60,8 @@ void AddOptions(CLI::App& program, Options& options) {
     program.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
     program.add_option("--seconds", options.seconds, "Stop after this many seconds")
         ->check(CLI::NonNegativeNumber);
+    program.add_option("--screenshot", options.screenshot,
+                       "Write the last frame to this PNG file when the run ends");
     program.add_option("--size", options.size, "Screen size in pixels, WxH")
         ->check([](const std::string& text) {
             return ParseSize(text) ? std::string() : std::string("expected WxH, for instance 1280x720");

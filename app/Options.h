@@ -17,7 +17,8 @@ struct Options {
     std::optional<double> seconds;
     std::string size = "1280x720";
     engine::LogType logLevel = engine::LogType::Log;
-    std::string report; // --report FILE
+    std::string report;     // --report FILE
+    std::string screenshot; // --screenshot FILE: the last frame as PNG
 
     // The launch: "replay" with a folder or URL, or "live" with a hub URL.
     std::string mode;

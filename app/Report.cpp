@@ -1,5 +1,6 @@
 #include "app/Report.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
@@ -51,14 +52,22 @@ void AddSession(boost::json::object& report, ApplicationContext& context) {
     report["Session"] = std::move(json);
 }
 
+const char* PlayStateName(Korvane::PlayState state) {
+    static constexpr const char* names[] = {"Unknown", "Stopped", "Buffering",
+                                            "Playing", "Paused",  "Scrubbing"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < std::size(names) ? names[index] : "Unknown";
+}
+
 void AddPlayback(boost::json::object& report, ApplicationContext& context) {
     auto service = context.Get<StreamFeeds::OmbrixService>();
     auto playback = context.Get<Korvane::PlaybackModel>();
     if (!service || !service->Processor || !playback) return; // the feed does not run
     boost::json::object json;
-    json["PlayState"] =
-        std::string(StreamFeeds::EnumHelpers<Korvane::PlayState>::Convert(playback->PlayState()));
-    json["CurrentTime"] = std::to_string(playback->CurrentTime());
+    json["PlayState"] = PlayStateName(playback->GetPlayState());
+    json["CurrentTime"] = engine::Format("{0:F3}", playback->GetCurrentTime());
+    json["FirstDeltaTime"] = engine::Format("{0}", playback->GetFirstDeltaTime());
+    json["LastDeltaTime"] = engine::Format("{0}", playback->GetLastDeltaTime());
     report["Playback"] = std::move(json);
 }
 

@@ -5,11 +5,13 @@
 #include "app/Options.h"
 #include "app/Report.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/json/JsonMapping.h"
 #include "timing/host.h"
 
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +30,8 @@ void FilterLog(engine::LogType level) {
 void PrintHostCall(void*, const char* method, const char* argument) {
     std::printf("host <- %s(%s)\n", method, argument ? argument : "");
     std::fflush(stdout);
+    // The module asks its host to close it: on the desktop that ends the program.
+    if (std::string_view(method) == "closeEmbeddedApplication") engine::PlayerLoop::Quit();
 }
 
 void RequestQuit(int) {
@@ -38,8 +42,9 @@ int Run(const app::Options& options) {
     const auto size = app::ParseSize(options.size);
     const auto description = app::SessionDescription(options);
     timing_module* module = nullptr;
+    const auto create = options.headless ? timing_create : timing_create_window;
     timing_status status =
-        timing_create(size->first, size->second, TIMING_CLOCK_REAL, PrintHostCall, nullptr, &module);
+        create(size->first, size->second, TIMING_CLOCK_REAL, PrintHostCall, nullptr, &module);
     if (status != TIMING_OK) {
         engine::Log::Error("timing: the module did not start: {0}", timing_status_name(status));
         return 1;
@@ -61,9 +66,14 @@ int Run(const app::Options& options) {
         timing_run_for(module, options.seconds.value_or(1e7));
     }
     console.Finish();
+    bool shot = true;
+    if (!options.screenshot.empty() && timing_screenshot(module, options.screenshot.c_str()) != TIMING_OK) {
+        engine::Log::Error("timing: the screenshot could not be written to {0}", options.screenshot);
+        shot = false;
+    }
     const bool reported = options.report.empty() || app::WriteReport(options.report);
     timing_destroy(module);
-    return reported ? 0 : 1;
+    return reported && shot ? 0 : 1;
 }
 
 } // namespace

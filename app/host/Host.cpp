@@ -1,6 +1,7 @@
 // The C host interface over the player loop and the host bridge.
 #include "timing/host.h"
 
+#include "app/host/ModuleScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/platform/HostActivity.h"
@@ -18,6 +19,7 @@
 
 struct timing_module {
     std::optional<engine::PlayerLoop> loop;
+    std::unique_ptr<app::ModuleScreen> screen;
     // Calls made before the bridge exists wait here; once it does, each frame hands them on in order.
     std::deque<std::pair<std::string, std::string>> held;
     engine::PlayerLoop::Hook flush;
@@ -75,12 +77,8 @@ template <class F> timing_status Guarded(F&& body) {
     }
 }
 
-} // namespace
-
-extern "C" {
-
-timing_status timing_create(int width, int height, timing_clock clock, timing_host_callback callback,
-                            void* user_data, timing_module** module) {
+timing_status Create(int width, int height, timing_clock clock, timing_host_callback callback,
+                     void* user_data, timing_module** module, bool window) {
     if (!module || width <= 0 || height <= 0 || width > 16384 || height > 16384)
         return TIMING_ERROR_INVALID_ARGUMENT;
     if (clock != TIMING_CLOCK_REAL && clock != TIMING_CLOCK_SIMULATED) return TIMING_ERROR_INVALID_ARGUMENT;
@@ -93,6 +91,7 @@ timing_status timing_create(int width, int height, timing_clock clock, timing_ho
                                                                    ? engine::PlayerLoop::Clock::Real
                                                                    : engine::PlayerLoop::Clock::Simulated);
         engine::Screen::SetResolution(width, height);
+        made->screen = std::make_unique<app::ModuleScreen>(window, width, height);
         timing_module* self = made.get();
         engine::HostActivity::SetHandler([self](const engine::HostCall& call) {
             if (!self->callback) return;
@@ -111,6 +110,26 @@ timing_status timing_create(int width, int height, timing_clock clock, timing_ho
         *module = current;
         return TIMING_OK;
     });
+}
+
+} // namespace
+
+extern "C" {
+
+timing_status timing_create(int width, int height, timing_clock clock, timing_host_callback callback,
+                            void* user_data, timing_module** module) {
+    return Create(width, height, clock, callback, user_data, module, false);
+}
+
+timing_status timing_create_window(int width, int height, timing_clock clock, timing_host_callback callback,
+                                   void* user_data, timing_module** module) {
+    return Create(width, height, clock, callback, user_data, module, true);
+}
+
+timing_status timing_screenshot(timing_module* module, const char* path) {
+    if (!module || !path || !*path) return TIMING_ERROR_INVALID_ARGUMENT;
+    if (module != current) return TIMING_ERROR_BAD_STATE;
+    return Guarded([&] { return module->screen->SaveScreenshot(path) ? TIMING_OK : TIMING_ERROR_INTERNAL; });
 }
 
 timing_status timing_call(timing_module* module, const char* method, const char* argument) {
@@ -148,6 +167,7 @@ timing_status timing_destroy(timing_module* module) {
     return Guarded([&] {
         engine::HostActivity::SetHandler({});
         module->flush.Remove();
+        module->screen.reset();
         module->loop.reset();
         delete module;
         current = nullptr;

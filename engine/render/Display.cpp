@@ -94,6 +94,10 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
             throw std::runtime_error("Window failed: " + error);
         }
         display->device_ = RenderDevice::CreateForWindow(display->window_);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(display->device_->native(), &info);
+        Log::Info("Window open: {0}x{1} pixels, {2} renderer, {3}", display->device_->width(),
+                  display->device_->height(), info.name ? info.name : "unknown", SDL_GetCurrentVideoDriver());
         display->eventHook_ = PlayerLoop::AddHook(FramePhase::Time, [d = display.get()] { d->PumpEvents(); });
     }
     display->SyncScreen();

@@ -92,7 +92,8 @@ public:
 
     // A callback for a sub-request's responder that is safe to call at any time (see above).
     template <class F> auto Callback(F function) const {
-        return [life = Life(), function = std::move(function)](auto&&... args) {
+        return [life = Life(), function = std::move(function)](
+                   auto&&... args) -> decltype(function(std::forward<decltype(args)>(args)...), void()) {
             if (life.Alive()) function(std::forward<decltype(args)>(args)...);
         };
     }

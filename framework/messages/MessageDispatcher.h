@@ -1,6 +1,6 @@
 #pragma once
 // A dispatcher: the callable through which an object sends messages to the context that configured it.
-// A member of this type listed in Inject() receives the configuring context's dispatcher (the
+// A member of this type listed in VELLOCH_INJECT receives the configuring context's dispatcher (the
 // MessageDispatcher marking). An empty dispatcher drops what it is given.
 
 #include "framework/messages/Message.h"

@@ -42,6 +42,14 @@ typedef enum timing_clock {
 timing_status timing_create(int width, int height, timing_clock clock, timing_host_callback callback,
                             void* user_data, timing_module** module);
 
+/* The same in a window of width x height pixels (resizable); its close button asks the module to
+ * close, which ends in "closeEmbeddedApplication". TIMING_ERROR_INTERNAL when no window can be opened. */
+timing_status timing_create_window(int width, int height, timing_clock clock, timing_host_callback callback,
+                                   void* user_data, timing_module** module);
+
+/* Writes the module's current frame to a PNG file at path. */
+timing_status timing_screenshot(timing_module* module, const char* path);
+
 /* Queues a call of a bridge method; argument may be NULL for methods that take none. A launch
  * description that cannot be launched (not JSON, no SignalRUrl for live, no CdnBaseUrl for replay),
  * or a number that is not an integer, is refused with TIMING_ERROR_INVALID_ARGUMENT and changes nothing. */

@@ -1,7 +1,6 @@
 #include "model/commands/DriverDataCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 #include "framework/utils/ColourUtils.h"
 
 #include <algorithm>
@@ -9,13 +8,6 @@
 namespace Korvane::Timing {
 
 using namespace StreamFeeds;
-
-void DriverDataCommand::Inject(Quillory::Velloch::Injector& injector) {
-    SimpleCommand::Inject(injector);
-    injector.Field("DriverDataModel", DriverDataModel);
-    injector.OptionalField("SessionModel", SessionModel);
-    injector.OptionalField("LocalisationController", LocalisationController);
-}
 
 void DriverDataCommand::Execute() {
     Process(std::dynamic_pointer_cast<DriverDataCommandRequest>(Payload()));

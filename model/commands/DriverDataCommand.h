@@ -13,8 +13,10 @@
 namespace Korvane::Timing {
 
 class DriverDataCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
+    VELLOCH_CONFIGURE(DriverDataCommand, SimpleCommand, VELLOCH_INJECT(DriverDataModel),
+                      VELLOCH_OPTIONAL(SessionModel, LocalisationController))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;

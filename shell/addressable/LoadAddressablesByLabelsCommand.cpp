@@ -12,7 +12,7 @@ void LoadAddressablesByLabelsCommand::Execute() {
     engine::AssetLoadHandle handle =
         engine::Addressables::LoadAssetsAsync(request->Labels, request->MergeMode);
     const bool requireAll = request->requireAll;
-    handle->OnCompleted([this, handle, requireAll](engine::AsyncOperation&) {
+    handle->OnCompleted(Callback([this, handle, requireAll](engine::AsyncOperation&) {
         const auto& assets = handle->result();
         const bool someArrived =
             std::any_of(assets.begin(), assets.end(), [](const auto& a) { return a != nullptr; });
@@ -20,7 +20,7 @@ void LoadAddressablesByLabelsCommand::Execute() {
         std::string reason = handle->error();
         handle->Release();
         Failure(reason);
-    });
+    }));
 }
 
 } // namespace Korvane

@@ -7,7 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/Screen.h"
-#include "framework/injection/Gateway.h"
+#include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/LaunchSessionCommandRequest.h"
 #include "shell/analytics/AnalyticsLog.h"
@@ -71,15 +71,6 @@ void ShellBridge::Awake() {
 void ShellBridge::OnDestroy() {
     engine::HostActivity::Unregister(ObjectName);
     AbstractView::OnDestroy();
-}
-
-void ShellBridge::RegisterHandlers(Quillory::Velloch::Gateway& gateway) {
-    AbstractView::RegisterHandlers(gateway);
-    gateway.Handle(&ShellBridge::HandleApplicationStartUpCompleteMessage);
-    gateway.Handle(&ShellBridge::HandleCloseApplicationMessage);
-    gateway.Handle(&ShellBridge::HandleLogPageViewMessage);
-    gateway.Handle(&ShellBridge::HandleRedirectURLMessage);
-    gateway.Handle(&ShellBridge::HandleMonitoringEventMessahe);
 }
 
 void ShellBridge::Receive(const std::string& method, const std::string& argument) {

@@ -5,6 +5,7 @@
 // Every host call is caught and logged, so a bad call leaves the module as it was.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/components/AbstractView.h"
 #include "shell/ShellSessionInfoDTO.h"
 #include "shell/bridge/BridgeMessages.h"
@@ -17,13 +18,16 @@
 namespace Korvane {
 
 class ShellBridge : public Quillory::Common::View::AbstractView {
+    VELLOCH_CONFIGURE(ShellBridge, AbstractView,
+                      VELLOCH_HANDLERS(HandleApplicationStartUpCompleteMessage, HandleCloseApplicationMessage,
+                                       HandleLogPageViewMessage, HandleRedirectURLMessage,
+                                       HandleMonitoringEventMessahe))
+
 public:
     static constexpr const char* ObjectName = "ShellBridge";
     static constexpr const char* ShellBridgeInitialised = "shellBridgeInitialised";
     static constexpr const char* CloseEmbeddedApplication = "closeEmbeddedApplication";
     static constexpr const char* LogAnalytics = "logAnalytics";
-
-    void RegisterHandlers(Quillory::Velloch::Gateway& gateway) override;
 
     // The host's operations.
     void LaunchLiveMode(const std::string& json) { TryLaunchSession(json, true); }

@@ -1,6 +1,7 @@
 // Start-up step 1: stores the configuration in the model.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/config/ApplicationConfigModel.h"
@@ -23,8 +24,9 @@ public:
 };
 
 class LoadConfigurationCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LoadConfigurationCommand, Command, VELLOCH_INJECT(ApplicationConfigModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::ApplicationConfigModel> ApplicationConfigModel;

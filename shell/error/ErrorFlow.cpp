@@ -1,8 +1,8 @@
 #include "shell/error/ErrorFlow.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Gateway.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/navigation/NavigationRequests.h"
 
@@ -34,24 +34,12 @@ void RecoverCommand::Execute() {
 
 void GoToErrorCommand::Execute() {
     auto load = LoadSceneCommandRequest::InstanceOf()->SetSceneName("Error");
-    load->SetResponder(
-        [this](const CommandResponsePtr& response) {
-            if (response && response->Success()) return Result();
-            Failure();
-        },
-        [this](const CommandResponsePtr&) { Failure(); });
+    load->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                           if (response && response->Success()) return Result();
+                           Failure();
+                       }),
+                       Callback([this](const CommandResponsePtr&) { Failure(); }));
     SendUsing(load, Dispatcher);
-}
-
-void ErrorController::Inject(Quillory::Velloch::Injector& injector) {
-    Controller::Inject(injector);
-    injector.Field("ErrorViewModel", ErrorViewModel);
-}
-
-void ErrorController::RegisterHandlers(Quillory::Velloch::Gateway& gateway) {
-    Controller::RegisterHandlers(gateway);
-    gateway.Handle(&ErrorController::HandleRecoverable);
-    gateway.Handle(&ErrorController::HandleFatal);
 }
 
 void ErrorController::HandleRecoverable(const std::shared_ptr<RecoverableErrorMessage>& message) {

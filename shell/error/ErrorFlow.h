@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
 #include "framework/models/AbstractModel.h"
@@ -60,10 +61,10 @@ public:
 };
 
 class ErrorController : public Quillory::Velloch::Framework::Controller {
-public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
-    void RegisterHandlers(Quillory::Velloch::Gateway& gateway) override;
+    VELLOCH_CONFIGURE(ErrorController, Controller, VELLOCH_INJECT(ErrorViewModel),
+                      VELLOCH_HANDLERS(HandleRecoverable, HandleFatal))
 
+public:
     std::shared_ptr<Korvane::ErrorViewModel> ErrorViewModel;
 
 private:

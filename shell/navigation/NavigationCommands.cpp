@@ -8,18 +8,12 @@
 #include "feed/topics/EnumHelpers.h"
 #include "feed/topics/SessionInfoExtensions.h"
 #include "framework/commands/ICommandExtensions.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 
 namespace Korvane {
 
 using namespace Quillory::Velloch::Framework::Commands;
 using Quillory::Velloch::Framework::Messaging::SendUsing;
-
-void LoadSceneCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("Runner", Runner);
-}
 
 void LoadSceneCommand::Execute() {
     auto request = std::dynamic_pointer_cast<LoadSceneCommandRequest>(Payload());
@@ -65,12 +59,6 @@ engine::Routine LoadSceneCommand::Fade(float) {
     co_await engine::NextFrame();
 }
 
-void LoadPageCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("PageModel", PageModel);
-    injector.Field("templatesDataModel", templatesDataModel);
-}
-
 void LoadPageCommand::Execute() {
     auto request = std::dynamic_pointer_cast<LoadPageCommandRequest>(Payload());
     if (!request || !request->Page || !PageModel || !templatesDataModel) return Failure();
@@ -79,17 +67,12 @@ void LoadPageCommand::Execute() {
     PageModel->CurrentPage = request->Page;
     PageModel->CurrentTemplate = found;
     if (!found) return Failure();
-    InvokeProgress(this, 1.0f);
+    InvokeProgress(1.0f);
     engine::Log::Info("loading scene {0}", found->Scene.SceneName);
     auto load = LoadSceneCommandRequest::InstanceOf()->SetSceneReference(found->Scene);
-    load->SetResponder([this](const CommandResponsePtr&) { Result(); },
-                       [this](const CommandResponsePtr&) { Failure(); });
+    load->SetResponder(Callback([this](const CommandResponsePtr&) { Result(); }),
+                       Callback([this](const CommandResponsePtr&) { Failure(); }));
     SendUsing(load, Dispatcher);
-}
-
-void GoToPageTypeCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("PagesDataModel", PagesDataModel);
 }
 
 void GoToPageTypeCommand::Execute() {
@@ -101,23 +84,17 @@ void GoToPageTypeCommand::Execute() {
         return Failure();
     }
     auto load = LoadPageCommandRequest::InstanceOf()->SetPage(page);
-    load->SetResponder(
-        [this](const CommandResponsePtr& response) {
-            if (response && response->Success()) return Result();
-            engine::Log::Error("[{0}] LoadPageResult() failure", ToString());
-            Failure();
-        },
-        [this](const CommandResponsePtr&) {
-            engine::Log::Error("[{0}] LoadPageFault()", ToString());
-            Failure();
-        },
-        GetProgress(this, 1, 1));
+    load->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                           if (response && response->Success()) return Result();
+                           engine::Log::Error("[{0}] LoadPageResult() failure", ToString());
+                           Failure();
+                       }),
+                       Callback([this](const CommandResponsePtr&) {
+                           engine::Log::Error("[{0}] LoadPageFault()", ToString());
+                           Failure();
+                       }),
+                       GetProgress(1, 1));
     SendUsing(load, Dispatcher);
-}
-
-void GoToCurrentSessionPageCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("SessionModel", SessionModel);
 }
 
 void GoToCurrentSessionPageCommand::Execute() {
@@ -137,12 +114,11 @@ void GoToCurrentSessionPageCommand::Execute() {
         return Failure();
     }
     auto request = GoToPageTypeCommandRequest::InstanceOf()->SetPage(page);
-    request->SetResponder(
-        [this](const CommandResponsePtr& response) {
-            if (response && response->Success()) return Result();
-            Failure();
-        },
-        [this](const CommandResponsePtr&) { Failure(); }, GetProgress(this, 1, 1));
+    request->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                              if (response && response->Success()) return Result();
+                              Failure();
+                          }),
+                          Callback([this](const CommandResponsePtr&) { Failure(); }), GetProgress(1, 1));
     SendUsing(request, Dispatcher);
 }
 

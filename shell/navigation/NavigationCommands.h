@@ -2,6 +2,7 @@
 // The feed start asks for the page of the session type; that page's template scene is loaded.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/contexts/IRunner.h"
 #include "model/SessionModel.h"
@@ -17,8 +18,9 @@ using Quillory::Velloch::Framework::Commands::Command;
 
 // Loads a scene by name (held at 0.9, faded out and in) or by an addressable reference.
 class LoadSceneCommand : public Command {
+    VELLOCH_CONFIGURE(LoadSceneCommand, Command, VELLOCH_INJECT(Runner))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
@@ -30,8 +32,9 @@ private:
 };
 
 class LoadPageCommand : public Command {
+    VELLOCH_CONFIGURE(LoadPageCommand, Command, VELLOCH_INJECT(PageModel, templatesDataModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::PageModel> PageModel;
@@ -39,16 +42,18 @@ public:
 };
 
 class GoToPageTypeCommand : public Command {
+    VELLOCH_CONFIGURE(GoToPageTypeCommand, Command, VELLOCH_INJECT(PagesDataModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
 };
 
 class GoToCurrentSessionPageCommand : public Command {
+    VELLOCH_CONFIGURE(GoToCurrentSessionPageCommand, Command, VELLOCH_INJECT(SessionModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::SessionModel> SessionModel;

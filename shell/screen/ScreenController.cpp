@@ -1,20 +1,10 @@
 #include "shell/screen/ScreenController.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Gateway.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/Gateway.h"
 
 namespace Korvane {
-
-void ScreenController::Inject(Quillory::Velloch::Injector& injector) {
-    Controller::Inject(injector);
-    injector.Field("Model", Model);
-}
-
-void ScreenController::RegisterHandlers(Quillory::Velloch::Gateway& gateway) {
-    Controller::RegisterHandlers(gateway);
-    gateway.Handle(&ScreenController::HandleSetSafeAreaMessage);
-}
 
 void ScreenController::Begin() {
     Controller::Begin();

@@ -2,6 +2,7 @@
 // screen's.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "shell/screen/ScreenModel.h"
 
@@ -10,9 +11,10 @@
 namespace Korvane {
 
 class ScreenController : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(ScreenController, Controller, VELLOCH_INJECT(Model),
+                      VELLOCH_HANDLERS(HandleSetSafeAreaMessage))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
-    void RegisterHandlers(Quillory::Velloch::Gateway& gateway) override;
     void Begin() override;
 
     std::shared_ptr<ScreenModel> Model;

@@ -27,16 +27,15 @@ void ApplicationStartUpCommand::Execute() {
 
 void ApplicationStartUpCommand::SendStep(const std::shared_ptr<CommandRequest>& request, int step,
                                          void (ApplicationStartUpCommand::*next)(), const char* faultLine) {
-    request->SetResponder(
-        [this, next](const CommandResponsePtr& response) {
-            if (response && response->Success()) return (this->*next)();
-            Failure();
-        },
-        [this, faultLine](const CommandResponsePtr&) {
-            engine::Log::Error(faultLine, ToString());
-            Failure();
-        },
-        GetProgress(this, step, TotalSteps));
+    request->SetResponder(Callback([this, next](const CommandResponsePtr& response) {
+                              if (response && response->Success()) return (this->*next)();
+                              Failure();
+                          }),
+                          Callback([this, faultLine](const CommandResponsePtr&) {
+                              engine::Log::Error(faultLine, ToString());
+                              Failure();
+                          }),
+                          GetProgress(step, TotalSteps));
     SendUsing(request, Dispatcher);
 }
 

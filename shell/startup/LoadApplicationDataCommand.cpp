@@ -1,7 +1,6 @@
 #include "shell/startup/LoadApplicationDataCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 #include "shell/addressable/DisposableHandle.h"
 
 namespace Korvane {
@@ -16,18 +15,13 @@ template <class T> std::shared_ptr<T> FirstAsset(const engine::AssetLoadHandle& 
 
 } // namespace
 
-void LoadApplicationDataCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("templatesDataModel", templatesDataModel);
-    injector.Field("pagesDataModel", pagesDataModel);
-}
-
 void LoadApplicationDataCommand::Execute() {
     if (!templatesDataModel || !pagesDataModel) return Failure();
     auto templates = engine::Addressables::LoadAssetsAsync({"templates"});
     auto pages = engine::Addressables::LoadAssetsAsync({"pages"});
-    templates->OnCompleted([this, templates](engine::AsyncOperation&) { TemplatesLoaded(templates); });
-    pages->OnCompleted([this, pages](engine::AsyncOperation&) { PagesLoaded(pages); });
+    templates->OnCompleted(
+        Callback([this, templates](engine::AsyncOperation&) { TemplatesLoaded(templates); }));
+    pages->OnCompleted(Callback([this, pages](engine::AsyncOperation&) { PagesLoaded(pages); }));
 }
 
 void LoadApplicationDataCommand::TemplatesLoaded(const engine::AssetLoadHandle& load) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/Addressables.h"
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/data/PagesData.h"
@@ -19,8 +20,9 @@ public:
 };
 
 class LoadApplicationDataCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LoadApplicationDataCommand, Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<TemplatesDataModel> templatesDataModel;

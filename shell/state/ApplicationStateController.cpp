@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "feed/topics/EnumHelpers.h"
-#include "framework/injection/Gateway.h"
 #include "framework/injection/Injector.h"
+#include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/startup/ApplicationStartUpCommand.h"
 #include "shell/state/ShutDownCommand.h"
@@ -28,19 +28,6 @@ std::string DataText(const CommandResponsePtr& response) {
 }
 
 } // namespace
-
-void ApplicationStateController::Inject(Quillory::Velloch::Injector& injector) {
-    Controller::Inject(injector);
-    injector.Field("ApplicationStateModel", ApplicationStateModel);
-    injector.Field("LoadingViewModel", LoadingViewModel);
-}
-
-void ApplicationStateController::RegisterHandlers(Quillory::Velloch::Gateway& gateway) {
-    Controller::RegisterHandlers(gateway);
-    gateway.Handle(&ApplicationStateController::HandleStartUpBegin);
-    gateway.Handle(&ApplicationStateController::HandleShutDownBegin);
-    gateway.Handle(&ApplicationStateController::HandlePause);
-}
 
 void ApplicationStateController::HandleStartUpBegin(const ApplicationStartUpBeginMessage& message) {
     if (ApplicationStateModel) ApplicationStateModel->SetState(ApplicationState::StartingUp);

@@ -2,6 +2,7 @@
 // and shut-down commands.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "shell/ApplicationStateModel.h"
 #include "shell/loading/LoadingViewModel.h"
@@ -12,10 +13,11 @@
 namespace Korvane {
 
 class ApplicationStateController : public Quillory::Velloch::Framework::Controller {
-public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
-    void RegisterHandlers(Quillory::Velloch::Gateway& gateway) override;
+    VELLOCH_CONFIGURE(ApplicationStateController, Controller,
+                      VELLOCH_INJECT(ApplicationStateModel, LoadingViewModel),
+                      VELLOCH_HANDLERS(HandleStartUpBegin, HandleShutDownBegin, HandlePause))
 
+public:
     std::shared_ptr<Korvane::ApplicationStateModel> ApplicationStateModel;
     std::shared_ptr<Korvane::LoadingViewModel> LoadingViewModel;
 

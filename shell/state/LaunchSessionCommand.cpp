@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "feed/topics/EnumHelpers.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/InitSessionModelCommandRequest.h"
 #include "shell/bridge/BridgeMessages.h"
@@ -12,14 +11,6 @@ namespace Korvane {
 
 using namespace Quillory::Velloch::Framework::Commands;
 using Quillory::Velloch::Framework::Messaging::SendUsing;
-
-void LaunchSessionCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("ApplicationStateModel", ApplicationStateModel);
-    injector.Field("ApplicationConfigModel", ApplicationConfigModel);
-    injector.Field("PlaybackController", PlaybackController);
-    injector.Field("DataConnectionViewModel", DataConnectionViewModel);
-}
 
 void LaunchSessionCommand::Execute() {
     if (!ApplicationStateModel) return Failure();
@@ -44,17 +35,16 @@ void LaunchSessionCommand::Restart() {
     ApplicationStateModel->SetState(ApplicationState::Started);
     auto request = ApplicationStartUpCommandRequest::InstanceOf()->SetConfiguration(
         ApplicationConfigModel ? ApplicationConfigModel->Data() : nullptr);
-    request->SetResponder(
-        [this](const CommandResponsePtr& response) {
-            if (response && response->Success()) return Launch();
-            engine::Log::Error("[{0}] Restart() start-up failed", ToString());
-            Failure();
-        },
-        [this](const CommandResponsePtr&) {
-            engine::Log::Error("[{0}] Restart() start-up failed", ToString());
-            Failure();
-        },
-        [this](float progress) { SetProgress(progress * 0.5f); });
+    request->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                              if (response && response->Success()) return Launch();
+                              engine::Log::Error("[{0}] Restart() start-up failed", ToString());
+                              Failure();
+                          }),
+                          Callback([this](const CommandResponsePtr&) {
+                              engine::Log::Error("[{0}] Restart() start-up failed", ToString());
+                              Failure();
+                          }),
+                          Callback([this](float progress) { SetProgress(progress * 0.5f); }));
     SendUsing(request, Dispatcher);
 }
 
@@ -63,14 +53,14 @@ void LaunchSessionCommand::Launch() {
     if (!request || !request->ShellSessionInfo) return Failure();
     if (PlaybackController) PlaybackController->StopPlayback();
     auto init = InitSessionModelCommandRequest::InstanceOf()->SetShellSessionInfo(request->ShellSessionInfo);
-    init->SetResponder(
-        [this](const CommandResponsePtr& response) {
-            if (!response || !response->Success()) return Failure();
-            SendUsing(MonitoringEventMessage::InstanceOf()->SetEventName("Kv_Launched"), Dispatcher);
-            Result();
-        },
-        [this](const CommandResponsePtr&) { Failure(); },
-        [this](float progress) { SetProgress((progress + 1) * 0.5f); });
+    init->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                           if (!response || !response->Success()) return Failure();
+                           SendUsing(MonitoringEventMessage::InstanceOf()->SetEventName("Kv_Launched"),
+                                     Dispatcher);
+                           Result();
+                       }),
+                       Callback([this](const CommandResponsePtr&) { Failure(); }),
+                       Callback([this](float progress) { SetProgress((progress + 1) * 0.5f); }));
     SendUsing(init, Dispatcher);
 }
 

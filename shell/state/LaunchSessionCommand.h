@@ -2,6 +2,7 @@
 // down, stops what was playing and hands the description to the session model, which starts the feed.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "playback/PlaybackController.h"
 #include "shell/ApplicationStateModel.h"
@@ -19,8 +20,11 @@ struct LaunchRefused {
 };
 
 class LaunchSessionCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LaunchSessionCommand, Command,
+                      VELLOCH_INJECT(ApplicationStateModel, ApplicationConfigModel, PlaybackController,
+                                     DataConnectionViewModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::ApplicationStateModel> ApplicationStateModel;

@@ -1,7 +1,6 @@
 #include "shell/state/ShutDownCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/SessionUtil.h"
 #include "shell/navigation/NavigationRequests.h"
@@ -29,15 +28,6 @@ template <class Model> void DisposeModel(const std::shared_ptr<Model>& model, co
 
 } // namespace
 
-void ApplicationShutDownCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("PlaybackController", PlaybackController);
-    injector.Field("PlaybackModel", PlaybackModel);
-    injector.Field("LocalisationModel", LocalisationModel);
-    injector.Field("PagesDataModel", PagesDataModel);
-    injector.Field("TemplatesDataModel", TemplatesDataModel);
-}
-
 void ApplicationShutDownCommand::Execute() {
     engine::Log::Info("Closing application...");
     SessionUtil::Forget(PlaybackModel.get());
@@ -47,13 +37,12 @@ void ApplicationShutDownCommand::Execute() {
     if (PlaybackController) Guarded("StopPlayback", [this] { PlaybackController->StopPlayback(); });
 
     auto outro = LoadSceneCommandRequest::InstanceOf()->SetSceneName("Outro");
-    outro->SetResponder(
-        [this](const CommandResponsePtr& response) {
-            if (!response || !response->Success()) return Failure();
-            SendUsing(CloseApplicationMessage::InstanceOf(), Dispatcher);
-            Result();
-        },
-        [this](const CommandResponsePtr&) { Failure(); });
+    outro->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                            if (!response || !response->Success()) return Failure();
+                            SendUsing(CloseApplicationMessage::InstanceOf(), Dispatcher);
+                            Result();
+                        }),
+                        Callback([this](const CommandResponsePtr&) { Failure(); }));
     SendUsing(outro, Dispatcher);
 }
 

@@ -2,6 +2,7 @@
 // load the scene "Outro" and ask the host to close the module.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
 #include "playback/PlaybackController.h"
@@ -21,8 +22,11 @@ public:
 };
 
 class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
+                      VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
+                                     TemplatesDataModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::PlaybackController> PlaybackController;

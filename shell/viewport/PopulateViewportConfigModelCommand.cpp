@@ -1,14 +1,8 @@
 #include "shell/viewport/PopulateViewportConfigModelCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/injection/Injector.h"
 
 namespace Korvane {
-
-void PopulateViewportConfigModelCommand::Inject(Quillory::Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("ViewportConfigModel", ViewportConfigModel);
-}
 
 void PopulateViewportConfigModelCommand::Execute() {
     auto request = std::dynamic_pointer_cast<PopulateViewportConfigModelCommandRequest>(Payload());

@@ -1,6 +1,7 @@
 // Start-up step 3: puts the view switcher into the viewport configuration model.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/viewport/ViewportConfigModel.h"
@@ -24,8 +25,9 @@ public:
 };
 
 class PopulateViewportConfigModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(PopulateViewportConfigModelCommand, Command, VELLOCH_INJECT(ViewportConfigModel))
+
 public:
-    void Inject(Quillory::Velloch::Injector& injector) override;
     void Execute() override;
 
     std::shared_ptr<Korvane::ViewportConfigModel> ViewportConfigModel;

@@ -1,7 +1,6 @@
 #include "ui/localisation/LocalisationCommands.h"
 
 #include "engine/platform/Application.h"
-#include "framework/injection/Injector.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/addressable/DisposableHandle.h"
 #include "shell/addressable/LoadAddressablesByLabelsRequest.h"
@@ -19,16 +18,11 @@ bool Succeeded(const CommandResponsePtr& response) {
 
 } // namespace
 
-void LocalisationCommand::Inject(Velloch::Injector& injector) {
-    Command::Inject(injector);
-    injector.Field("LocalisationModel", LocalisationModel);
-}
-
 void InitLocalisationCommand::Execute() {
     auto load =
         Korvane::LoadAddressablesByLabelsRequest::InstanceOf()->SetLabels({"lang-en", "lang-es", "lang-de"});
-    load->SetResponder([this](const CommandResponsePtr& response) { Populate(response); },
-                       [this](const CommandResponsePtr& response) { FaultResponder(response); });
+    load->SetResponder(Callback([this](const CommandResponsePtr& response) { Populate(response); }),
+                       Callback([this](const CommandResponsePtr& response) { FaultResponder(response); }));
     SendUsing(load, Dispatcher);
 }
 
@@ -38,20 +32,19 @@ void InitLocalisationCommand::Populate(const CommandResponsePtr& response) {
     if (!handle || !*handle || !LocalisationModel) return Failure();
     LocalisationModel->AddDependancy(std::make_shared<Korvane::DisposableHandle>(*handle));
     auto populate = PopulateLocalisationCommandRequest::InstanceOf()->SetAssets((*handle)->result());
-    populate->SetResponder([this](const CommandResponsePtr& answer) { Select(answer); },
-                           [this](const CommandResponsePtr& answer) { FaultResponder(answer); });
+    populate->SetResponder(Callback([this](const CommandResponsePtr& answer) { Select(answer); }),
+                           Callback([this](const CommandResponsePtr& answer) { FaultResponder(answer); }));
     SendUsing(populate, Dispatcher);
 }
 
 void InitLocalisationCommand::Select(const CommandResponsePtr& response) {
     if (!Succeeded(response)) return Failure();
     auto select = SelectInitialLocaleCommandRequest::InstanceOf();
-    select->SetResponder(
-        [this](const CommandResponsePtr& answer) {
-            if (Succeeded(answer)) return Result();
-            Failure();
-        },
-        [this](const CommandResponsePtr& answer) { FaultResponder(answer); });
+    select->SetResponder(Callback([this](const CommandResponsePtr& answer) {
+                             if (Succeeded(answer)) return Result();
+                             Failure();
+                         }),
+                         Callback([this](const CommandResponsePtr& answer) { FaultResponder(answer); }));
     SendUsing(select, Dispatcher);
 }
 
@@ -74,12 +67,11 @@ void SelectInitialLocaleCommand::Execute() {
     if (!LocalisationModel) return Failure();
     auto change = ChangeLocaleCommandRequest::InstanceOf()->SetLocaleCode(
         LocalisationModel->GetLocaleCodeBySystemLanguage(engine::Application::systemLanguage()));
-    change->SetResponder(
-        [this](const CommandResponsePtr& answer) {
-            if (Succeeded(answer)) return Result();
-            Failure();
-        },
-        [this](const CommandResponsePtr& answer) { FaultResponder(answer); });
+    change->SetResponder(Callback([this](const CommandResponsePtr& answer) {
+                             if (Succeeded(answer)) return Result();
+                             Failure();
+                         }),
+                         Callback([this](const CommandResponsePtr& answer) { FaultResponder(answer); }));
     SendUsing(change, Dispatcher);
 }
 

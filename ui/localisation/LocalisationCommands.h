@@ -3,6 +3,7 @@
 // locale of the device language, ChangeLocaleCommand sets it. Each answers its request once.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "ui/localisation/LocalisationModel.h"
 #include "ui/localisation/LocalisationRequests.h"
@@ -13,9 +14,9 @@ namespace Quillory::Sprigo::Localisation {
 
 // A component command with the injected model.
 class LocalisationCommand : public Velloch::Framework::Commands::Command {
-public:
-    void Inject(Velloch::Injector& injector) override;
+    VELLOCH_CONFIGURE(LocalisationCommand, Command, VELLOCH_INJECT(LocalisationModel))
 
+public:
     std::shared_ptr<Localisation::LocalisationModel> LocalisationModel;
 };
 

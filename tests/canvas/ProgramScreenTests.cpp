@@ -1,0 +1,87 @@
+// Runs the timing program and reads back what it drew: the start-up screen, headless and in a real
+// window on a virtual X display.
+#include "engine/core/PlayerLoop.h"
+#include "engine/render/TextureCache.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        if (pclose(pipe) != 0) output += "\n(exit status not zero)";
+    }
+    return output;
+}
+
+std::string TempPng(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".png"))
+        .string();
+}
+
+int CountNear(const Texture& texture, Rect area, Color32 colour, int tolerance) {
+    int count = 0;
+    for (int y = int(area.y); y < int(area.yMax()); ++y) {
+        for (int x = int(area.x); x < int(area.xMax()); ++x) {
+            const Color32 p = texture.GetPixel(x, y);
+            if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) <= tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The start-up screen: dark background, the red stripe and progress, the white title in the middle.
+void ExpectStartupScreen(const std::string& path, int width, int height) {
+    PlayerLoop loop;
+    auto shot = TextureCache::Load(path);
+    ASSERT_TRUE(shot) << path;
+    EXPECT_EQ(shot->width(), width);
+    EXPECT_EQ(shot->height(), height);
+    const Color32 background = shot->GetPixel(5, 5);
+    EXPECT_LT(background.r + background.g + background.b, 120);
+    const float cx = width / 2.0f, cy = height / 2.0f;
+    const float unit = std::sqrt((width / 1280.0f) * (height / 720.0f));
+    EXPECT_GT(
+        CountNear(*shot, {cx - 200 * unit, cy - 50 * unit, 400 * unit, 60 * unit}, {255, 255, 255, 255}, 60),
+        200);
+    EXPECT_GT(
+        CountNear(*shot, {cx - 250 * unit, cy - 90 * unit, 500 * unit, 180 * unit}, {224, 26, 46, 255}, 60),
+        100);
+}
+
+} // namespace
+
+TEST(ProgramScreen, HeadlessRunWritesTheStartupScreenAtTheAskedSize) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 1200}}) {
+        const std::string path = TempPng("headless");
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::string output = Shell(std::string(TIMING_PROGRAM) + " --headless --frames 3 --size " +
+                                         size + " --screenshot " + path);
+        ASSERT_TRUE(std::filesystem::exists(path)) << output;
+        ExpectStartupScreen(path, width, height);
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(ProgramScreen, OpensARealWindowOnAVirtualDisplay) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string path = TempPng("window");
+    const std::string output = Shell("SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                     std::string(TIMING_PROGRAM) + " --frames 10 --screenshot " + path);
+    EXPECT_NE(output.find("Window open: 1280x720 pixels"), std::string::npos) << output;
+    EXPECT_NE(output.find("x11"), std::string::npos) << output;
+    ASSERT_TRUE(std::filesystem::exists(path)) << output;
+    ExpectStartupScreen(path, 1280, 720);
+    std::filesystem::remove(path);
+}
