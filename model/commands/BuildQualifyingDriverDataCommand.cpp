@@ -54,8 +54,7 @@ int BuildQualifyingDriverDataCommand::DangerLineIndex(int part) const {
 }
 
 bool BuildQualifyingDriverDataCommand::InDangerTime() const {
-    return SessionModel &&
-           SessionModel->GetRemaining().TotalSeconds() < Korvane::SessionConstants::DANGER_TIME;
+    return SessionModel && SessionModel->Remaining().TotalSeconds() < Korvane::SessionConstants::DANGER_TIME;
 }
 
 bool BuildQualifyingDriverDataCommand::InDanger(const DriverLine& dto) const {

@@ -3,25 +3,30 @@
 #pragma once
 
 #include "feed/topics/TimingAppData.h"
+#include "framework/attributes/Declare.h"
 #include "framework/commands/SimpleCommand.h"
 #include "model/DriverDataModel.h"
-#include "model/SessionFacts.h"
+#include "model/SessionModel.h"
 #include "model/commands/DriverDataCommandRequest.h"
+#include "playback/PlaybackModel.h"
+#include "ui/localisation/LocalisationController.h"
 
 #include <optional>
 
 namespace Korvane::Timing {
 
 class DriverDataCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
-    VELLOCH_CONFIGURE(DriverDataCommand, SimpleCommand, VELLOCH_INJECT(DriverDataModel),
-                      VELLOCH_OPTIONAL(SessionModel, LocalisationController))
+    VELLOCH_CONFIGURE(DriverDataCommand, Quillory::Velloch::Framework::Commands::SimpleCommand,
+                      VELLOCH_INJECT(DriverDataModel),
+                      VELLOCH_OPTIONAL(SessionModel, PlaybackModel, LocalisationController))
 
 public:
     void Execute() override;
 
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
-    std::shared_ptr<ISessionFacts> SessionModel;
-    std::shared_ptr<ITextLocaliser> LocalisationController;
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+    std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationController> LocalisationController;
 
 protected:
     virtual RowListPtr GetDefaultDriverDataList() { return std::make_shared<RowList>(); }

@@ -139,7 +139,7 @@ void TabularDriverDataCommand::UpdatePositionVO(DriverDataVO& row, const DriverL
                 .SetTeamName(driver->TeamName)
                 .SetTeamColor(TeamColourOf(*driver));
         }
-        cell->SetPositionLabel(dto.Line, SessionModel ? SessionModel->GetCurrentTime() : 0.0);
+        cell->SetPositionLabel(dto.Line, PlaybackModel ? PlaybackModel->GetCurrentTime() : 0.0);
         cell->SetPositionState(PositionVO::GetState(cell.get(), &dto, true));
         cell->SetOnTrackPositionState(PositionVO::GetState(cell.get(), &dto, false));
         if (const Driver* driver = GetDriver(dto.RacingNumber)) cell->SetRacingNumber(driver->RacingNumber);

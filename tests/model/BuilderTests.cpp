@@ -13,7 +13,8 @@ namespace {
 
 struct Page {
     std::shared_ptr<DriverDataModel> model = std::make_shared<DriverDataModel>();
-    std::shared_ptr<FixedSessionFacts> session = std::make_shared<FixedSessionFacts>();
+    std::shared_ptr<Korvane::SessionModel> session = std::make_shared<Korvane::SessionModel>();
+    std::shared_ptr<Korvane::PlaybackModel> clock = std::make_shared<Korvane::PlaybackModel>();
     int faults = 0;
 
     Page() {
@@ -28,6 +29,7 @@ struct Page {
         auto command = std::make_shared<Builder>();
         command->DriverDataModel = model;
         command->SessionModel = session;
+        command->PlaybackModel = clock;
         auto request = TabularDriverDataCommandRequest::InstanceOf();
         request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
         RowListPtr rows;
@@ -158,7 +160,7 @@ TEST(QualifyingBuilder, SeparatorsAndDangerRowsPerPart) {
     };
     for (const auto& c : cases) {
         Page page;
-        page.session->Remaining = engine::TimeSpan::FromSeconds(c.remainingSeconds);
+        page.session->SetRemaining(engine::TimeSpan::FromSeconds(c.remainingSeconds));
         auto rows = page.Build<BuildQualifyingDriverDataCommand>(QualifyingSnapshot(c.cars, c.part));
         ASSERT_TRUE(rows);
         std::vector<std::string> separators;

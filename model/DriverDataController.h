@@ -1,0 +1,42 @@
+// Turns every new snapshot into timing rows and every selection change into a new selection plus a
+// rebuild; forwards clock ticks to the physical row command. Builds nothing itself: it sends the row
+// requests the page maps to its commands and stores their answer in the driver data model.
+#pragma once
+
+#include "feed/streaming/CurrentDeltaChangedMessage.h"
+#include "feed/streaming/OmbrixModel.h"
+#include "framework/Framework.h"
+#include "model/DriverDataModel.h"
+#include "model/DriverMessages.h"
+#include "playback/CurrentTimeChangedMessage.h"
+
+namespace Korvane::Timing {
+
+class DriverDataController : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(DriverDataController, Controller, VELLOCH_INJECT(DriverDataModel),
+                      VELLOCH_OPTIONAL(OmbrixModel),
+                      VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage, HandleCurrentTimeChangedMessage,
+                                       HandleDriverSelectedMessage, HandleDriversSelectedMessage))
+
+public:
+    void UpdateDriverDataModel(const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot,
+                               const RowListPtr& rows);
+    // Builds the rows of the current snapshot again (after a selection change).
+    void RedispatchData();
+
+    std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
+    std::shared_ptr<StreamFeeds::OmbrixModel> OmbrixModel;
+
+private:
+    void HandleCurrentDeltaChangedMessage(const StreamFeeds::CurrentDeltaChangedMessage& message);
+    void HandleCurrentTimeChangedMessage(const CurrentTimeChangedMessage& message);
+    void HandleDriverSelectedMessage(const DriverSelectedMessage& message);
+    void HandleDriversSelectedMessage(const DriversSelectedMessage& message);
+    void
+    UpdateDriverDataModelResult(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+    void UpdateDriverDataModelFault();
+
+    bool buildingData = false;
+};
+
+} // namespace Korvane::Timing

@@ -1,0 +1,29 @@
+// The footer's whole notification list from a snapshot: the team-radio items, then the race control
+// items, each through its own update command.
+#pragma once
+
+#include "framework/commands/GenericCommand.h"
+#include "playback/notifications/NotificationDataVO.h"
+
+namespace Korvane::Notification {
+
+class BuildNotificationDataCommandRequest : public NotificationDataCommandRequest {
+public:
+    static std::shared_ptr<BuildNotificationDataCommandRequest> InstanceOf() {
+        return std::make_shared<BuildNotificationDataCommandRequest>();
+    }
+};
+
+// Answers a std::shared_ptr<NotificationList>; fails when either sub-command does.
+class BuildNotificationDataCommand
+    : public Quillory::Velloch::Framework::Commands::Generic::Command<BuildNotificationDataCommandRequest> {
+public:
+    void Execute(const std::shared_ptr<BuildNotificationDataCommandRequest>& request) override;
+
+private:
+    void BuildRaceControl(const std::shared_ptr<BuildNotificationDataCommandRequest>& request);
+
+    std::shared_ptr<NotificationList> _built = std::make_shared<NotificationList>();
+};
+
+} // namespace Korvane::Notification

@@ -1,0 +1,212 @@
+// The row builders driven headless by snapshots of generated sessions, read through the feed stores,
+// checked against the archive's own timing lines.
+#include "feed/processor/OmbrixDataProcessor2.h"
+#include "feed/topics/DriverPracticeLine.h"
+#include "feed/topics/DriverQualifyingLine.h"
+#include "feed/topics/DriverRaceLine.h"
+#include "model/commands/BuildQualifyingDriverDataCommand.h"
+#include "model/commands/BuildRaceDriverDataCommand.h"
+#include "tools/feed/ArchiveLoader.h"
+#include "tools/sessiongen/Generator.h"
+
+#include <boost/json/parse.hpp>
+#include <gtest/gtest.h>
+
+using namespace Korvane::Timing;
+using namespace StreamFeeds;
+
+namespace {
+
+struct GeneratedSession {
+    std::shared_ptr<OmbrixDataProcessor2> processor = OmbrixDataProcessor2::InstanceOf();
+    engine::DateTime epoch;
+    engine::TimeSpan duration;
+};
+
+GeneratedSession Generated(SessionGen::SessionKind kind, const char* name) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("timing-model-tests-" + std::to_string(getpid())) / name;
+    SessionGen::Options options;
+    options.Kind = kind;
+    options.Seed = 7;
+    options.Minutes = kind == SessionGen::SessionKind::Race ? 30.0 : 24.0;
+    options.Out = root;
+    SessionGen::Generate(options);
+    const auto info = boost::json::parse(FeedTool::ReadFile(root / "SessionInfo.json"));
+    GeneratedSession session;
+    FeedTool::LoadArchive(root / std::string(info.at("Path").as_string()), *session.processor);
+    session.epoch = session.processor->Epoc();
+    session.duration = session.processor->End() - session.epoch;
+    std::filesystem::remove_all(root);
+    return session;
+}
+
+struct Page {
+    std::shared_ptr<DriverDataModel> model = std::make_shared<DriverDataModel>();
+    std::shared_ptr<Korvane::SessionModel> session = std::make_shared<Korvane::SessionModel>();
+    std::shared_ptr<Korvane::PlaybackModel> clock = std::make_shared<Korvane::PlaybackModel>();
+
+    Page() {
+        model->RegisterActiveColumns(
+            this, {ColumnName::LapTime, ColumnName::GapTime, ColumnName::IntervalTime, ColumnName::SectorTime,
+                   ColumnName::BestLapTime, ColumnName::PitStopCount, ColumnName::LapCount,
+                   ColumnName::PositionDelta, ColumnName::CurrentStint});
+    }
+
+    template <class Builder> RowListPtr Build(const std::shared_ptr<OmbrixData2>& snapshot) {
+        Builder command;
+        command.DriverDataModel = model;
+        command.SessionModel = session;
+        command.PlaybackModel = clock;
+        auto request = TabularDriverDataCommandRequest::InstanceOf();
+        request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
+        request->SetResponder(
+            [this](const auto& r) {
+                model->SetDriverData2(std::static_pointer_cast<DriverDataCommandResponse>(r)->DriverData2);
+            },
+            {});
+        command.SetPayload(request);
+        static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(command).Execute();
+        return model->DriverData2();
+    }
+};
+
+std::vector<DriverDataVO*> Drivers(const RowListPtr& rows) {
+    std::vector<DriverDataVO*> drivers;
+    for (const auto& holder : *rows)
+        if (auto* row = dynamic_cast<DriverDataVO*>(holder->Value().get())) drivers.push_back(row);
+    return drivers;
+}
+
+// Rows in line order, one per line of the page, each with the line's lap count and pit state.
+void ExpectRowsFollowTheLines(const RowListPtr& rows, const OmbrixData2& snapshot) {
+    const auto page = snapshot.TimingData();
+    ASSERT_TRUE(page);
+    const auto drivers = Drivers(rows);
+    ASSERT_EQ(drivers.size(), page->GetLines().size());
+    for (std::size_t i = 0; i < drivers.size(); ++i) {
+        const auto* line = page->GetLines().Find(drivers[i]->RacingNumber())->get();
+        EXPECT_EQ(line->Line, static_cast<int>(i) + 1);
+        EXPECT_EQ(drivers[i]->Order(), static_cast<float>(line->Line));
+        EXPECT_EQ(drivers[i]->LapCount()->Text(),
+                  line->NumberOfLaps ? std::to_string(*line->NumberOfLaps) : "");
+        if (line->InPit && !line->Retired && !line->Stopped && !DriverLineExtensions::GetIsKnockedOut(line)) {
+            EXPECT_EQ(drivers[i]->LapTime()->State(), TimeState::InPit);
+        }
+        if (snapshot.TimingAppData)
+            if (const auto* app = snapshot.TimingAppData->Lines.Find(drivers[i]->RacingNumber());
+                app && *app) {
+                const auto& stints = (*app)->Stints;
+                ASSERT_TRUE(drivers[i]->Stints());
+                EXPECT_EQ(drivers[i]->Stints()->size(), stints.size());
+                if (!stints.empty() && stints[stints.size() - 1]) {
+                    EXPECT_EQ(drivers[i]->CurrentStint()->Compound(), stints[stints.size() - 1]->Compound);
+                }
+            }
+    }
+}
+
+} // namespace
+
+TEST(GeneratedSessions, RaceRowsFollowTheArchive) {
+    GeneratedSession race = Generated(SessionGen::SessionKind::Race, "race");
+    Page page;
+    page.session->SetSessionType(SessionType::Race);
+    std::shared_ptr<OmbrixData2> snapshot;
+    ASSERT_TRUE(race.processor->Seek(race.epoch + engine::TimeSpan::FromMinutes(2), snapshot));
+
+    // The first snapshot misses one car: it gets its row on the next build, the others keep theirs.
+    auto partial = std::make_shared<OmbrixData2>(*snapshot);
+    partial->DriverList = std::make_shared<DriverList>(*snapshot->DriverList);
+    const std::string late = partial->DriverList->begin()->first;
+    partial->DriverList->Remove(late);
+    const auto first = Drivers(page.Build<BuildRaceDriverDataCommand>(partial));
+    ASSERT_EQ(first.size(), snapshot->DriverList->size() - 1);
+
+    int checked = 0;
+    for (auto at = engine::TimeSpan::FromMinutes(2); at < race.duration;
+         at += engine::TimeSpan::FromSeconds(97)) {
+        ASSERT_TRUE(race.processor->Seek(race.epoch + at, snapshot));
+        page.clock->SetCurrentTime(at.TotalSeconds());
+        auto rows = page.Build<BuildRaceDriverDataCommand>(snapshot);
+        ExpectRowsFollowTheLines(rows, *snapshot);
+        const auto drivers = Drivers(rows);
+        for (const auto* row : drivers) {
+            auto* line = static_cast<const DriverRaceLine*>(
+                snapshot->TimingDataRace->Lines.Find(row->RacingNumber())->get());
+            EXPECT_EQ(row->Gap()->Text(), line->GapToLeader)
+                << row->RacingNumber() << " at " << at.ToString();
+            EXPECT_EQ(row->Interval()->Text(),
+                      line->IntervalToPositionAhead ? line->IntervalToPositionAhead->Value : "");
+            if (line->Line == 1 && !row->Gap()->Text().empty()) {
+                EXPECT_EQ(row->Gap()->State(), TimeState::Leader);
+            }
+            EXPECT_EQ(row->Interval()->State(), IntervalVO::GetState(row->Interval().get(), line));
+        }
+        for (const auto* kept : first)
+            EXPECT_NE(std::find(drivers.begin(), drivers.end(), kept), drivers.end())
+                << "row objects are kept";
+        EXPECT_TRUE(
+            std::any_of(drivers.begin(), drivers.end(), [&](auto* r) { return r->RacingNumber() == late; }));
+        EXPECT_EQ(dynamic_cast<KOSeparatorLineVO*>((*rows)[10]->Value().get()) != nullptr,
+                  drivers.size() >= 10);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST(GeneratedSessions, QualifyingKnockOutAndDangerRows) {
+    GeneratedSession qualifying = Generated(SessionGen::SessionKind::Qualifying, "qualifying");
+    Page page;
+    page.session->SetSessionType(SessionType::Qualifying);
+    std::shared_ptr<OmbrixData2> snapshot;
+    int knockedOutSeen = 0, dangerSeen = 0;
+    for (auto at = engine::TimeSpan::FromMinutes(1); at < qualifying.duration;
+         at += engine::TimeSpan::FromSeconds(23)) {
+        ASSERT_TRUE(qualifying.processor->Seek(qualifying.epoch + at, snapshot));
+        ASSERT_TRUE(snapshot->TimingDataQualifying);
+        // The remaining time as the session controller would set it from the clock.
+        if (const auto& clock = snapshot->ExtrapolatedClock)
+            page.session->SetRemaining(clock->Extrapolating
+                                           ? (clock->Utc + clock->Remaining) - (qualifying.epoch + at)
+                                           : clock->Remaining);
+        auto rows = page.Build<BuildQualifyingDriverDataCommand>(snapshot);
+        ExpectRowsFollowTheLines(rows, *snapshot);
+        const int part = snapshot->TimingDataQualifying->SessionPart - 1;
+        for (const auto* row : Drivers(rows)) {
+            auto* line = static_cast<const DriverQualifyingLine*>(
+                snapshot->TimingDataQualifying->Lines.Find(row->RacingNumber())->get());
+            const auto* stat = part >= 0 && part < static_cast<int>(line->Stats.size())
+                                   ? line->Stats[static_cast<std::size_t>(part)].get()
+                                   : nullptr;
+            EXPECT_EQ(row->Gap()->Text(), stat ? stat->TimeDiffToFastest : "");
+            EXPECT_EQ(row->Background()->KnockedOut(), line->KnockedOut);
+            if (line->KnockedOut) {
+                ++knockedOutSeen;
+                EXPECT_EQ(row->Background()->GetBackgroundState(), BackgroundState::KO);
+                EXPECT_EQ(row->Interval()->State(), TimeState::Hidden);
+            }
+            if (row->Background()->DangerZone()) ++dangerSeen;
+        }
+    }
+    EXPECT_GT(knockedOutSeen, 0) << "the generated qualifying knocks cars out";
+    EXPECT_GT(dangerSeen, 0) << "the last two minutes of a part put cars in the danger zone";
+}
+
+TEST(GeneratedSessions, PracticeRowsHaveNoSeparators) {
+    GeneratedSession practice = Generated(SessionGen::SessionKind::Practice, "practice");
+    Page page;
+    std::shared_ptr<OmbrixData2> snapshot;
+    for (auto at = engine::TimeSpan::FromMinutes(3); at < practice.duration;
+         at += engine::TimeSpan::FromMinutes(4)) {
+        ASSERT_TRUE(practice.processor->Seek(practice.epoch + at, snapshot));
+        auto rows = page.Build<BuildPracticeDriverDataCommand>(snapshot);
+        ExpectRowsFollowTheLines(rows, *snapshot);
+        EXPECT_EQ(Drivers(rows).size(), rows->size());
+        for (const auto* row : Drivers(rows)) {
+            auto* line = static_cast<const DriverPracticeLine*>(
+                snapshot->TimingDataPractice->Lines.Find(row->RacingNumber())->get());
+            EXPECT_EQ(row->Gap()->Text(), line->TimeDiffToFastest);
+        }
+    }
+}
