@@ -1,6 +1,7 @@
 #include "audio/AudioTestSupport.h"
 
 #include "engine/audio/MediaPlayer.h"
+#include "support/MediaLeakSuppressions.h"
 #include "tools/hls/HlsWriter.h"
 #include "tools/hls/ToneEncoder.h"
 

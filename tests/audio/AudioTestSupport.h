@@ -2,8 +2,8 @@
 // the null audio outputs, and a loop that steps frames in real time until a condition holds.
 #pragma once
 
-#include "support/LocalHttpServer.h"
 #include "engine/EngineTestSupport.h"
+#include "support/LocalHttpServer.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,3 +1,4 @@
+#include "support/MediaLeakSuppressions.h"
 #include "tools/hls/HlsWriter.h"
 #include "tools/hls/Mp3Frames.h"
 #include "tools/hls/ToneEncoder.h"
