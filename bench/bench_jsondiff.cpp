@@ -4,7 +4,7 @@
 #include "feed/library/JsonDiff.h"
 #include "feed/topics/DriverRacePage.h"
 #include "feed/topics/PositionSeries.h"
-#include "tests/feed/DeflateTestSupport.h"
+#include "tools/sessiongen/Compressor.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
@@ -209,7 +209,7 @@ std::string PositionFrameJson() {
 }
 
 void DecodePositionFrame(benchmark::State& state) {
-    std::string frame = DeflateTestSupport::CompressedFrame(PositionFrameJson());
+    std::string frame = '"' + SessionGen::Compressor().DeflateBase64(PositionFrameJson()) + '"';
     std::string buffer;
     for (auto _ : state)
         benchmark::DoNotOptimize(StreamLibrary::DecodeCompressedFrame(frame, buffer).size());
@@ -218,7 +218,7 @@ void DecodePositionFrame(benchmark::State& state) {
 BENCHMARK(DecodePositionFrame);
 
 void DecodeAndApplyPositionFrame(benchmark::State& state) {
-    std::string frame = DeflateTestSupport::CompressedFrame(PositionFrameJson());
+    std::string frame = '"' + SessionGen::Compressor().DeflateBase64(PositionFrameJson()) + '"';
     std::string buffer;
     StreamFeeds::PositionSeries series;
     for (auto _ : state) {

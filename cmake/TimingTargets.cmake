@@ -8,17 +8,18 @@ function(timing_warnings target)
   endif()
 endfunction()
 
-# timing_library(<name> [DEPS <targets>...])
-# Globs the calling folder's *.cpp (recursively) into a static library <name>.
+# timing_library(<name> [DEPS <targets>...] [PRIVATE <targets>...])
+# Globs the calling folder's *.cpp (recursively) into a static library <name>. DEPS are what its
+# headers need (passed on to users); PRIVATE what only its sources need.
 # Headers are included from the project root: #include "engine/core/Log.h".
 function(timing_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE})
     timing_warnings(${name})
   else()
     add_library(${name} INTERFACE)

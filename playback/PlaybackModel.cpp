@@ -14,7 +14,7 @@ PlaybackModel::PlaybackModel()
     , RaceControlEvents(std::make_shared<TimelineEventList>()) {}
 
 double PlaybackModel::TimeSinceLastUpdate() const {
-    return (engine::DateTime::Now() - _lastUpdated).TotalSeconds();
+    return (WallClock::Now() - _lastUpdated).TotalSeconds();
 }
 
 double PlaybackModel::SafeEndTime() const {

@@ -10,6 +10,7 @@
 #include "engine/core/TimeSpan.h"
 #include "framework/mvc/Model.h"
 #include "playback/PlayState.h"
+#include "playback/WallClock.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "engine/input/GestureHost.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 
@@ -27,8 +28,8 @@ bool IsPartOf(const GameObject& object, const GameObject& view) {
 
 } // namespace
 
-SdlTouchSource& GestureHost::DesktopTouchSource() {
-    static SdlTouchSource source;
+PointerTouchSource& GestureHost::DesktopTouchSource() {
+    static PointerTouchSource source;
     return source;
 }
 
@@ -56,6 +57,9 @@ void GestureHost::RemoveGesture(const std::shared_ptr<GestureRecognizer>& gestur
 }
 
 void GestureHost::OnEnable() {
+    // Input turns the window's reports into this frame's state in its own input hook: touching it first
+    // makes that hook run before this one.
+    (void)Input::mousePresent();
     hook_ = PlayerLoop::AddHook(FramePhase::Input, [this] { ProcessFrame(); });
 }
 

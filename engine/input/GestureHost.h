@@ -1,7 +1,7 @@
 // Runs gesture recognisers: once per frame, in the input phase, it polls its touch source, hands each
 // new touch to every enabled recogniser whose view it lands on (unless an object above the view captures
-// it) and steps the recognisers. Without a source of its own it reads the desktop source, which the
-// window's event pump feeds.
+// it) and steps the recognisers. Without a source of its own it reads the pointer (Input), which the
+// window's event pump feeds; SdlTouchSource serves a pump that hands over finger events too.
 //
 // Whether an object under a touch captures it: the capture callback answers true (capture), false (let
 // it pass) or nothing (default: objects carrying a component of a kind in
@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/input/GestureRecognizer.h"
-#include "engine/input/SdlTouchSource.h"
+#include "engine/input/PointerTouchSource.h"
 
 #include <functional>
 #include <memory>
@@ -33,9 +33,9 @@ public:
     std::function<std::optional<bool>(GameObject&)> CaptureGestureHandler;
     std::set<std::type_index> componentTypesToDenyPassThrough;
 
-    // None: the desktop source.
+    // None: the pointer source.
     void SetTouchSource(std::shared_ptr<TouchSource> source) { source_ = std::move(source); }
-    static SdlTouchSource& DesktopTouchSource();
+    static PointerTouchSource& DesktopTouchSource();
 
     using ObjectsUnderPoint = std::function<std::vector<GameObject*>(Vector2 screenPoint)>;
     using ViewHitTest = std::function<bool(const GameObject& view, Vector2 screenPoint)>;

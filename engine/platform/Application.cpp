@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <optional>
 #include <utility>
 
@@ -24,6 +26,7 @@ struct ApplicationState {
     std::string version = "0.1";
     ThreadPriority loadingPriority = ThreadPriority::BelowNormal;
     bool paused = false;
+    std::optional<NetworkReachability> reachability;
 };
 
 ApplicationState& State() {
@@ -125,6 +128,21 @@ std::string FindAssetsFolder() {
         if (folder == folder.root_path()) break;
     }
     return (start / "assets").string();
+}
+
+bool HasNetworkInterface() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (ifaddrs* each = interfaces; each && !found; each = each->ifa_next) {
+        const bool up = (each->ifa_flags & IFF_UP) && (each->ifa_flags & IFF_RUNNING);
+        const bool loopback = each->ifa_flags & IFF_LOOPBACK;
+        const bool addressed =
+            each->ifa_addr && (each->ifa_addr->sa_family == AF_INET || each->ifa_addr->sa_family == AF_INET6);
+        found = up && !loopback && addressed;
+    }
+    freeifaddrs(interfaces);
+    return found;
 }
 
 } // namespace
@@ -230,6 +248,16 @@ ThreadPriority Application::backgroundLoadingPriority() {
 
 void Application::SetBackgroundLoadingPriority(ThreadPriority priority) {
     State().loadingPriority = priority;
+}
+
+NetworkReachability Application::internetReachability() {
+    if (auto set = State().reachability) return *set;
+    return HasNetworkInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                 : NetworkReachability::NotReachable;
+}
+
+void Application::SetInternetReachability(std::optional<NetworkReachability> reachability) {
+    State().reachability = reachability;
 }
 
 bool Application::isPaused() {

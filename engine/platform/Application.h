@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ enum class SystemLanguage {
     Unknown,
 };
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 std::string ToString(RuntimePlatform platform);
@@ -100,6 +103,11 @@ public:
     // Accepted; loads here have no priority.
     static ThreadPriority backgroundLoadingPriority();
     static void SetBackgroundLoadingPriority(ThreadPriority priority);
+
+    // Whether the device has a network beyond loopback (an interface up with an address), unless set.
+    static NetworkReachability internetReachability();
+    // A host or a test sets it; nullopt reads the device again.
+    static void SetInternetReachability(std::optional<NetworkReachability> reachability);
 
     static bool isPaused();
     // A change reaches OnApplicationPause(paused) of every active and enabled component, now.

@@ -122,6 +122,17 @@ float Font::Ascent(float pixelSize) const {
     return face ? face->Ascent(pixelSize) : pixelSize;
 }
 
+void Font::RequestCharactersInTexture(std::string_view characters, float pixelSize, FontStyle style) const {
+    const char* it = characters.data();
+    const char* end = it + characters.size();
+    while (it != end) {
+        char32_t codePoint = detail::DecodeUtf8(it, end);
+        detail::FontFace* face = Face(style);
+        if (!face || !face->HasGlyph(codePoint)) face = FallbackFace(style);
+        if (face && face->HasGlyph(codePoint)) face->Glyph(face->GlyphIndex(codePoint), pixelSize);
+    }
+}
+
 bool Font::HasCharacter(char32_t codePoint, FontStyle style) const {
     detail::FontFace* face = Face(style);
     return face && face->HasGlyph(codePoint);

@@ -11,8 +11,11 @@ namespace engine {
 
 namespace {
 
+// A bitmap side past this is cut: a hostile text must not ask for gigabytes.
+constexpr int MaxSide = 8192;
+
 struct Placed {
-    const detail::GlyphBitmap* bitmap;
+    std::shared_ptr<const detail::GlyphBitmap> bitmap;
     int x; // pixel of the bitmap's left column
     int y; // pixel of its top row
     Color32 color;
@@ -42,23 +45,25 @@ std::shared_ptr<TextBitmap> TextBitmap::Rasterize(const TextLayout& layout) {
     float scale = layout.settings().scale > 0 ? layout.settings().scale : 1;
     result->scale = scale;
 
-    // Glyph bitmaps are looked up once each; a face's cache keeps them while this runs.
     std::vector<Placed> placed;
     placed.reserve(layout.glyphs().size());
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const TextLayout::Glyph& glyph : layout.glyphs()) {
-        if (!glyph.face || glyph.color.a == 0) continue;
-        const detail::GlyphBitmap& bitmap = glyph.face->Glyph(glyph.index, glyph.pixelSize);
-        if (bitmap.width == 0 || bitmap.height == 0) continue;
-        int x = static_cast<int>(std::lround(glyph.x)) + bitmap.left;
-        int y = static_cast<int>(std::lround(glyph.y)) - bitmap.top;
-        placed.push_back({&bitmap, x, y, glyph.color});
+        if (!glyph.face || glyph.color.a == 0 || !std::isfinite(glyph.x) || !std::isfinite(glyph.y)) continue;
+        auto bitmap = glyph.face->Glyph(glyph.index, glyph.pixelSize);
+        if (bitmap->width == 0 || bitmap->height == 0) continue;
+        constexpr long Far = 1L << 24;
+        int x = static_cast<int>(std::clamp(std::lround(glyph.x), -Far, Far)) + bitmap->left;
+        int y = static_cast<int>(std::clamp(std::lround(glyph.y), -Far, Far)) - bitmap->top;
         left = std::min(left, x);
         top = std::min(top, y);
-        right = std::max(right, x + bitmap.width);
-        bottom = std::max(bottom, y + bitmap.height);
+        right = std::max(right, x + bitmap->width);
+        bottom = std::max(bottom, y + bitmap->height);
+        placed.push_back({std::move(bitmap), x, y, glyph.color});
     }
     if (placed.empty()) return result;
+    right = std::min(right, left + MaxSide);
+    bottom = std::min(bottom, top + MaxSide);
 
     result->width = right - left;
     result->height = bottom - top;
@@ -66,13 +71,15 @@ std::shared_ptr<TextBitmap> TextBitmap::Rasterize(const TextLayout& layout) {
     result->pixels.assign(static_cast<std::size_t>(result->width) * result->height, 0);
     for (const Placed& glyph : placed) {
         const detail::GlyphBitmap& bitmap = *glyph.bitmap;
-        for (int row = 0; row < bitmap.height; ++row) {
+        int rows = std::min(bitmap.height, bottom - glyph.y);
+        int columns = std::min(bitmap.width, right - glyph.x);
+        for (int row = 0; row < rows; ++row) {
             const std::uint8_t* coverage =
                 bitmap.coverage.data() + static_cast<std::size_t>(row) * bitmap.width;
             std::uint32_t* out = result->pixels.data() +
                                  static_cast<std::size_t>(glyph.y - top + row) * result->width +
                                  (glyph.x - left);
-            for (int column = 0; column < bitmap.width; ++column) {
+            for (int column = 0; column < columns; ++column) {
                 if (coverage[column]) out[column] = Over(out[column], glyph.color, coverage[column]);
             }
         }

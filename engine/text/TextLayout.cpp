@@ -99,7 +99,16 @@ private:
         }
     }
 
-    float PixelSize(float units) const { return std::clamp(units * scale_, 1.0f, 500.0f); }
+    // NaN and infinities become the default size.
+    float PixelSize(float units) const {
+        float pixels = units * scale_;
+        return std::isfinite(pixels) ? std::clamp(pixels, 1.0f, 500.0f)
+                                     : std::clamp(14 * scale_, 1.0f, 500.0f);
+    }
+    float LineSpacing() const {
+        float spacing = settings_.lineSpacing;
+        return std::isfinite(spacing) ? std::clamp(spacing, 0.0f, 100.0f) : 1.0f;
+    }
     float LimitX() const {
         return settings_.extents.x > 0 ? settings_.extents.x * scale_
                                        : std::numeric_limits<float>::infinity();
@@ -281,7 +290,7 @@ private:
             line.descent = face ? face->Descent(px) : px * 0.2f;
             natural = face ? face->LineHeight(px) : px * 1.2f;
         }
-        line.height = natural * settings_.lineSpacing;
+        line.height = natural * LineSpacing();
     }
 
     static void Grow(Line& line, float& natural, const Char& c) {

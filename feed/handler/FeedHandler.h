@@ -6,6 +6,7 @@
 #pragma once
 
 #include "feed/handler/FeedStore.h"
+#include "feed/handler/FeedStoreMaker.h"
 #include "feed/handler/IFeedHandler.h"
 #include "feed/handler/IWindow.h"
 #include "feed/handler/WindowCursor.h"
@@ -90,5 +91,9 @@ private:
     std::shared_ptr<T> state = std::make_shared<T>();
     WindowCursor cursor;
 };
+
+template <class T> std::shared_ptr<IFeedHandler<>> MakeFeedStore(std::string feedName) {
+    return std::make_shared<FeedHandler<T>>(std::move(feedName));
+}
 
 } // namespace FeedHandler

@@ -1,7 +1,7 @@
 #include "feed/handler/FeedHandlerFactory.h"
 
 #include "engine/core/Format.h"
-#include "feed/handler/FeedHandler.h"
+#include "feed/handler/FeedStoreMaker.h"
 #include "feed/topics/AudioStreams.h"
 #include "feed/topics/CarData.h"
 #include "feed/topics/ChampionshipPoints.h"
@@ -33,9 +33,7 @@ namespace {
 using namespace StreamFeeds;
 
 template <class T> FeedMapping Map(std::string name) {
-    return {std::move(name), typeid(T), [](std::string feedName) -> std::shared_ptr<IFeedHandler<>> {
-                return std::make_shared<FeedHandler<T>>(std::move(feedName));
-            }};
+    return {std::move(name), typeid(T), &MakeFeedStore<T>};
 }
 
 std::vector<FeedMapping> WithCommon(std::vector<FeedMapping> own) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
-#include "feed/handler/FeedHandler.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/handler/WindowCursor.h"
 #include "feed/processor/IncomingDataThread.h"
 #include "feed/processor/OmbrixData2.h"
 #include "feed/processor/SessionInfoChangedMessage.h"

@@ -105,3 +105,16 @@ TEST_F(PlatformTest, HostCallsAreRecordedAndAHandlerFailureReachesTheCaller) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlatformTest, ReachabilityReadsTheDeviceUnlessSet) {
+    const auto device = Application::internetReachability();
+    EXPECT_NE(device, NetworkReachability::ReachableViaCarrierDataNetwork);
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+    Application::SetInternetReachability(std::nullopt);
+    EXPECT_EQ(Application::internetReachability(), device);
+}
+
+} // namespace

@@ -56,7 +56,7 @@ inline std::string Compressed(std::string_view json) {
 }
 // The same as the JSON string a hub delivers.
 inline boost::json::value CompressedToken(std::string_view json) {
-    return boost::json::string(DeflateTestSupport::Base64(DeflateTestSupport::RawDeflate(json)));
+    return boost::json::string(DeflateTestSupport::DeflateBase64(json));
 }
 
 using testsupport::LogCapture;

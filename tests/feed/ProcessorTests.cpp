@@ -324,14 +324,6 @@ std::shared_ptr<OmbrixDataProcessor2> RaceProcessor() {
     return processor;
 }
 
-std::size_t Count(const FeedTest::LogCapture& log, std::string_view fragment) {
-    std::size_t count = 0;
-    for (engine::LogType type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error,
-                                  engine::LogType::Exception})
-        count += static_cast<std::size_t>(log.Count(type, fragment));
-    return count;
-}
-
 TEST(IncomingDataThread, ProcessorReleasedByItsOwnDeltaListenerIsNeverTouchedAgain) {
     auto processor = RaceProcessor();
     std::atomic<bool> released = false;
@@ -397,7 +389,7 @@ TEST(Epoch, UnreadableFirstClockFrameIsLoggedOnceAndTheNextFrameGivesTheEpoch) {
         "Remaining":"banana"},"LapCount":{"CurrentLap":1,"TotalLaps":50}})")));
     EXPECT_EQ(processor->Epoc(), DateTime::MinValue());
     EXPECT_NO_THROW(processor->End());
-    EXPECT_EQ(Count(log, "InitEpoch() ExtrapolatedClock entry 0: "), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "InitEpoch() ExtrapolatedClock entry 0: "), 1);
 
     // Live deltas are stored: the keyframe counts as stored.
     processor->ProcessDelta(Json(R"({"Utc":"2023-07-09T14:00:05Z","Remaining":"00:59:55"})"),
@@ -405,7 +397,7 @@ TEST(Epoch, UnreadableFirstClockFrameIsLoggedOnceAndTheNextFrameGivesTheEpoch) {
     auto clock = processor->GetFeedHandler("ExtrapolatedClock");
     ASSERT_TRUE(Soon([&] { return clock->Frames() == 2; }));
     EXPECT_EQ(processor->Epoc(), Start);
-    EXPECT_EQ(Count(log, "InitEpoch() ExtrapolatedClock entry 0: "), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "InitEpoch() ExtrapolatedClock entry 0: "), 1);
     processor->Reset();
 }
 
@@ -424,7 +416,7 @@ TEST(Seek, FailingWindowIsLoggedOnceAndTheOtherWindowsMoveOn) {
         ASSERT_TRUE(processor->Seek(Start + engine::TimeSpan::FromSeconds(second), data));
     }
     EXPECT_EQ(data->LapCount->CurrentLap, 2);
-    EXPECT_EQ(Count(log, "Heartbeat entry 1: "), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Heartbeat entry 1: "), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/input/GestureHost.h"
+#include "engine/input/Input.h"
 #include "engine/input/PanGestureRecognizer.h"
 #include "engine/input/RotateGestureRecognizer.h"
 #include "engine/input/ScaleGestureRecognizer.h"
@@ -214,6 +215,25 @@ TEST_F(GestureTest, WheelAndRightDragStandInForTwoFingers) {
     EXPECT_FLOAT_EQ(rotate->RotationRadiansDelta, 0.25f);
     Frame();
     EXPECT_THAT(states, ElementsAre("scale:Began", "scale:Ended", "rotate:Began", "rotate:Ended"));
+}
+
+TEST_F(GestureTest, WithoutASourceThePointerDrives) {
+    host->SetTouchSource(nullptr);
+    auto pan = Add<PanGestureRecognizer>("pan");
+    auto scale = Add<ScaleGestureRecognizer>("scale");
+    scale->ZoomSpeed = 1;
+    Input::SetMousePosition({100, 100});
+    Input::SetMouseButton(0, true);
+    Frame();
+    Input::SetMousePosition({140, 100});
+    Frame();
+    Input::SetMouseButton(0, false);
+    Frame();
+    Input::AddScroll({0, 1});
+    Frame();
+    EXPECT_FLOAT_EQ(scale->ScaleMultiplier, 1.1f);
+    Frame();
+    EXPECT_THAT(states, ElementsAre("pan:Began", "pan:Ended", "scale:Began", "scale:Ended"));
 }
 
 TEST_F(GestureTest, DisabledRecognisersIgnoreTouches) {

@@ -39,6 +39,27 @@ inline std::filesystem::path WriteArchive() {
     return root;
 }
 
+// Steps frames of real time until the condition holds or `seconds` pass; true when it held.
+inline bool PumpUntil(engine::PlayerLoop& loop, const std::function<bool()>& condition, double seconds = 5) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        loop.Step(0.002);
+    }
+    return true;
+}
+
+// Options serving the archive at `root` quietly, with short keep-alives.
+inline TimingServer::ServerOptions ServerOptionsFor(const std::filesystem::path& root) {
+    TimingServer::ServerOptions options;
+    options.contentRoot = root;
+    options.sessionPath = SessionPath;
+    options.quiet = true;
+    options.keepAlive = 2;
+    return options;
+}
+
 class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,28 +75,14 @@ protected:
         std::filesystem::remove_all(root, ignored);
     }
 
-    TimingServer::ServerOptions Options() const {
-        TimingServer::ServerOptions options;
-        options.contentRoot = root;
-        options.sessionPath = SessionPath;
-        options.quiet = true;
-        options.keepAlive = 2;
-        return options;
-    }
+    TimingServer::ServerOptions Options() const { return ServerOptionsFor(root); }
     void Serve(TimingServer::ServerOptions options) {
         server = std::make_unique<TimingServer::Server>(options);
     }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(server->Port()); }
 
-    // Steps frames of real time until the condition holds or `seconds` pass; true when it held.
     bool PumpUntil(const std::function<bool()>& condition, double seconds = 5) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            loop->Step(0.002);
-        }
-        return true;
+        return nettest::PumpUntil(*loop, condition, seconds);
     }
     void PumpFor(double seconds) {
         PumpUntil([] { return false; }, seconds);

@@ -1,8 +1,11 @@
 // Measurement, wrapping, truncation, ellipsis, alignment and auto-size of laid-out text.
+#include "engine/text/TextBitmap.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/detail/FontFace.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -50,6 +53,16 @@ TEST(TextMeasure, MissingGlyphsComeFromTheFallback) {
     EXPECT_GT(Advance(*layout, 1), 5.0f);
     ASSERT_EQ(layout->glyphs().size(), 2u);
     EXPECT_NE(layout->glyphs()[0].face, layout->glyphs()[1].face);
+}
+
+TEST(TextMeasure, RequestedCharactersAreRenderedAhead) {
+    detail::FontFace* face = Font::Condensed()->Face(FontStyle::Bold);
+    ASSERT_NE(face, nullptr);
+    std::size_t before = face->cachedGlyphs();
+    Font::Condensed()->RequestCharactersInTexture("0123456789:.+", 37.25f, FontStyle::Bold);
+    EXPECT_EQ(face->cachedGlyphs(), before + 13);
+    Font::Condensed()->RequestCharactersInTexture("0123", 37.25f, FontStyle::Bold);
+    EXPECT_EQ(face->cachedGlyphs(), before + 13);
 }
 
 TEST(TextMeasure, PreferredSizesAndLineHeight) {
@@ -189,6 +202,17 @@ TEST(TextLayoutInput, HostileInputStaysBounded) {
     settings = Settings(100, 40);
     auto invalid = TextLayout::Build(std::string("ok \xff\xfe \xe2\x82", 7), settings);
     EXPECT_EQ(invalid->characters().size(), 7u); // each bad sequence is one U+FFFD
+    TextSettings broken = Settings(100, 40);
+    broken.fontSize = std::nanf("");
+    broken.lineSpacing = std::numeric_limits<float>::infinity();
+    auto nan = TextLayout::Build("NaN\nsize", broken);
+    EXPECT_TRUE(std::isfinite(nan->size().x) && std::isfinite(nan->size().y));
+    EXPECT_GT(nan->size().x, 0);
+    TextSettings wide = Settings();
+    wide.fontSize = 400;
+    auto bitmap = TextBitmap::Rasterize(*TextLayout::Build(std::string(2000, 'W'), wide));
+    EXPECT_LE(bitmap->width, 8192);
+    EXPECT_LE(bitmap->height, 8192);
     auto empty = TextLayout::Build("", settings);
     EXPECT_EQ(empty->lines().size(), 1u);
     EXPECT_TRUE(empty->glyphs().empty());

@@ -5,13 +5,17 @@
 #include "feed/topics/ArchiveStatus.h"
 #include "feed/topics/SessionInfo.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace FeedTool {
@@ -107,6 +111,38 @@ void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
     }
 }
 
+// Reads the topic files on a pool of threads, the largest first: topics are independent and each
+// store locks its own appends, so the load takes about as long as its largest topic.
+void ReadTopics(std::vector<TopicFile>& topics, StreamFeeds::OmbrixDataProcessor2& processor) {
+    std::vector<std::uintmax_t> sizes(topics.size(), 0);
+    for (std::size_t i = 0; i < topics.size(); ++i) {
+        std::error_code ec;
+        sizes[i] = std::filesystem::file_size(topics[i].File, ec);
+        if (ec) sizes[i] = 0;
+    }
+    std::vector<std::size_t> order(topics.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i = next++; i < order.size(); i = next++) {
+            TopicFile& topic = topics[order[i]];
+            try {
+                ReadTopic(topic, processor);
+            } catch (const std::exception& e) {
+                topic.Error = topic.Topic + ": " + e.what();
+            }
+        }
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), topics.size());
+    std::vector<std::jthread> pool;
+    for (std::size_t k = 1; k < threads; ++k)
+        pool.emplace_back(work);
+    work();
+}
+
 } // namespace
 
 std::uint64_t ArchiveLoad::Bytes() const {
@@ -151,9 +187,9 @@ ArchiveLoad LoadArchive(const std::filesystem::path& folder, StreamFeeds::Ombrix
         TopicFile topic;
         topic.Topic = FeedHandler::FeedHandlerFactory::GetFeedName(mapping.Type, load.SessionType);
         topic.File = folder / (topic.Topic + std::string(StreamExtension));
-        ReadTopic(topic, processor);
         load.Topics.push_back(std::move(topic));
     }
+    ReadTopics(load.Topics, processor);
     processor.InitEpoch();
     load.Elapsed = std::chrono::steady_clock::now() - started;
     return load;

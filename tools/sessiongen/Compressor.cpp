@@ -21,10 +21,12 @@ std::string Compressor::DeflateBase64(std::string_view text) {
     stream.next_out = output.data();
     stream.avail_out = static_cast<uInt>(output.size());
     if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate failed");
-    return Base64(output.data(), output.size() - stream.avail_out);
+    return Base64({reinterpret_cast<const char*>(output.data()), output.size() - stream.avail_out});
 }
 
-std::string Base64(const unsigned char* data, size_t size) {
+std::string Base64(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
     static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((size + 2) / 3 * 4);

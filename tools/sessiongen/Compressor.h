@@ -1,4 +1,5 @@
 // Raw DEFLATE (no zlib header, window bits -15) plus base64: the payload form of the ".z" topics.
+// Written apart from the module's decoder, so tests and benchmarks encode with it too.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ private:
     std::vector<unsigned char> output;
 };
 
-std::string Base64(const unsigned char* data, size_t size);
+// Standard base64 with padding; the one encoder of the tools, tests and benchmarks.
+std::string Base64(std::string_view bytes);
 
 } // namespace SessionGen

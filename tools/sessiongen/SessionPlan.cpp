@@ -1,5 +1,6 @@
 #include "tools/sessiongen/SessionPlan.h"
 
+#include "engine/core/DateTime.h"
 #include "tools/sessiongen/Circuit.h"
 
 #include <algorithm>
@@ -70,10 +71,10 @@ SessionPlan MakePlan(const Options& options, const Circuit& circuit) {
     plan.CircuitShortName = circuit.ShortName;
 
     // The race is on the round's Sunday: the first Sunday of March plus a week per round.
-    int64_t raceDay = DaysFromCivil({options.Year, 3, 1});
-    while (Weekday(raceDay) != 0)
-        ++raceDay;
-    raceDay += 7 * (plan.Round - 1);
+    engine::DateTime raceDay(options.Year, 3, 1, engine::DateTimeKind::Utc);
+    while (raceDay.DayOfWeek() != engine::DayOfWeek::Sunday)
+        raceDay = raceDay.AddDays(1);
+    raceDay = raceDay.AddDays(7 * (plan.Round - 1));
     struct Slot {
         int Day, Hour, Minute;
     };
@@ -82,7 +83,8 @@ SessionPlan MakePlan(const Options& options, const Circuit& circuit) {
                       : options.Kind == SessionKind::Sprint     ? Slot{-1, 12, 0}
                                                                 : Slot{0, 15, 0};
     plan.GmtOffset = 2 * 60 * Minute;
-    plan.LocalStart = ToUnixMillis(CivilFromDays(raceDay + slot.Day), slot.Hour, slot.Minute);
+    plan.LocalStart =
+        raceDay.AddDays(slot.Day).AddHours(slot.Hour).AddMinutes(slot.Minute).ToUnixTimeMilliseconds();
 
     const double minutes = options.Minutes.value_or(DefaultMinutes(options.Kind));
     plan.Scheduled = static_cast<Millis>(std::llround(minutes * Minute));
@@ -104,7 +106,7 @@ SessionPlan MakePlan(const Options& options, const Circuit& circuit) {
         }
     }
 
-    const std::string raceDate = FormatDate(ToUnixMillis(CivilFromDays(raceDay), 0, 0));
+    const std::string raceDate = FormatDate(raceDay.ToUnixTimeMilliseconds());
     plan.Path = std::to_string(options.Year) + "/" + raceDate + "_" + FolderName(plan.MeetingName) + "/" +
                 FormatDate(plan.LocalStart) + "_" + FolderName(plan.Name) + "/";
     return plan;

@@ -1,5 +1,7 @@
 #include "tools/sessiongen/TimeText.h"
 
+#include "engine/core/DateTime.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +26,10 @@ Clock Split(UnixMillis instant) {
             static_cast<int>(rest / 1000 % 60), static_cast<int>(rest % 1000)};
 }
 
+engine::DateTime At(UnixMillis instant) {
+    return engine::DateTime::FromUnixTimeMilliseconds(instant);
+}
+
 template <class... Args> std::string Print(const char* format, Args... args) {
     char buffer[64];
     const int n = std::snprintf(buffer, sizeof buffer, format, args...);
@@ -31,38 +37,6 @@ template <class... Args> std::string Print(const char* format, Args... args) {
 }
 
 } // namespace
-
-// Howard Hinnant's civil calendar conversions.
-int64_t DaysFromCivil(CivilDate date) {
-    const int y = date.Year - (date.Month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned mp = static_cast<unsigned>(date.Month + (date.Month > 2 ? -3 : 9));
-    const unsigned doy = (153 * mp + 2) / 5 + static_cast<unsigned>(date.Day) - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return static_cast<int64_t>(era) * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-CivilDate CivilFromDays(int64_t days) {
-    days += 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(days - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    const int64_t y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2 ? 1 : 0);
-    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
-}
-
-int Weekday(int64_t days) {
-    return static_cast<int>(((days % 7) + 11) % 7);
-}
-
-UnixMillis ToUnixMillis(CivilDate date, int hour, int minute) {
-    return DaysFromCivil(date) * MillisPerDay + (hour * 60LL + minute) * 60'000;
-}
 
 std::string FormatOffset(Millis offset) {
     const auto c = Split(offset);
@@ -76,36 +50,27 @@ std::string FormatClock(Millis duration) {
 }
 
 std::string FormatUtc(UnixMillis instant) {
-    const auto c = Split(instant);
-    const auto d = CivilFromDays(c.Days);
-    return Print("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", d.Year, d.Month, d.Day, c.Hour, c.Minute, c.Second,
-                 c.Milli);
+    return At(instant).ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
 }
 
 std::string FormatLocal(UnixMillis instant) {
-    const auto c = Split(instant);
-    const auto d = CivilFromDays(c.Days);
-    return Print("%04d-%02d-%02dT%02d:%02d:%02d", d.Year, d.Month, d.Day, c.Hour, c.Minute, c.Second);
+    return At(instant).ToString("yyyy-MM-ddTHH:mm:ss");
 }
 
 std::string FormatDate(UnixMillis instant) {
-    const auto d = CivilFromDays(Split(instant).Days);
-    return Print("%04d-%02d-%02d", d.Year, d.Month, d.Day);
+    return At(instant).ToString("yyyy-MM-dd");
 }
 
 std::string FormatCompactDate(UnixMillis instant) {
-    const auto d = CivilFromDays(Split(instant).Days);
-    return Print("%04d%02d%02d", d.Year, d.Month, d.Day);
+    return At(instant).ToString("yyyyMMdd");
 }
 
 std::string FormatCompactTime(UnixMillis instant) {
-    const auto c = Split(instant);
-    return Print("%02d%02d%02d", c.Hour, c.Minute, c.Second);
+    return At(instant).ToString("HHmmss");
 }
 
 std::string FormatTimeOfDay(UnixMillis instant) {
-    const auto c = Split(instant);
-    return Print("%02d:%02d:%02d", c.Hour, c.Minute, c.Second);
+    return At(instant).ToString("HH:mm:ss");
 }
 
 std::string FormatLapTime(Millis duration) {

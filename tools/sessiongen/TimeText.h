@@ -10,17 +10,6 @@ namespace SessionGen {
 using Millis = int64_t;
 using UnixMillis = int64_t;
 
-struct CivilDate {
-    int Year;
-    int Month;
-    int Day;
-};
-
-int64_t DaysFromCivil(CivilDate date);
-CivilDate CivilFromDays(int64_t days);
-int Weekday(int64_t days); // 0 = Sunday
-UnixMillis ToUnixMillis(CivilDate date, int hour, int minute);
-
 std::string FormatOffset(Millis offset);           // 01:02:03.456, the line prefix of a stream file
 std::string FormatClock(Millis duration);          // 01:02:03, a time span without fraction
 std::string FormatUtc(UnixMillis instant);         // 2024-05-12T13:00:00.123Z

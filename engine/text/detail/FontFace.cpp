@@ -50,8 +50,8 @@ FontFace::~FontFace() {
     if (face_) FT_Done_Face(face_);
 }
 
-bool FontFace::HasGlyph(char32_t codePoint) const {
-    return FT_Get_Char_Index(face_, codePoint) != 0;
+unsigned FontFace::GlyphIndex(char32_t codePoint) const {
+    return FT_Get_Char_Index(face_, codePoint);
 }
 
 float FontFace::Ascent(float pixelSize) const {
@@ -83,17 +83,19 @@ hb_font_t* FontFace::ShapingFont(float pixelSize) {
     return font_;
 }
 
-const GlyphBitmap& FontFace::Glyph(unsigned index, float pixelSize) {
+std::shared_ptr<const GlyphBitmap> FontFace::Glyph(unsigned index, float pixelSize) {
     std::uint64_t key = static_cast<std::uint64_t>(SizeKey(pixelSize)) << 32 | index;
     if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
     if (glyphs_.size() >= MaxCachedGlyphs) glyphs_.clear();
 
-    GlyphBitmap& glyph = glyphs_[key];
+    auto rendered = std::make_shared<GlyphBitmap>();
+    glyphs_[key] = rendered;
+    GlyphBitmap& glyph = *rendered;
     SetSize(pixelSize);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER) != 0) return glyph;
+    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER) != 0) return rendered;
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return rendered;
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
@@ -103,7 +105,7 @@ const GlyphBitmap& FontFace::Glyph(unsigned index, float pixelSize) {
         const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         std::copy_n(source, glyph.width, glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width);
     }
-    return glyph;
+    return rendered;
 }
 
 char32_t DecodeUtf8(const char*& it, const char* end) {

@@ -2,6 +2,7 @@
 // glyph's coverage bitmap. Owned by its Font; main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,15 +31,18 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const std::string& path() const { return path_; }
-    bool HasGlyph(char32_t codePoint) const;
+    bool HasGlyph(char32_t codePoint) const { return GlyphIndex(codePoint) != 0; }
+    unsigned GlyphIndex(char32_t codePoint) const;
     float Ascent(float pixelSize) const;
     float Descent(float pixelSize) const; // positive, below the baseline
     float LineHeight(float pixelSize) const;
 
     // A HarfBuzz font set to the pixel size (positions in 1/64 px).
     hb_font_t* ShapingFont(float pixelSize);
-    // The cached coverage of a glyph at a pixel size; rendered on first use.
-    const GlyphBitmap& Glyph(unsigned index, float pixelSize);
+    std::size_t cachedGlyphs() const { return glyphs_.size(); }
+    // The cached coverage of a glyph at a pixel size; rendered on first use. Shared, so a caller
+    // holding several keeps them when the cache starts again.
+    std::shared_ptr<const GlyphBitmap> Glyph(unsigned index, float pixelSize);
 
 private:
     FontFace() = default;
@@ -49,7 +53,8 @@ private:
     FT_FaceRec_* face_ = nullptr;
     hb_font_t* font_ = nullptr;
     int currentSize_ = -1;
-    std::unordered_map<std::uint64_t, GlyphBitmap> glyphs_; // size key << 32 | glyph index
+    std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphBitmap>>
+        glyphs_; // size key << 32 | glyph index
 };
 
 // A UTF-8 decoder that yields U+FFFD for invalid bytes and advances past them.

@@ -1,0 +1,39 @@
+// The desktop face of the web view stand-in: an overlay panel in the web view's frame showing the page's
+// title (or its address) and an invitation to open it in the browser, faded with the web view. A click
+// in the panel is the user's request to open the page (WebView::OpenInSystemBrowser); nothing opens
+// otherwise. Sits on the web view's object; the panel is a root object of its own, made and destroyed
+// with this component. Main thread only.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+class WebView;
+class Text;
+class CanvasGroup;
+class RectTransform;
+
+class WebViewPanel : public Component {
+public:
+    // Above the module's own canvases.
+    static constexpr int SortingOrder = 30000;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Rect ScreenFrame() const;
+
+    WebView* view_ = nullptr;
+    GameObject* panel_ = nullptr;
+    CanvasGroup* group_ = nullptr;
+    RectTransform* box_ = nullptr;
+    Text* caption_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,11 @@
+// Car data and positions: the stores of these state classes compile here.
+#include "feed/handler/FeedHandler.h"
+#include "feed/topics/CarData.h"
+#include "feed/topics/PositionSeries.h"
+
+namespace FeedHandler {
+
+template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::CarData>(std::string);
+template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::PositionSeries>(std::string);
+
+} // namespace FeedHandler

@@ -1,0 +1,24 @@
+// After stored deltas: widens the data span, sets the duration, the planned end and the update time.
+#pragma once
+
+#include "framework/commands/GenericCommand.h"
+#include "model/SessionModel.h"
+#include "playback/PlaybackModel.h"
+#include "playback/PlaybackRequests.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class UpdateDeltaTimeCommand
+    : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateDeltaTimeCommandRequest> {
+    VELLOCH_CONFIGURE(UpdateDeltaTimeCommand, Command, VELLOCH_INJECT(PlaybackModel, SessionModel))
+
+public:
+    void Execute(const std::shared_ptr<UpdateDeltaTimeCommandRequest>& request) override;
+
+    std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+};
+
+} // namespace Korvane

@@ -1,0 +1,2 @@
+// What the upward include reaches.
+#pragma once
