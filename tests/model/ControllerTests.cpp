@@ -33,31 +33,37 @@ protected:
     }
 };
 
+template <class T> std::shared_ptr<T> Singleton(Context& context) {
+    auto* dependency = dynamic_cast<const SingletonDependency*>(context.GetDependency(typeid(T)));
+    return dependency ? std::static_pointer_cast<T>(dependency->Instance().Shared) : nullptr;
+}
+
 } // namespace
 
 TEST_F(DriverDataControllerTest, SnapshotsAndSelectionsBecomeRows) {
     TestContext& page = Page();
     Frames(1);
-    auto model = std::static_pointer_cast<DriverDataModel>(page.GetDependency(typeid(DriverDataModel))->Instance().Shared);
+    auto model = Singleton<DriverDataModel>(page);
     int view = 0;
     model->RegisterActiveColumns(&view, {ColumnName::GapTime});
     int rebuilt = 0;
     model->OnDriverData2Changed.AddListener([&](const RowListPtr&) { ++rebuilt; });
 
     auto snapshot = model_test::RaceSnapshot(12);
-    SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(snapshot), page.GetMessageDispatcher());
+    SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(snapshot),
+              page.GetMessageDispatcher());
     ASSERT_TRUE(model->DriverData2());
     EXPECT_EQ(model->DriverData2()->size(), 13u);
     EXPECT_EQ(rebuilt, 1);
 
     auto empty = model_test::RaceSnapshot(0);
-    SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(empty), page.GetMessageDispatcher());
+    SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(empty),
+              page.GetMessageDispatcher());
     EXPECT_EQ(model->DriverData2()->size(), 13u) << "a snapshot without drivers keeps the rows";
     EXPECT_EQ(CountLogged(engine::LogType::Error, "UpdateDriverDataModelFault"), 1);
 
     // The selection rebuilds the rows of the current snapshot at once.
-    auto omb = std::static_pointer_cast<StreamFeeds::OmbrixModel>(
-        page.GetDependency(typeid(StreamFeeds::OmbrixModel))->Instance().Shared);
+    auto omb = Singleton<StreamFeeds::OmbrixModel>(page);
     omb->SetCurrent(snapshot);
     const int before = rebuilt;
     auto third = (*model->DriverData2())[2];

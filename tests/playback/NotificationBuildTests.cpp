@@ -14,8 +14,10 @@ protected:
     TestContext& Page() {
         return MakeContext("Page", nullptr, [](TestContext& context) {
             context.commands = [](TestContext& c) {
-                c.MapCommand<Notification::BuildNotificationDataCommandRequest, Notification::BuildNotificationDataCommand>();
-                c.MapCommand<TeamRadio::UpdateTeamRadioDataCommandRequest, TeamRadio::UpdateTeamRadioDataCommand>();
+                c.MapCommand<Notification::BuildNotificationDataCommandRequest,
+                             Notification::BuildNotificationDataCommand>();
+                c.MapCommand<TeamRadio::UpdateTeamRadioDataCommandRequest,
+                             TeamRadio::UpdateTeamRadioDataCommand>();
                 c.MapCommand<RCM::UpdateRCMDataCommandRequest, RCM::UpdateRCMDataCommand>();
             };
         });
@@ -33,7 +35,8 @@ std::shared_ptr<StreamFeeds::OmbrixData2> Snapshot() {
     auto capture = std::make_shared<StreamFeeds::TeamRadio::Capture>();
     capture->RacingNumber = "4";
     capture->Utc = engine::DateTime(2024, 5, 1, 15, 0, 0, 0, engine::DateTimeKind::Utc);
-    snapshot->TeamRadio->Captures = StreamLibrary::Array<std::shared_ptr<StreamFeeds::TeamRadio::Capture>>({capture});
+    snapshot->TeamRadio->Captures =
+        StreamLibrary::Array<std::shared_ptr<StreamFeeds::TeamRadio::Capture>>({capture});
     return snapshot;
 }
 
@@ -47,7 +50,9 @@ TEST_F(NotificationBuildTest, TeamRadioBeforeRaceControlWhateverTheirTimes) {
     auto request = Notification::BuildNotificationDataCommandRequest::InstanceOf();
     request->SetKeyframe(Snapshot());
     request->SetResponder(
-        [&](const CommandResponsePtr& r) { built = std::any_cast<std::shared_ptr<Notification::NotificationList>>(r->Data()); },
+        [&](const CommandResponsePtr& r) {
+            built = std::any_cast<std::shared_ptr<Notification::NotificationList>>(r->Data());
+        },
         [&](const CommandResponsePtr&) { ++faults; });
     SendUsing(request, page.GetMessageDispatcher());
     ASSERT_TRUE(built);
@@ -62,7 +67,9 @@ TEST_F(NotificationBuildTest, TeamRadioBeforeRaceControlWhateverTheirTimes) {
     second->SetKeyframe(Snapshot());
     second->SetNotificationData(built);
     second->SetResponder(
-        [&](const CommandResponsePtr& r) { again = std::any_cast<std::shared_ptr<Notification::NotificationList>>(r->Data()); },
+        [&](const CommandResponsePtr& r) {
+            again = std::any_cast<std::shared_ptr<Notification::NotificationList>>(r->Data());
+        },
         {});
     SendUsing(second, page.GetMessageDispatcher());
     ASSERT_TRUE(again);
