@@ -323,5 +323,6 @@ TEST(ChampionshipPrediction, RowsSortedByPredictionWithDeltas) {
     EXPECT_EQ(row(1)->Get<Insights::InsightVO>(row(1)->_predictedRacePoints)->Text(), "25");
     EXPECT_EQ(row(0)->Get<Insights::InsightVO>(row(0)->_predictedRacePoints)->Text(), "");
     EXPECT_EQ(row(2)->Get<Insights::InsightVO>(row(2)->_currentPoint)->Text(), "12.5");
-    EXPECT_EQ((*rows)[0], (*first)[1]) << "the same holders";
+    for (std::size_t i = 0; i < rows->size(); ++i)
+        EXPECT_EQ((*rows)[i], (*first)[i]) << "the same holders";
 }
