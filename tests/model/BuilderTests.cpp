@@ -219,3 +219,15 @@ TEST(RowsReport, DriverRowsByHolderFieldAndSeparatorsByClass) {
     EXPECT_EQ(separator.at("Class").as_string(), "KOSeparatorLineVO");
     EXPECT_DOUBLE_EQ(separator.at("Order").to_number<double>(), 10.5);
 }
+
+TEST(RaceBuilder, MalformedTeamColourFallsBackToGreyAndKeepsTheRow) {
+    Page page;
+    auto snapshot = RaceSnapshot(3);
+    snapshot->DriverList->Find("2")->get()->TeamColour = "not-a-colour";
+    auto rows = page.Build<BuildRaceDriverDataCommand>(snapshot);
+    ASSERT_EQ(Shape(rows), (std::vector<std::string>{"1", "2", "3", "ko 10.5"}));
+    const engine::Color32 grey = RowAt(rows, 1)->Position()->TeamColor();
+    EXPECT_EQ(grey.r, 128);
+    EXPECT_EQ(grey.a, 255);
+    EXPECT_EQ(RowAt(rows, 0)->Position()->TeamColor().r, 0x36);
+}
