@@ -92,8 +92,10 @@ public:
 
     // A callback for a sub-request's responder that is safe to call at any time (see above).
     template <class F> auto Callback(F function) const {
+        // Constrained by is_invocable rather than by a decltype of the call: GCC 12 rejects the latter
+        // when the callable's body holds a lambda of its own.
         return [life = Life(), function = std::move(function)](
-                   auto&&... args) -> decltype(function(std::forward<decltype(args)>(args)...), void()) {
+                   auto&&... args) -> std::enable_if_t<std::is_invocable_v<const F&, decltype(args)...>> {
             if (life.Alive()) function(std::forward<decltype(args)>(args)...);
         };
     }
