@@ -7,6 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "feed/streaming/OmbrixService.h"
 #include "feed/topics/EnumHelpers.h"
+#include "model/DriverDataModel.h"
+#include "model/RowsReport.h"
 #include "model/SessionModel.h"
 #include "playback/PlaybackModel.h"
 #include "shell/ApplicationContext.h"
@@ -81,6 +83,8 @@ std::string BuildReport() {
         AddApplication(report, *context);
         AddSession(report, *context);
         AddPlayback(report, *context);
+        if (auto rows = context->Get<Korvane::Timing::DriverDataModel>(); rows && rows->DriverData2())
+            report["Rows"] = Korvane::Timing::RowsToJson(*rows->DriverData2());
     }
     return engine::json::Write(report);
 }

@@ -2,10 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "model/commands/DriverDataCommandRequest.h"
+#include "model/commands/TabularDriverDataCommand.h"
 
 namespace Korvane::Timing {
 
 using namespace Quillory::Velloch::Framework;
+
+void DriverDataController::Begin() {
+    Controller::Begin();
+    if (LocalisationModel)
+        localeToken = LocalisationModel->OnLocaleChanged.AddListener(
+            [] { TabularDriverDataCommand::ClearTextCaches(); });
+}
+
+void DriverDataController::End() {
+    if (LocalisationModel) LocalisationModel->OnLocaleChanged.RemoveListener(localeToken);
+    Controller::End();
+}
 
 void DriverDataController::HandleCurrentDeltaChangedMessage(
     const StreamFeeds::CurrentDeltaChangedMessage& message) {

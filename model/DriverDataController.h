@@ -9,16 +9,21 @@
 #include "model/DriverDataModel.h"
 #include "model/DriverMessages.h"
 #include "playback/CurrentTimeChangedMessage.h"
+#include "ui/localisation/LocalisationModel.h"
 
 namespace Korvane::Timing {
 
 class DriverDataController : public Quillory::Velloch::Framework::Controller {
     VELLOCH_CONFIGURE(DriverDataController, Controller, VELLOCH_INJECT(DriverDataModel),
-                      VELLOCH_OPTIONAL(OmbrixModel),
+                      VELLOCH_OPTIONAL(OmbrixModel, LocalisationModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage, HandleCurrentTimeChangedMessage,
                                        HandleDriverSelectedMessage, HandleDriversSelectedMessage))
 
 public:
+    // Texts cached for the rows follow a change of locale.
+    void Begin() override;
+    void End() override;
+
     void UpdateDriverDataModel(const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot,
                                const RowListPtr& rows);
     // Builds the rows of the current snapshot again (after a selection change).
@@ -26,6 +31,7 @@ public:
 
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
     std::shared_ptr<StreamFeeds::OmbrixModel> OmbrixModel;
+    std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationModel> LocalisationModel;
 
 private:
     void HandleCurrentDeltaChangedMessage(const StreamFeeds::CurrentDeltaChangedMessage& message);
@@ -37,6 +43,7 @@ private:
     void UpdateDriverDataModelFault();
 
     bool buildingData = false;
+    engine::ListenerToken localeToken;
 };
 
 } // namespace Korvane::Timing

@@ -16,7 +16,13 @@ void DriverDataCommand::Execute() {
 void DriverDataCommand::Process(const std::shared_ptr<DriverDataCommandRequest>& request) {
     _request = request;
     const OmbrixData2* keyframe = Keyframe();
-    if (!keyframe || !keyframe->DriverList || keyframe->DriverList->empty()) return Failure();
+    if (!keyframe || !keyframe->DriverList || keyframe->DriverList->empty()) {
+        if (AnswersWithRows())
+            Failure();
+        else
+            End();
+        return;
+    }
     RowListPtr rows = request->DriverData2;
     if (!rows || rows->empty()) {
         rows = Process(*keyframe->DriverList);
@@ -24,6 +30,8 @@ void DriverDataCommand::Process(const std::shared_ptr<DriverDataCommandRequest>&
     }
     UpdateRows(*rows, *keyframe->DriverList);
     UpdateOverallBestData(keyframe->TimingStats.get());
+    // A command that gives no answer ends here, or the framework would keep it.
+    if (!AnswersWithRows()) End();
 }
 
 RowListPtr DriverDataCommand::Process(const DriverList& driverList) {
@@ -59,7 +67,11 @@ std::shared_ptr<DriverDataVO> DriverDataCommand::MakeRow(const Driver& driver) c
 }
 
 void DriverDataCommand::UpdateRows(const RowList& rows, const DriverList& driverList) {
-    if (rows.empty()) return Failure();
+    // Only the command that answers with rows reports a failure: a request gets one answer.
+    if (rows.empty()) {
+        if (AnswersWithRows()) Failure();
+        return; // the caller ends a command that does not answer
+    }
     auto updated = GetDefaultDriverDataList();
     updated->reserve(updated->size() + driverList.size());
     // Cars that left the driver list lose their row; cars that joined it get one.

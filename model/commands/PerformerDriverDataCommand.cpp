@@ -48,7 +48,12 @@ void PerformerDriverDataCommand::UpdateOverallBestData(const TimingStats* timing
 }
 
 void DataAvailableCommand::Execute(const std::shared_ptr<TabularDriverDataCommandRequest>& request) {
-    const OmbrixData2* keyframe = request->Keyframe.get();
+    MarkPages(request->Keyframe.get());
+    // It never answers, so it ends itself (the framework keeps a command until it ends).
+    End();
+}
+
+void DataAvailableCommand::MarkPages(const OmbrixData2* keyframe) {
     if (!keyframe || !SessionModel) return;
     if (auto page = keyframe->TimingData()) {
         bool segments = false;

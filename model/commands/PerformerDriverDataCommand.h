@@ -25,6 +25,9 @@ public:
     void Execute(const std::shared_ptr<TabularDriverDataCommandRequest>& request) override;
 
     std::shared_ptr<Korvane::SessionModel> SessionModel;
+
+private:
+    void MarkPages(const StreamFeeds::OmbrixData2* keyframe);
 };
 
 } // namespace Korvane::Timing

@@ -30,15 +30,15 @@ std::shared_ptr<std::vector<std::shared_ptr<T>>> ItemsOf(const CommandResponsePt
 
 } // namespace
 
+// Both sub-commands answer inside SendUsing, while this command runs, so the callbacks use `this` directly.
 void BuildNotificationDataCommand::Execute(
     const std::shared_ptr<BuildNotificationDataCommandRequest>& request) {
     auto teamRadio = TeamRadio::UpdateTeamRadioDataCommandRequest::InstanceOf();
     teamRadio->SetKeyframe(request->Keyframe);
     teamRadio->SetTeamRadioData(Previous<TeamRadio::TeamRadioDataVO>(request->NotificationData));
-    bool answered = false;
     teamRadio->SetResponder(
-        [this, request, &answered](const CommandResponsePtr& response) {
-            answered = true;
+        [this, request](const CommandResponsePtr& response) {
+            _teamRadioAnswered = true;
             auto items =
                 response && response->Success() ? ItemsOf<TeamRadio::TeamRadioDataVO>(response) : nullptr;
             if (!items) {
@@ -52,13 +52,14 @@ void BuildNotificationDataCommand::Execute(
             _built->insert(_built->end(), items->begin(), items->end());
             BuildRaceControl(request);
         },
-        [this, &answered](const CommandResponsePtr&) {
-            answered = true;
+        [this](const CommandResponsePtr&) {
+            _teamRadioAnswered = true;
             engine::Log::Error("[{0}] UpdateTeamRadioDataModelFault", ToString());
             Failure();
         });
     Quillory::Velloch::Framework::Messaging::SendUsing(teamRadio, Dispatcher);
-    if (!answered) Failure();
+    // A sub-request no command is mapped to is dropped: fail rather than leave the build unanswered.
+    if (!_teamRadioAnswered) Failure();
 }
 
 void BuildNotificationDataCommand::BuildRaceControl(
@@ -66,10 +67,9 @@ void BuildNotificationDataCommand::BuildRaceControl(
     auto raceControl = RCM::UpdateRCMDataCommandRequest::InstanceOf();
     raceControl->SetKeyframe(request->Keyframe);
     raceControl->SetRCMData(Previous<RCM::RCMDataVO>(request->NotificationData));
-    bool answered = false;
     raceControl->SetResponder(
-        [this, &answered](const CommandResponsePtr& response) {
-            answered = true;
+        [this](const CommandResponsePtr& response) {
+            _raceControlAnswered = true;
             auto items = response && response->Success() ? ItemsOf<RCM::RCMDataVO>(response) : nullptr;
             if (!items) {
                 engine::Log::Error(
@@ -82,13 +82,13 @@ void BuildNotificationDataCommand::BuildRaceControl(
             _built->insert(_built->end(), items->begin(), items->end());
             Result(_built);
         },
-        [this, &answered](const CommandResponsePtr&) {
-            answered = true;
+        [this](const CommandResponsePtr&) {
+            _raceControlAnswered = true;
             engine::Log::Error("[{0}] UpdateRCMDataModelFault", ToString());
             Failure();
         });
     Quillory::Velloch::Framework::Messaging::SendUsing(raceControl, Dispatcher);
-    if (!answered) Failure();
+    if (!_raceControlAnswered) Failure();
 }
 
 } // namespace Korvane::Notification

@@ -24,6 +24,8 @@ private:
     void BuildRaceControl(const std::shared_ptr<BuildNotificationDataCommandRequest>& request);
 
     std::shared_ptr<NotificationList> _built = std::make_shared<NotificationList>();
+    bool _teamRadioAnswered = false;
+    bool _raceControlAnswered = false;
 };
 
 } // namespace Korvane::Notification

@@ -1,6 +1,7 @@
 // The row builders: rows from snapshots, separators per session part, cars that join and leave, and
 // cells relative to the selected driver.
 #include "SnapshotFixture.h"
+#include "model/RowsReport.h"
 #include "model/commands/BuildQualifyingDriverDataCommand.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
 
@@ -200,4 +201,33 @@ TEST(QualifyingBuilder, KnockedOutCarShowsItsLastPartsBestLap) {
     EXPECT_EQ(row->BestLapTime()->State(), TimeState::KnockedOut);
     EXPECT_EQ(row->Background()->GetBackgroundState(), BackgroundState::KO);
     EXPECT_EQ(row->Gap()->State(), TimeState::KnockedOut);
+}
+
+TEST(RowsReport, DriverRowsByHolderFieldAndSeparatorsByClass) {
+    Page page;
+    auto rows = page.Build<BuildRaceDriverDataCommand>(RaceSnapshot(11));
+    const boost::json::array json = RowsToJson(*rows);
+    ASSERT_EQ(json.size(), 12u);
+    const auto& leader = json[0].as_object();
+    EXPECT_EQ(leader.at("_racingNumber").as_string(), "1");
+    EXPECT_EQ(leader.at("_gap2").at("Text").as_string(), "LAP 12");
+    EXPECT_EQ(leader.at("_gap2").at("State").as_string(), "Leader");
+    EXPECT_EQ(leader.at("_position2").at("Text").as_string(), "1");
+    EXPECT_EQ(leader.at("_interval2").at("State").as_string(), "Leader");
+    EXPECT_FALSE(leader.contains("_telemetry")) << "an empty holder is left out";
+    const auto& separator = json[10].as_object();
+    EXPECT_EQ(separator.at("Class").as_string(), "KOSeparatorLineVO");
+    EXPECT_DOUBLE_EQ(separator.at("Order").to_number<double>(), 10.5);
+}
+
+TEST(RaceBuilder, MalformedTeamColourFallsBackToGreyAndKeepsTheRow) {
+    Page page;
+    auto snapshot = RaceSnapshot(3);
+    snapshot->DriverList->Find("2")->get()->TeamColour = "not-a-colour";
+    auto rows = page.Build<BuildRaceDriverDataCommand>(snapshot);
+    ASSERT_EQ(Shape(rows), (std::vector<std::string>{"1", "2", "3", "ko 10.5"}));
+    const engine::Color32 grey = RowAt(rows, 1)->Position()->TeamColor();
+    EXPECT_EQ(grey.r, 128);
+    EXPECT_EQ(grey.a, 255);
+    EXPECT_EQ(RowAt(rows, 0)->Position()->TeamColor().r, 0x36);
 }

@@ -2,6 +2,7 @@
 // content address checks, weather items and the toaster accordion's groups.
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
+#include "playback/insights/ChampionStandingsDriverDataCommand.h"
 #include "playback/notifications/ContentAddress.h"
 #include "playback/rcm/UpdateRCMDataCommand.h"
 #include "playback/teamradio/TeamRadioDataVO.h"
@@ -264,4 +265,64 @@ TEST(Accordion, GroupsPerLapAndGoingBackInTime) {
 
     model.FeedAccordionVO(3);
     EXPECT_EQ(model.AccordionData()[5]->NotificationData()->size(), 1u);
+}
+
+TEST(ChampionshipPrediction, RowsSortedByPredictionWithDeltas) {
+    auto snapshot = std::make_shared<OmbrixData2>();
+    snapshot->ChampionshipStandings = std::make_shared<ChampionshipPoints>();
+    snapshot->DriverList = std::make_shared<DriverList>();
+    auto entry = [&](std::string number, int current, int predicted, float points, float predictedPoints) {
+        auto e = std::make_shared<DriverPoints>();
+        e->RacingNumber = number;
+        e->CurrentPosition = current;
+        e->PredictedPosition = predicted;
+        e->CurrentPoints = points;
+        e->PredictedPoints = predictedPoints;
+        snapshot->ChampionshipStandings->Drivers.Set(number, e);
+        auto driver = std::make_shared<Driver>();
+        driver->RacingNumber = number;
+        driver->Tla = "T" + number;
+        snapshot->DriverList->Set(number, driver);
+    };
+    entry("1", 5, 3, 18, 43);
+    entry("2", 0, 1, 0, 25);
+    entry("3", 2, 3, 12.5f, 12.5f);
+    auto model = std::make_shared<Timing::DriverDataModel>();
+    int view = 0;
+    model->RegisterActiveColumns(&view, {Timing::ColumnName::DriverPredictedPoints});
+    auto run = [&](Timing::RowListPtr previous) {
+        Insights::ChampionStandingsDriverDataCommand command;
+        command.DriverDataModel = model;
+        auto request = Insights::ChampionStandingsDriverDataCommandRequest::InstanceOf();
+        request->Keyframe = snapshot;
+        request->Drivers = std::move(previous);
+        Timing::RowListPtr rows;
+        request->SetResponder(
+            [&](const CommandResponsePtr& r) {
+                rows = std::static_pointer_cast<Insights::ChampionStandingsDriverDataCommandResponse>(r)
+                           ->Drivers;
+            },
+            {});
+        command.SetPayload(request);
+        static_cast<ICommand&>(command).Execute();
+        return rows;
+    };
+    auto first = run(nullptr);
+    auto rows = run(first);
+    ASSERT_EQ(rows->size(), 3u);
+    auto row = [&](std::size_t i) {
+        return std::static_pointer_cast<Insights::DriverChampionshipVO>((*rows)[i]->Value());
+    };
+    EXPECT_EQ(row(0)->RacingNumber(), "2");
+    EXPECT_EQ(row(1)->RacingNumber(), "1") << "equal predictions keep their order";
+    auto delta = row(1)->Get<Timing::PositionDeltaVO>(row(1)->_positionDelta2);
+    EXPECT_EQ(delta->Text(), "2");
+    EXPECT_EQ(delta->State(), Timing::DeltaState::Gaining);
+    EXPECT_EQ(row(0)->Get<Timing::PositionDeltaVO>(row(0)->_positionDelta2)->State(),
+              Timing::DeltaState::Unknown);
+    EXPECT_EQ(row(1)->Get<Insights::InsightVO>(row(1)->_predictedRacePoints)->Text(), "25");
+    EXPECT_EQ(row(0)->Get<Insights::InsightVO>(row(0)->_predictedRacePoints)->Text(), "");
+    EXPECT_EQ(row(2)->Get<Insights::InsightVO>(row(2)->_currentPoint)->Text(), "12.5");
+    for (std::size_t i = 0; i < rows->size(); ++i)
+        EXPECT_EQ((*rows)[i], (*first)[i]) << "the same holders";
 }

@@ -1,0 +1,77 @@
+// Builds the drivers' championship prediction rows on the first prediction of a live race and refreshes
+// them on every later one; the controller hands the sorted rows to the model.
+#pragma once
+
+#include "feed/streaming/CurrentDeltaChangedMessage.h"
+#include "framework/Framework.h"
+#include "model/DriverDataModel.h"
+#include "model/SessionModel.h"
+#include "playback/PlaybackModel.h"
+#include "playback/insights/DriverChampionshipVO.h"
+
+namespace Korvane::Insights {
+
+class ChampionStandingsDriverDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<ChampionStandingsDriverDataCommandRequest> InstanceOf() {
+        return std::make_shared<ChampionStandingsDriverDataCommandRequest>();
+    }
+    std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
+    RowListPtr Drivers;
+};
+
+class ChampionStandingsDriverDataCommandResponse
+    : public Quillory::Velloch::Framework::Commands::CommandResponse {
+public:
+    RowListPtr Drivers;
+};
+
+class ChampionStandingsDriverDataCommand : public Quillory::Velloch::Framework::Commands::Generic::Command<
+                                               ChampionStandingsDriverDataCommandRequest> {
+    VELLOCH_CONFIGURE(
+        ChampionStandingsDriverDataCommand,
+        Quillory::Velloch::Framework::Commands::Generic::Command<ChampionStandingsDriverDataCommandRequest>,
+        VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
+
+public:
+    void Execute(const std::shared_ptr<ChampionStandingsDriverDataCommandRequest>& request) override;
+
+    std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
+
+    // Current minus predicted position; none for no entry or a current position of 0 or less.
+    static std::optional<int> GetPositionDelta(const ChampionshipPointVO* points);
+    // Predicted minus current points; none without current points.
+    static std::optional<float> GetPredictedRacePoints(const StreamFeeds::Points* entry);
+
+private:
+    RowListPtr Process(const StreamFeeds::ChampionshipPoints& points,
+                       const StreamFeeds::DriverList& driverList);
+    void Process(const RowList& rows);
+    void UpdateDriverPoints(DriverChampionshipVO& row);
+    std::shared_ptr<Timing::PositionVO> UpdatePosition(const StreamFeeds::Driver& driver,
+                                                       const StreamFeeds::DriverPoints& entry) const;
+    void UpdateTexts(DriverChampionshipVO& row, const StreamFeeds::DriverPoints& entry, bool positions,
+                     bool points);
+    bool IsActiveColumn(Timing::ColumnName a, Timing::ColumnName b) const;
+
+    std::shared_ptr<StreamFeeds::OmbrixData2> _keyframe;
+};
+
+class ChampionshipDriverDatapointsController : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(ChampionshipDriverDatapointsController, Controller,
+                      VELLOCH_INJECT(SessionModel, DriverChampionshipPointModel),
+                      VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage))
+
+public:
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+    std::shared_ptr<Insights::DriverChampionshipPointModel> DriverChampionshipPointModel;
+
+private:
+    void HandleCurrentDeltaChangedMessage(const StreamFeeds::CurrentDeltaChangedMessage& message);
+
+    bool buildingData = false;
+};
+
+} // namespace Korvane::Insights

@@ -1,0 +1,145 @@
+// The championship prediction rows of a live race, one per driver, sorted by predicted position: text
+// cells for the positions and points, the position, position-delta and background cells of the timing
+// rows, and the four feed numbers last taken.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "framework/mvc/Model.h"
+#include "model/cells/BackgroundVO.h"
+#include "model/cells/CountVO.h"
+#include "model/cells/PositionVO.h"
+#include "model/rows/CellHolder.h"
+
+namespace Korvane::Insights {
+
+using Timing::CellHolder;
+using Timing::CellHolderPtr;
+using Timing::RowList;
+using Timing::RowListPtr;
+
+class InsightVO : public Quillory::Common::Model::VO::ValueObject {
+public:
+    engine::Event<const std::string&> OnTextChanged;
+    const std::string& Text() const { return _text; }
+    InsightVO& SetText(std::string_view value) {
+        if (value != _text) {
+            _text.assign(value);
+            OnTextChanged.Invoke(_text);
+        }
+        return *this;
+    }
+
+private:
+    std::string _text;
+};
+
+class InsightPointVO : public InsightVO {
+public:
+    static std::shared_ptr<InsightPointVO> InstanceOf() { return std::make_shared<InsightPointVO>(); }
+};
+
+class InsightPositionVO : public InsightVO {
+public:
+    static std::shared_ptr<InsightPositionVO> InstanceOf() { return std::make_shared<InsightPositionVO>(); }
+};
+
+// The four numbers of a prediction entry; every setter raises, changed or not.
+class ChampionshipPointVO : public Timing::TimeSensitiveDataVO {
+public:
+    engine::Event<int> OnCurrentPositionChanged;
+    engine::Event<int> OnPredictedPositionChanged;
+    engine::Event<float> OnCurrentPointsChanged;
+    engine::Event<float> OnPredictedPointsChanged;
+
+    int CurrentPosition() const { return _CurrentPosition; }
+    int PredictedPosition() const { return _PredictedPosition; }
+    float CurrentPoints() const { return _CurrentPoints; }
+    float PredictedPoints() const { return _PredictedPoints; }
+    ChampionshipPointVO& SetCurrentPosition(int v) {
+        return Set(_CurrentPosition, v, OnCurrentPositionChanged);
+    }
+    ChampionshipPointVO& SetPredictedPosition(int v) {
+        return Set(_PredictedPosition, v, OnPredictedPositionChanged);
+    }
+    ChampionshipPointVO& SetCurrentPoints(float v) { return Set(_CurrentPoints, v, OnCurrentPointsChanged); }
+    ChampionshipPointVO& SetPredictedPoints(float v) {
+        return Set(_PredictedPoints, v, OnPredictedPointsChanged);
+    }
+
+protected:
+    void TimeChanged() override {}
+
+private:
+    template <class V> ChampionshipPointVO& Set(V& field, V value, engine::Event<V>& event) {
+        field = value;
+        event.Invoke(value);
+        return *this;
+    }
+
+    int _CurrentPosition = 0;
+    int _PredictedPosition = 0;
+    float _CurrentPoints = 0;
+    float _PredictedPoints = 0;
+};
+
+class DriverChampionshipPointVO : public ChampionshipPointVO {
+public:
+    static std::shared_ptr<DriverChampionshipPointVO> InstanceOf() {
+        return std::make_shared<DriverChampionshipPointVO>();
+    }
+};
+
+class DriverChampionshipVO : public Quillory::Common::Model::VO::ValueObject {
+public:
+    engine::Event<const std::string&> OnRacingNumberChanged;
+
+    static std::shared_ptr<DriverChampionshipVO> InstanceOf() {
+        return std::make_shared<DriverChampionshipVO>();
+    }
+
+    const std::string& RacingNumber() const { return _racingNumber; }
+    // Raises on every call.
+    DriverChampionshipVO& SetRacingNumber(std::string_view value) {
+        _racingNumber.assign(value);
+        OnRacingNumberChanged.Invoke(_racingNumber);
+        return *this;
+    }
+    DriverChampionshipVO& SetOrder(int order) {
+        ValueObject::SetOrder(static_cast<float>(order));
+        return *this;
+    }
+    template <class C> std::shared_ptr<C> Get(const CellHolderPtr& holder) const {
+        return std::dynamic_pointer_cast<C>(holder->Value());
+    }
+
+    // Holders created with the row and never replaced; the grid binds to them by these names.
+    const CellHolderPtr _background2 = CellHolder::InstanceOf(Timing::BackgroundVO::InstanceOf());
+    const CellHolderPtr _driverPoints = CellHolder::InstanceOf(DriverChampionshipPointVO::InstanceOf());
+    const CellHolderPtr _currentPosition = CellHolder::InstanceOf(InsightPositionVO::InstanceOf());
+    const CellHolderPtr _predictedPosition = CellHolder::InstanceOf(InsightPositionVO::InstanceOf());
+    const CellHolderPtr _currentPoint = CellHolder::InstanceOf(InsightPointVO::InstanceOf());
+    const CellHolderPtr _predictedPoint = CellHolder::InstanceOf(InsightPointVO::InstanceOf());
+    const CellHolderPtr _predictedRacePoints = CellHolder::InstanceOf(InsightPointVO::InstanceOf());
+    const CellHolderPtr _positionDelta2 = CellHolder::InstanceOf(Timing::PositionDeltaVO::InstanceOf());
+    const CellHolderPtr _position2 = CellHolder::InstanceOf(Timing::PositionVO::InstanceOf());
+
+private:
+    std::string _racingNumber;
+};
+
+class DriverChampionshipPointModel : public Quillory::Velloch::Framework::Model {
+public:
+    engine::Event<const RowListPtr&> OnDriversChanged;
+    const RowListPtr& Drivers() const { return _Drivers; }
+    // Raises every time.
+    DriverChampionshipPointModel& SetDrivers(RowListPtr value) {
+        _Drivers = std::move(value);
+        OnDriversChanged.Invoke(_Drivers);
+        return *this;
+    }
+
+private:
+    RowListPtr _Drivers;
+};
+
+} // namespace Korvane::Insights

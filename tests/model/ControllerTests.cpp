@@ -1,0 +1,75 @@
+// The driver data controller in a page context: a snapshot becomes rows through the mapped commands,
+// a selection rebuilds them, and a snapshot without drivers keeps the rows.
+#include "SnapshotFixture.h"
+#include "framework/ContextTestSupport.h"
+#include "model/DriverDataController.h"
+#include "model/commands/BuildRaceDriverDataCommand.h"
+#include "model/commands/DriverBattleCommand.h"
+#include "model/commands/PerformerDriverDataCommand.h"
+
+using namespace frameworktest;
+using namespace Korvane::Timing;
+
+namespace {
+
+class DriverDataControllerTest : public FrameworkTest {
+protected:
+    TestContext& Page() {
+        return MakeContext("Page", nullptr, [](TestContext& context) {
+            context.singletons = [](TestContext& c) {
+                c.MapSingleton<Korvane::SessionModel>();
+                c.MapSingleton<StreamFeeds::OmbrixModel>();
+                c.MapSingleton<DriverDataModel>();
+                c.MapSingleton<DriverDataController>();
+            };
+            context.commands = [](TestContext& c) {
+                c.MapCommand<TabularDriverDataCommandRequest, DataAvailableCommand>();
+                c.MapCommand<TabularDriverDataCommandRequest, BuildRaceDriverDataCommand>();
+                c.MapCommand<TabularDriverDataCommandRequest, PerformerDriverDataCommand>();
+                c.MapCommand<DriverBattleCommandRequest, DriverBattleCommand>();
+                c.MapCommand<DriverBattleCommandRequest, DataCompareCommand>();
+            };
+        });
+    }
+};
+
+template <class T> std::shared_ptr<T> Singleton(Context& context) {
+    auto* dependency = dynamic_cast<const SingletonDependency*>(context.GetDependency(typeid(T)));
+    return dependency ? std::static_pointer_cast<T>(dependency->Instance().Shared) : nullptr;
+}
+
+} // namespace
+
+TEST_F(DriverDataControllerTest, SnapshotsAndSelectionsBecomeRows) {
+    TestContext& page = Page();
+    Frames(1);
+    auto model = Singleton<DriverDataModel>(page);
+    int view = 0;
+    model->RegisterActiveColumns(&view, {ColumnName::GapTime});
+    int rebuilt = 0;
+    model->OnDriverData2Changed.AddListener([&](const RowListPtr&) { ++rebuilt; });
+
+    auto snapshot = model_test::RaceSnapshot(12);
+    SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(snapshot),
+              page.GetMessageDispatcher());
+    ASSERT_TRUE(model->DriverData2());
+    EXPECT_EQ(model->DriverData2()->size(), 13u);
+    EXPECT_EQ(rebuilt, 1);
+
+    auto empty = model_test::RaceSnapshot(0);
+    SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(empty),
+              page.GetMessageDispatcher());
+    EXPECT_EQ(model->DriverData2()->size(), 13u) << "a snapshot without drivers keeps the rows";
+    EXPECT_EQ(CountLogged(engine::LogType::Error, "UpdateDriverDataModelFault"), 1);
+
+    // The selection rebuilds the rows of the current snapshot at once.
+    auto omb = Singleton<StreamFeeds::OmbrixModel>(page);
+    omb->SetCurrent(snapshot);
+    const int before = rebuilt;
+    auto third = (*model->DriverData2())[2];
+    SendUsing(DriversSelectedMessage::InstanceOf()->SetSelectedDrivers({third}), page.GetMessageDispatcher());
+    EXPECT_EQ(model->SelectedDrivers(), RowList{third});
+    EXPECT_GT(rebuilt, before);
+    auto* row = dynamic_cast<DriverDataVO*>(third->Value().get());
+    EXPECT_EQ(row->Gap()->State(), TimeState::Leader) << "the selected row is the reference";
+}
