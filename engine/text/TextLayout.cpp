@@ -13,7 +13,8 @@ namespace {
 constexpr char32_t Ellipsis = 0x2026;
 // A label never needs more; the rest of a hostile text is dropped as truncated.
 constexpr std::size_t MaxCharacters = 100000;
-constexpr float Slack = 0.5f; // pixels of rounding a fit may exceed its box by
+constexpr float Slack = 0.5f;             // pixels of rounding a fit may exceed its box by
+constexpr std::size_t ShapingContext = 8; // characters either side of a run
 
 bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
@@ -180,9 +181,12 @@ private:
     void Shape(std::size_t begin, std::size_t end) {
         hb_buffer_t* buffer = SharedBuffer();
         hb_buffer_reset(buffer);
-        // The whole text is context, so shaping at a run's edges sees its neighbours.
-        hb_buffer_add_codepoints(buffer, codes_.data(), static_cast<int>(codes_.size()),
-                                 static_cast<unsigned>(begin), static_cast<int>(end - begin));
+        // A few neighbours on each side are context, so shaping at a run's edges sees them; clusters
+        // count from the context's start.
+        std::size_t from = begin > ShapingContext ? begin - ShapingContext : 0;
+        std::size_t to = std::min(codes_.size(), end + ShapingContext);
+        hb_buffer_add_codepoints(buffer, codes_.data() + from, static_cast<int>(to - from),
+                                 static_cast<unsigned>(begin - from), static_cast<int>(end - begin));
         hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
         hb_buffer_guess_segment_properties(buffer);
         detail::FontFace* face = chars_[begin].face;
@@ -193,7 +197,7 @@ private:
         hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
         for (unsigned g = 0; g < count; ++g) {
-            Char& owner = chars_[infos[g].cluster];
+            Char& owner = chars_[from + infos[g].cluster];
             if (owner.glyphEnd == owner.glyphBegin) owner.glyphBegin = static_cast<int>(glyphs_.size());
             glyphs_.push_back({face, infos[g].codepoint, positions[g].x_advance / 64.0f,
                                positions[g].x_offset / 64.0f, positions[g].y_offset / 64.0f, pixelSize});

@@ -213,6 +213,10 @@ TEST(TextLayoutInput, HostileInputStaysBounded) {
     auto bitmap = TextBitmap::Rasterize(*TextLayout::Build(std::string(2000, 'W'), wide));
     EXPECT_LE(bitmap->width, 8192);
     EXPECT_LE(bitmap->height, 8192);
+    // Thousands of runs (each snowman comes from the fallback face) shape in linear time.
+    std::string mixed;
+    for (int i = 0; i < 20000; ++i) mixed += "a\u2603";
+    EXPECT_EQ(TextLayout::Build(mixed, Settings(300, 0))->characters().size(), 40000u);
     auto empty = TextLayout::Build("", settings);
     EXPECT_EQ(empty->lines().size(), 1u);
     EXPECT_TRUE(empty->glyphs().empty());
