@@ -1,30 +1,13 @@
 #include "engine/canvas/Text.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/render/TextTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextCase.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace engine {
-
-namespace {
-
-// The bitmap's device texture, made once and kept with the cached bitmap.
-Texture* TextureOf(const TextBitmap& bitmap) {
-    if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
-    if (!bitmap.deviceCopy) {
-        auto texture = Texture::Create(bitmap.width, bitmap.height);
-        if (texture->width() != bitmap.width || texture->height() != bitmap.height) return nullptr;
-        std::memcpy(texture->pixels().data(), bitmap.pixels.data(), bitmap.bytes());
-        texture->Apply();
-        bitmap.deviceCopy = std::move(texture);
-    }
-    return static_cast<Texture*>(bitmap.deviceCopy.get());
-}
-
-} // namespace
 
 void Text::Changed(bool layoutToo) {
     SetVerticesDirty();
@@ -154,7 +137,7 @@ void Text::Draw(GraphicDrawContext& context) {
         drawnScale_ = scale;
     }
     const TextBitmap& bitmap = *drawn_.bitmap;
-    Texture* texture = TextureOf(bitmap);
+    Texture* texture = TextTexture(bitmap);
     if (!texture) return;
     const Rect destination{std::round(drawnTopLeft_.x + bitmap.offset.x * scale),
                            std::round(drawnTopLeft_.y + bitmap.offset.y * scale),

@@ -1,31 +1,14 @@
 #include "engine/world/TextRenderer.h"
 
+#include "engine/render/TextTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextCache.h"
 #include "engine/world/detail/QuadDrawing.h"
 #include "engine/world/detail/WorldBounds.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace engine {
-
-namespace {
-
-// The bitmap's device texture, made once and kept with the cached bitmap.
-Texture* TextureOf(const TextBitmap& bitmap) {
-    if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
-    if (!bitmap.deviceCopy) {
-        auto texture = Texture::Create(bitmap.width, bitmap.height);
-        if (texture->width() != bitmap.width || texture->height() != bitmap.height) return nullptr;
-        std::memcpy(texture->pixels().data(), bitmap.pixels.data(), bitmap.bytes());
-        texture->Apply();
-        bitmap.deviceCopy = std::move(texture);
-    }
-    return static_cast<Texture*>(bitmap.deviceCopy.get());
-}
-
-} // namespace
 
 Vector2 TextRenderer::BoxSize(Vector2 textSize) const {
     Vector2 box = settings_.extents;
@@ -56,7 +39,7 @@ void TextRenderer::DrawSprites(DrawList& list, const CameraProjection& projectio
     drawn.scale = std::fmax(1.0f, std::round(projection.pixelsPerUnit * 4) / 4);
     RenderedText rendered = TextCache::Shared().Get(text_, drawn);
     const TextBitmap& bitmap = *rendered.bitmap;
-    Texture* texture = TextureOf(bitmap);
+    Texture* texture = TextTexture(bitmap);
     if (!texture) return;
 
     // The box's top-left corner in local space (y up), then the bitmap inside it.
