@@ -278,6 +278,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"BadOffset", "TimingStats", 3, "later{\"Withheld\":false}", ""}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.Name; });
 
+// A first clock frame the typed state cannot take: the epoch comes from the next one, and the
+// snapshot and the topic name the frame.
+TEST_F(FeedToolTest, UnreadableFirstClockFrameIsNamedAndTheSnapshotStillPrints) {
+    const fs::path folder = CopyOfRace("feedtool-clock");
+    const fs::path file = folder / "ExtrapolatedClock.jsonStream";
+    std::string first = StreamLines(file).front();
+    const std::size_t remaining = first.find("\"Remaining\":\"");
+    ASSERT_NE(remaining, std::string::npos) << first;
+    const std::size_t value = remaining + 13;
+    first.replace(value, first.find('"', value) - value, "banana");
+    ReplaceLine(file, 1, first);
+
+    const FeedRun snapshot = RunFeed({folder.string(), "--snapshot", "--at", "00:10:00", "--compact"});
+    EXPECT_EQ(snapshot.Exit, 0) << snapshot.Err;
+    EXPECT_NE(snapshot.Err.find("ExtrapolatedClock entry 0: "), std::string::npos) << snapshot.Err;
+    const FeedRun topic = RunFeed({folder.string(), "--topic", "ExtrapolatedClock", "--at", "00:10:00"});
+    EXPECT_NE(topic.Err.find("ExtrapolatedClock entry 0: "), std::string::npos) << topic.Err;
+}
+
 TEST_F(FeedToolTest, IncompleteArchiveWarnsAndStillLoads) {
     const fs::path folder = CopyOfRace("feedtool-incomplete");
     fs::remove(folder / "TeamRadio.jsonStream");
