@@ -7,6 +7,7 @@
 #include "feed/streaming/OmbrixService.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/messages/MessageQueue.h"
+#include "framework/services/resource/GenericResourceLoaderService.h"
 #include "model/InitSessionModelCommand.h"
 #include "model/SessionController.h"
 #include "model/SessionModel.h"
@@ -56,6 +57,7 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<DataConnectionViewModel>();
     MapSingleton<LoadingViewModel>();
     MapSingleton<ApplicationConfigModel>();
+    MapSingleton<Quillory::Velloch::Framework::Services::Resource::ILocalDataPath, ApplicationConfigModel>();
     MapSingleton<PagesDataModel>();
     MapSingleton<TemplatesDataModel>();
     MapSingleton<PageModel>();
@@ -76,6 +78,7 @@ Context& ApplicationContext::MapSingletons() {
 
 Context& ApplicationContext::MapPrototypes() {
     Context::MapPrototypes();
+    MapPrototype<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>();
     return *this;
 }
 
