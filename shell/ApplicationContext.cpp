@@ -25,6 +25,11 @@
 #include "shell/error/ErrorFlow.h"
 #include "shell/loading/LoadingViewModel.h"
 #include "shell/navigation/NavigationCommands.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/resources/teams/TeamAssetController.h"
+#include "shell/resources/teams/TeamAssetService.h"
+#include "shell/resources/tyres/LoadTyresConfigDataCommand.h"
+#include "shell/resources/tyres/TyresController.h"
 #include "shell/screen/ScreenController.h"
 #include "shell/startup/ApplicationStartUpCommand.h"
 #include "shell/startup/LoadApplicationDataCommand.h"
@@ -73,18 +78,25 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ErrorController>();
     MapSingleton<AnalyticsController>();
     MapSingleton<ViewportConfigModel>();
+    MapSingleton<TeamAssetDataModel>();
+    MapSingleton<TeamAssetController>();
+    MapSingleton<CircuitsDataModel>();
+    MapSingleton<TyresConfigModel>();
+    MapSingleton<TyresController>();
     return *this;
 }
 
 Context& ApplicationContext::MapPrototypes() {
     Context::MapPrototypes();
     MapPrototype<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>();
+    MapPrototype<TeamAssetService>();
     return *this;
 }
 
 Context& ApplicationContext::MapCommands() {
     Context::MapCommands();
     MapCommand<PopulateViewportConfigModelCommandRequest, PopulateViewportConfigModelCommand>();
+    MapCommand<LoadTyresConfigDataCommandRequest, LoadTyresConfigDataCommand>();
     MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
     MapCommand<ApplicationStartUpCommandRequest, ApplicationStartUpCommand>();
     MapCommand<ApplicationShutDownCommandRequest, ApplicationShutDownCommand>();

@@ -7,10 +7,8 @@
 #include "framework/services/resource/MultipleCoLocatedResourceService.h"
 #include "tests/support/LocalHttpServer.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace frameworktest {
 namespace {
@@ -83,16 +81,6 @@ protected:
         // Injected as a prototype would be: the context does not hold it.
         MakeContext("Root").ConfigureInstance(service);
         return service;
-    }
-
-    // Steps frames (with real time for the transfers) until `done`, at most five seconds.
-    template <class Done> bool RunUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
 
     fs::path root = fs::temp_directory_path() / ("resource-tests-" + std::to_string(::getpid()));
