@@ -11,6 +11,7 @@
 #include "model/DriverDataModel.h"
 #include "model/RowsReport.h"
 #include "model/SessionModel.h"
+#include "pages/SessionPageScenes.h"
 #include "playback/PlaybackModel.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationStateModel.h"
@@ -90,6 +91,19 @@ void AddStores(boost::json::object& report, ApplicationContext& context) {
     report["Stores"] = std::move(stores);
 }
 
+// The session page's rows in their order; none before a session page is on screen.
+void AddRows(boost::json::object& report) {
+    using Quillory::Velloch::Framework::Contexts::SingletonDependency;
+    Korvane::SessionPageContext* page = Korvane::SessionPageScenes::Context();
+    if (!page) return;
+    const auto* dependency = dynamic_cast<const SingletonDependency*>(
+        page->GetDependency(typeid(Korvane::Timing::DriverDataModel)));
+    if (!dependency) return;
+    const auto* rows = static_cast<const Korvane::Timing::DriverDataModel*>(dependency->Instance().View);
+    report["Rows"] =
+        rows->DriverData2() ? Korvane::Timing::RowsToJson(*rows->DriverData2()) : boost::json::array();
+}
+
 } // namespace
 
 std::string BuildReport() {
@@ -101,9 +115,8 @@ std::string BuildReport() {
         AddSession(report, *context);
         AddPlayback(report, *context);
         AddStores(report, *context);
-        if (auto rows = context->Get<Korvane::Timing::DriverDataModel>(); rows && rows->DriverData2())
-            report["Rows"] = Korvane::Timing::RowsToJson(*rows->DriverData2());
     }
+    AddRows(report);
     return engine::json::Write(report);
 }
 

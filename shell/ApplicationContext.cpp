@@ -17,6 +17,7 @@
 #include "feed/streaming/OmbrixService.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/messages/MessageQueue.h"
+#include "framework/services/resource/GenericResourceLoaderService.h"
 #include "model/InitSessionModelCommand.h"
 #include "model/SessionController.h"
 #include "model/SessionModel.h"
@@ -37,6 +38,11 @@
 #include "shell/error/ErrorFlow.h"
 #include "shell/loading/LoadingViewModel.h"
 #include "shell/navigation/NavigationCommands.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/resources/teams/TeamAssetController.h"
+#include "shell/resources/teams/TeamAssetService.h"
+#include "shell/resources/tyres/LoadTyresConfigDataCommand.h"
+#include "shell/resources/tyres/TyresController.h"
 #include "shell/screen/ScreenController.h"
 #include "shell/startup/ApplicationStartUpCommand.h"
 #include "shell/startup/LoadApplicationDataCommand.h"
@@ -69,6 +75,7 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<DataConnectionViewModel>();
     MapSingleton<LoadingViewModel>();
     MapSingleton<ApplicationConfigModel>();
+    MapSingleton<Quillory::Velloch::Framework::Services::Resource::ILocalDataPath, ApplicationConfigModel>();
     MapSingleton<PagesDataModel>();
     MapSingleton<TemplatesDataModel>();
     MapSingleton<PageModel>();
@@ -87,11 +94,18 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ErrorController>();
     MapSingleton<AnalyticsController>();
     MapSingleton<ViewportConfigModel>();
+    MapSingleton<TeamAssetDataModel>();
+    MapSingleton<TeamAssetController>();
+    MapSingleton<CircuitsDataModel>();
+    MapSingleton<TyresConfigModel>();
+    MapSingleton<TyresController>();
     return *this;
 }
 
 Context& ApplicationContext::MapPrototypes() {
     Context::MapPrototypes();
+    MapPrototype<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>();
+    MapPrototype<TeamAssetService>();
     return *this;
 }
 
@@ -99,6 +113,7 @@ Context& ApplicationContext::MapCommands() {
     Context::MapCommands();
     MapCommand<PopulateViewportConfigModelCommandRequest, PopulateViewportConfigModelCommand>();
     MapCommand<StreamFeeds::UpdateCurrentDeltaCommandRequest, StreamFeeds::UpdateCurrentDeltaCommand>();
+    MapCommand<LoadTyresConfigDataCommandRequest, LoadTyresConfigDataCommand>();
     MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
     MapCommand<ApplicationStartUpCommandRequest, ApplicationStartUpCommand>();
     MapCommand<ApplicationShutDownCommandRequest, ApplicationShutDownCommand>();
