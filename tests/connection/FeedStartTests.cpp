@@ -106,6 +106,12 @@ TEST_F(FeedStartTest, ALiveSessionSubscribesEveryTopicStoresDeltasAndReconnectsO
                 ::testing::AnyOf(PlayState::Buffering, PlayState::Playing));
     EXPECT_EQ(Get<Korvane::SessionModel>()->SessionInfo()->Path,
               Base() + "/static/" + GeneratedRace::Get().sessionPath);
+    // The deltas' times agree with the keyframe's clock, and the clock stays behind the live edge.
+    auto service = Get<StreamFeeds::OmbrixService>();
+    EXPECT_LT((service->End() - service->Epoch()).TotalSeconds(), 3600);
+    auto clock = Get<Korvane::PlaybackModel>();
+    EXPECT_LE(clock->GetCurrentTime(),
+              clock->DurationToLive() - Korvane::PlaybackModel::BufferLength() + 0.1);
 
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("reconnecting in 5 s"); }, 10));
     const double dropped = engine::Time::timeAsDouble(); // the module's clock
