@@ -44,14 +44,22 @@ std::optional<std::string> ContentAddress::Join(std::string_view base, std::stri
                              itemPath);
         return std::nullopt;
     }
-    if (!StaysUnder(sessionPath) || !StaysUnder(itemPath)) {
+    std::string address(base);
+    if (address.back() != '/') address += '/';
+    // The negotiation stores the session's folder as a whole address already checked to lie under
+    // the base; a relative one is joined to the base.
+    const bool folderGiven = sessionPath.starts_with(address);
+    const std::string_view below = folderGiven ? sessionPath.substr(address.size()) : sessionPath;
+    if (!StaysUnder(below) || !StaysUnder(itemPath)) {
         engine::Log::Warning("{0}: path \"{1}{2}\" leaves the content base; left without audio", what,
                              sessionPath, itemPath);
         return std::nullopt;
     }
-    std::string address(base);
-    if (address.back() != '/') address += '/';
-    address.append(sessionPath).append(itemPath);
+    if (folderGiven)
+        address = std::string(sessionPath);
+    else
+        address.append(sessionPath);
+    address.append(itemPath);
     return address;
 }
 
