@@ -10,6 +10,7 @@
 #include "model/DriverDataModel.h"
 #include "model/RowsReport.h"
 #include "model/SessionModel.h"
+#include "pages/SessionPageScenes.h"
 #include "playback/PlaybackModel.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationStateModel.h"
@@ -64,13 +65,26 @@ const char* PlayStateName(Korvane::PlayState state) {
 void AddPlayback(boost::json::object& report, ApplicationContext& context) {
     auto service = context.Get<StreamFeeds::OmbrixService>();
     auto playback = context.Get<Korvane::PlaybackModel>();
-    if (!service || !service->Processor || !playback) return; // the feed does not run
+    if (!service || !service->DataProcessor || !playback) return; // the feed does not run
     boost::json::object json;
     json["PlayState"] = PlayStateName(playback->GetPlayState());
     json["CurrentTime"] = engine::Format("{0:F3}", playback->GetCurrentTime());
     json["FirstDeltaTime"] = engine::Format("{0}", playback->GetFirstDeltaTime());
     json["LastDeltaTime"] = engine::Format("{0}", playback->GetLastDeltaTime());
     report["Playback"] = std::move(json);
+}
+
+// The session page's rows in their order; none before a session page is on screen.
+void AddRows(boost::json::object& report) {
+    using Quillory::Velloch::Framework::Contexts::SingletonDependency;
+    Korvane::SessionPageContext* page = Korvane::SessionPageScenes::Context();
+    if (!page) return;
+    const auto* dependency = dynamic_cast<const SingletonDependency*>(
+        page->GetDependency(typeid(Korvane::Timing::DriverDataModel)));
+    if (!dependency) return;
+    const auto* rows = static_cast<const Korvane::Timing::DriverDataModel*>(dependency->Instance().View);
+    report["Rows"] =
+        rows->DriverData2() ? Korvane::Timing::RowsToJson(*rows->DriverData2()) : boost::json::array();
 }
 
 } // namespace
@@ -83,9 +97,8 @@ std::string BuildReport() {
         AddApplication(report, *context);
         AddSession(report, *context);
         AddPlayback(report, *context);
-        if (auto rows = context->Get<Korvane::Timing::DriverDataModel>(); rows && rows->DriverData2())
-            report["Rows"] = Korvane::Timing::RowsToJson(*rows->DriverData2());
     }
+    AddRows(report);
     return engine::json::Write(report);
 }
 

@@ -2,7 +2,17 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
+#include "feed/negotiation/NegotiateConnectionCommand.h"
+#include "feed/negotiation/NegotiateConnectionCommandRequest.h"
+#include "feed/processor/OmbrixDataProcessor2.h"
+#include "feed/signalr/SignalRService2.h"
+#include "feed/start/InitFeedCommand.h"
 #include "feed/start/InitFeedCommandRequest.h"
+#include "feed/start/StartFeedCommand.h"
+#include "feed/start/StartFeedCommandRequest.h"
+#include "feed/start/UpdateCurrentDeltaCommand.h"
+#include "feed/start/UpdateCurrentDeltaCommandRequest.h"
+#include "feed/streaming/OmbrixController.h"
 #include "feed/streaming/OmbrixModel.h"
 #include "feed/streaming/OmbrixService.h"
 #include "framework/messages/IMessageExtensions.h"
@@ -11,10 +21,13 @@
 #include "model/InitSessionModelCommand.h"
 #include "model/SessionController.h"
 #include "model/SessionModel.h"
+#include "playback/InitPlaybackModelCommand.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackModel.h"
+#include "playback/PlaybackRequests.h"
+#include "playback/UpdateDeltaTimeCommand.h"
+#include "playback/UpdatePlayStateCommand.h"
 #include "shell/ApplicationStateModel.h"
-#include "shell/FeedStartPending.h"
 #include "shell/addressable/LoadAddressablesByLabelsCommand.h"
 #include "shell/addressable/LoadAddressablesByLabelsRequest.h"
 #include "shell/analytics/AnalyticsController.h"
@@ -68,8 +81,11 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<PageModel>();
     MapSingleton<PlaybackModel>();
     MapSingleton<PlaybackController>();
+    MapSingleton<StreamFeeds::SignalRService2>();
+    MapSingleton<StreamFeeds::OmbrixDataProcessor2>();
     MapSingleton<StreamFeeds::OmbrixService>();
     MapSingleton<StreamFeeds::OmbrixModel>();
+    MapSingleton<StreamFeeds::OmbrixController>();
     MapSingleton<SessionModel>();
     MapSingleton<SessionController>();
     MapSingleton<ScreenModel>();
@@ -96,6 +112,7 @@ Context& ApplicationContext::MapPrototypes() {
 Context& ApplicationContext::MapCommands() {
     Context::MapCommands();
     MapCommand<PopulateViewportConfigModelCommandRequest, PopulateViewportConfigModelCommand>();
+    MapCommand<StreamFeeds::UpdateCurrentDeltaCommandRequest, StreamFeeds::UpdateCurrentDeltaCommand>();
     MapCommand<LoadTyresConfigDataCommandRequest, LoadTyresConfigDataCommand>();
     MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
     MapCommand<ApplicationStartUpCommandRequest, ApplicationStartUpCommand>();
@@ -111,7 +128,12 @@ Context& ApplicationContext::MapCommands() {
     MapCommand<LoadPageCommandRequest, LoadPageCommand>();
     MapCommand<GoToPageTypeCommandRequest, GoToPageTypeCommand>();
     MapCommand<InitSessionModelCommandRequest, InitSessionModelCommand>();
-    MapCommand<StreamFeeds::InitFeedCommandRequest, FeedStartPending>();
+    MapCommand<StreamFeeds::InitFeedCommandRequest, StreamFeeds::InitFeedCommand>();
+    MapCommand<StreamFeeds::StartFeedCommandRequest, StreamFeeds::StartFeedCommand>();
+    MapCommand<StreamFeeds::NegotiateConnectionCommandRequest, StreamFeeds::NegotiateConnectionCommand>();
+    MapCommand<InitPlaybackModelCommandRequest, InitPlaybackModelCommand>();
+    MapCommand<UpdateDeltaTimeCommandRequest, UpdateDeltaTimeCommand>();
+    MapCommand<UpdatePlayStateCommandRequest, UpdatePlayStateCommand>();
     MapCommand<GoToCurrentSessionPageCommandRequest, GoToCurrentSessionPageCommand>();
     MapCommand<RecoverCommandRequest, RecoverCommand>();
     MapCommand<GoToErrorCommandRequest, GoToErrorCommand>();
