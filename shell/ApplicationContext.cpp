@@ -50,6 +50,7 @@
 #include "shell/state/ApplicationStateMessages.h"
 #include "shell/state/LaunchSessionCommand.h"
 #include "shell/state/ShutDownCommand.h"
+#include "shell/stats/StatsController.h"
 #include "shell/viewport/PopulateViewportConfigModelCommand.h"
 #include "ui/localisation/LocalisationCommands.h"
 #include "ui/localisation/LocalisationController.h"
@@ -99,6 +100,8 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<CircuitsDataModel>();
     MapSingleton<TyresConfigModel>();
     MapSingleton<TyresController>();
+    MapSingleton<StatsModel>();
+    MapSingleton<StatsController>();
     return *this;
 }
 
