@@ -41,6 +41,7 @@
 #include "shell/resources/circuits/CircuitsDataModel.h"
 #include "shell/resources/teams/TeamAssetController.h"
 #include "shell/resources/teams/TeamAssetService.h"
+#include "shell/resources/teams/TeamDataModel.h"
 #include "shell/resources/tyres/LoadTyresConfigDataCommand.h"
 #include "shell/resources/tyres/TyresController.h"
 #include "shell/screen/ScreenController.h"
@@ -97,6 +98,7 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ViewportConfigModel>();
     MapSingleton<TeamAssetDataModel>();
     MapSingleton<TeamAssetController>();
+    MapSingleton<TeamDataModel>();
     MapSingleton<CircuitsDataModel>();
     MapSingleton<TyresConfigModel>();
     MapSingleton<TyresController>();
