@@ -1,6 +1,7 @@
 #include "shell/viewport/ViewportModel.h"
 
 #include <cmath>
+#include <functional>
 
 namespace Korvane {
 
@@ -18,39 +19,37 @@ bool SameFloat(float a, float b) {
 
 } // namespace
 
+namespace {
+
+// Stores a value that `same` does not find equal to the field and raises the event.
+template <class T, class Same>
+ViewportModel& Store(ViewportModel& model, T& field, T value, engine::Event<T>& changed, Same same) {
+    if (same(value, field)) return model;
+    field = value;
+    changed.Invoke(value);
+    return model;
+}
+
+} // namespace
+
 ViewportModel& ViewportModel::SetAspectRatio(float value) {
-    if (SameFloat(value, _aspectRatio)) return *this;
-    _aspectRatio = value;
-    OnAspectRatioChanged.Invoke(value);
-    return *this;
+    return Store(*this, _aspectRatio, value, OnAspectRatioChanged, SameFloat);
 }
 
 ViewportModel& ViewportModel::SetResolution(engine::Vector2 value) {
-    if (SameSize(value, _resolution)) return *this;
-    _resolution = value;
-    OnResolutionChanged.Invoke(value);
-    return *this;
+    return Store(*this, _resolution, value, OnResolutionChanged, SameSize);
 }
 
 ViewportModel& ViewportModel::SetIdealViewportSize(engine::Vector2 value) {
-    if (SameSize(value, _idealViewportSize)) return *this;
-    _idealViewportSize = value;
-    OnIdealViewportSizeChanged.Invoke(value);
-    return *this;
+    return Store(*this, _idealViewportSize, value, OnIdealViewportSizeChanged, SameSize);
 }
 
 ViewportModel& ViewportModel::SetScreenDensity(float value) {
-    if (SameFloat(value, _screenDensity)) return *this;
-    _screenDensity = value;
-    OnScreenDensityChanged.Invoke(value);
-    return *this;
+    return Store(*this, _screenDensity, value, OnScreenDensityChanged, SameFloat);
 }
 
 ViewportModel& ViewportModel::SetOrientation(ViewportOrientation value) {
-    if (value == _orientation) return *this;
-    _orientation = value;
-    OnOrientationChanged.Invoke(value);
-    return *this;
+    return Store(*this, _orientation, value, OnOrientationChanged, std::equal_to<>());
 }
 
 } // namespace Korvane
