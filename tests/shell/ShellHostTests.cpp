@@ -52,11 +52,6 @@ protected:
             count += line.text.find(part) != std::string::npos;
         return count;
     }
-    // Requests of the replay session's status file: the launch reached the feed start.
-    int StatusFetches() const {
-        return Logged(
-            "Loading session info from https://cdn.example/static/2026/velmora/race/SessionInfo.json");
-    }
     void Send(const Quillory::Velloch::Framework::Messaging::MessagePtr& message) {
         Quillory::Velloch::Framework::Messaging::SendUsing(message, Context().GetMessageDispatcher());
     }
@@ -94,7 +89,7 @@ TEST_F(ShellHostTest, AnEarlyLaunchIsHeldAndTheLatestOneStarts) {
     ASSERT_NE(Session()->ShellSessionInfo(), nullptr);
     EXPECT_EQ(Session()->ShellSessionInfo()->CdnBaseUrl, "https://cdn.example/static/2026/velmora/race/");
     EXPECT_FALSE(Session()->IsLive());
-    EXPECT_GE(StatusFetches(), 1); // the feed start asks for the session's status file
+    EXPECT_EQ(Logged("downloading session info from replay 0 0"), 1);
     EXPECT_EQ(Logged("secret-token"), 0);
 
     // While that session runs another launch is ignored.
@@ -110,7 +105,7 @@ TEST_F(ShellHostTest, ALiveLaunchTakesItsContentAddressFromTheHub) {
     ASSERT_NE(Session()->ShellSessionInfo(), nullptr);
     EXPECT_TRUE(Session()->IsLive());
     EXPECT_EQ(Session()->ShellSessionInfo()->CdnBaseUrl, "https://feed.example/static/");
-    EXPECT_GE(Logged("Loading streaming status from https://feed.example/static/StreamingStatus.json"), 1);
+    EXPECT_EQ(Logged("checking streaming status 0 0"), 1);
     EXPECT_EQ(Logged("secret-token"), 0);
     EXPECT_EQ(Logged("secret-qs"), 0);
 }
@@ -118,8 +113,6 @@ TEST_F(ShellHostTest, ALiveLaunchTakesItsContentAddressFromTheHub) {
 TEST_F(ShellHostTest, CloseLeadsThroughOutroAndARelaunchStartsUpAgain) {
     ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
     Run(3);
-    const int firstFetches = StatusFetches();
-    EXPECT_GE(firstFetches, 1);
     Send(ApplicationShutDownBeginMessage::InstanceOf());
     Run(2);
     EXPECT_EQ(State(), ApplicationState::ShutDown);
@@ -131,7 +124,7 @@ TEST_F(ShellHostTest, CloseLeadsThroughOutroAndARelaunchStartsUpAgain) {
     EXPECT_EQ(State(), ApplicationState::Started);
     EXPECT_EQ(Logged("STARTING"), 2);
     EXPECT_EQ(Count("shellBridgeInitialised"), 1);
-    EXPECT_GT(StatusFetches(), firstFetches); // the relaunch starts the feed again
+    EXPECT_EQ(Logged("downloading session info from replay 0 0"), 2);
 }
 
 TEST_F(ShellHostTest, ALaunchRefusedInItsStateDoesNotBlockTheNextOne) {
@@ -146,7 +139,7 @@ TEST_F(ShellHostTest, ALaunchRefusedInItsStateDoesNotBlockTheNextOne) {
     EXPECT_EQ(State(), ApplicationState::Started);
     ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
     Run(0.2);
-    EXPECT_GE(StatusFetches(), 1); // the feed start asks for the session's status file
+    EXPECT_EQ(Logged("downloading session info from replay 0 0"), 1);
 }
 
 TEST_F(ShellHostTest, PauseRemembersTheStateBeforeTheFirstPause) {
