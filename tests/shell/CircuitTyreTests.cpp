@@ -107,6 +107,12 @@ TEST_F(CircuitsTest, SessionPageGetsTheShippedCircuitOnItsMap) {
     EXPECT_EQ(CountLogged(LogType::Error, "LoadCircuitFault()"), 1);
     EXPECT_EQ(Ask(1, std::nullopt), "fault: circuit not found");
 
+    session->SetSessionInfo(nullptr);
+    controller->Begin(); // no circuit to ask for: no failure, and the map keeps its circuit
+    Frames(2);
+    EXPECT_EQ(CountLogged(LogType::Error, "LoadCircuitFault()"), 1);
+    EXPECT_EQ(map->CircuitAsset()->CircuitKey, 901);
+
     circuits->Dispose();
     EXPECT_EQ(circuits->Circuits(), nullptr);
     EXPECT_EQ(Ask(901, DateTime(2024, 5, 1)), "circuit-velmora"); // loaded again after disposal
