@@ -162,6 +162,7 @@ TEST_F(TeamAssetTest, AddressFallbackFetchesThePictureOnce) {
     ASSERT_TRUE(RunUntil([&] { return missing.answered() && text.answered(); }));
     EXPECT_EQ(std::any_cast<int>(*missing.fault), 404);
     EXPECT_EQ(text.reason(), "not an image");
+    EXPECT_EQ(CountLogged(LogType::Warning, "broken.png could not be decoded"), 1); // named in the log
 }
 
 class Listener {
