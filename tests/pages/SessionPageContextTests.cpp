@@ -4,12 +4,14 @@
 #include "engine/scene/SceneManager.h"
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
 #include "feed/streaming/OmbrixModel.h"
+#include "framework/ContextTestSupport.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
-#include "framework/ContextTestSupport.h"
 #include "pages/SessionPageScenes.h"
 #include "playback/PlaybackModel.h"
 #include "playback/insights/ChampionshipVO.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/viewport/ViewportConfigModel.h"
 
 using namespace frameworktest;
 using namespace Korvane;
@@ -25,6 +27,8 @@ protected:
                 t.MapSingleton<SessionModel>();
                 t.MapSingleton<PlaybackModel>();
                 t.MapSingleton<StreamFeeds::OmbrixModel>();
+                t.MapSingleton<CircuitsDataModel>();
+                t.MapSingleton<ViewportConfigModel>();
             };
         });
         Frames(1);
