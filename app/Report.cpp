@@ -65,7 +65,7 @@ const char* PlayStateName(Korvane::PlayState state) {
 void AddPlayback(boost::json::object& report, ApplicationContext& context) {
     auto service = context.Get<StreamFeeds::OmbrixService>();
     auto playback = context.Get<Korvane::PlaybackModel>();
-    if (!service || !service->Processor || !playback) return; // the feed does not run
+    if (!service || !service->DataProcessor || !playback) return; // the feed does not run
     boost::json::object json;
     json["PlayState"] = PlayStateName(playback->GetPlayState());
     json["CurrentTime"] = engine::Format("{0:F3}", playback->GetCurrentTime());

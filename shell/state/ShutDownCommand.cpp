@@ -31,6 +31,9 @@ template <class Model> void DisposeModel(const std::shared_ptr<Model>& model, co
 void ApplicationShutDownCommand::Execute() {
     engine::Log::Info("Closing application...");
     SessionUtil::Forget(PlaybackModel.get());
+    DisposeModel(CircuitsDataModel, "CircuitsDataModel");
+    DisposeModel(TeamAssetDataModel, "TeamAssetDataModel");
+    DisposeModel(TyresConfigModel, "TyreConfigModel");
     DisposeModel(LocalisationModel, "LocalisationModel");
     DisposeModel(PagesDataModel, "PagesDataModel");
     DisposeModel(TemplatesDataModel, "TemplatesDataModel");

@@ -62,7 +62,7 @@ protected:
         FrameworkTest::SetUp();
         static const model_test::GeneratedSession race =
             model_test::Generated(SessionGen::SessionKind::Race, "timeline");
-        service->Processor = race.processor;
+        service->DataProcessor = race.processor;
         playback->SetFirstDeltaTime(race.epoch, true);
         page = &MakeContext("Page", nullptr, [this](TestContext& c) {
             c.singletons = [this](TestContext& t) {
@@ -97,7 +97,7 @@ TEST_F(TimelineTest, ReplayBuildsTheTimelineOnceFromStatusFrames) {
     ExpectWellFormed(*playback->Events, first);
     ExpectWellFormed(*playback->RaceControlEvents, first);
     std::size_t flags = 0;
-    for (const auto& frame : *service->Processor->SeekAllTrackStatus()) {
+    for (const auto& frame : *service->DataProcessor->SeekAllTrackStatus()) {
         const auto type = frame.Data ? TrackType(frame.Data->Status) : std::nullopt;
         if (!type) continue;
         EXPECT_TRUE(Holds(*playback->Events, frame.Timestamp, *type)) << frame.Data->Status;
@@ -120,7 +120,7 @@ TEST_F(TimelineTest, LiveRebuildsFromTheSessionDataSeriesWithoutRepeats) {
     ASSERT_TRUE(playback->Events);
     ExpectWellFormed(*playback->Events, first);
     std::size_t tracked = 0;
-    for (const auto& frame : *service->Processor->SeekAllSessionDataSeries()) {
+    for (const auto& frame : *service->DataProcessor->SeekAllSessionDataSeries()) {
         if (!frame.Data) continue;
         for (const auto& event : frame.Data->StatusSeries) {
             if (!event || !event->TrackStatus || event->Utc < first) continue;
