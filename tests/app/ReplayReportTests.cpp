@@ -3,6 +3,7 @@
 #include "feed/processor/OmbrixData2.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/topics/DriverRaceLine.h"
+#include "tests/support/Shell.h"
 #include "tools/feed/ArchiveLoader.h"
 #include "tools/sessiongen/Generator.h"
 
@@ -15,16 +16,7 @@
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            output += buffer;
-        if (pclose(pipe) != 0) output += "\n(exit status not zero)";
-    }
-    return output;
-}
+using testsupport::Shell;
 
 struct ArchiveLine {
     std::string number, gap, interval;
