@@ -46,20 +46,16 @@ std::optional<std::string> ContentAddress::Join(std::string_view base, std::stri
     }
     std::string address(base);
     if (address.back() != '/') address += '/';
-    // The negotiation stores the session's folder as a whole address already checked to lie under
-    // the base; a relative one is joined to the base.
-    const bool folderGiven = sessionPath.starts_with(address);
-    const std::string_view below = folderGiven ? sessionPath.substr(address.size()) : sessionPath;
-    if (!StaysUnder(below) || !StaysUnder(itemPath)) {
+    // A session folder the connection has already resolved is a whole address under the base.
+    std::string_view folder = sessionPath;
+    const bool whole = Lower(sessionPath).find("://") != std::string::npos;
+    if (whole && sessionPath.starts_with(address)) folder.remove_prefix(address.size());
+    if ((whole && folder.size() == sessionPath.size()) || !StaysUnder(folder) || !StaysUnder(itemPath)) {
         engine::Log::Warning("{0}: path \"{1}{2}\" leaves the content base; left without audio", what,
                              sessionPath, itemPath);
         return std::nullopt;
     }
-    if (folderGiven)
-        address = std::string(sessionPath);
-    else
-        address.append(sessionPath);
-    address.append(itemPath);
+    address.append(folder).append(itemPath);
     return address;
 }
 

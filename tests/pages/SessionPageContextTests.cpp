@@ -76,6 +76,8 @@ TEST_F(SessionPageTest, PageScenesCarryTheirContext) {
     EXPECT_TRUE(dynamic_cast<PracticeSessionPageContext*>(SessionPageScenes::Context()));
     engine::SceneManager::LoadScene("RaceSessionPage");
     Frames(2);
-    EXPECT_TRUE(dynamic_cast<RaceSessionPageContext*>(SessionPageScenes::Context()));
+    ASSERT_TRUE(dynamic_cast<RaceSessionPageContext*>(SessionPageScenes::Context()));
+    auto rows = Get<Timing::DriverDataModel>(*SessionPageScenes::Context());
+    EXPECT_TRUE(rows->IsActiveColumn(Timing::ColumnName::GapTime)) << "the leaderboard's columns";
     engine::SceneManager::ClearRegistry();
 }
