@@ -1,6 +1,7 @@
 #include "feed/handler/WindowCursor.h"
 
 #include "feed/handler/FeedStore.h"
+#include "feed/handler/GapText.h"
 #include "feed/library/DeflateReader.h"
 
 #include <string>
@@ -69,6 +70,10 @@ void WindowCursor::ApplyEntry(const EntryView& entry, int32_t entryIndex, Target
         state.ApplyPadded(json, keyframe);
         // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
         if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
+    } else if (entry.Gapped) {
+        thread_local std::string expanded;
+        state.ApplyPadded(ExpandGaps(entry.Data, expanded), keyframe);
+        if (expanded.capacity() > MaxKeptBuffer) std::string().swap(expanded);
     } else {
         state.ApplyJson(entry.Data, keyframe);
     }
