@@ -251,6 +251,15 @@ int32_t FeedStore::FindIndex(TimeSpan t, int32_t hint) const {
     return static_cast<int32_t>(after - entries_.begin()) - 1;
 }
 
+std::vector<int32_t> FeedStore::Keyframes() const {
+    std::lock_guard guard(lock_);
+    std::vector<int32_t> keyframes;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].keyframeIndex == static_cast<int32_t>(i))
+            keyframes.push_back(entries_[i].keyframeIndex);
+    return keyframes;
+}
+
 std::size_t FeedStore::MemoryUsage() const {
     std::lock_guard guard(lock_);
     return texts_.Reserved() + entries_.capacity() * sizeof(StoredEntry);

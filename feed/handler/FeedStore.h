@@ -97,6 +97,9 @@ public:
     // is that entry answers without a search.
     int32_t FindIndex(engine::TimeSpan t, int32_t hint = -1) const;
 
+    // Indexes of the entries that are keyframes, in order.
+    std::vector<int32_t> Keyframes() const;
+
     // Bytes held by entry texts and entry records, for measurements.
     std::size_t MemoryUsage() const;
 
