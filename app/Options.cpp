@@ -37,7 +37,27 @@ std::string Token(const Options& options) {
     return fromEnvironment ? fromEnvironment : "";
 }
 
+std::optional<long long> Field(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
+    if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
+    if (text.front() < '0' || text.front() > '9') return std::nullopt; // no sign
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 } // namespace
+
+std::optional<double> ParseClockTime(std::string_view text) {
+    const auto first = text.find(':');
+    const auto second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const auto hours = Field(text.substr(0, first), 1, 6);
+    const auto minutes = Field(text.substr(first + 1, second - first - 1), 2, 2);
+    const auto seconds = Field(text.substr(second + 1), 2, 2);
+    if (!hours || !minutes || !seconds || *minutes >= 60 || *seconds >= 60) return std::nullopt;
+    return static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds);
+}
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     const auto x = text.find('x');
@@ -73,6 +93,14 @@ void AddOptions(CLI::App& program, Options& options) {
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
     program.add_option("--report", options.report,
                        "Write a JSON summary of the module's state here at the end");
+    program
+        .add_option_function<std::string>(
+            "--seek", [&options](const std::string& text) { options.seek = ParseClockTime(text); },
+            "Move the playback clock to HH:MM:SS once the first snapshot is in")
+        ->check([](const std::string& text) {
+            return ParseClockTime(text) ? std::string()
+                                        : std::string("expected HH:MM:SS, for instance 00:10:00");
+        });
 
     auto addSession = [&](CLI::App* command) {
         command->add_option("--circuit", options.circuit, "The meeting's place name");

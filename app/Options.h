@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -17,8 +18,9 @@ struct Options {
     std::optional<double> seconds;
     std::string size = "1280x720";
     engine::LogType logLevel = engine::LogType::Log;
-    std::string report;     // --report FILE
-    std::string screenshot; // --screenshot FILE: the last frame as PNG
+    std::string report;         // --report FILE
+    std::string screenshot;     // --screenshot FILE: the last frame as PNG
+    std::optional<double> seek; // --seek HH:MM:SS, in seconds of session time
 
     // The launch: "replay" with a folder or URL, or "live" with a hub URL.
     std::string mode;
@@ -30,6 +32,8 @@ struct Options {
 };
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text);
+// "HH:MM:SS" (hours of one to six digits, minutes and seconds below 60) as seconds; none otherwise.
+std::optional<double> ParseClockTime(std::string_view text);
 
 // Adds the options and the replay and live subcommands to the program.
 void AddOptions(CLI::App& program, Options& options);

@@ -5,11 +5,13 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/scene/SceneManager.h"
+#include "feed/handler/FeedStore.h"
 #include "feed/streaming/OmbrixService.h"
 #include "feed/topics/EnumHelpers.h"
 #include "model/DriverDataModel.h"
 #include "model/RowsReport.h"
 #include "model/SessionModel.h"
+#include "pages/SessionPageScenes.h"
 #include "playback/PlaybackModel.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationStateModel.h"
@@ -64,13 +66,42 @@ const char* PlayStateName(Korvane::PlayState state) {
 void AddPlayback(boost::json::object& report, ApplicationContext& context) {
     auto service = context.Get<StreamFeeds::OmbrixService>();
     auto playback = context.Get<Korvane::PlaybackModel>();
-    if (!service || !service->Processor || !playback) return; // the feed does not run
+    if (!service || !service->DataProcessor || !playback) return; // the feed does not run
     boost::json::object json;
     json["PlayState"] = PlayStateName(playback->GetPlayState());
     json["CurrentTime"] = engine::Format("{0:F3}", playback->GetCurrentTime());
     json["FirstDeltaTime"] = engine::Format("{0}", playback->GetFirstDeltaTime());
     json["LastDeltaTime"] = engine::Format("{0}", playback->GetLastDeltaTime());
     report["Playback"] = std::move(json);
+}
+
+// For each topic store by its feed name: its entries, and how many of them are keyframes.
+void AddStores(boost::json::object& report, ApplicationContext& context) {
+    auto service = context.Get<StreamFeeds::OmbrixService>();
+    if (!service || !service->DataProcessor) return;
+    boost::json::object stores;
+    for (const auto& handler : service->DataProcessor->Handlers()) {
+        const FeedHandler::FeedStore& store = handler->Store();
+        const std::int32_t entries = store.Frames();
+        std::int32_t keyframes = 0;
+        for (std::int32_t index = 0; index < entries; ++index)
+            keyframes += store.ViewEntry(index).KeyframeIndex == index;
+        stores[handler->FeedName()] = {{"Entries", entries}, {"Keyframes", keyframes}};
+    }
+    report["Stores"] = std::move(stores);
+}
+
+// The session page's rows in their order; none before a session page is on screen.
+void AddRows(boost::json::object& report) {
+    using Quillory::Velloch::Framework::Contexts::SingletonDependency;
+    Korvane::SessionPageContext* page = Korvane::SessionPageScenes::Context();
+    if (!page) return;
+    const auto* dependency = dynamic_cast<const SingletonDependency*>(
+        page->GetDependency(typeid(Korvane::Timing::DriverDataModel)));
+    if (!dependency) return;
+    const auto* rows = static_cast<const Korvane::Timing::DriverDataModel*>(dependency->Instance().View);
+    report["Rows"] =
+        rows->DriverData2() ? Korvane::Timing::RowsToJson(*rows->DriverData2()) : boost::json::array();
 }
 
 } // namespace
@@ -83,9 +114,9 @@ std::string BuildReport() {
         AddApplication(report, *context);
         AddSession(report, *context);
         AddPlayback(report, *context);
-        if (auto rows = context->Get<Korvane::Timing::DriverDataModel>(); rows && rows->DriverData2())
-            report["Rows"] = Korvane::Timing::RowsToJson(*rows->DriverData2());
+        AddStores(report, *context);
     }
+    AddRows(report);
     return engine::json::Write(report);
 }
 

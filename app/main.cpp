@@ -4,6 +4,7 @@
 #include "app/Console.h"
 #include "app/Options.h"
 #include "app/Report.h"
+#include "app/Seek.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/json/JsonMapping.h"
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -57,6 +59,8 @@ int Run(const app::Options& options) {
         if (status != TIMING_OK)
             engine::Log::Error("timing: the launch was refused: {0}", timing_status_name(status));
     }
+    std::optional<app::SeekOnFirstSnapshot> seek;
+    if (options.seek) seek.emplace(*options.seek);
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
     if (options.frames) {
@@ -66,6 +70,7 @@ int Run(const app::Options& options) {
         timing_run_for(module, options.seconds.value_or(1e7));
     }
     console.Finish();
+    if (seek && !seek->Done()) engine::Log::Warning("timing: --seek was not applied: no snapshot came in");
     bool shot = true;
     if (!options.screenshot.empty() && timing_screenshot(module, options.screenshot.c_str()) != TIMING_OK) {
         engine::Log::Error("timing: the screenshot could not be written to {0}", options.screenshot);

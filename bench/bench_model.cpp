@@ -1,12 +1,14 @@
 // Cost of building the timing rows of a generated 20-car race: one build per forward tick of 1/30 s
-// (the snapshot sought outside the measurement), and the heap in use before and after building rows
-// for every tick of the whole race.
+// (the snapshot sought outside the measurement), the telemetry and map positions of those rows per
+// clock tick, and the heap in use before and after building rows for every tick of the whole race.
 //
 // The race comes from TIMING_BENCH_ARCHIVE or is generated once beside this program (shared with the
 // feed benchmark).
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
+#include "model/commands/PhysicalDriverDataCommand.h"
 #include "tools/feed/ArchiveLoader.h"
 #include "tools/sessiongen/Generator.h"
 
@@ -112,6 +114,47 @@ void BM_BuildRaceRowsForwardTick(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(page.model->DriverData2()->size());
 }
 
+// The driver tracker's cells of every row between two snapshots, on a map, safety cars included.
+void BM_PhysicalRowsPerClockTick(benchmark::State& state) {
+    Race& race = LoadedRace();
+    Page page;
+    page.model->RegisterActiveColumns(&race, {ColumnName::Telemetry, ColumnName::PositionZ});
+    page.clock->AssignFirstDeltaTime(race.Epoch);
+    auto map = std::make_shared<Korvane::MapModel>();
+    auto& mapObject = engine::GameObject::Create("Map");
+    map->SetMap(&mapObject.AddComponent<Korvane::MapComponent>());
+    auto raceState = std::make_shared<Korvane::RaceStateModel>();
+    raceState->SetRaceState(Korvane::RaceState::SafetyCar);
+    auto config = std::make_shared<Korvane::ApplicationConfigModel>();
+    auto data = std::make_shared<Korvane::ApplicationConfigData>();
+    data->SafetyCarNos = {"241", "242"};
+    config->SetData(data);
+
+    std::shared_ptr<StreamFeeds::OmbrixData2> snapshot;
+    engine::TimeSpan at = engine::TimeSpan::FromMinutes(30);
+    race.Processor->Seek(race.Epoch + at, snapshot);
+    page.Build(snapshot);
+    for (auto _ : state) {
+        at += Tick;
+        if (at > race.Duration) at = engine::TimeSpan::FromMinutes(30);
+        race.Processor->Seek(race.Epoch + at, snapshot);
+        page.clock->SetCurrentTime(at.TotalSeconds());
+        const auto start = Clock::now();
+        PhysicalDriverDataCommand command;
+        command.DriverDataModel = page.model;
+        command.PlaybackModel = page.clock;
+        command.MapModel = map;
+        command.RaceStateModel = raceState;
+        command.ApplicationConfigModel = config;
+        auto request = PhysicalDriverDataCommandRequest::InstanceOf();
+        request->SetKeyframe(snapshot).SetDriverData2(page.model->DriverData2());
+        command.SetPayload(request);
+        command.Execute();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    engine::Object::DestroyImmediate(&mapObject);
+}
+
 // Every tick of the race, once; the heap in use after the first minute and at the end.
 void BM_FullReplayHeap(benchmark::State& state) {
     Race& race = LoadedRace();
@@ -135,5 +178,6 @@ void BM_FullReplayHeap(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BuildRaceRowsForwardTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicalRowsPerClockTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullReplayHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

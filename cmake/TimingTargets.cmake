@@ -8,14 +8,19 @@ function(timing_warnings target)
   endif()
 endfunction()
 
-# timing_library(<name> [DEPS <targets>...] [PRIVATE <targets>...])
+# timing_library(<name> [DEPS <targets>...] [PRIVATE <targets>...] [EXCLUDE <sub-folders>...])
 # Globs the calling folder's *.cpp (recursively) into a static library <name>. DEPS are what its
-# headers need (passed on to users); PRIVATE what only its sources need.
+# headers need (passed on to users); PRIVATE what only its sources need; EXCLUDE names sub-folders
+# that another library builds.
 # Headers are included from the project root: #include "engine/core/Log.h".
 function(timing_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    list(FILTER headers EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "model/commands/DriverDataCommandRequest.h"
 #include "model/commands/TabularDriverDataCommand.h"
+#include "shell/analytics/AnalyticsRecords.h"
 
 namespace Korvane::Timing {
 
@@ -80,6 +81,7 @@ void DriverDataController::HandleCurrentTimeChangedMessage(const CurrentTimeChan
 void DriverDataController::HandleDriverSelectedMessage(const DriverSelectedMessage& message) {
     if (typeid(message) != typeid(DriverSelectedMessage) || !DriverDataModel) return;
     DriverDataModel->SetSelectedDrivers(message.SelectedDriver);
+    LogDriverSelection(message.SelectedDriver);
     RedispatchData();
 }
 
@@ -90,7 +92,52 @@ void DriverDataController::HandleDriversSelectedMessage(const DriversSelectedMes
     DriverDataModel->SetSelectedDrivers(message.SelectedDrivers);
     Dispatcher(DriverSelectionChangedMessage::InstanceOf()->SetDirty(false)->SetSelectedDrivers(
         DriverDataModel->SelectedDrivers()));
+    LogDriverSelection(message.SelectedDrivers);
     RedispatchData();
+}
+
+namespace {
+
+const DriverDataVO* RowOf(const CellHolderPtr& holder) {
+    return holder ? dynamic_cast<const DriverDataVO*>(holder->Value().get()) : nullptr;
+}
+
+std::string LabelOf(const DriverDataVO& row) {
+    auto position = row.Position();
+    return position ? position->DriverLabel() : std::string();
+}
+
+} // namespace
+
+void DriverDataController::LogDriverSelection(const CellHolderPtr& holder) {
+    if (const DriverDataVO* row = RowOf(holder))
+        LogDriverSelection(engine::Format("{0} vs {1}", LabelOf(*row), "Driver Select"));
+}
+
+void DriverDataController::LogDriverSelection(const RowList& list) {
+    if (list.empty()) return;
+    if (list.size() == 1) return LogDriverSelection(list.front());
+    std::string name;
+    for (const CellHolderPtr& holder : list) {
+        const DriverDataVO* row = RowOf(holder);
+        if (!row) continue;
+        if (!name.empty()) name += " vs ";
+        name += LabelOf(*row);
+    }
+    LogDriverSelection(name);
+}
+
+void DriverDataController::LogDriverSelection(const std::string& name) {
+    if (name.empty()) return;
+    try {
+        auto log = DriverTrackerSelectLog::InstanceWith(
+            SessionPageViewModel ? SessionPageViewModel->GetAnalyticsPageType() : AnalyticsPageType::None,
+            SessionPageViewModel ? SessionPageViewModel->GetAnalyticsPage() : AnalyticsPage::None);
+        log->SetDriverName(name);
+        Dispatcher(LogAnalyticsMessage::InstanceOf()->SetLog(log));
+    } catch (const std::exception& e) {
+        engine::Log::Error("[{0}] LogDriverSelection({1}) Error={2}", ToString(), name, e.what());
+    }
 }
 
 void DriverDataController::RedispatchData() {

@@ -8,6 +8,7 @@
 #include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "model/DriverMessages.h"
+#include "pages/SessionPageViewModel.h"
 #include "playback/CurrentTimeChangedMessage.h"
 #include "ui/localisation/LocalisationModel.h"
 
@@ -15,7 +16,7 @@ namespace Korvane::Timing {
 
 class DriverDataController : public Quillory::Velloch::Framework::Controller {
     VELLOCH_CONFIGURE(DriverDataController, Controller, VELLOCH_INJECT(DriverDataModel),
-                      VELLOCH_OPTIONAL(OmbrixModel, LocalisationModel),
+                      VELLOCH_OPTIONAL(OmbrixModel, LocalisationModel, SessionPageViewModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage, HandleCurrentTimeChangedMessage,
                                        HandleDriverSelectedMessage, HandleDriversSelectedMessage))
 
@@ -32,6 +33,13 @@ public:
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
     std::shared_ptr<StreamFeeds::OmbrixModel> OmbrixModel;
     std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationModel> LocalisationModel;
+    std::shared_ptr<Korvane::SessionPageViewModel> SessionPageViewModel;
+
+    // Analytics of a selection: the driver labels joined with " vs ", one label against
+    // "Driver Select"; nothing for an empty selection.
+    void LogDriverSelection(const CellHolderPtr& holder);
+    void LogDriverSelection(const RowList& list);
+    void LogDriverSelection(const std::string& name);
 
 private:
     void HandleCurrentDeltaChangedMessage(const StreamFeeds::CurrentDeltaChangedMessage& message);

@@ -155,7 +155,7 @@ void RaceStateController::HandleRebuildSessionAsItHappenedEvents(
 
 void RaceStateController::RebuildLive() {
     const engine::DateTime first = PlaybackModel->GetFirstDeltaTime();
-    auto processor = Service ? Service->Processor : nullptr;
+    auto processor = Service ? Service->DataProcessor : nullptr;
     auto series = processor ? processor->SeekAllSessionDataSeries() : nullptr;
     if (!series) return;
     Add(*PlaybackModel->RaceControlEvents, first, engine::TimeSpan::Zero(), TimelineEventType::AllClear);
@@ -177,7 +177,7 @@ void RaceStateController::RebuildLive() {
 
 void RaceStateController::RebuildReplay() {
     const engine::DateTime first = PlaybackModel->GetFirstDeltaTime();
-    auto processor = Service ? Service->Processor : nullptr;
+    auto processor = Service ? Service->DataProcessor : nullptr;
     if (!processor) return;
     if (auto statuses = processor->SeekAllSessionStatusMessages()) {
         Add(*PlaybackModel->RaceControlEvents, first, engine::TimeSpan::Zero(), TimelineEventType::AllClear);

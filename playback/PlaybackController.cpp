@@ -164,8 +164,8 @@ void PlaybackController::HandleOnCurrentLapAndSessionPartChange(
 }
 
 std::optional<double> PlaybackController::FindJumpTarget(int number) const {
-    if (!Service || !Service->Processor) return std::nullopt;
-    const StreamFeeds::OmbrixDataProcessor2& processor = *Service->Processor;
+    if (!Service || !Service->DataProcessor) return std::nullopt;
+    const StreamFeeds::OmbrixDataProcessor2& processor = *Service->DataProcessor;
     if (SessionModel && SessionModel->SessionType() == StreamFeeds::SessionType::Race) {
         auto laps = processor.SeekAllLaps();
         if (!laps) return std::nullopt;

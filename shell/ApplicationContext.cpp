@@ -2,18 +2,32 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
+#include "feed/negotiation/NegotiateConnectionCommand.h"
+#include "feed/negotiation/NegotiateConnectionCommandRequest.h"
+#include "feed/processor/OmbrixDataProcessor2.h"
+#include "feed/signalr/SignalRService2.h"
+#include "feed/start/InitFeedCommand.h"
 #include "feed/start/InitFeedCommandRequest.h"
+#include "feed/start/StartFeedCommand.h"
+#include "feed/start/StartFeedCommandRequest.h"
+#include "feed/start/UpdateCurrentDeltaCommand.h"
+#include "feed/start/UpdateCurrentDeltaCommandRequest.h"
+#include "feed/streaming/OmbrixController.h"
 #include "feed/streaming/OmbrixModel.h"
 #include "feed/streaming/OmbrixService.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/messages/MessageQueue.h"
+#include "framework/services/resource/GenericResourceLoaderService.h"
 #include "model/InitSessionModelCommand.h"
 #include "model/SessionController.h"
 #include "model/SessionModel.h"
+#include "playback/InitPlaybackModelCommand.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackModel.h"
+#include "playback/PlaybackRequests.h"
+#include "playback/UpdateDeltaTimeCommand.h"
+#include "playback/UpdatePlayStateCommand.h"
 #include "shell/ApplicationStateModel.h"
-#include "shell/FeedStartPending.h"
 #include "shell/addressable/LoadAddressablesByLabelsCommand.h"
 #include "shell/addressable/LoadAddressablesByLabelsRequest.h"
 #include "shell/analytics/AnalyticsController.h"
@@ -24,6 +38,11 @@
 #include "shell/error/ErrorFlow.h"
 #include "shell/loading/LoadingViewModel.h"
 #include "shell/navigation/NavigationCommands.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/resources/teams/TeamAssetController.h"
+#include "shell/resources/teams/TeamAssetService.h"
+#include "shell/resources/tyres/LoadTyresConfigDataCommand.h"
+#include "shell/resources/tyres/TyresController.h"
 #include "shell/screen/ScreenController.h"
 #include "shell/startup/ApplicationStartUpCommand.h"
 #include "shell/startup/LoadApplicationDataCommand.h"
@@ -56,13 +75,17 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<DataConnectionViewModel>();
     MapSingleton<LoadingViewModel>();
     MapSingleton<ApplicationConfigModel>();
+    MapSingleton<Quillory::Velloch::Framework::Services::Resource::ILocalDataPath, ApplicationConfigModel>();
     MapSingleton<PagesDataModel>();
     MapSingleton<TemplatesDataModel>();
     MapSingleton<PageModel>();
     MapSingleton<PlaybackModel>();
     MapSingleton<PlaybackController>();
+    MapSingleton<StreamFeeds::SignalRService2>();
+    MapSingleton<StreamFeeds::OmbrixDataProcessor2>();
     MapSingleton<StreamFeeds::OmbrixService>();
     MapSingleton<StreamFeeds::OmbrixModel>();
+    MapSingleton<StreamFeeds::OmbrixController>();
     MapSingleton<SessionModel>();
     MapSingleton<SessionController>();
     MapSingleton<ScreenModel>();
@@ -71,17 +94,26 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ErrorController>();
     MapSingleton<AnalyticsController>();
     MapSingleton<ViewportConfigModel>();
+    MapSingleton<TeamAssetDataModel>();
+    MapSingleton<TeamAssetController>();
+    MapSingleton<CircuitsDataModel>();
+    MapSingleton<TyresConfigModel>();
+    MapSingleton<TyresController>();
     return *this;
 }
 
 Context& ApplicationContext::MapPrototypes() {
     Context::MapPrototypes();
+    MapPrototype<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>();
+    MapPrototype<TeamAssetService>();
     return *this;
 }
 
 Context& ApplicationContext::MapCommands() {
     Context::MapCommands();
     MapCommand<PopulateViewportConfigModelCommandRequest, PopulateViewportConfigModelCommand>();
+    MapCommand<StreamFeeds::UpdateCurrentDeltaCommandRequest, StreamFeeds::UpdateCurrentDeltaCommand>();
+    MapCommand<LoadTyresConfigDataCommandRequest, LoadTyresConfigDataCommand>();
     MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
     MapCommand<ApplicationStartUpCommandRequest, ApplicationStartUpCommand>();
     MapCommand<ApplicationShutDownCommandRequest, ApplicationShutDownCommand>();
@@ -96,7 +128,12 @@ Context& ApplicationContext::MapCommands() {
     MapCommand<LoadPageCommandRequest, LoadPageCommand>();
     MapCommand<GoToPageTypeCommandRequest, GoToPageTypeCommand>();
     MapCommand<InitSessionModelCommandRequest, InitSessionModelCommand>();
-    MapCommand<StreamFeeds::InitFeedCommandRequest, FeedStartPending>();
+    MapCommand<StreamFeeds::InitFeedCommandRequest, StreamFeeds::InitFeedCommand>();
+    MapCommand<StreamFeeds::StartFeedCommandRequest, StreamFeeds::StartFeedCommand>();
+    MapCommand<StreamFeeds::NegotiateConnectionCommandRequest, StreamFeeds::NegotiateConnectionCommand>();
+    MapCommand<InitPlaybackModelCommandRequest, InitPlaybackModelCommand>();
+    MapCommand<UpdateDeltaTimeCommandRequest, UpdateDeltaTimeCommand>();
+    MapCommand<UpdatePlayStateCommandRequest, UpdatePlayStateCommand>();
     MapCommand<GoToCurrentSessionPageCommandRequest, GoToCurrentSessionPageCommand>();
     MapCommand<RecoverCommandRequest, RecoverCommand>();
     MapCommand<GoToErrorCommandRequest, GoToErrorCommand>();

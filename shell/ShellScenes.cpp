@@ -7,6 +7,9 @@
 #include "shell/bridge/ShellBridge.h"
 #include "shell/config/ApplicationConfigData.h"
 #include "shell/data/PagesData.h"
+#include "shell/resources/circuits/CircuitAssets.h"
+#include "shell/resources/teams/TeamAssets.h"
+#include "shell/resources/tyres/TyreAssets.h"
 #include "ui/localisation/LocalisationAssets.h"
 
 namespace Korvane {
@@ -34,13 +37,23 @@ ShellBridge* ShellScenes::Bridge() {
     return rootBridge.Get();
 }
 
-void ShellScenes::Register() {
+void ShellScenes::RegisterContentTypes() {
     using engine::Addressables;
     Addressables::RegisterJsonType<ApplicationConfigData>("ApplicationConfigData");
     Addressables::RegisterJsonType<Templates>("Templates");
     Addressables::RegisterJsonType<Pages>("Pages");
     Addressables::RegisterJsonType<Quillory::Sprigo::Localisation::LocaleChain>("LocaleChain");
     Addressables::RegisterJsonType<Quillory::Sprigo::Localisation::ResourceBundle>("ResourceBundle");
+    SpriteAsset::Register();
+    Addressables::RegisterJsonType<SeasonTeamsAssets>("SeasonTeamsAssets");
+    Addressables::RegisterJsonType<StintTyreAssets>("StintTyreAssets");
+    Addressables::RegisterJsonType<NonStintTyreAssets>("NonStintTyreAssets");
+    Addressables::RegisterJsonType<CircuitEntries>("CircuitEntries");
+    Addressables::RegisterJsonType<CircuitAsset>("CircuitAsset");
+}
+
+void ShellScenes::Register() {
+    RegisterContentTypes();
 
     engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
         engine::GameObject::Create("Splash").AddComponent<GoToApplication>();

@@ -15,6 +15,8 @@ class ShellScenes {
 public:
     // Registers the content types of the catalogue and the scenes' builders.
     static void Register();
+    // The catalogue types of the content folder (Register does this too).
+    static void RegisterContentTypes();
     // The root context of the running module, nullptr before "Application" was built.
     static ApplicationContext* Context();
     static ShellBridge* Bridge();

@@ -7,6 +7,7 @@
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "pages/SessionPageScenes.h"
 #include "shell/ShellScenes.h"
 #include "shell/bridge/ShellBridge.h"
 #include "shell/screen/SafeArea.h"
@@ -105,6 +106,7 @@ timing_status Create(int width, int height, timing_clock clock, timing_host_call
             self->held.clear();
         });
         Korvane::ShellScenes::Register();
+        Korvane::SessionPageScenes::Register();
         engine::SceneManager::LoadScene("Splash");
         current = made.release();
         *module = current;

@@ -67,6 +67,10 @@ void Addressables::RegisterType(std::string typeName, Loader loader) {
     GetState().loaders[std::move(typeName)] = std::move(loader);
 }
 
+std::filesystem::path Addressables::ContentFile(const std::string& file) {
+    return ResolveInside(ContentRoot(), file);
+}
+
 boost::json::value Addressables::ParseContentFile(const std::filesystem::path& file) {
     std::error_code code;
     const auto size = std::filesystem::file_size(file, code);
@@ -134,6 +138,21 @@ AssetLoadHandle Addressables::LoadAssetAsync(std::string key) {
         }
     }
     return Load(std::move(entries), Format("no content has the key {0}", key));
+}
+
+ResourceLocationsHandle Addressables::LoadResourceLocationsAsync(std::string label, std::string type) {
+    auto operation = std::make_shared<ResourceLocationsOperation>();
+    std::vector<CatalogEntry> found;
+    for (const auto& entry : Catalog()) {
+        if (HasLabel(entry, label) && (type.empty() || entry.Type == type)) found.push_back(entry);
+    }
+    MainThread::Post([operation, found = std::move(found), label = std::move(label)]() mutable {
+        operation->succeeded_ = !found.empty();
+        if (found.empty()) operation->error_ = Format("no content carries the label {0}", label);
+        operation->result_ = std::move(found);
+        operation->Complete();
+    });
+    return operation;
 }
 
 AssetLoadHandle Addressables::Load(std::vector<const CatalogEntry*> entries, std::string noMatch) {

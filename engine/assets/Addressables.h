@@ -58,6 +58,30 @@ private:
 
 using AssetLoadHandle = std::shared_ptr<AssetLoadOperation>;
 
+// The catalogue entries carrying a label, found without loading them; each entry's Key is its primary
+// key. Completes in the next frame; fails when no entry matches.
+class ResourceLocationsOperation : public AsyncOperation {
+public:
+    bool succeeded() const { return succeeded_; }
+    const std::string& error() const { return error_; }
+    const std::vector<CatalogEntry>& result() const { return result_; }
+    // A released handle is no longer valid; its list is dropped.
+    bool valid() const { return valid_; }
+    void Release() {
+        valid_ = false;
+        result_.clear();
+    }
+
+private:
+    friend class Addressables;
+    bool succeeded_ = false;
+    bool valid_ = true;
+    std::string error_;
+    std::vector<CatalogEntry> result_;
+};
+
+using ResourceLocationsHandle = std::shared_ptr<ResourceLocationsOperation>;
+
 class Addressables {
 public:
     using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
@@ -71,11 +95,16 @@ public:
     static AssetLoadHandle LoadAssetsAsync(std::vector<std::string> labels,
                                            MergeMode mode = MergeMode::Union);
     static AssetLoadHandle LoadAssetAsync(std::string key);
+    // The locations of the entries carrying `label`, of the catalogue type `type` when it is not empty.
+    static ResourceLocationsHandle LoadResourceLocationsAsync(std::string label, std::string type = {});
 
     // The catalogue of the content folder, read once; Reset forgets it (tests, another folder).
     static const std::vector<CatalogEntry>& Catalog();
     static void Reset();
 
+    // A file of the content folder by its relative path; throws for a path that is absolute or leaves
+    // the folder.
+    static std::filesystem::path ContentFile(const std::string& file);
     // A JSON file of the content folder; throws with the file's name on a read or parse failure.
     static boost::json::value ParseContentFile(const std::filesystem::path& file);
 

@@ -78,6 +78,11 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const std::stri
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutSeconds * 1000));
     if (r.timeoutSeconds > 0)
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
+    if (r.stallTimeoutSeconds > 0) {
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME,
+                         std::max(1L, static_cast<long>(r.stallTimeoutSeconds)));
+    }
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);

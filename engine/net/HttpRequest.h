@@ -32,6 +32,7 @@ public:
     std::string requestBody;
     double timeoutSeconds = 0; // whole transfer; 0 = none
     double connectTimeoutSeconds = 15;
+    double stallTimeoutSeconds = 0; // fails once no byte arrived for this long; 0 = none
     bool followRedirects = true;
     int maxRedirects = 8;
     bool useCache = false;                             // GET only: served from and stored into the disk cache

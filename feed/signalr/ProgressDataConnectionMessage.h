@@ -3,6 +3,7 @@
 
 #include "framework/messages/Message.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,10 @@ public:
     static std::shared_ptr<ProgressDataConnectionMessage> InstanceOf() {
         return std::make_shared<ProgressDataConnectionMessage>();
     }
+    std::shared_ptr<ProgressDataConnectionMessage> SetTotalDownloadSize(int32_t bytes) {
+        TotalDownloadSize = bytes;
+        return SharedFrom(this);
+    }
     std::shared_ptr<ProgressDataConnectionMessage> SetProgress(float value) {
         Progress = value;
         return SharedFrom(this);
@@ -22,6 +27,7 @@ public:
         return SharedFrom(this);
     }
 
+    int32_t TotalDownloadSize = 0; // bytes of the archive download; 0 otherwise
     float Progress = 0;
     std::string Message;
 };

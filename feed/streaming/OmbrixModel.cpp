@@ -5,10 +5,16 @@
 
 namespace StreamFeeds {
 
+using Quillory::Velloch::Framework::Messaging::SendUsing;
+
 void OmbrixModel::SetCurrent(std::shared_ptr<OmbrixData2> data) {
     if (data == _current) return;
     _current = std::move(data);
     SendUsing(CurrentDeltaChangedMessage::InstanceOf()->SetDelta(_current)->SetForced(false), Dispatcher);
+}
+
+void OmbrixModel::HandleRedispatchCurrent(const OmbrixRedispatchCurrentMessage&) {
+    SendUsing(CurrentDeltaChangedMessage::InstanceOf()->SetDelta(_current)->SetForced(true), Dispatcher);
 }
 
 } // namespace StreamFeeds

@@ -1,7 +1,9 @@
-// Holds the current snapshot and announces a new one with CurrentDeltaChangedMessage. Main thread only.
+// Holds the current snapshot and announces a new one with CurrentDeltaChangedMessage; sends it again,
+// forced, when asked with OmbrixRedispatchCurrentMessage. Main thread only.
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"
+#include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
 #include "framework/mvc/Model.h"
 
 #include <memory>
@@ -9,12 +11,16 @@
 namespace StreamFeeds {
 
 class OmbrixModel : public Quillory::Velloch::Framework::Model {
+    VELLOCH_CONFIGURE(OmbrixModel, Model, VELLOCH_HANDLERS(HandleRedispatchCurrent))
+
 public:
     const std::shared_ptr<OmbrixData2>& Current() const { return _current; }
     // Holds another snapshot object and sends CurrentDeltaChangedMessage before returning.
     void SetCurrent(std::shared_ptr<OmbrixData2> data);
 
 private:
+    void HandleRedispatchCurrent(const OmbrixRedispatchCurrentMessage& message);
+
     std::shared_ptr<OmbrixData2> _current;
 };
 

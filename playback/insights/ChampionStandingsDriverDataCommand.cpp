@@ -2,48 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "model/commands/DriverDataCommand.h"
+#include "playback/insights/ChampionshipRowCells.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Korvane::Insights {
 
 using namespace StreamFeeds;
 using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
 using Timing::ColumnName;
-
-namespace {
-
-std::shared_ptr<DriverChampionshipPointVO> PointsOf(const DriverPoints& entry) {
-    auto points = DriverChampionshipPointVO::InstanceOf();
-    points->SetCurrentPoints(entry.CurrentPoints)
-        .SetPredictedPoints(entry.PredictedPoints)
-        .SetCurrentPosition(entry.CurrentPosition)
-        .SetPredictedPosition(entry.PredictedPosition);
-    return points;
-}
-
-template <class Cell> std::shared_ptr<Cell> TextCell(std::string_view text) {
-    auto cell = Cell::InstanceOf();
-    cell->SetText(text);
-    return cell;
-}
-
-} // namespace
-
-std::optional<int> ChampionStandingsDriverDataCommand::GetPositionDelta(const ChampionshipPointVO* points) {
-    if (!points || points->CurrentPosition() <= 0) return std::nullopt;
-    return points->CurrentPosition() - points->PredictedPosition();
-}
-
-std::optional<float> ChampionStandingsDriverDataCommand::GetPredictedRacePoints(const Points* entry) {
-    if (!entry || !(entry->CurrentPoints > 0)) return std::nullopt;
-    return entry->PredictedPoints - entry->CurrentPoints;
-}
-
-bool ChampionStandingsDriverDataCommand::IsActiveColumn(ColumnName a, ColumnName b) const {
-    return DriverDataModel && (DriverDataModel->IsActiveColumn(a) || DriverDataModel->IsActiveColumn(b));
-}
 
 void ChampionStandingsDriverDataCommand::Execute(
     const std::shared_ptr<ChampionStandingsDriverDataCommandRequest>& request) {
@@ -61,26 +28,32 @@ void ChampionStandingsDriverDataCommand::Execute(
 RowListPtr ChampionStandingsDriverDataCommand::Process(const ChampionshipPoints& points,
                                                        const DriverList& driverList) {
     auto rows = std::make_shared<RowList>();
-    for (const auto& [number, entry] : points.Drivers) {
-        const auto* driver = driverList.Find(number);
-        if (!entry || !driver || !*driver) continue;
-        auto row = DriverChampionshipVO::InstanceOf();
-        row->SetOrder(entry->PredictedPosition);
-        row->SetRacingNumber(entry->RacingNumber);
-        row->_driverPoints->SetValue(PointsOf(*entry));
-        row->_position2->SetValue(UpdatePosition(**driver, *entry));
-        UpdateTexts(*row, *entry, true, true);
-        rows->push_back(CellHolder::InstanceOf(row));
-    }
+    for (const auto& [number, entry] : points.Drivers)
+        if (auto row = MakeRow(number, entry.get(), &driverList)) rows->push_back(row);
     return rows;
+}
+
+CellHolderPtr ChampionStandingsDriverDataCommand::MakeRow(std::string_view number, const DriverPoints* entry,
+                                                          const DriverList* driverList) {
+    const auto* driver = entry && driverList ? driverList->Find(number) : nullptr;
+    if (!driver || !*driver) return nullptr;
+    auto row = DriverChampionshipVO::InstanceOf();
+    row->SetOrder(entry->PredictedPosition);
+    row->SetRacingNumber(entry->RacingNumber.empty() ? number : std::string_view(entry->RacingNumber));
+    row->_driverPoints->SetValue(ChampionshipRowCells::PointsOf<DriverChampionshipPointVO>(*entry));
+    row->_position2->SetValue(UpdatePosition(**driver, *entry));
+    ChampionshipRowCells::UpdateTexts(*row, *entry, true, true);
+    return CellHolder::InstanceOf(row);
 }
 
 void ChampionStandingsDriverDataCommand::Process(const RowList& rows) {
     if (rows.empty()) return Failure();
+    const auto& standings = _keyframe->ChampionshipStandings->Drivers;
     RowList updated;
     for (const auto& holder : rows) {
         auto row = holder ? std::dynamic_pointer_cast<DriverChampionshipVO>(holder->Value()) : nullptr;
-        if (!row) continue;
+        // A driver who left the prediction loses the row.
+        if (!row || !standings.Contains(row->RacingNumber())) continue;
         try {
             UpdateDriverPoints(*row);
         } catch (const std::exception& e) {
@@ -89,35 +62,34 @@ void ChampionStandingsDriverDataCommand::Process(const RowList& rows) {
         }
         updated.push_back(holder);
     }
-    auto sorted = std::make_shared<RowList>(updated);
-    std::stable_sort(sorted->begin(), sorted->end(),
-                     [](const auto& a, const auto& b) { return a->Value()->Order() < b->Value()->Order(); });
+    // Drivers who joined the prediction get a row.
+    for (const auto& [number, entry] : standings) {
+        const bool known = std::any_of(updated.begin(), updated.end(), [&](const CellHolderPtr& holder) {
+            return static_cast<const DriverChampionshipVO&>(*holder->Value()).RacingNumber() == number;
+        });
+        if (known) continue;
+        if (auto row = MakeRow(number, entry.get(), _keyframe->DriverList.get())) updated.push_back(row);
+    }
     auto response = std::make_shared<ChampionStandingsDriverDataCommandResponse>();
-    response->Drivers = sorted;
+    response->Drivers = ChampionshipRowCells::SortData(updated);
     Result(CommandResponsePtr(response));
 }
 
 void ChampionStandingsDriverDataCommand::UpdateDriverPoints(DriverChampionshipVO& row) {
-    const auto* entry = _keyframe->ChampionshipStandings->Drivers.Find(row.RacingNumber());
-    if (!entry || !*entry) throw std::runtime_error("no prediction for the driver");
-    row.SetOrder((*entry)->PredictedPosition);
+    const auto& entry = *_keyframe->ChampionshipStandings->Drivers.Find(row.RacingNumber());
+    if (!entry) throw std::runtime_error("no prediction for the driver");
+    row.SetOrder(entry->PredictedPosition);
     const auto* driver = _keyframe->DriverList ? _keyframe->DriverList->Find(row.RacingNumber()) : nullptr;
     if (!driver || !*driver) throw std::runtime_error("the driver is not in the driver list");
-    row._position2->SetValue(UpdatePosition(**driver, **entry));
-    auto delta = Timing::PositionDeltaVO::GetInstance(row.Get<Timing::PositionDeltaVO>(row._positionDelta2));
-    const auto value = GetPositionDelta(row.Get<ChampionshipPointVO>(row._driverPoints).get());
-    delta->SetText(Timing::PositionDeltaVO::GetText(value).value_or(std::string_view()));
-    delta->SetState(Timing::PositionDeltaVO::GetState(value));
-    row._positionDelta2->SetValue(delta);
-    auto background = Timing::BackgroundVO::GetInstance(row.Get<Timing::BackgroundVO>(row._background2));
-    background->SetPositionLabel(static_cast<int>(std::nearbyint(row.Order())));
-    background->SetBackgroundState(Timing::BackgroundVO::GetState(background.get()));
-    row._background2->SetValue(background);
-    const bool positions =
-        IsActiveColumn(ColumnName::DriverPredictedPosition, ColumnName::DriverCurrentPosition);
-    const bool points = IsActiveColumn(ColumnName::DriverPredictedPoints, ColumnName::DriverCurrentPoints);
-    if (points) row._driverPoints->SetValue(PointsOf(**entry));
-    UpdateTexts(row, **entry, positions, points);
+    row._position2->SetValue(UpdatePosition(**driver, *entry));
+    ChampionshipRowCells::UpdateDeltaAndBackground(row);
+    const bool positions = ChampionshipRowCells::IsActiveColumn(
+        DriverDataModel.get(), ColumnName::DriverPredictedPosition, ColumnName::DriverCurrentPosition);
+    const bool points = ChampionshipRowCells::IsActiveColumn(
+        DriverDataModel.get(), ColumnName::DriverPredictedPoints, ColumnName::DriverCurrentPoints);
+    if (points)
+        row._driverPoints->SetValue(ChampionshipRowCells::PointsOf<DriverChampionshipPointVO>(*entry));
+    ChampionshipRowCells::UpdateTexts(row, *entry, positions, points);
 }
 
 std::shared_ptr<Timing::PositionVO>
@@ -132,28 +104,11 @@ ChampionStandingsDriverDataCommand::UpdatePosition(const Driver& driver, const D
     return position;
 }
 
-void ChampionStandingsDriverDataCommand::UpdateTexts(DriverChampionshipVO& row, const DriverPoints& entry,
-                                                     bool positions, bool points) {
-    if (positions) {
-        row._currentPosition->SetValue(TextCell<InsightPositionVO>(std::to_string(entry.CurrentPosition)));
-        row._predictedPosition->SetValue(
-            TextCell<InsightPositionVO>(std::to_string(entry.PredictedPosition)));
-    }
-    if (points) {
-        row._currentPoint->SetValue(TextCell<InsightPointVO>(engine::Format("{0}", entry.CurrentPoints)));
-        row._predictedPoint->SetValue(TextCell<InsightPointVO>(engine::Format("{0}", entry.PredictedPoints)));
-        const auto race = GetPredictedRacePoints(&entry);
-        row._predictedRacePoints->SetValue(
-            TextCell<InsightPointVO>(race ? engine::Format("{0}", *race) : std::string()));
-    }
-}
-
 void ChampionshipDriverDatapointsController::HandleCurrentDeltaChangedMessage(
     const StreamFeeds::CurrentDeltaChangedMessage& message) {
-    if (!SessionModel || !SessionModel->IsLive() || !message.Delta) return;
-    const auto& standings = message.Delta->ChampionshipStandings;
-    const bool changed = standings && !standings->Seen(typeid(ChampionshipDriverDatapointsController));
-    if (!changed && !message.Forced) return;
+    if (!ChampionshipRowCells::ShouldBuild(SessionModel.get(), message,
+                                           typeid(ChampionshipDriverDatapointsController)))
+        return;
     if (buildingData) {
         engine::Log::Error("[{0}] UpdateDriverDataModel() called before previous call had finished!",
                            ToString());

@@ -7,7 +7,7 @@
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
 #include "playback/PlaybackModel.h"
-#include "playback/insights/DriverChampionshipVO.h"
+#include "playback/insights/ChampionshipVO.h"
 
 namespace Korvane::Insights {
 
@@ -40,21 +40,16 @@ public:
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
 
-    // Current minus predicted position; none for no entry or a current position of 0 or less.
-    static std::optional<int> GetPositionDelta(const ChampionshipPointVO* points);
-    // Predicted minus current points; none without current points.
-    static std::optional<float> GetPredictedRacePoints(const StreamFeeds::Points* entry);
-
 private:
     RowListPtr Process(const StreamFeeds::ChampionshipPoints& points,
                        const StreamFeeds::DriverList& driverList);
+    // The row of a prediction entry; none without the driver.
+    CellHolderPtr MakeRow(std::string_view number, const StreamFeeds::DriverPoints* entry,
+                          const StreamFeeds::DriverList* driverList);
     void Process(const RowList& rows);
     void UpdateDriverPoints(DriverChampionshipVO& row);
     std::shared_ptr<Timing::PositionVO> UpdatePosition(const StreamFeeds::Driver& driver,
                                                        const StreamFeeds::DriverPoints& entry) const;
-    void UpdateTexts(DriverChampionshipVO& row, const StreamFeeds::DriverPoints& entry, bool positions,
-                     bool points);
-    bool IsActiveColumn(Timing::ColumnName a, Timing::ColumnName b) const;
 
     std::shared_ptr<StreamFeeds::OmbrixData2> _keyframe;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/models/AbstractModel.h"
+#include "framework/services/resource/ILocalDataPath.h"
 #include "shell/config/ApplicationConfigData.h"
 
 #include <memory>
@@ -10,7 +11,8 @@
 
 namespace Korvane {
 
-class ApplicationConfigModel : public Quillory::Common::Model::AbstractModel {
+class ApplicationConfigModel : public Quillory::Common::Model::AbstractModel,
+                               public Quillory::Velloch::Framework::Services::Resource::ILocalDataPath {
 public:
     const std::shared_ptr<ApplicationConfigData>& Data() const { return _data; }
     // Raises OnDataChanged every time.
@@ -19,7 +21,7 @@ public:
         OnDataChanged.Invoke(_data);
     }
     // dataPath with every occurrence of the base address removed; unchanged without one.
-    std::string GetLocalPath(const std::string& dataPath) const;
+    std::string GetLocalPath(const std::string& dataPath) const override;
 
     engine::Event<std::shared_ptr<ApplicationConfigData>> OnDataChanged;
 

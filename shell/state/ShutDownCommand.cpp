@@ -31,10 +31,14 @@ template <class Model> void DisposeModel(const std::shared_ptr<Model>& model, co
 void ApplicationShutDownCommand::Execute() {
     engine::Log::Info("Closing application...");
     SessionUtil::Forget(PlaybackModel.get());
+    DisposeModel(CircuitsDataModel, "CircuitsDataModel");
+    DisposeModel(TeamAssetDataModel, "TeamAssetDataModel");
+    DisposeModel(TyresConfigModel, "TyreConfigModel");
     DisposeModel(LocalisationModel, "LocalisationModel");
     DisposeModel(PagesDataModel, "PagesDataModel");
     DisposeModel(TemplatesDataModel, "TemplatesDataModel");
     if (PlaybackController) Guarded("StopPlayback", [this] { PlaybackController->StopPlayback(); });
+    if (OmbrixController) Guarded("StopFeed", [this] { OmbrixController->Stop(); });
 
     auto outro = LoadSceneCommandRequest::InstanceOf()->SetSceneName("Outro");
     outro->SetResponder(Callback([this](const CommandResponsePtr& response) {

@@ -5,9 +5,13 @@
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
+#include "feed/streaming/OmbrixController.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackModel.h"
 #include "shell/data/PagesData.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/resources/teams/TeamAssetDataModel.h"
+#include "shell/resources/tyres/TyresConfigModel.h"
 #include "ui/localisation/LocalisationModel.h"
 
 #include <memory>
@@ -24,16 +28,21 @@ public:
 class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands::Command {
     VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
                       VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
-                                     TemplatesDataModel))
+                                     TemplatesDataModel),
+                      VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel, TyresConfigModel))
 
 public:
     void Execute() override;
 
     std::shared_ptr<Korvane::PlaybackController> PlaybackController;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    std::shared_ptr<StreamFeeds::OmbrixController> OmbrixController;
     std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationModel> LocalisationModel;
     std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
     std::shared_ptr<Korvane::TemplatesDataModel> TemplatesDataModel;
+    std::shared_ptr<Korvane::CircuitsDataModel> CircuitsDataModel;
+    std::shared_ptr<Korvane::TeamAssetDataModel> TeamAssetDataModel;
+    std::shared_ptr<Korvane::TyresConfigModel> TyresConfigModel;
 };
 
 } // namespace Korvane

@@ -15,11 +15,13 @@
 #include "framework/mvc/Controller.h"
 #include "tests/support/LogCapture.h"
 
+#include <chrono>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace frameworktest {
@@ -86,6 +88,15 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             loop->Step(1.0 / 30);
+    }
+    // Steps frames, with real time for transfers, until `done` (at most five seconds).
+    template <class Done> bool RunUntil(Done done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
     int CountLogged(engine::LogType type, const std::string& part) const { return log.Count(type, part); }
     std::vector<std::string> Lines(engine::LogType type) const { return log.Texts(type); }

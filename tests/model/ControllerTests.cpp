@@ -6,11 +6,24 @@
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
+#include "shell/analytics/AnalyticsRecords.h"
 
 using namespace frameworktest;
 using namespace Korvane::Timing;
 
 namespace {
+
+std::vector<std::shared_ptr<Korvane::DriverTrackerSelectLog>>* selections = nullptr;
+
+class AnalyticsListener : public Controller {
+    VELLOCH_CONFIGURE(AnalyticsListener, Controller, VELLOCH_HANDLERS(Hear))
+
+public:
+    void Hear(const Korvane::LogAnalyticsMessage& message) {
+        if (selections)
+            selections->push_back(std::dynamic_pointer_cast<Korvane::DriverTrackerSelectLog>(message.Log));
+    }
+};
 
 class DriverDataControllerTest : public FrameworkTest {
 protected:
@@ -21,6 +34,8 @@ protected:
                 c.MapSingleton<StreamFeeds::OmbrixModel>();
                 c.MapSingleton<DriverDataModel>();
                 c.MapSingleton<DriverDataController>();
+                c.MapSingleton<Korvane::SessionPageViewModel>();
+                c.MapSingleton<AnalyticsListener>();
             };
             context.commands = [](TestContext& c) {
                 c.MapCommand<TabularDriverDataCommandRequest, DataAvailableCommand>();
@@ -72,4 +87,30 @@ TEST_F(DriverDataControllerTest, SnapshotsAndSelectionsBecomeRows) {
     EXPECT_GT(rebuilt, before);
     auto* row = dynamic_cast<DriverDataVO*>(third->Value().get());
     EXPECT_EQ(row->Gap()->State(), TimeState::Leader) << "the selected row is the reference";
+}
+
+TEST_F(DriverDataControllerTest, SelectionsAreReportedToAnalytics) {
+    std::vector<std::shared_ptr<Korvane::DriverTrackerSelectLog>> heard;
+    selections = &heard;
+    TestContext& page = Page();
+    Frames(1);
+    Singleton<Korvane::SessionPageViewModel>(page)->SetAnalyticsPageAndType(
+        Korvane::AnalyticsPage::Telemetry, Korvane::AnalyticsPageType::DriverTracker);
+    auto model = Singleton<DriverDataModel>(page);
+    SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(model_test::RaceSnapshot(4)),
+              page.GetMessageDispatcher());
+    const RowList rows = *model->DriverData2();
+
+    SendUsing(DriverSelectedMessage::InstanceOf()->SetSelectedDriver(rows[0]), page.GetMessageDispatcher());
+    SendUsing(DriversSelectedMessage::InstanceOf()->SetSelectedDrivers({rows[2], rows[0]}),
+              page.GetMessageDispatcher());
+    SendUsing(DriversSelectedMessage::InstanceOf()->SetSelectedDrivers({}), page.GetMessageDispatcher());
+    ASSERT_EQ(heard.size(), 2u) << "an empty selection is not reported";
+    ASSERT_TRUE(heard[0]);
+    EXPECT_EQ(heard[0]->DriverName, "D1 vs Driver Select");
+    EXPECT_EQ(heard[1]->DriverName, "D3 vs D1") << "labels in selection order";
+    EXPECT_EQ(heard[1]->ActionType, "multipledriverSelect");
+    EXPECT_EQ(heard[1]->PageType, Korvane::AnalyticsPageType::DriverTracker);
+    EXPECT_EQ(heard[1]->Page, Korvane::AnalyticsPage::Telemetry);
+    selections = nullptr;
 }

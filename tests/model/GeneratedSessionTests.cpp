@@ -1,45 +1,18 @@
 // The row builders driven headless by snapshots of generated sessions, read through the feed stores,
 // checked against the archive's own timing lines.
-#include "feed/processor/OmbrixDataProcessor2.h"
+#include "GeneratedSessionFixture.h"
 #include "feed/topics/DriverPracticeLine.h"
 #include "feed/topics/DriverQualifyingLine.h"
 #include "feed/topics/DriverRaceLine.h"
 #include "model/commands/BuildQualifyingDriverDataCommand.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
-#include "tools/feed/ArchiveLoader.h"
-#include "tools/sessiongen/Generator.h"
 
-#include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
 using namespace Korvane::Timing;
 using namespace StreamFeeds;
 
 namespace {
-
-struct GeneratedSession {
-    std::shared_ptr<OmbrixDataProcessor2> processor = OmbrixDataProcessor2::InstanceOf();
-    engine::DateTime epoch;
-    engine::TimeSpan duration;
-};
-
-GeneratedSession Generated(SessionGen::SessionKind kind, const char* name) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("timing-model-tests-" + std::to_string(getpid())) / name;
-    SessionGen::Options options;
-    options.Kind = kind;
-    options.Seed = 7;
-    options.Minutes = kind == SessionGen::SessionKind::Race ? 30.0 : 24.0;
-    options.Out = root;
-    SessionGen::Generate(options);
-    const auto info = boost::json::parse(FeedTool::ReadFile(root / "SessionInfo.json"));
-    GeneratedSession session;
-    FeedTool::LoadArchive(root / std::string(info.at("Path").as_string()), *session.processor);
-    session.epoch = session.processor->Epoc();
-    session.duration = session.processor->End() - session.epoch;
-    std::filesystem::remove_all(root);
-    return session;
-}
 
 struct Page {
     std::shared_ptr<DriverDataModel> model = std::make_shared<DriverDataModel>();
@@ -109,7 +82,7 @@ void ExpectRowsFollowTheLines(const RowListPtr& rows, const OmbrixData2& snapsho
 } // namespace
 
 TEST(GeneratedSessions, RaceRowsFollowTheArchive) {
-    GeneratedSession race = Generated(SessionGen::SessionKind::Race, "race");
+    model_test::GeneratedSession race = model_test::Generated(SessionGen::SessionKind::Race, "race");
     Page page;
     page.session->SetSessionType(SessionType::Race);
     std::shared_ptr<OmbrixData2> snapshot;
@@ -156,7 +129,8 @@ TEST(GeneratedSessions, RaceRowsFollowTheArchive) {
 }
 
 TEST(GeneratedSessions, QualifyingKnockOutAndDangerRows) {
-    GeneratedSession qualifying = Generated(SessionGen::SessionKind::Qualifying, "qualifying");
+    model_test::GeneratedSession qualifying =
+        model_test::Generated(SessionGen::SessionKind::Qualifying, "qualifying");
     Page page;
     page.session->SetSessionType(SessionType::Qualifying);
     std::shared_ptr<OmbrixData2> snapshot;
@@ -194,7 +168,8 @@ TEST(GeneratedSessions, QualifyingKnockOutAndDangerRows) {
 }
 
 TEST(GeneratedSessions, PracticeRowsHaveNoSeparators) {
-    GeneratedSession practice = Generated(SessionGen::SessionKind::Practice, "practice");
+    model_test::GeneratedSession practice =
+        model_test::Generated(SessionGen::SessionKind::Practice, "practice");
     Page page;
     std::shared_ptr<OmbrixData2> snapshot;
     for (auto at = engine::TimeSpan::FromMinutes(3); at < practice.duration;

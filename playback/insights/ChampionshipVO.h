@@ -1,6 +1,6 @@
-// The championship prediction rows of a live race, one per driver, sorted by predicted position: text
-// cells for the positions and points, the position, position-delta and background cells of the timing
-// rows, and the four feed numbers last taken.
+// The championship prediction rows of a live race, one per driver and one per constructor, sorted by
+// predicted position: text cells for the positions and points, the position, position-delta and
+// background cells of the timing rows, and the four feed numbers last taken.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -89,32 +89,31 @@ public:
     }
 };
 
-class DriverChampionshipVO : public Quillory::Common::Model::VO::ValueObject {
+class ConstructorChampionshipPointVO : public ChampionshipPointVO {
 public:
+    static std::shared_ptr<ConstructorChampionshipPointVO> InstanceOf() {
+        return std::make_shared<ConstructorChampionshipPointVO>();
+    }
+};
+
+// What a driver's and a constructor's row share: every cell but the point object, and the row's key.
+class ChampionshipRowVO : public Quillory::Common::Model::VO::ValueObject {
+public:
+    // Raised on every change of the key (a racing number or a team name).
     engine::Event<const std::string&> OnRacingNumberChanged;
 
-    static std::shared_ptr<DriverChampionshipVO> InstanceOf() {
-        return std::make_shared<DriverChampionshipVO>();
-    }
-
-    const std::string& RacingNumber() const { return _racingNumber; }
-    // Raises on every call.
-    DriverChampionshipVO& SetRacingNumber(std::string_view value) {
-        _racingNumber.assign(value);
-        OnRacingNumberChanged.Invoke(_racingNumber);
-        return *this;
-    }
-    DriverChampionshipVO& SetOrder(int order) {
+    ChampionshipRowVO& SetOrder(int order) {
         ValueObject::SetOrder(static_cast<float>(order));
         return *this;
     }
     template <class C> std::shared_ptr<C> Get(const CellHolderPtr& holder) const {
         return std::dynamic_pointer_cast<C>(holder->Value());
     }
+    // The holder of the four feed numbers last taken.
+    virtual const CellHolderPtr& PointsHolder() const = 0;
 
     // Holders created with the row and never replaced; the grid binds to them by these names.
     const CellHolderPtr _background2 = CellHolder::InstanceOf(Timing::BackgroundVO::InstanceOf());
-    const CellHolderPtr _driverPoints = CellHolder::InstanceOf(DriverChampionshipPointVO::InstanceOf());
     const CellHolderPtr _currentPosition = CellHolder::InstanceOf(InsightPositionVO::InstanceOf());
     const CellHolderPtr _predictedPosition = CellHolder::InstanceOf(InsightPositionVO::InstanceOf());
     const CellHolderPtr _currentPoint = CellHolder::InstanceOf(InsightPointVO::InstanceOf());
@@ -123,8 +122,52 @@ public:
     const CellHolderPtr _positionDelta2 = CellHolder::InstanceOf(Timing::PositionDeltaVO::InstanceOf());
     const CellHolderPtr _position2 = CellHolder::InstanceOf(Timing::PositionVO::InstanceOf());
 
+protected:
+    ChampionshipRowVO() = default;
+    void StoreKey(std::string& key, std::string_view value) {
+        key.assign(value);
+        OnRacingNumberChanged.Invoke(key);
+    }
+};
+
+class DriverChampionshipVO : public ChampionshipRowVO {
+public:
+    static std::shared_ptr<DriverChampionshipVO> InstanceOf() {
+        return std::make_shared<DriverChampionshipVO>();
+    }
+
+    const std::string& RacingNumber() const { return _racingNumber; }
+    // Raises on every call.
+    DriverChampionshipVO& SetRacingNumber(std::string_view value) {
+        StoreKey(_racingNumber, value);
+        return *this;
+    }
+    const CellHolderPtr& PointsHolder() const override { return _driverPoints; }
+
+    const CellHolderPtr _driverPoints = CellHolder::InstanceOf(DriverChampionshipPointVO::InstanceOf());
+
 private:
     std::string _racingNumber;
+};
+
+class ConstructorChampionshipVO : public ChampionshipRowVO {
+public:
+    static std::shared_ptr<ConstructorChampionshipVO> InstanceOf() {
+        return std::make_shared<ConstructorChampionshipVO>();
+    }
+
+    const std::string& TeamName() const { return _teamName; }
+    // Raises OnRacingNumberChanged with the name on every call.
+    ConstructorChampionshipVO& SetTeamName(std::string_view value) {
+        StoreKey(_teamName, value);
+        return *this;
+    }
+    const CellHolderPtr& PointsHolder() const override { return _teamPoints; }
+
+    const CellHolderPtr _teamPoints = CellHolder::InstanceOf(ConstructorChampionshipPointVO::InstanceOf());
+
+private:
+    std::string _teamName;
 };
 
 class DriverChampionshipPointModel : public Quillory::Velloch::Framework::Model {
@@ -140,6 +183,21 @@ public:
 
 private:
     RowListPtr _Drivers;
+};
+
+class ConstructorChampionshipPointModel : public Quillory::Velloch::Framework::Model {
+public:
+    engine::Event<const RowListPtr&> OnTeamsChanged;
+    const RowListPtr& Teams() const { return _Teams; }
+    // Raises every time.
+    ConstructorChampionshipPointModel& SetTeams(RowListPtr value) {
+        _Teams = std::move(value);
+        OnTeamsChanged.Invoke(_Teams);
+        return *this;
+    }
+
+private:
+    RowListPtr _Teams;
 };
 
 } // namespace Korvane::Insights

@@ -1,0 +1,144 @@
+// The download of a session's topic files: their sizes by HEAD, then each file into its store. A topic
+// whose size or file cannot be fetched, or whose text does not read, is logged and skipped.
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/net/HttpClient.h"
+#include "feed/handler/FeedHandlerFactory.h"
+#include "feed/negotiation/ContentUrls.h"
+#include "feed/negotiation/NegotiateConnectionCommand.h"
+#include "feed/negotiation/StatusFiles.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cxxabi.h>
+#include <limits>
+
+namespace StreamFeeds {
+
+using namespace Negotiation;
+using FeedHandler::FeedHandlerFactory;
+
+namespace {
+
+// The state class's name without its namespaces ("DriverRacePage").
+std::string StateClassName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// The topic's file name, or empty when the session type names none for that class.
+std::string FeedName(std::type_index type, const std::string& sessionType) {
+    try {
+        return FeedHandlerFactory::GetFeedName(type, sessionType);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The one Content-Length of a response as a 32-bit size.
+std::optional<std::int32_t> ContentLength(const engine::net::HttpRequest& request) {
+    const auto values = request.responseHeaders().GetAll(NegotiateConnectionCommand::HEADER_CONTENT_LENGTH);
+    if (values.size() != 1) return std::nullopt;
+    std::int32_t size = 0;
+    const std::string& text = values.front();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc() || end != text.data() + text.size() || size < 0) return std::nullopt;
+    return size;
+}
+
+float Fraction(std::int64_t done, std::int32_t total) {
+    return total > 0 ? static_cast<float>(static_cast<double>(done) / total) : 0.0f;
+}
+
+} // namespace
+
+engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, bool keyframeFiles) {
+    SendProgressMessage("Download session ...", 0, 0);
+    std::int32_t total = 0;
+    if (loadedSessionInfo) {
+        const std::string type = loadedSessionInfo->Type;
+        const std::string_view pattern = keyframeFiles ? PATTERN_JSONFILE : PATTERN_JSONSTREAM;
+        const auto& mappings = FeedHandlerFactory::GetFeedTypes(type);
+        std::vector<std::string> addresses;
+        for (const auto& mapping : mappings) {
+            const std::string name = FeedName(mapping.Type, type);
+            addresses.push_back(name.empty() ? std::string() : engine::Format(pattern, folder, name));
+        }
+        co_await SumFileSizes(addresses, total);
+        if (ended_) co_return;
+        SendProgressMessage("", 0, total);
+        std::int64_t downloaded = 0;
+        for (std::size_t i = 0; i < mappings.size(); ++i) {
+            SendProgressMessage("Download session: " + StateClassName(mappings[i].Type),
+                                Fraction(downloaded, total), total);
+            if (addresses[i].empty()) {
+                engine::Log::Error("Unable to load data for {0}", StateClassName(mappings[i].Type));
+                continue;
+            }
+            engine::Log::Info(addresses[i]);
+            auto request = engine::net::HttpRequest::Get(addresses[i]);
+            request->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
+            request->onProgress = [this, downloaded, total](std::int64_t received, std::int64_t) {
+                SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total), total,
+                                    false);
+            };
+            co_await engine::net::HttpClient::Instance().Send(request);
+            if (ended_) co_return;
+            if (!request->Succeeded()) {
+                engine::Log::Warning("{0} could not be downloaded ({1}); the topic is skipped", addresses[i],
+                                     RequestError(*request));
+                continue;
+            }
+            downloaded += static_cast<std::int64_t>(request->ResponseBody().size());
+            StoreTopicFile(FeedName(mappings[i].Type, type), request->TakeBody(), keyframeFiles);
+        }
+    }
+    SendProgressMessage("Download session: Complete.", 1, total);
+    DataProcessor->InitEpoch();
+    OmbrixService->OnKeyframe.Invoke();
+    OmbrixService->OnDelta.Invoke();
+}
+
+engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::string>& addresses,
+                                                         std::int32_t& total) {
+    SendProgressMessage("Getting file sizes", 0, 0);
+    std::int64_t sum = 0;
+    for (const std::string& address : addresses) {
+        if (address.empty()) continue;
+        auto request = engine::net::HttpRequest::Head(address);
+        request->timeoutSeconds = REQUEST_TIMEOUT_SECONDS;
+        co_await engine::net::HttpClient::Instance().Send(request);
+        if (ended_) co_return;
+        const auto size = request->Succeeded() ? ContentLength(*request) : std::nullopt;
+        if (!size) continue;
+        // Saturates rather than wrapping: a total past 2 GiB would otherwise turn negative.
+        sum = std::min<std::int64_t>(sum + *size, std::numeric_limits<std::int32_t>::max());
+        total = static_cast<std::int32_t>(sum);
+        SendProgressMessage("", 0, total);
+        co_await engine::NextFrame();
+        if (ended_) co_return;
+    }
+}
+
+void NegotiateConnectionCommand::StoreTopicFile(const std::string& feedName, std::string_view text,
+                                                bool keyframeFiles) {
+    auto handler = text.empty() ? nullptr : DataProcessor->GetFeedHandler(feedName);
+    if (!handler) return;
+    try {
+        if (keyframeFiles) {
+            handler->AddKeyframe(engine::json::Parse(WithoutByteOrderMark(text)));
+        } else {
+            handler->Read(WithoutByteOrderMark(text));
+        }
+    } catch (const std::exception& exception) {
+        engine::Log::Error("{0}: the topic file does not read and is skipped: {1}", feedName,
+                           exception.what());
+    }
+}
+
+} // namespace StreamFeeds

@@ -1,0 +1,21 @@
+// One seek of the feed store for a UTC time, answered before the request's send returns: a result with
+// the snapshot as data, or a failure when the store gives none (so no requester is left waiting).
+#pragma once
+
+#include "feed/streaming/OmbrixService.h"
+#include "framework/commands/SimpleCommand.h"
+
+#include <memory>
+
+namespace StreamFeeds {
+
+class UpdateCurrentDeltaCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
+    VELLOCH_CONFIGURE(UpdateCurrentDeltaCommand, SimpleCommand, VELLOCH_INJECT(Service))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<OmbrixService> Service;
+};
+
+} // namespace StreamFeeds

@@ -1,0 +1,17 @@
+// Asks the feed model to send its current snapshot again (CurrentDeltaChangedMessage with Forced).
+#pragma once
+
+#include "framework/messages/Message.h"
+
+#include <memory>
+
+namespace StreamFeeds {
+
+class OmbrixRedispatchCurrentMessage : public Quillory::Velloch::Framework::Messaging::Message {
+public:
+    static std::shared_ptr<OmbrixRedispatchCurrentMessage> InstanceOf() {
+        return std::make_shared<OmbrixRedispatchCurrentMessage>();
+    }
+};
+
+} // namespace StreamFeeds

@@ -1,0 +1,89 @@
+#include "pages/SessionPageContext.h"
+
+#include "map/MapModel.h"
+#include "model/DriverDataController.h"
+#include "model/RaceStateController.h"
+#include "model/commands/BuildQualifyingDriverDataCommand.h"
+#include "model/commands/BuildRaceDriverDataCommand.h"
+#include "model/commands/DriverBattleCommand.h"
+#include "model/commands/PerformerDriverDataCommand.h"
+#include "model/commands/PhysicalDriverDataCommand.h"
+#include "pages/SessionPageViewModel.h"
+#include "playback/accordion/ToasterNotificationViewModel.h"
+#include "playback/commentary/CommentaryStreamVO.h"
+#include "playback/insights/ChampionStandingsConstructorDataCommand.h"
+#include "playback/insights/ChampionStandingsDriverDataCommand.h"
+#include "playback/notifications/BuildNotificationDataCommand.h"
+#include "playback/rcm/UpdateRCMDataCommand.h"
+#include "playback/teamradio/TeamRadioDataVO.h"
+#include "playback/weather/WeatherDataVO.h"
+
+namespace Korvane {
+
+using Quillory::Velloch::Framework::Contexts::Context;
+using namespace Timing;
+
+Context& SessionPageContext::MapSingletons() {
+    Context::MapSingletons();
+    MapSingleton<SessionPageViewModel>();
+    MapSingleton<DriverDataModel>();
+    MapSingleton<DriverDataController>();
+    MapSingleton<MapModel>();
+    MapSingleton<RaceStateModel>();
+    MapSingleton<RaceStateController>();
+    MapSingleton<Commentary::CommentaryViewModel>();
+    MapSingleton<Commentary::CommentaryDataController>();
+    MapSingleton<Accordion::ToasterNotificationViewModel>();
+    return *this;
+}
+
+Context& SessionPageContext::MapCommands() {
+    Context::MapCommands();
+    MapCommand<PhysicalDriverDataCommandRequest, PhysicalDriverDataCommand>();
+    MapCommand<Notification::BuildNotificationDataCommandRequest,
+               Notification::BuildNotificationDataCommand>();
+    MapCommand<TeamRadio::UpdateTeamRadioDataCommandRequest, TeamRadio::UpdateTeamRadioDataCommand>();
+    MapCommand<RCM::UpdateRCMDataCommandRequest, RCM::UpdateRCMDataCommand>();
+    MapCommand<Weather::UpdateWeatherDataCommandRequest, Weather::UpdateWeatherDataCommand>();
+    MapCommand<Commentary::UpdateCommentaryDataCommandRequest, Commentary::UpdateCommentaryDataCommand>();
+    MapCommand<DriverBattleCommandRequest, DriverBattleCommand>();
+    MapCommand<DriverBattleCommandRequest, DataCompareCommand>();
+    MapCommand<TabularDriverDataCommandRequest, DataAvailableCommand>();
+    return *this;
+}
+
+Context& RaceSessionPageContext::MapSingletons() {
+    SessionPageContext::MapSingletons();
+    MapSingleton<Insights::DriverChampionshipPointModel>();
+    MapSingleton<Insights::ChampionshipDriverDatapointsController>();
+    MapSingleton<Insights::ConstructorChampionshipPointModel>();
+    MapSingleton<Insights::ChampionshipConstructorDatapointsController>();
+    return *this;
+}
+
+Context& RaceSessionPageContext::MapCommands() {
+    SessionPageContext::MapCommands();
+    MapCommand<TabularDriverDataCommandRequest, BuildRaceDriverDataCommand>();
+    MapCommand<Insights::ChampionStandingsDriverDataCommandRequest,
+               Insights::ChampionStandingsDriverDataCommand>();
+    MapCommand<Insights::ChampionStandingsConstructorDataCommandRequest,
+               Insights::ChampionStandingsConstructorDataCommand>();
+    MapCommand<TabularDriverDataCommandRequest, PerformerDriverDataCommand>();
+    return *this;
+}
+
+Context& QualifyingSessionPageContext::MapCommands() {
+    SessionPageContext::MapCommands();
+    MapCommand<TabularDriverDataCommandRequest, BuildQualifyingDriverDataCommand>();
+    MapCommand<TabularDriverDataCommandRequest, PerformerDriverDataCommand>();
+    return *this;
+}
+
+Context& PracticeSessionPageContext::MapCommands() {
+    SessionPageContext::MapCommands();
+    MapCommand<TabularDriverDataCommandRequest, BuildPracticeDriverDataCommand>();
+    MapCommand<TabularDriverDataCommandRequest, PerformerDriverDataCommand>();
+    return *this;
+}
+
+} // namespace Korvane

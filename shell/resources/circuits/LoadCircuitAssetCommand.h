@@ -1,0 +1,32 @@
+// Asks the circuits catalogue for the circuit of the session (its meeting's circuit key and start date)
+// and answers with its CircuitAsset, or fails with the reason.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "model/SessionModel.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class LoadCircuitAssetCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<LoadCircuitAssetCommandRequest> InstanceOf() {
+        return std::make_shared<LoadCircuitAssetCommandRequest>();
+    }
+};
+
+class LoadCircuitAssetCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(LoadCircuitAssetCommand, Command, VELLOCH_INJECT(SessionModel, CircuitsDataModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+    std::shared_ptr<Korvane::CircuitsDataModel> CircuitsDataModel;
+};
+
+} // namespace Korvane

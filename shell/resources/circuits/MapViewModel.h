@@ -1,0 +1,28 @@
+// The circuit the map shows: set by the circuits controller, drawn by the map, announced on a change.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "framework/mvc/Model.h"
+#include "shell/resources/circuits/CircuitAssets.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class MapViewModel : public Quillory::Velloch::Framework::Model {
+public:
+    const std::shared_ptr<Korvane::CircuitAsset>& CircuitAsset() const { return circuitAsset; }
+    // Stores and announces only another asset.
+    void SetCircuitAsset(std::shared_ptr<Korvane::CircuitAsset> value) {
+        if (value == circuitAsset) return;
+        circuitAsset = std::move(value);
+        OnCircuitAssetChanged.Invoke(circuitAsset);
+    }
+
+    engine::Event<std::shared_ptr<Korvane::CircuitAsset>> OnCircuitAssetChanged;
+
+private:
+    std::shared_ptr<Korvane::CircuitAsset> circuitAsset;
+};
+
+} // namespace Korvane
