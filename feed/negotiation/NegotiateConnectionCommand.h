@@ -21,6 +21,7 @@
 #include "shell/ShellSessionInfoDTO.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,7 +81,9 @@ private:
 
     // SessionDownload.cpp
     engine::Routine DownloadSession(std::string folder, bool keyframeFiles);
-    engine::Routine SumFileSizes(const std::vector<std::string>& addresses, std::int32_t& total);
+    // afterAsking runs once every size has been asked for.
+    engine::Routine SumFileSizes(const std::vector<std::string>& addresses, std::int32_t& total,
+                                 const std::function<void()>& afterAsking);
 
     std::shared_ptr<Korvane::ShellSessionInfoDTO> config;
     std::optional<StreamingStatus> streamingStatus;

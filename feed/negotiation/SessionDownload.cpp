@@ -81,32 +81,34 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             const std::string name = FeedName(mapping.Type, type);
             addresses.push_back(name.empty() ? std::string() : engine::Format(pattern, folder, name));
         }
-        // Every file is asked for before the sizes, and each is read into its store on a worker as
+        // Every file is asked for right after the sizes, and each is read into its store on a worker as
         // soon as it arrives; the topics are still announced, logged and counted in their order.
         std::vector<std::shared_ptr<engine::net::HttpRequest>> requests(mappings.size());
         const AbortUnfinished abortUnfinished{requests};
         std::vector<std::int64_t> sizes(mappings.size(), 0);
         std::int64_t downloaded = 0;
         std::size_t current = mappings.size();
-        for (std::size_t i = 0; i < mappings.size(); ++i) {
-            if (addresses[i].empty()) continue;
-            requests[i] = engine::net::HttpRequest::Get(addresses[i]);
-            requests[i]->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
-            requests[i]->onProgress = [this, &downloaded, &total, &current, i](std::int64_t received,
-                                                                               std::int64_t) {
-                if (current != i) return;
-                SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total), total,
-                                    false);
-            };
-            requests[i]->OnCompleted([this, &sizes, request = requests[i].get(), i, keyframeFiles,
-                                      name = FeedName(mappings[i].Type, type)](engine::AsyncOperation&) {
-                if (ended_ || !request->Succeeded()) return;
-                sizes[i] = static_cast<std::int64_t>(request->ResponseBody().size());
-                readers_->Start(DataProcessor->GetFeedHandler(name), request->TakeBody(), keyframeFiles);
-            });
-            engine::net::HttpClient::Instance().Send(requests[i]);
-        }
-        co_await SumFileSizes(addresses, total);
+        const std::function<void()> askForFiles = [&] {
+            for (std::size_t i = 0; i < mappings.size(); ++i) {
+                if (addresses[i].empty()) continue;
+                requests[i] = engine::net::HttpRequest::Get(addresses[i]);
+                requests[i]->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
+                requests[i]->onProgress = [this, &downloaded, &total, &current, i](std::int64_t received,
+                                                                                   std::int64_t) {
+                    if (current != i) return;
+                    SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total),
+                                        total, false);
+                };
+                requests[i]->OnCompleted([this, &sizes, request = requests[i].get(), i, keyframeFiles,
+                                          name = FeedName(mappings[i].Type, type)](engine::AsyncOperation&) {
+                    if (ended_ || !request->Succeeded()) return;
+                    sizes[i] = static_cast<std::int64_t>(request->ResponseBody().size());
+                    readers_->Start(DataProcessor->GetFeedHandler(name), request->TakeBody(), keyframeFiles);
+                });
+                engine::net::HttpClient::Instance().Send(requests[i]);
+            }
+        };
+        co_await SumFileSizes(addresses, total, askForFiles);
         if (ended_) co_return;
         SendProgressMessage("", 0, total);
         for (std::size_t i = 0; i < mappings.size(); ++i) {
@@ -139,7 +141,8 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
 }
 
 engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::string>& addresses,
-                                                         std::int32_t& total) {
+                                                         std::int32_t& total,
+                                                         const std::function<void()>& afterAsking) {
     SendProgressMessage("Getting file sizes", 0, 0);
     // Every size is asked for at once and taken in the topics' order.
     std::vector<std::shared_ptr<engine::net::HttpRequest>> requests;
@@ -150,6 +153,7 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         requests.back()->timeoutSeconds = REQUEST_TIMEOUT_SECONDS;
         engine::net::HttpClient::Instance().Send(requests.back());
     }
+    afterAsking();
     std::int64_t sum = 0;
     for (const auto& request : requests) {
         co_await request;
