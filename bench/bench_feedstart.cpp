@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,29 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// With FEEDSTART_TRACE set, every log line of a launch goes to stderr with its frame and time since
+// the launch call: where the frames and milliseconds of a launch go.
+struct Trace {
+    int frame = 0;
+    Clock::time_point start = Clock::now();
+};
+Trace& TheTrace() {
+    static Trace trace;
+    return trace;
+}
+void SetLaunchLogHandler() {
+    if (!std::getenv("FEEDSTART_TRACE")) {
+        engine::Log::SetHandler([](engine::LogType, const std::string&) {});
+        return;
+    }
+    engine::Log::SetHandler([](engine::LogType, const std::string& text) {
+        const auto& trace = TheTrace();
+        std::fprintf(stderr, "[frame %4d %8.1f ms] %s\n", trace.frame,
+                     std::chrono::duration<double, std::milli>(Clock::now() - trace.start).count(),
+                     text.c_str());
+    });
+}
 
 struct Race {
     fs::path root;
@@ -97,6 +121,7 @@ struct Module {
                 std::this_thread::sleep_until(next);
             }
             timing_run_frame(module, 1.0 / 30);
+            ++TheTrace().frame;
         }
         return true;
     }
@@ -112,7 +137,7 @@ void BM_ReplayLaunchToFirstSnapshot(benchmark::State& state) {
     std::string curl = "curl --silent --no-progress-meter --fail --parallel --parallel-max 64";
     for (const auto& file : race.files)
         curl += " -o /dev/null '" + folder + file + "'";
-    engine::Log::SetHandler([](engine::LogType, const std::string&) {});
+    SetLaunchLogHandler();
     double curlSeconds = 0;
     for (auto _ : state) {
         const auto curlStart = Clock::now();
@@ -121,6 +146,7 @@ void BM_ReplayLaunchToFirstSnapshot(benchmark::State& state) {
         Module module(state.range(0) > 0 ? 1.0 / static_cast<double>(state.range(0)) : 0);
         const std::string launch = R"({"CdnBaseUrl":")" + folder + "\"}";
         const auto start = Clock::now();
+        TheTrace() = Trace{};
         timing_call(module.module, "LaunchReplayMode", launch.c_str());
         if (!module.Until([&] { return module.Get<StreamFeeds::OmbrixModel>()->Current() != nullptr; }, 60))
             state.SkipWithError("no snapshot");
@@ -133,7 +159,7 @@ BENCHMARK(BM_ReplayLaunchToFirstSnapshot)
     ->Arg(30)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // Ten seconds of the live race from a 60 s offset, frames at 30 a second.
 void BM_LiveDeltaToMainThread(benchmark::State& state) {

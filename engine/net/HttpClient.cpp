@@ -8,6 +8,7 @@
 #include <cctype>
 #include <curl/curl.h>
 #include <stdexcept>
+#include <utility>
 
 namespace engine::net {
 
@@ -165,10 +166,12 @@ HttpClient& HttpClient::Instance() {
 
 HttpClient::HttpClient()
     : multi_(curl_multi_init())
-    , hook_(PlayerLoop::AddHook(FramePhase::Completions, [this] { Poll(); })) {}
+    , hook_(PlayerLoop::AddHook(FramePhase::Completions, [this] { Poll(); }))
+    , startHook_(PlayerLoop::AddHook(FramePhase::EndOfFrame, [this] { StartSent(); })) {}
 
 HttpClient::~HttpClient() {
     hook_.Remove();
+    startHook_.Remove();
     for (auto& [easy, transfer] : transfers_)
         curl_multi_remove_handle(multi_, easy);
     transfers_.clear();
@@ -193,10 +196,19 @@ std::shared_ptr<HttpRequest> HttpClient::Send(std::shared_ptr<HttpRequest> reque
     transfers_.emplace(easy, std::move(transfer));
     request->abort_ = [this, raw] { Remove(raw, 0, "cancelled"); };
     curl_multi_add_handle(multi_, easy);
+    unstarted_ = true;
     return request;
 }
 
+// Only moves the new transfers on; their completions are still finished by the next Poll.
+void HttpClient::StartSent() {
+    if (!std::exchange(unstarted_, false) || transfers_.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+}
+
 void HttpClient::Poll() {
+    unstarted_ = false;
     if (transfers_.empty()) return;
     int running = 0;
     curl_multi_perform(multi_, &running);

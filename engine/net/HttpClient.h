@@ -1,7 +1,8 @@
 #pragma once
 // Sends HTTP(S) and file:// requests on libcurl's multi interface. The player loop drives it in the
 // completions phase of every frame (tests may call Poll themselves): transfers progress without blocking
-// and completed requests finish on the main thread. TLS peers are always verified. Main thread only.
+// and completed requests finish on the main thread. Requests sent during a frame already go out at its
+// end, so a quick answer is finished in the next frame rather than the one after. TLS peers are always verified. Main thread only.
 
 #include "engine/core/PlayerLoop.h"
 #include "engine/net/HttpCache.h"
@@ -36,12 +37,15 @@ public:
 private:
     HttpClient();
     void Remove(HttpTransfer* transfer, long status, std::string error);
+    void StartSent();
 
     void* multi_ = nullptr;
     std::unordered_map<void*, std::unique_ptr<HttpTransfer>> transfers_;
     std::unique_ptr<HttpCache> cache_;
     std::string userAgent_ = "timing/0.1";
+    bool unstarted_ = false;
     PlayerLoop::Hook hook_;
+    PlayerLoop::Hook startHook_;
 };
 
 } // namespace engine::net

@@ -81,25 +81,34 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             const std::string name = FeedName(mapping.Type, type);
             addresses.push_back(name.empty() ? std::string() : engine::Format(pattern, folder, name));
         }
-        co_await SumFileSizes(addresses, total);
-        if (ended_) co_return;
-        SendProgressMessage("", 0, total);
-        // Every file is asked for at once and taken in the topics' order; each is read into its store
-        // on a worker while the next ones arrive.
+        // Every file is asked for before the sizes, and each is read into its store on a worker as
+        // soon as it arrives; the topics are still announced, logged and counted in their order.
         std::vector<std::shared_ptr<engine::net::HttpRequest>> requests(mappings.size());
         const AbortUnfinished abortUnfinished{requests};
+        std::vector<std::int64_t> sizes(mappings.size(), 0);
         std::int64_t downloaded = 0;
+        std::size_t current = mappings.size();
         for (std::size_t i = 0; i < mappings.size(); ++i) {
             if (addresses[i].empty()) continue;
-            engine::Log::Info(addresses[i]);
             requests[i] = engine::net::HttpRequest::Get(addresses[i]);
             requests[i]->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
-            requests[i]->onProgress = [this, &downloaded, total](std::int64_t received, std::int64_t) {
+            requests[i]->onProgress = [this, &downloaded, &total, &current, i](std::int64_t received,
+                                                                               std::int64_t) {
+                if (current != i) return;
                 SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total), total,
                                     false);
             };
+            requests[i]->OnCompleted([this, &sizes, request = requests[i].get(), i, keyframeFiles,
+                                      name = FeedName(mappings[i].Type, type)](engine::AsyncOperation&) {
+                if (ended_ || !request->Succeeded()) return;
+                sizes[i] = static_cast<std::int64_t>(request->ResponseBody().size());
+                readers_->Start(DataProcessor->GetFeedHandler(name), request->TakeBody(), keyframeFiles);
+            });
             engine::net::HttpClient::Instance().Send(requests[i]);
         }
+        co_await SumFileSizes(addresses, total);
+        if (ended_) co_return;
+        SendProgressMessage("", 0, total);
         for (std::size_t i = 0; i < mappings.size(); ++i) {
             SendProgressMessage("Download session: " + StateClassName(mappings[i].Type),
                                 Fraction(downloaded, total), total);
@@ -107,6 +116,8 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                 engine::Log::Error("Unable to load data for {0}", StateClassName(mappings[i].Type));
                 continue;
             }
+            engine::Log::Info(addresses[i]);
+            current = i;
             co_await requests[i];
             if (ended_) co_return;
             requests[i]->onProgress = nullptr;
@@ -115,9 +126,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                                      RequestError(*requests[i]));
                 continue;
             }
-            downloaded += static_cast<std::int64_t>(requests[i]->ResponseBody().size());
-            const std::string name = FeedName(mappings[i].Type, type);
-            readers_->Start(DataProcessor->GetFeedHandler(name), requests[i]->TakeBody(), keyframeFiles);
+            downloaded += sizes[i];
             requests[i].reset();
         }
         co_await engine::WaitUntil([this] { return ended_ || readers_->Done(); });

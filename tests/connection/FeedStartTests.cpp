@@ -144,7 +144,7 @@ TEST_F(FeedStartTest, AnOfflineStreamLoadsTheKeyframeFilesAsAReplay) {
 TEST_F(FeedStartTest, AShutDownDuringTheDownloadCancelsWithoutTheErrorScene) {
     Serve(Options());
     Launch(false, Base() + "/static/" + GeneratedRace::Get().sessionPath);
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains("Download session: "); }));
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("Getting file sizes"); }));
     Quillory::Velloch::Framework::Messaging::SendUsing(Korvane::ApplicationShutDownBeginMessage::InstanceOf(),
                                                        Context()->GetMessageDispatcher());
     bool error = false;
