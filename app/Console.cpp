@@ -1,7 +1,9 @@
 #include "app/Console.h"
 
 #include "engine/core/Format.h"
+#include "feed/signalr/ProgressDataConnectionMessage.h"
 #include "feed/topics/EnumHelpers.h"
+#include "framework/messages/MessagingUtil.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
@@ -14,10 +16,35 @@ namespace app {
 
 Console::Console()
     : hook_(engine::PlayerLoop::AddHook(engine::FramePhase::EndOfFrame, [this] { Watch(); }))
-    , terminal_(isatty(fileno(stderr)) != 0) {}
+    , terminal_(isatty(fileno(stderr)) != 0) {
+    ListenToDownload();
+}
 
 Console::~Console() {
     Finish();
+    using Quillory::Velloch::Framework::Contexts::MessagingUtil;
+    auto record =
+        std::static_pointer_cast<Quillory::Velloch::Framework::Contexts::MessageHandlerRecord>(listener_);
+    MessagingUtil::GetMessageGateway<StreamFeeds::ProgressDataConnectionMessage>().RemoveMessageHandlerRecord(
+        record);
+}
+
+// The feed's progress messages reach every registered handler; the console registers one of its own.
+void Console::ListenToDownload() {
+    using namespace Quillory::Velloch::Framework::Contexts;
+    auto record = std::make_shared<MessageHandlerRecord>();
+    record->Target = Quillory::Velloch::InstanceRef::Of(download_);
+    record->Method = "ConsoleDownloadProgress";
+    record->Action =
+        [download = download_.get()](const Quillory::Velloch::Framework::Messaging::MessagePtr& message) {
+            const auto& progress = static_cast<const StreamFeeds::ProgressDataConnectionMessage&>(*message);
+            if (progress.TotalDownloadSize <= 0) return;
+            download->progress = progress.Progress;
+            download->totalBytes = progress.TotalDownloadSize;
+        };
+    MessagingUtil::ConfigureMessageHandler(
+        MessagingUtil::GetMessageGateway<StreamFeeds::ProgressDataConnectionMessage>(), record);
+    listener_ = record;
 }
 
 void Console::Finish() {
@@ -39,6 +66,11 @@ void Console::Watch() {
         line = engine::Format("Starting up {0:P0}", loading->AssetProgress());
         break;
     case Korvane::ApplicationState::Started:
+        if (download_->totalBytes > 0 && download_->progress < 1) {
+            line = engine::Format("Downloading the session {0:P0} of {1:F1} MB", download_->progress,
+                                  download_->totalBytes / 1e6);
+            break;
+        }
         line = connection->AssetProgress() > 0
                    ? engine::Format("Launching {0:P0}", connection->AssetProgress())
                    : engine::Format("Started ({0:P0})", loading->AssetProgress());

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/scene/SceneManager.h"
+#include "feed/handler/FeedStore.h"
 #include "feed/streaming/OmbrixService.h"
 #include "feed/topics/EnumHelpers.h"
 #include "model/DriverDataModel.h"
@@ -74,6 +75,22 @@ void AddPlayback(boost::json::object& report, ApplicationContext& context) {
     report["Playback"] = std::move(json);
 }
 
+// For each topic store by its feed name: its entries, and how many of them are keyframes.
+void AddStores(boost::json::object& report, ApplicationContext& context) {
+    auto service = context.Get<StreamFeeds::OmbrixService>();
+    if (!service || !service->DataProcessor) return;
+    boost::json::object stores;
+    for (const auto& handler : service->DataProcessor->Handlers()) {
+        const FeedHandler::FeedStore& store = handler->Store();
+        const std::int32_t entries = store.Frames();
+        std::int32_t keyframes = 0;
+        for (std::int32_t index = 0; index < entries; ++index)
+            keyframes += store.ViewEntry(index).KeyframeIndex == index;
+        stores[handler->FeedName()] = {{"Entries", entries}, {"Keyframes", keyframes}};
+    }
+    report["Stores"] = std::move(stores);
+}
+
 // The session page's rows in their order; none before a session page is on screen.
 void AddRows(boost::json::object& report) {
     using Quillory::Velloch::Framework::Contexts::SingletonDependency;
@@ -97,6 +114,7 @@ std::string BuildReport() {
         AddApplication(report, *context);
         AddSession(report, *context);
         AddPlayback(report, *context);
+        AddStores(report, *context);
     }
     AddRows(report);
     return engine::json::Write(report);

@@ -1,13 +1,16 @@
 // Cost of a whole archived race in the feed stores: loading it from disk (beside the floor of
-// parsing and inflating the same files while storing nothing), the memory it holds once loaded, a
-// forward tick of 1/30 s of the full snapshot, and a jump to a random time.
+// parsing and inflating the same files while storing nothing), the largest topics read alone, the
+// memory it holds once loaded, a forward tick of 1/30 s of the full snapshot, and a jump to a
+// random time.
 //
 // The race comes from TIMING_BENCH_ARCHIVE (a session folder, or a content root holding
 // SessionInfo.json) or is generated once into a folder beside this program.
 #include "engine/core/Log.h"
+#include "feed/handler/FeedHandler.h"
 #include "feed/handler/FeedStore.h"
 #include "feed/processor/OmbrixData2.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
+#include "feed/topics/DriverRacePage.h"
 #include "tools/feed/ArchiveLoader.h"
 #include "tools/sessiongen/Generator.h"
 
@@ -244,6 +247,11 @@ void BM_LoadedRaceMemory(benchmark::State& state) {
     for (const auto& handler : race.Processor->Handlers())
         stored += handler->Store().MemoryUsage();
     state.counters["StoredMB"] = double(stored) / MB;
+    // The typed states kept inside TimingData's long keyframe spans (the rest of HeapGrowthMB is
+    // the stored texts and the worker pool's buffers).
+    if (auto timing = std::dynamic_pointer_cast<FeedHandler::FeedHandler<StreamFeeds::DriverRacePage>>(
+            race.Processor->GetFeedHandler("TimingData")))
+        state.counters["CheckpointStates"] = double(timing->CheckpointStates());
     state.counters["LoadSeconds"] = race.Load.Elapsed.count();
 }
 
@@ -278,6 +286,32 @@ void BM_LoadFloor(benchmark::State& state) {
     SetRate(state, double(counts.Bytes));
     state.counters["Lines"] = double(counts.Lines);
     state.counters["InflatedMB"] = double(counts.Inflated) / MB;
+}
+
+// One topic file read by its store on the calling thread alone, for the three largest topics: the
+// slowest topic bounds the parallel load.
+void BM_ReadTopic(benchmark::State& state, std::string topic) {
+    const LoadedRace& race = Race();
+    const auto found = std::find_if(race.Load.Topics.begin(), race.Load.Topics.end(),
+                                    [&](const FeedTool::TopicFile& file) { return file.Topic == topic; });
+    if (found == race.Load.Topics.end() || !found->Found) {
+        state.SkipWithError("the race has no such topic file");
+        return;
+    }
+    std::string text = FeedTool::ReadFile(found->File);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto processor = OmbrixDataProcessor2::InstanceOf();
+        processor->BuildFeedHandlers(race.Load.SessionType);
+        auto handler = processor->GetFeedHandler(topic);
+        state.ResumeTiming();
+        handler->Read(text);
+        state.PauseTiming();
+        processor.reset();
+        state.ResumeTiming();
+    }
+    SetRate(state, double(text.size()));
 }
 
 // Per-seek times as counters: the mean alone hides the seeks that rebuild the snapshot.
@@ -367,6 +401,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_LoadedRaceMemory", BM_LoadedRaceMemory)->Iterations(1);
     benchmark::RegisterBenchmark("BM_LoadArchive", BM_LoadArchive)->Unit(benchmark::kMillisecond)->MinTime(3);
     benchmark::RegisterBenchmark("BM_LoadFloor", BM_LoadFloor)->Unit(benchmark::kMillisecond)->MinTime(3);
+    for (const char* topic : {"Position.z", "CarData.z", "TimingData"})
+        benchmark::RegisterBenchmark((std::string("BM_ReadTopic/") + topic).c_str(), BM_ReadTopic, topic)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1);
     benchmark::RegisterBenchmark("BM_ForwardTick", BM_ForwardTick)
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(std::max<benchmark::IterationCount>(ticks, 1));

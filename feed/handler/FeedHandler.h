@@ -5,12 +5,15 @@
 // the class is FeedHandler::FeedHandler<T>.
 #pragma once
 
+#include "feed/handler/Checkpoints.h"
 #include "feed/handler/FeedStore.h"
 #include "feed/handler/FeedStoreMaker.h"
 #include "feed/handler/IFeedHandler.h"
 #include "feed/handler/IWindow.h"
 #include "feed/handler/WindowCursor.h"
 #include "feed/library/JsonDiff.h"
+#include "feed/library/OrderedPipeline.h"
+#include "feed/library/StateCopy.h"
 #include "feed/topics/INotifiable.h"
 
 #include <memory>
@@ -29,7 +32,15 @@ public:
         : store(std::move(feedName)) {}
 
     const std::string& FeedName() const override { return store.FeedName(); }
-    void Read(std::string_view text) override { store.Read(text); }
+    void Read(std::string_view text) override {
+        try {
+            store.Read(text);
+        } catch (const FeedStoreError&) {
+            BuildCheckpoints(); // for what was stored before the bad line
+            throw;
+        }
+        BuildCheckpoints();
+    }
     void AddKeyframe(const boost::json::value& token,
                      std::optional<engine::DateTime> utc = std::nullopt) override {
         store.AddKeyframe(token, utc);
@@ -50,15 +61,84 @@ public:
     }
     FeedStore& Store() override { return store; }
 
+    // States kept inside long keyframe spans, for measurements.
+    std::size_t CheckpointStates() const { return checkpoints.States(); }
+
 private:
+    // The kept states of the span of keyframe, made when missing or when the span has grown past
+    // them since; null for a store whose spans are short.
+    std::shared_ptr<const typename Checkpoints<T>::Span> CheckpointsFor(int32_t keyframe, int32_t target) {
+        if (!UsesCheckpoints()) return nullptr;
+        auto span = checkpoints.Find(keyframe);
+        const auto covered = [&] {
+            return keyframe + static_cast<int32_t>(span->states.size()) * Checkpoints<T>::Step > target;
+        };
+        if (span && (covered() || span->scannedTo >= store.Frames())) return span;
+        span = BuildSpan(keyframe);
+        checkpoints.Add(keyframe, span);
+        return span;
+    }
+    bool UsesCheckpoints() const { return store.MaxKeyframeInterval() > Checkpoints<T>::Step; }
+
+    // The states of a window that applies every entry from the keyframe on, at every Step. The
+    // keyframe is applied to a state that already holds what it names, as in a window that jumps
+    // there from elsewhere: a keyframe clears what it does not name in objects that exist, where a
+    // new window's objects keep what their classes set up.
+    std::shared_ptr<const typename Checkpoints<T>::Span> BuildSpan(int32_t keyframe) {
+        auto span = std::make_shared<typename Checkpoints<T>::Span>();
+        span->scannedTo = store.Frames();
+        Window window(this->shared_from_this(), false);
+        try {
+            window.Seek(keyframe);
+            window.Seek(keyframe + 1);
+            for (int32_t entry = keyframe;
+                 entry < span->scannedTo && store.ViewEntry(entry).KeyframeIndex == keyframe;
+                 entry += Checkpoints<T>::Step) {
+                window.Seek(entry);
+                auto copy = std::make_shared<T>();
+                StreamLibrary::detail::CopyValue(*copy, *window.State());
+                span->states.push_back(std::move(copy));
+            }
+        } catch (const std::exception&) {
+            // An entry that fails, or a state that cannot be copied, ends the span's states there.
+        }
+        return span;
+    }
+
+    // After a read, the states of every span, made side by side on the worker pool.
+    void BuildCheckpoints() {
+        if (!UsesCheckpoints()) return;
+        const std::vector<int32_t> keyframes = store.Keyframes();
+        const std::vector<std::size_t> weights(keyframes.size(), 1);
+        std::vector<std::shared_ptr<const typename Checkpoints<T>::Span>> built(keyframes.size());
+        StreamLibrary::RunInOrder(
+            StreamLibrary::WorkerPool::Shared(), weights, weights.size(),
+            [&](std::size_t i) {
+                try {
+                    built[i] = BuildSpan(keyframes[i]);
+                } catch (...) {
+                    // Without them the span is applied entry by entry.
+                }
+            },
+            [&](std::size_t i) {
+                if (built[i]) checkpoints.Add(keyframes[i], std::move(built[i]));
+                return true;
+            });
+    }
+
     FeedStore store;
+    Checkpoints<T> checkpoints;
 };
 
+// A window's state follows the store's kept states of a span (lineage) from the moment it equals
+// the first of them right after the span's keyframe applied; entries applied in order keep it so,
+// as does taking a kept state, and anything else ends it. Only then may a seek take a kept state.
 template <class T> class FeedHandler<T>::Window final : public IWindow<T>, private WindowCursor::Target {
 public:
-    explicit Window(std::shared_ptr<FeedHandler<T>> handler)
+    explicit Window(std::shared_ptr<FeedHandler<T>> handler, bool useCheckpoints = true)
         : handler(std::move(handler))
-        , cursor(this->handler->store) {}
+        , cursor(this->handler->store)
+        , useCheckpoints(useCheckpoints) {}
 
     const std::shared_ptr<T>& State() const override { return state; }
     FeedHandler<T>& Handler() const override { return *handler; }
@@ -74,11 +154,19 @@ public:
     }
 
 private:
-    void ResetState() override { state = std::make_shared<T>(); }
+    // Fewer entries than this are applied rather than copying a kept state.
+    static constexpr int32_t MinSkip = 16;
+
+    void ResetState() override {
+        state = std::make_shared<T>();
+        lineage = -1;
+    }
     void ApplyJson(std::string_view json, bool keyframe) override {
+        if (keyframe) lineage = -1;
         StreamLibrary::JsonDiff::ApplyDiff(json, *state, keyframe);
     }
     void ApplyPadded(std::string_view json, bool keyframe) override {
+        if (keyframe) lineage = -1;
         StreamLibrary::JsonDiff::ApplyDiffPadded(
             simdjson::padded_string_view(json.data(), json.size(), json.size() + simdjson::SIMDJSON_PADDING),
             *state, keyframe);
@@ -86,10 +174,32 @@ private:
     void Updated() override {
         if constexpr (std::is_base_of_v<StreamFeeds::INotifiable, T>) state->Updated();
     }
+    void Diverged() override { lineage = -1; }
+    int32_t SkipAhead(int32_t keyframe, int32_t at, int32_t target, bool keyframeApplied) override {
+        if (!useCheckpoints || target - at < MinSkip) return at;
+        auto span = handler->CheckpointsFor(keyframe, target);
+        if (!span || span->states.empty()) return at;
+        if (keyframeApplied) {
+            try {
+                if (StreamLibrary::detail::SameValue(*state, *span->states[0])) lineage = keyframe;
+            } catch (const std::exception&) {
+                lineage = -1;
+            }
+        }
+        if (lineage != keyframe) return at;
+        const auto kept = std::min<std::size_t>(
+            static_cast<std::size_t>(target - keyframe) / Checkpoints<T>::Step, span->states.size() - 1);
+        const int32_t entry = keyframe + static_cast<int32_t>(kept) * Checkpoints<T>::Step;
+        if (entry - at < MinSkip) return at;
+        StreamLibrary::detail::CopyValue(*state, *span->states[kept]);
+        return entry;
+    }
 
     std::shared_ptr<FeedHandler<T>> handler;
     std::shared_ptr<T> state = std::make_shared<T>();
     WindowCursor cursor;
+    const bool useCheckpoints;
+    int32_t lineage = -1; // the span whose kept states this state follows, -1 for none
 };
 
 template <class T> std::shared_ptr<IFeedHandler<>> MakeFeedStore(std::string feedName) {

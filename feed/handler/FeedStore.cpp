@@ -4,12 +4,11 @@
 #include "engine/json/Json.h"
 #include "feed/handler/CompressedText.h"
 #include "feed/handler/FrameBounds.h"
+#include "feed/handler/GapText.h"
 #include "feed/library/DeflateReader.h"
 #include "feed/library/JsonDiff.h"
 
 #include <algorithm>
-#include <boost/json/monotonic_resource.hpp>
-#include <boost/json/parser.hpp>
 #include <boost/json/value.hpp>
 #include <cstring>
 #include <limits>
@@ -20,50 +19,9 @@ namespace {
 
 using engine::TimeSpan;
 
-// True when json is a double-quoted string with nothing to unescape, the form of every compressed
-// frame: such a text is valid JSON as it stands.
-bool IsPlainJsonString(std::string_view json) {
-    if (json.size() < 2 || json.front() != '"' || json.back() != '"') return false;
-    for (std::size_t i = 1; i + 1 < json.size(); ++i) {
-        auto c = static_cast<unsigned char>(json[i]);
-        if (c == '"' || c == '\\' || c < 0x20) return false;
-    }
-    return true;
-}
-
-// A single-quoted text with nothing to unescape, as the double-quoted JSON string it stands for; any
-// other text unchanged (the parser then rejects it).
-std::string DoubleQuoted(std::string_view json) {
-    std::string text(json);
-    if (json.size() < 2 || json.front() != '\'' || json.back() != '\'') return text;
-    std::string_view inner = json.substr(1, json.size() - 2);
-    if (inner.find_first_of("'\"\\") != std::string_view::npos) return text;
-    text.front() = text.back() = '"';
-    return text;
-}
-
-// The next line of text from pos; lines end at "\n", "\r" or "\r\n". False at the end. The search
-// stops after maxLength + 1 bytes: a longer line comes back as those bytes, without reading on.
-bool NextLine(std::string_view text, std::size_t maxLength, std::size_t& pos, std::string_view& line) {
-    if (pos >= text.size()) return false;
-    const char* begin = text.data() + pos;
-    const std::size_t left = text.size() - pos;
-    const std::size_t rest = maxLength < left ? maxLength + 1 : left;
-    auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest));
-    std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : rest;
-    if (auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length))) {
-        length = static_cast<std::size_t>(cr - begin);
-        line = {begin, length};
-        pos += length + 1;
-        if (pos < text.size() && text[pos] == '\n') ++pos;
-        return true;
-    }
-    line = {begin, length};
-    pos += length + (newline ? 1 : 0);
-    return true;
-}
-
 constexpr uint32_t DeflatedFlag = 0x80000000u;
+constexpr uint32_t GappedFlag = 0x40000000u;
+constexpr uint32_t LengthMask = GappedFlag - 1;
 // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
 constexpr std::size_t MaxKeptBuffer = 4 * 1024 * 1024;
 
@@ -73,53 +31,7 @@ void CheckFrameKind(const boost::json::value& token) {
         throw FeedStoreError(engine::Format("Unexpected {0} frame", boost::json::to_string(token.kind())));
 }
 
-char OpeningFor(char last) {
-    switch (last) {
-    case '}':
-        return '{';
-    case ']':
-        return '[';
-    case '"':
-        return '"';
-    case '\'':
-        return '\'';
-    default:
-        throw FeedStoreError("Dunno");
-    }
-}
-
 } // namespace
-
-// Parses one frame at a time into a scratch arena that the next frame reuses: a delta only lives
-// until it is merged, and whatever the merge keeps is copied into the working state's own storage.
-class FeedStore::LineParser {
-public:
-    explicit LineParser(std::size_t maxDepth)
-        : scratch_(std::make_unique_for_overwrite<unsigned char[]>(ScratchSize)) {
-        boost::json::parse_options options;
-        options.max_depth = maxDepth;
-        parser_.emplace(boost::json::storage_ptr(), options);
-    }
-
-    // The value lives until the next call.
-    const boost::json::value& Parse(std::string_view json) {
-        current_ = boost::json::value();
-        resource_.emplace(scratch_.get(), ScratchSize);
-        parser_->reset(boost::json::storage_ptr(&*resource_));
-        boost::system::error_code ec;
-        parser_->write(json.data(), json.size(), ec);
-        if (ec) throw FeedStoreError(engine::Format("Invalid JSON: {0}", ec.message()));
-        current_ = parser_->release();
-        return current_;
-    }
-
-private:
-    static constexpr std::size_t ScratchSize = 64 * 1024;
-    std::unique_ptr<unsigned char[]> scratch_;
-    std::optional<boost::json::monotonic_resource> resource_;
-    std::optional<boost::json::parser> parser_;
-    boost::json::value current_;
-};
 
 FeedStore::FeedStore(std::string feedName)
     : feedName_(std::move(feedName))
@@ -127,69 +39,19 @@ FeedStore::FeedStore(std::string feedName)
 
 FeedStore::~FeedStore() = default;
 
-void FeedStore::Read(std::string_view text) {
-    const FeedLimits bounds = Limits();
-    LineParser parser(bounds.MaxDepth);
-    std::size_t pos = 0;
-    std::string_view line;
-    int64_t lineNumber = 0;
-    while (NextLine(text, bounds.MaxLineLength, pos, line)) {
-        ++lineNumber;
-        try {
-            ReadLine(line, parser);
-        } catch (const std::exception& e) {
-            throw FeedStoreError(engine::Format("{0} line {1}: {2}", feedName_, lineNumber, e.what()));
-        }
-    }
-}
-
-void FeedStore::ReadLine(std::string_view line, LineParser& parser) {
-    const FeedLimits bounds = Limits();
-    if (line.size() > bounds.MaxLineLength)
-        throw FeedStoreError(engine::Format("line longer than the limit of {0} bytes", bounds.MaxLineLength));
-    if (line.empty()) throw FeedStoreError("Empty line");
-    char opening = OpeningFor(line.back());
-    std::size_t start = line.find(opening);
-    if (start == std::string_view::npos)
-        throw FeedStoreError(engine::Format("No '{0}' opens the JSON", opening));
-    TimeSpan timestamp = TimeSpan::Parse(line.substr(0, start));
-    std::string_view json = line.substr(start);
-    std::string requoted;
-    if (opening == '\'') json = requoted = DoubleQuoted(json);
-    thread_local std::string bytes;
-    if (IsPlainJsonString(json)) {
-        static const boost::json::value plainString(boost::json::string_kind);
-        FrameData frame = PrepareCompressed(json, bytes);
-        std::lock_guard guard(lock_);
-        StoreFrame(timestamp, frame, plainString);
-        return;
-    }
-    const boost::json::value& token = parser.Parse(json);
-    CheckFrameBounds(token, bounds);
-    if (token.is_primitive()) {
-        // A value that needed unescaping is stored as written compactly, as AddFrame would.
-        std::string text;
-        FrameData frame = PrepareToken(token, text, bytes);
-        std::lock_guard guard(lock_);
-        StoreFrame(timestamp, frame, token);
-        return;
-    }
-    std::lock_guard guard(lock_);
-    StoreFrame(timestamp, {json}, token);
-}
-
 FeedStore::FrameData FeedStore::PrepareToken(const boost::json::value& token, std::string& text,
-                                             std::string& bytes) const {
+                                             std::string& bytes, const FeedLimits& bounds) {
     text = engine::json::Write(token);
-    if (token.is_string()) return PrepareCompressed(text, bytes);
+    if (token.is_string()) return PrepareCompressed(text, bytes, bounds);
     return {text};
 }
 
-FeedStore::FrameData FeedStore::PrepareCompressed(std::string_view quoted, std::string& bytes) const {
+FeedStore::FrameData FeedStore::PrepareCompressed(std::string_view quoted, std::string& bytes,
+                                                  const FeedLimits& bounds) {
     // A text frame is a compressed frame to every window: one that does not inflate could never be
     // applied, so it is refused when it arrives rather than on every later seek.
     thread_local std::string inflated;
-    const std::size_t limit = Limits().MaxInflatedSize;
+    const std::size_t limit = bounds.MaxInflatedSize;
     FrameData frame{quoted};
     std::string_view json;
     if (quoted.size() >= 2 && DecodeCanonicalBase64(quoted.substr(1, quoted.size() - 2), bytes)) {
@@ -198,17 +60,18 @@ FeedStore::FrameData FeedStore::PrepareCompressed(std::string_view quoted, std::
     } else {
         json = StreamLibrary::DecodeCompressedFrame(quoted, inflated, limit);
     }
-    CheckCompressedJson(json, Limits());
+    CheckCompressedJson(json, bounds);
     if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
     return frame;
 }
 
 void FeedStore::AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc) {
     CheckFrameKind(token);
-    CheckFrameBounds(token, Limits());
+    const FeedLimits bounds = Limits();
+    CheckFrameBounds(token, bounds);
     std::string text;
     thread_local std::string bytes;
-    FrameData frame = PrepareToken(token, text, bytes);
+    FrameData frame = PrepareToken(token, text, bytes, bounds);
     std::lock_guard guard(lock_);
     TimeSpan timestamp = TimestampOf(utc);
     // A reconnect's keyframe may carry an older clock; seeking needs non-decreasing times.
@@ -219,10 +82,11 @@ void FeedStore::AddKeyframe(const boost::json::value& token, std::optional<engin
 }
 
 void FeedStore::AddFrame(const boost::json::value& token, engine::DateTime utc) {
-    CheckFrameBounds(token, Limits());
+    const FeedLimits bounds = Limits();
+    CheckFrameBounds(token, bounds);
     std::string text;
     thread_local std::string bytes;
-    FrameData frame = PrepareToken(token, text, bytes);
+    FrameData frame = PrepareToken(token, text, bytes, bounds);
     std::lock_guard guard(lock_);
     StoreFrame(TimestampOf(utc), frame, token);
 }
@@ -255,7 +119,7 @@ void FeedStore::StoreFrame(TimeSpan timestamp, FrameData frame, const boost::jso
     workingPadding_ += padding;
     const int32_t keyframeIndex = entries_.back().keyframeIndex;
     if (index - keyframeIndex > maxKeyframeInterval_) {
-        Append(timestamp.Ticks(), {engine::json::Write(*working_)}, index);
+        AppendWorking(timestamp.Ticks(), index);
         return;
     }
     Append(timestamp.Ticks(), frame, keyframeIndex);
@@ -266,15 +130,27 @@ void FeedStore::SetWorking(const boost::json::value& token) {
     workingPadding_ = 0;
 }
 
+void FeedStore::AppendWorking(int64_t ticks, int32_t index) {
+    const std::string text = engine::json::Write(*working_);
+    // Only padding leaves runs of gaps worth compacting, and a state that was never padded has none.
+    std::string compact;
+    if (workingPadding_ > 0 && CompactGaps(text, compact)) {
+        Append(ticks, {compact, false, true}, index);
+        return;
+    }
+    Append(ticks, {text}, index);
+}
+
 void FeedStore::Append(int64_t ticks, FrameData frame, int32_t keyframeIndex) {
-    if (frame.data.size() >= DeflatedFlag) throw FeedStoreError("Frame too large");
+    if (frame.data.size() > LengthMask) throw FeedStoreError("Frame too large");
     if (frame.data.size() > limits_.MaxStoredBytes - std::min(storedBytes_, limits_.MaxStoredBytes))
         throw FeedStoreError(engine::Format("the topic's stored frames would pass the limit of {0} bytes",
                                             limits_.MaxStoredBytes));
     storedBytes_ += frame.data.size();
     if (entries_.size() >= static_cast<std::size_t>(INT32_MAX)) throw FeedStoreError("Too many frames");
     std::string_view stored = texts_.Append(frame.data);
-    auto length = static_cast<uint32_t>(stored.size()) | (frame.deflated ? DeflatedFlag : 0);
+    auto length = static_cast<uint32_t>(stored.size()) | (frame.deflated ? DeflatedFlag : 0) |
+                  (frame.gapped ? GappedFlag : 0);
     entries_.push_back({ticks, stored.data(), length, keyframeIndex});
 }
 
@@ -354,6 +230,9 @@ Entry FeedStore::GetEntry(int32_t index) const {
         entry.DataStr += '"';
         AppendBase64(entry.DataStr, view.Data);
         entry.DataStr += '"';
+    } else if (view.Gapped) {
+        ExpandGaps(view.Data, entry.DataStr);
+        entry.DataStr.shrink_to_fit();
     } else {
         entry.DataStr = view.Data;
     }
@@ -372,14 +251,23 @@ int32_t FeedStore::FindIndex(TimeSpan t, int32_t hint) const {
     return static_cast<int32_t>(after - entries_.begin()) - 1;
 }
 
+std::vector<int32_t> FeedStore::Keyframes() const {
+    std::lock_guard guard(lock_);
+    std::vector<int32_t> keyframes;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].keyframeIndex == static_cast<int32_t>(i))
+            keyframes.push_back(entries_[i].keyframeIndex);
+    return keyframes;
+}
+
 std::size_t FeedStore::MemoryUsage() const {
     std::lock_guard guard(lock_);
     return texts_.Reserved() + entries_.capacity() * sizeof(StoredEntry);
 }
 
 EntryView FeedStore::ToView(const StoredEntry& stored) {
-    return {TimeSpan(stored.ticks), std::string_view(stored.data, stored.length & ~DeflatedFlag),
-            stored.keyframeIndex, (stored.length & DeflatedFlag) != 0};
+    return {TimeSpan(stored.ticks), std::string_view(stored.data, stored.length & LengthMask),
+            stored.keyframeIndex, (stored.length & DeflatedFlag) != 0, (stored.length & GappedFlag) != 0};
 }
 
 } // namespace FeedHandler

@@ -37,6 +37,7 @@ struct EntryView {
     std::string_view Data; // the text, or the raw DEFLATE bytes of a compressed frame when Deflated
     int32_t KeyframeIndex = 0;
     bool Deflated = false;
+    bool Gapped = false; // a written keyframe whose runs of list gaps are compacted (GapText.h)
 };
 
 // Bounds against hostile input; real sessions stay far below them.
@@ -96,6 +97,9 @@ public:
     // is that entry answers without a search.
     int32_t FindIndex(engine::TimeSpan t, int32_t hint = -1) const;
 
+    // Indexes of the entries that are keyframes, in order.
+    std::vector<int32_t> Keyframes() const;
+
     // Bytes held by entry texts and entry records, for measurements.
     std::size_t MemoryUsage() const;
 
@@ -103,26 +107,32 @@ private:
     struct StoredEntry {
         int64_t ticks;
         const char* data;
-        uint32_t length; // the top bit marks raw DEFLATE bytes
+        uint32_t length; // the top bits mark raw DEFLATE bytes and compacted gaps
         int32_t keyframeIndex;
     };
     // What an entry keeps: text, or the bytes of a compressed frame.
     struct FrameData {
         std::string_view data;
         bool deflated = false;
+        bool gapped = false;
     };
-    class LineParser;
+    // Frames of consecutive lines, prepared off the lock and then stored in order.
+    class Batch;
 
-    void ReadLine(std::string_view line, LineParser& parser);
+    // Stores the lines of text one by one, numbering them from firstLine; the number of lines read.
+    int64_t ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds);
     // A compressed frame's text checked to inflate; its bytes when they can stand for the text.
-    FrameData PrepareCompressed(std::string_view quoted, std::string& bytes) const;
+    static FrameData PrepareCompressed(std::string_view quoted, std::string& bytes, const FeedLimits& bounds);
     // The compact text of a token from outside, prepared as above when it is a text.
-    FrameData PrepareToken(const boost::json::value& token, std::string& text, std::string& bytes) const;
+    static FrameData PrepareToken(const boost::json::value& token, std::string& text, std::string& bytes,
+                                  const FeedLimits& bounds);
     engine::TimeSpan TimestampOf(std::optional<engine::DateTime> utc);
     // Algorithm shared by AddFrame and Read: token is the parsed form of the frame.
     void StoreFrame(engine::TimeSpan timestamp, FrameData frame, const boost::json::value& token);
     void Append(int64_t ticks, FrameData frame, int32_t keyframeIndex);
     void SetWorking(const boost::json::value& token);
+    // The working state as a full keyframe, its padding compacted.
+    void AppendWorking(int64_t ticks, int32_t index);
     const StoredEntry& At(int32_t index) const; // lock held
     static EntryView ToView(const StoredEntry& stored);
 

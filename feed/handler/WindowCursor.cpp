@@ -1,6 +1,7 @@
 #include "feed/handler/WindowCursor.h"
 
 #include "feed/handler/FeedStore.h"
+#include "feed/handler/GapText.h"
 #include "feed/library/DeflateReader.h"
 
 #include <string>
@@ -36,8 +37,19 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
     int32_t start = index_.value_or(-1);
     if (target < start) start = -1;
     if (start < keyframe - 1) start = keyframe - 1;
-    for (int32_t i = start + 1; i <= target; ++i)
-        Apply(i, state);
+    int32_t next = start + 1;
+    const bool keyframeApplied = next == keyframe && next <= target;
+    if (keyframeApplied) Apply(next++, state);
+    if (next <= target) {
+        const int32_t at = state.SkipAhead(keyframe, next - 1, target, keyframeApplied);
+        if (at >= next) {
+            index_ = at;
+            timestamp_ = store_.ViewEntry(at).Timestamp;
+            next = at + 1;
+        }
+    }
+    for (; next <= target; ++next)
+        Apply(next, state);
     if (start >= target) return false;
     state.Updated();
     return true;
@@ -48,6 +60,7 @@ void WindowCursor::Apply(int32_t entryIndex, Target& state) {
     try {
         ApplyEntry(entry, entryIndex, state);
     } catch (const std::exception& e) {
+        state.Diverged();
         // Past the entry, so that later seeks move on instead of failing on it again.
         index_ = entryIndex;
         timestamp_ = entry.Timestamp;
@@ -69,6 +82,10 @@ void WindowCursor::ApplyEntry(const EntryView& entry, int32_t entryIndex, Target
         state.ApplyPadded(json, keyframe);
         // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
         if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
+    } else if (entry.Gapped) {
+        thread_local std::string expanded;
+        state.ApplyPadded(ExpandGaps(entry.Data, expanded), keyframe);
+        if (expanded.capacity() > MaxKeptBuffer) std::string().swap(expanded);
     } else {
         state.ApplyJson(entry.Data, keyframe);
     }

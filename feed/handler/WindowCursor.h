@@ -36,6 +36,13 @@ public:
         virtual void ApplyJson(std::string_view json, bool keyframe) = 0;
         virtual void ApplyPadded(std::string_view paddedJson, bool keyframe) = 0;
         virtual void Updated() = 0;
+        // The state stands at entry `at` of the span of `keyframe` (keyframeApplied: this seek has
+        // just applied the keyframe) and the seek goes on to `target`. The state may take a kept
+        // state of a later entry up to target that applying the entries would give; answers the
+        // entry it now stands at.
+        virtual int32_t SkipAhead(int32_t keyframe, int32_t at, int32_t target, bool keyframeApplied) = 0;
+        // An entry failed part-way: the state is no longer one the entries give.
+        virtual void Diverged() = 0;
 
     protected:
         ~Target() = default;

@@ -110,12 +110,11 @@ std::string_view DeflateReader::InflateFrom(Source& input, std::size_t sizeHint,
 
 namespace {
 
-// This thread's reader for the default limit; a reader of its own for any other limit.
+// This thread's reader, set to the limit of the call.
 template <class F> std::string_view WithReader(std::size_t maxOutput, F inflate) {
     thread_local DeflateReader reader;
-    if (maxOutput == reader.MaxOutput()) return inflate(reader);
-    DeflateReader limited(maxOutput);
-    return inflate(limited);
+    reader.SetMaxOutput(maxOutput);
+    return inflate(reader);
 }
 
 } // namespace

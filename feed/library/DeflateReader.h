@@ -34,6 +34,7 @@ public:
     std::string_view InflateBytes(std::string_view bytes, std::string& out);
 
     std::size_t MaxOutput() const noexcept { return _maxOutput; }
+    void SetMaxOutput(std::size_t maxOutput) noexcept { _maxOutput = maxOutput; }
 
 private:
     template <class Source>

@@ -38,6 +38,7 @@ void ApplicationShutDownCommand::Execute() {
     DisposeModel(PagesDataModel, "PagesDataModel");
     DisposeModel(TemplatesDataModel, "TemplatesDataModel");
     if (PlaybackController) Guarded("StopPlayback", [this] { PlaybackController->StopPlayback(); });
+    if (OmbrixController) Guarded("StopFeed", [this] { OmbrixController->Stop(); });
 
     auto outro = LoadSceneCommandRequest::InstanceOf()->SetSceneName("Outro");
     outro->SetResponder(Callback([this](const CommandResponsePtr& response) {

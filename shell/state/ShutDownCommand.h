@@ -5,6 +5,7 @@
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
+#include "feed/streaming/OmbrixController.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackModel.h"
 #include "shell/data/PagesData.h"
@@ -28,13 +29,14 @@ class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands
     VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
                       VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
                                      TemplatesDataModel),
-                      VELLOCH_OPTIONAL(CircuitsDataModel, TeamAssetDataModel, TyresConfigModel))
+                      VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel, TyresConfigModel))
 
 public:
     void Execute() override;
 
     std::shared_ptr<Korvane::PlaybackController> PlaybackController;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    std::shared_ptr<StreamFeeds::OmbrixController> OmbrixController;
     std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationModel> LocalisationModel;
     std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
     std::shared_ptr<Korvane::TemplatesDataModel> TemplatesDataModel;

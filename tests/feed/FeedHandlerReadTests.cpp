@@ -40,7 +40,8 @@ TEST(FeedHandlerRead, LinesEndAtLineFeedCarriageReturnOrBoth) {
 }
 
 // Every bad line stops the read with an error that names the topic and the line; what was stored
-// before it stays.
+// before it stays. Each case runs again behind enough good lines that the text is read in chunks on
+// the worker pool.
 TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
     const std::string goodZ = FeedTest::Compressed(R"({"A":1})");
     const std::string bigZ = FeedTest::Compressed(std::string(200, ' ') + R"({"A":1})");
@@ -51,6 +52,7 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
         std::string bad;
         std::string message;
         FeedHandler::FeedLimits limits{};
+        bool alsoDeep = true; // false where the good lines ahead would pass the case's own limit
     } cases[] = {
         {"space at the end", "TimingData", R"(00:00:01{"A":1})", R"(00:00:02{"A":2} )", "Dunno"},
         {"truncated line", "TimingData", R"(00:00:01{"A":1})", R"(00:00:02{"A":{"B)", "Dunno"},
@@ -82,7 +84,8 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
          R"(00:00:01{"A":[]})",
          R"(00:00:02{"A":{"5":1}})",
          "pads lists past the limit of 4",
-         {.MaxPaddedElements = 4}},
+         {.MaxPaddedElements = 4},
+         false},
         {"compressed list past the limit",
          "CarData.z",
          "00:00:01" + goodZ,
@@ -94,7 +97,8 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
          R"(00:00:01{"A":1})",
          R"(00:00:02{"A":2})",
          "would pass the limit of 10 bytes",
-         {.MaxStoredBytes = 10}},
+         {.MaxStoredBytes = 10},
+         false},
         {"inflated past the limit",
          "CarData.z",
          "00:00:01" + goodZ,
@@ -102,19 +106,91 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
          "",
          {.MaxInflatedSize = 100}},
     };
+    constexpr int DeepLines = 8000;
     for (const auto& c : cases) {
-        auto store = std::make_shared<Store>(c.topic);
-        store->Store().SetLimits(c.limits);
-        try {
-            store->Read(c.first + "\n" + c.bad + "\n" + c.first);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const FeedHandler::FeedStoreError& e) {
-            std::string message = e.what();
-            EXPECT_EQ(message.rfind(c.topic + " line 2: ", 0), 0u) << c.name << ": " << message;
-            EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+        for (int lead : {0, DeepLines}) {
+            if (lead && !c.alsoDeep) continue;
+            const std::string good = c.topic.ends_with(".z") ? "00:00:00.5" + goodZ : R"(00:00:00.5{"Z":1})";
+            std::string text;
+            for (int i = 0; i < lead; ++i)
+                text += good + "\n";
+            auto store = std::make_shared<Store>(c.topic);
+            store->Store().SetLimits(c.limits);
+            try {
+                store->Read(text + c.first + "\n" + c.bad + "\n" + c.first);
+                ADD_FAILURE() << c.name << ": no error";
+            } catch (const FeedHandler::FeedStoreError& e) {
+                std::string message = e.what();
+                const std::string where = c.topic + " line " + std::to_string(lead + 2) + ": ";
+                EXPECT_EQ(message.rfind(where, 0), 0u) << c.name << " after " << lead << ": " << message;
+                EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+            }
+            EXPECT_EQ(store->Frames(), lead + 1) << c.name << " after " << lead;
         }
-        EXPECT_EQ(store->Frames(), 1) << c.name;
     }
+}
+
+// A text long enough to be read in chunks on the worker pool stores what reading it one line at a
+// time stores: the same frames in the same order, with the same periodic keyframes.
+TEST(FeedHandlerRead, ChunkedReadStoresWhatALineByLineReadStores) {
+    std::string json;
+    std::string compressed;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string offset = "00:" + std::to_string(10 + i / 600) + ":" +
+                                   std::to_string(10 + i % 600 / 12) + "." + std::to_string(100 + i % 12);
+        const char* end = i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+        if (i % 1000 == 999)
+            json += offset + R"({"_kf":true,"A":)" + std::to_string(i) + "}" + end;
+        else
+            json += offset + R"({"B":)" + std::to_string(i) + R"(,"Name":"n)" + std::to_string(i % 7) +
+                    "\"}" + end;
+        compressed += offset + FeedTest::Compressed(R"({"A":)" + std::to_string(i) + "}") + end;
+    }
+    for (const std::string* text : {&json, &compressed}) {
+        auto chunked = std::make_shared<Store>("TimingData");
+        auto lineByLine = std::make_shared<Store>("TimingData");
+        for (auto* store : {&chunked, &lineByLine})
+            (*store)->SetMaxKeyframeInterval(37);
+        ASSERT_GT(text->size(), 2u * 64 * 1024); // three chunks or more
+        chunked->Read(*text);
+        std::size_t pos = 0;
+        while (pos < text->size()) {
+            std::size_t end = text->find_first_of("\r\n", pos);
+            lineByLine->Read(text->substr(pos, end - pos));
+            pos = text->find_first_not_of("\r\n", end);
+        }
+        ASSERT_EQ(chunked->Frames(), 6000);
+        ASSERT_EQ(chunked->Frames(), lineByLine->Frames());
+        for (int32_t i = 0; i < chunked->Frames(); ++i) {
+            const auto a = chunked->Store().GetEntry(i);
+            const auto b = lineByLine->Store().GetEntry(i);
+            ASSERT_EQ(a.Timestamp, b.Timestamp) << i;
+            ASSERT_EQ(a.KeyframeIndex, b.KeyframeIndex) << i;
+            ASSERT_EQ(a.DataStr, b.DataStr) << i;
+            ASSERT_EQ(chunked->Store().ViewEntry(i).Deflated, lineByLine->Store().ViewEntry(i).Deflated) << i;
+        }
+    }
+}
+
+// Workers leave a frame that inflates past what they take on to the calling thread, which stores
+// it within the store's own limit; the lines after it are stored as well.
+TEST(FeedHandlerRead, ChunkedReadStoresAFrameTooLargeForAWorker) {
+    const std::string small = "00:00:01" + FeedTest::Compressed(R"({"A":1})") + "\n";
+    const std::string large(3 * 1024 * 1024, 'x');
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += small;
+    text += "00:00:02" + FeedTest::Compressed(R"({"Name":")" + large + R"("})") + "\n";
+    for (int i = 0; i < 5000; ++i)
+        text += small;
+    auto store = std::make_shared<Store>("Position.z");
+    store->Read(text);
+    ASSERT_EQ(store->Frames(), 10001);
+    auto window = store->GetTypedWindow();
+    window->Seek(5000);
+    EXPECT_EQ(window->State()->Name.size(), large.size());
+    window->Seek(10000);
+    EXPECT_EQ(window->State()->A, 1);
 }
 
 TEST(FeedHandlerRead, CompressedTextThatIsNotStandardBase64IsKeptAsItCame) {

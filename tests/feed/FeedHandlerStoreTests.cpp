@@ -1,4 +1,5 @@
 #include "FeedHandlerTestSupport.h"
+#include "JsonDiffTestTypes.h"
 #include "feed/handler/FeedHandler.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,33 @@ TEST(FeedHandlerStore, KeyframeIntervalStoresFullStateAfter100Deltas) {
     auto next = EntryAt(*store, 102);
     EXPECT_EQ(next.KeyframeIndex, 101);
     EXPECT_EQ(next.DataStr, R"({"A":102})");
+}
+
+// Padding a list far out leaves gaps in the working state; the keyframes written from it keep them
+// out of their stored text, read back as the full text and apply as it does.
+TEST(FeedHandlerStore, WrittenKeyframesStoreNoGaps) {
+    using Messages = FeedHandler::FeedHandler<JsonDiffTest::Messages>;
+    auto store = std::make_shared<Messages>("TimingData");
+    store->SetMaxKeyframeInterval(1);
+    store->AddFrame(Json(R"({"Names":["a"]})"), T0);
+    store->AddFrame(Json(R"({"Names":{"99999":"z"}})"), T0);
+    for (int i = 2; i < 13; ++i)
+        store->AddFrame(Json(R"({"Counts":{"0":)" + std::to_string(i) + "}}"), T0);
+    std::string full = R"({"Names":["a")";
+    for (int i = 1; i < 99999; ++i)
+        full += ",null";
+    full += R"(,"z"],"Counts":{"0":12}})";
+    const int32_t last = store->Frames() - 1;
+    ASSERT_EQ(store->Store().GetEntry(last).KeyframeIndex, last);
+    EXPECT_EQ(store->Store().GetEntry(last).DataStr, full);
+    EXPECT_TRUE(store->Store().ViewEntry(last).Gapped);
+    EXPECT_LT(store->Store().MemoryUsage(), 64u * 1024);
+    auto window = store->GetTypedWindow();
+    window->Seek(last);
+    ASSERT_EQ(window->State()->Names.size(), 100000u);
+    EXPECT_EQ(window->State()->Names.back(), "z");
+    EXPECT_EQ(window->State()->Names[5], "");
+    EXPECT_EQ(window->State()->Counts[0], 12);
 }
 
 TEST(FeedHandlerStore, KfTrueRestartsWorkingStateFromThatFrameAlone) {

@@ -10,6 +10,8 @@
 #include "pages/SessionPageScenes.h"
 #include "playback/PlaybackModel.h"
 #include "playback/insights/ChampionshipVO.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/viewport/ViewportConfigModel.h"
 
 using namespace frameworktest;
 using namespace Korvane;
@@ -25,6 +27,8 @@ protected:
                 t.MapSingleton<SessionModel>();
                 t.MapSingleton<PlaybackModel>();
                 t.MapSingleton<StreamFeeds::OmbrixModel>();
+                t.MapSingleton<CircuitsDataModel>();
+                t.MapSingleton<ViewportConfigModel>();
             };
         });
         Frames(1);

@@ -1,3 +1,4 @@
+#include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/start/KeyframeLoadedMessage.h"
 #include "framework/ContextTestSupport.h"
 #include "playback/InitPlaybackModelCommand.h"
@@ -164,6 +165,52 @@ TEST_F(PlaybackControllerTest, ClockCommandsResetTheSpanOnTheKeyframeAndWidenItW
     EXPECT_EQ(model->GetLastDeltaTime(), epoch + TimeSpan::FromSeconds(90));
     EXPECT_EQ(CountLogged(engine::LogType::Error, "holds no session information"), 1);
     EXPECT_EQ(model->GetLastUpdated(), PlaybackModel::DEFAULT_LAST_UPDATED);
+}
+
+// A store of the session type whose clock starts at the epoch, with the given topic lines.
+std::shared_ptr<StreamFeeds::OmbrixDataProcessor2>
+Store(const std::string& type, const std::vector<std::pair<std::string, std::string>>& topics) {
+    auto processor = StreamFeeds::OmbrixDataProcessor2::InstanceOf();
+    processor->BuildFeedHandlers(type);
+    processor->GetFeedHandler("ExtrapolatedClock")
+        ->Read(R"(00:00:00.000{"Utc":"2026-05-01T13:00:00Z","Remaining":"01:00:00","Extrapolating":false})");
+    for (const auto& [topic, lines] : topics)
+        processor->GetFeedHandler(topic)->Read(lines);
+    processor->InitEpoch();
+    return processor;
+}
+
+TEST_F(PlaybackControllerTest, ALapOrQualifyingPartJumpSeeksToWhereItBeganAndAnUnknownOneIsIgnored) {
+    using Korvane::Application::Data::Accordion::Messages::UpdateCurrentLapAndSessionPartMessage;
+    struct Case {
+        std::string type;
+        std::vector<std::pair<std::string, std::string>> topics;
+        int number;
+        double expected;
+    };
+    const std::string laps = "00:00:00.000{\"CurrentLap\":1,\"TotalLaps\":3}\n"
+                             "00:01:30.000{\"CurrentLap\":2}\n00:03:00.000{\"CurrentLap\":3}\n";
+    const std::string statuses =
+        "00:00:05.000{\"Status\":\"Inactive\"}\n00:00:10.000{\"Status\":\"Started\"}\n"
+        "00:08:00.000{\"Status\":\"Finished\"}\n00:10:00.000{\"Status\":\"Started\"}\n";
+    const std::string parts = "00:00:10.000{\"SessionPart\":1,\"Lines\":{}}\n"
+                              "00:10:00.000{\"SessionPart\":2}\n";
+    const Case cases[] = {
+        {"Race", {{"LapCount", laps}}, 2, 90},
+        {"Race", {{"LapCount", laps}}, 3, 180},
+        {"Race", {{"LapCount", laps}}, 7, 42},
+        {"Qualifying", {{"SessionStatus", statuses}, {"TimingData", parts}}, 1, 10},
+        {"Qualifying", {{"SessionStatus", statuses}, {"TimingData", parts}}, 2, 600},
+        {"Qualifying", {{"SessionStatus", statuses}, {"TimingData", parts}}, 3, 42},
+    };
+    for (const Case& c : cases) {
+        session->SetSessionType(c.type == "Race" ? StreamFeeds::SessionType::Race
+                                                 : StreamFeeds::SessionType::Qualifying);
+        Controller().Service->DataProcessor = Store(c.type, c.topics);
+        Controller().SetCurrentTime(42);
+        Send(UpdateCurrentLapAndSessionPartMessage::InstanceOf()->SetLapOrSessionNumber(c.number));
+        EXPECT_NEAR(model->GetCurrentTime(), c.expected, 1e-3) << c.type << " " << c.number;
+    }
 }
 
 } // namespace

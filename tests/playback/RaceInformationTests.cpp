@@ -145,6 +145,12 @@ TEST(ContentAddresses, StayUnderTheBaseAndStreamsNeedTls) {
     using Notification::ContentAddress;
     EXPECT_EQ(ContentAddress::Join("https://c.example/static/", "2024/x/", "a.mp3", "t"),
               "https://c.example/static/2024/x/a.mp3");
+    // The session folder as the negotiation stores it: a whole address under the base.
+    EXPECT_EQ(
+        ContentAddress::Join("https://c.example/static/", "https://c.example/static/2024/x/", "a.mp3", "t"),
+        "https://c.example/static/2024/x/a.mp3");
+    EXPECT_FALSE(
+        ContentAddress::Join("https://c.example/static/", "https://c.example/private/", "a.mp3", "t"));
     for (const char* path :
          {"../a.mp3", "a/../../b", "%2e%2e/a", "/etc/passwd", "https://elsewhere/a", "a\\b"})
         EXPECT_FALSE(ContentAddress::Join("https://c.example/static", "2024/", path, "t")) << path;

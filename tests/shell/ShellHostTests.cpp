@@ -89,7 +89,7 @@ TEST_F(ShellHostTest, AnEarlyLaunchIsHeldAndTheLatestOneStarts) {
     ASSERT_NE(Session()->ShellSessionInfo(), nullptr);
     EXPECT_EQ(Session()->ShellSessionInfo()->CdnBaseUrl, "https://cdn.example/static/2026/velmora/race/");
     EXPECT_FALSE(Session()->IsLive());
-    EXPECT_EQ(Logged("InitFeedCommandRequest for a replay session"), 1);
+    EXPECT_EQ(Logged("downloading session info from replay 0 0"), 1);
     EXPECT_EQ(Logged("secret-token"), 0);
 
     // While that session runs another launch is ignored.
@@ -105,7 +105,7 @@ TEST_F(ShellHostTest, ALiveLaunchTakesItsContentAddressFromTheHub) {
     ASSERT_NE(Session()->ShellSessionInfo(), nullptr);
     EXPECT_TRUE(Session()->IsLive());
     EXPECT_EQ(Session()->ShellSessionInfo()->CdnBaseUrl, "https://feed.example/static/");
-    EXPECT_EQ(Logged("InitFeedCommandRequest for a live session"), 1);
+    EXPECT_EQ(Logged("checking streaming status 0 0"), 1);
     EXPECT_EQ(Logged("secret-token"), 0);
     EXPECT_EQ(Logged("secret-qs"), 0);
 }
@@ -124,7 +124,7 @@ TEST_F(ShellHostTest, CloseLeadsThroughOutroAndARelaunchStartsUpAgain) {
     EXPECT_EQ(State(), ApplicationState::Started);
     EXPECT_EQ(Logged("STARTING"), 2);
     EXPECT_EQ(Count("shellBridgeInitialised"), 1);
-    EXPECT_EQ(Logged("InitFeedCommandRequest for a replay session"), 2);
+    EXPECT_EQ(Logged("downloading session info from replay 0 0"), 2);
 }
 
 TEST_F(ShellHostTest, ALaunchRefusedInItsStateDoesNotBlockTheNextOne) {
@@ -139,7 +139,7 @@ TEST_F(ShellHostTest, ALaunchRefusedInItsStateDoesNotBlockTheNextOne) {
     EXPECT_EQ(State(), ApplicationState::Started);
     ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
     Run(0.2);
-    EXPECT_EQ(Logged("InitFeedCommandRequest for a replay session"), 1);
+    EXPECT_EQ(Logged("downloading session info from replay 0 0"), 1);
 }
 
 TEST_F(ShellHostTest, PauseRemembersTheStateBeforeTheFirstPause) {

@@ -111,8 +111,9 @@ void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
     }
 }
 
-// Reads the topic files on a pool of threads, the largest first: topics are independent and each
-// store locks its own appends, so the load takes about as long as its largest topic.
+// Reads the topic files side by side, the largest first: topics are independent and each store
+// locks its own appends. A store spreads the parsing of a large file over the shared worker pool
+// itself; a reading thread that waits for the pool uses no core.
 void ReadTopics(std::vector<TopicFile>& topics, StreamFeeds::OmbrixDataProcessor2& processor) {
     std::vector<std::uintmax_t> sizes(topics.size(), 0);
     for (std::size_t i = 0; i < topics.size(); ++i) {

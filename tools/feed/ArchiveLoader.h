@@ -1,7 +1,7 @@
 // Loads an archived session folder into the data processor the way a replay download does, from
 // disk instead of over HTTP: the session type from "SessionInfo.json" builds the topic stores, the
-// topics' ".jsonStream" texts are read by their stores in parallel (one thread per core), then the
-// epoch is set. Topics are listed in the session type's order.
+// topics' ".jsonStream" texts are read by their stores side by side (each store parsing a large
+// text on the shared worker pool), then the epoch is set. Topics are listed in the session type's order.
 #pragma once
 
 #include "feed/processor/OmbrixDataProcessor2.h"

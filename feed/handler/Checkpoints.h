@@ -1,0 +1,54 @@
+// Typed states kept inside the long keyframe spans of a store, so that a jump applies at most
+// Step deltas after the keyframe instead of a whole span. For span k, states[0] is the state a new
+// window holds after entry k and states[m] the one after entry k + m * Step, each made by applying
+// the entries as a window does. A window uses them only while its own state provably equals that
+// line of states (see FeedHandler<T>::Window), so a seek returns exactly what applying every entry
+// returns.
+//
+// Threads: Find, Build and Add may be called from any thread; the states are never changed after
+// they are stored.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace FeedHandler {
+
+template <class T> class Checkpoints {
+public:
+    static constexpr int32_t Step = 100;
+
+    struct Span {
+        std::vector<std::shared_ptr<const T>> states; // states[m] after entry keyframe + m * Step
+        int32_t scannedTo = 0;                        // entries seen when the span was built
+    };
+
+    std::shared_ptr<const Span> Find(int32_t keyframe) const {
+        std::lock_guard guard(mutex_);
+        auto found = spans_.find(keyframe);
+        return found == spans_.end() ? nullptr : found->second;
+    }
+
+    void Add(int32_t keyframe, std::shared_ptr<const Span> span) {
+        std::lock_guard guard(mutex_);
+        spans_[keyframe] = std::move(span);
+    }
+
+    // Entries' worth of states held, for measurements.
+    std::size_t States() const {
+        std::lock_guard guard(mutex_);
+        std::size_t count = 0;
+        for (const auto& [keyframe, span] : spans_)
+            count += span->states.size();
+        return count;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<int32_t, std::shared_ptr<const Span>> spans_;
+};
+
+} // namespace FeedHandler

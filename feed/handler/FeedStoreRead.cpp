@@ -1,0 +1,297 @@
+// Reading a ".jsonStream" text into a store. A large text is cut into chunks at line ends: the
+// chunks' lines are parsed, checked and decoded on the worker pool, then stored in order on the
+// calling thread, so the stored result (frames, order, keyframes) is the one a line-by-line read
+// gives. A line a worker cannot prepare within its smaller bounds is left to the calling thread,
+// which reads it and what follows in that chunk line by line with the store's own bounds, and so
+// also gives every error its usual text.
+#include "engine/core/Format.h"
+#include "feed/handler/FeedStore.h"
+#include "feed/handler/FrameBounds.h"
+#include "feed/library/OrderedPipeline.h"
+
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parser.hpp>
+#include <boost/json/value.hpp>
+#include <cstring>
+#include <deque>
+
+namespace FeedHandler {
+
+namespace {
+
+using engine::TimeSpan;
+
+// Chunks of about this much text are prepared as one piece of work.
+constexpr std::size_t ChunkSize = 64 * 1024;
+// Text prepared ahead of the line being stored, which bounds the memory of parsed frames waiting.
+constexpr std::size_t PreparedAhead = 1024 * 1024;
+// What a worker takes on: real frames are a few KB; anything larger is read by the calling thread,
+// so that at most one outsized frame is inflated or parsed at a time.
+constexpr std::size_t WorkerMaxLine = 1024 * 1024;
+constexpr std::size_t WorkerMaxInflated = 1024 * 1024;
+
+// True when json is a double-quoted string with nothing to unescape, the form of every compressed
+// frame: such a text is valid JSON as it stands.
+bool IsPlainJsonString(std::string_view json) {
+    if (json.size() < 2 || json.front() != '"' || json.back() != '"') return false;
+    for (std::size_t i = 1; i + 1 < json.size(); ++i) {
+        auto c = static_cast<unsigned char>(json[i]);
+        if (c == '"' || c == '\\' || c < 0x20) return false;
+    }
+    return true;
+}
+
+// A single-quoted text with nothing to unescape, as the double-quoted JSON string it stands for; any
+// other text unchanged (the parser then rejects it).
+std::string DoubleQuoted(std::string_view json) {
+    std::string text(json);
+    if (json.size() < 2 || json.front() != '\'' || json.back() != '\'') return text;
+    std::string_view inner = json.substr(1, json.size() - 2);
+    if (inner.find_first_of("'\"\\") != std::string_view::npos) return text;
+    text.front() = text.back() = '"';
+    return text;
+}
+
+// The next line of text from pos; lines end at "\n", "\r" or "\r\n". False at the end. The search
+// stops after maxLength + 1 bytes: a longer line comes back as those bytes, without reading on.
+bool NextLine(std::string_view text, std::size_t maxLength, std::size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    const char* begin = text.data() + pos;
+    const std::size_t left = text.size() - pos;
+    const std::size_t rest = maxLength < left ? maxLength + 1 : left;
+    auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest));
+    std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : rest;
+    if (auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length))) {
+        length = static_cast<std::size_t>(cr - begin);
+        line = {begin, length};
+        pos += length + 1;
+        if (pos < text.size() && text[pos] == '\n') ++pos;
+        return true;
+    }
+    line = {begin, length};
+    pos += length + (newline ? 1 : 0);
+    return true;
+}
+
+// Cuts text after line feeds into pieces of about ChunkSize, so that no line spans two pieces.
+std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
+    std::vector<std::string_view> chunks;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.size();
+        if (text.size() - start > ChunkSize) {
+            const auto* feed = static_cast<const char*>(
+                std::memchr(text.data() + start + ChunkSize, '\n', text.size() - start - ChunkSize));
+            if (feed) end = static_cast<std::size_t>(feed - text.data()) + 1;
+        }
+        chunks.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return chunks;
+}
+
+char OpeningFor(char last) {
+    switch (last) {
+    case '}':
+        return '{';
+    case ']':
+        return '[';
+    case '"':
+        return '"';
+    case '\'':
+        return '\'';
+    default:
+        throw FeedStoreError("Dunno");
+    }
+}
+
+} // namespace
+
+class FeedStore::Batch {
+public:
+    // scratchSize bytes are kept for the parsed frames and reused after each Store.
+    Batch(const FeedLimits& bounds, std::size_t scratchSize)
+        : bounds_(bounds)
+        , scratchSize_(scratchSize)
+        , scratch_(scratchSize ? std::make_unique_for_overwrite<unsigned char[]>(scratchSize) : nullptr) {
+        boost::json::parse_options options;
+        options.max_depth = bounds.MaxDepth;
+        parser_.emplace(boost::json::storage_ptr(), options);
+        Clear();
+    }
+
+    // Prepares one line (lineNumber as it will be reported); throws FeedStoreError for a bad line,
+    // leaving the frames prepared before it.
+    void Prepare(std::string_view line, int64_t lineNumber) {
+        if (line.size() > bounds_.MaxLineLength)
+            throw FeedStoreError(
+                engine::Format("line longer than the limit of {0} bytes", bounds_.MaxLineLength));
+        if (line.empty()) throw FeedStoreError("Empty line");
+        const char opening = OpeningFor(line.back());
+        const std::size_t start = line.find(opening);
+        if (start == std::string_view::npos)
+            throw FeedStoreError(engine::Format("No '{0}' opens the JSON", opening));
+        const int64_t ticks = TimeSpan::Parse(line.substr(0, start)).Ticks();
+        std::string_view json = line.substr(start);
+        std::string requoted;
+        if (opening == '\'') json = requoted = DoubleQuoted(json);
+        thread_local std::string bytes;
+        if (IsPlainJsonString(json)) {
+            static const boost::json::value plainString(boost::json::string_kind);
+            AddOwned(ticks, lineNumber, PrepareCompressed(json, bytes, bounds_), &plainString);
+            return;
+        }
+        const boost::json::value& token = Parse(json);
+        CheckFrameBounds(token, bounds_);
+        if (token.is_primitive()) {
+            // A value that needed unescaping is stored as written compactly, as AddFrame would.
+            std::string text;
+            AddOwned(ticks, lineNumber, PrepareToken(token, text, bytes, bounds_), &token);
+            return;
+        }
+        frames_.push_back({ticks, lineNumber, json, 0, 0, false, false, &token});
+    }
+
+    // Stores the prepared frames in order, numbering lines from lineBase, and empties the batch. A
+    // frame the store refuses throws "<topic> line <n>: ..." with the frames before it stored.
+    void Store(FeedStore& store, int64_t lineBase) {
+        std::size_t stored = 0;
+        try {
+            std::lock_guard guard(store.lock_);
+            for (; stored < frames_.size(); ++stored) {
+                const Frame& frame = frames_[stored];
+                const std::string_view data =
+                    frame.owned ? std::string_view(owned_).substr(frame.offset, frame.length) : frame.input;
+                store.StoreFrame(TimeSpan(frame.ticks), {data, frame.deflated}, *frame.token);
+            }
+        } catch (const std::exception& e) {
+            const int64_t line = lineBase + frames_[stored].line;
+            Clear();
+            throw FeedStoreError(engine::Format("{0} line {1}: {2}", store.feedName_, line, e.what()));
+        }
+        Clear();
+    }
+
+private:
+    struct Frame {
+        int64_t ticks;
+        int64_t line;
+        std::string_view input; // the frame's text in the input, unless owned
+        std::size_t offset;     // of owned data in owned_ (which may still grow, so no view)
+        std::size_t length;
+        bool owned;
+        bool deflated;
+        const boost::json::value* token;
+    };
+
+    void AddOwned(int64_t ticks, int64_t line, FrameData frame, const boost::json::value* token) {
+        frames_.push_back({ticks, line, {}, owned_.size(), frame.data.size(), true, frame.deflated, token});
+        owned_.append(frame.data);
+    }
+
+    const boost::json::value& Parse(std::string_view json) {
+        parser_->reset(boost::json::storage_ptr(&*resource_));
+        boost::system::error_code ec;
+        parser_->write(json.data(), json.size(), ec);
+        if (ec) throw FeedStoreError(engine::Format("Invalid JSON: {0}", ec.message()));
+        return tokens_.emplace_back(parser_->release());
+    }
+
+    void Clear() {
+        frames_.clear();
+        owned_.clear();
+        tokens_.clear();
+        if (scratch_)
+            resource_.emplace(scratch_.get(), scratchSize_);
+        else
+            resource_.emplace();
+    }
+
+    const FeedLimits bounds_;
+    const std::size_t scratchSize_;
+    std::unique_ptr<unsigned char[]> scratch_;
+    std::optional<boost::json::monotonic_resource> resource_;
+    std::optional<boost::json::parser> parser_;
+    std::deque<boost::json::value> tokens_; // before the resource goes
+    std::vector<Frame> frames_;
+    std::string owned_;
+};
+
+void FeedStore::Read(std::string_view text) {
+    const FeedLimits bounds = Limits();
+    const std::vector<std::string_view> chunks = SplitAtLineFeeds(text);
+    StreamLibrary::WorkerPool& pool = StreamLibrary::WorkerPool::Shared();
+    if (chunks.size() < 2 || pool.Threads() == 0) {
+        ReadLines(text, 1, bounds);
+        return;
+    }
+    FeedLimits workerBounds = bounds;
+    workerBounds.MaxInflatedSize = std::min(bounds.MaxInflatedSize, WorkerMaxInflated);
+    workerBounds.MaxLineLength = std::min(bounds.MaxLineLength, WorkerMaxLine);
+
+    struct Prepared {
+        std::optional<Batch> batch;
+        int64_t lines = 0;                         // lines prepared
+        std::size_t rest = std::string_view::npos; // where the calling thread takes over, if it must
+    };
+    std::vector<Prepared> prepared(chunks.size());
+    std::vector<std::size_t> weights;
+    weights.reserve(chunks.size());
+    for (std::string_view chunk : chunks)
+        weights.push_back(chunk.size());
+
+    auto prepare = [&](std::size_t i) {
+        Prepared& piece = prepared[i];
+        std::size_t pos = 0;
+        try {
+            piece.batch.emplace(workerBounds, 0);
+            std::string_view line;
+            for (std::size_t start = pos; NextLine(chunks[i], workerBounds.MaxLineLength, pos, line);
+                 start = pos) {
+                try {
+                    piece.batch->Prepare(line, piece.lines + 1);
+                } catch (const std::exception&) {
+                    piece.rest = start;
+                    return;
+                }
+                ++piece.lines;
+            }
+        } catch (...) {
+            piece.batch.reset();
+            piece.lines = 0;
+            piece.rest = 0;
+        }
+    };
+    int64_t nextLine = 1;
+    auto store = [&](std::size_t i) {
+        Prepared& piece = prepared[i];
+        if (piece.batch) piece.batch->Store(*this, nextLine - 1);
+        nextLine += piece.lines;
+        if (piece.rest != std::string_view::npos)
+            nextLine += ReadLines(chunks[i].substr(piece.rest), nextLine, bounds);
+        piece.batch.reset(); // its parsed frames go as soon as they are stored
+        return true;
+    };
+    StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);
+}
+
+int64_t FeedStore::ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds) {
+    constexpr std::size_t ScratchSize = 64 * 1024;
+    Batch batch(bounds, ScratchSize);
+    std::size_t pos = 0;
+    std::string_view line;
+    int64_t lines = 0;
+    while (NextLine(text, bounds.MaxLineLength, pos, line)) {
+        const int64_t lineNumber = firstLine + lines;
+        ++lines;
+        try {
+            batch.Prepare(line, 0);
+        } catch (const std::exception& e) {
+            throw FeedStoreError(engine::Format("{0} line {1}: {2}", feedName_, lineNumber, e.what()));
+        }
+        batch.Store(*this, lineNumber);
+    }
+    return lines;
+}
+
+} // namespace FeedHandler

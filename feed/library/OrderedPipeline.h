@@ -1,0 +1,23 @@
+// Items prepared on a worker pool and finished one by one, in order, on the calling thread: the
+// shape of a load whose parsing is independent per item but whose storing is not.
+#pragma once
+
+#include "feed/library/WorkerPool.h"
+
+#include <cstddef>
+#include <functional>
+#include <span>
+
+namespace StreamLibrary {
+
+// Runs prepare(i) for every item (on the pool's threads, and on the calling thread when item i is
+// next and nobody took it yet) and finish(i) on the calling thread in index order, each after its
+// prepare. Items are taken in order while the weights of the prepared but unfinished ones stay
+// within budget (the next item to finish is always taken), which bounds the memory prepared ahead.
+// finish answering false stops the run: items not yet taken are never prepared. prepare must not
+// throw; an exception from finish ends the run after the items in progress are prepared.
+void RunInOrder(WorkerPool& pool, std::span<const std::size_t> weights, std::size_t budget,
+                const std::function<void(std::size_t)>& prepare,
+                const std::function<bool(std::size_t)>& finish);
+
+} // namespace StreamLibrary

@@ -1,0 +1,137 @@
+#include "FeedHandlerTestSupport.h"
+#include "feed/handler/FeedHandler.h"
+#include "feed/library/StateCopy.h"
+#include "feed/topics/DriverRacePage.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using StreamLibrary::Dictionary;
+using StreamLibrary::detail::CopyValue;
+using StreamLibrary::detail::SameValue;
+
+class ExtraValue {
+public:
+    std::optional<int32_t> V;
+    BOOST_DESCRIBE_CLASS(ExtraValue, (), (V), (), ())
+};
+
+// A row whose class sets up a member that keyframes often leave out, so a keyframe gives a row
+// that existed before another state than a new one.
+class Row {
+public:
+    std::string Value;
+    std::shared_ptr<ExtraValue> Extra = std::make_shared<ExtraValue>();
+    std::vector<std::string> Marks;
+    BOOST_DESCRIBE_CLASS(Row, (), (Value, Extra, Marks), (), ())
+};
+
+class Rows {
+public:
+    Dictionary<std::shared_ptr<Row>> Lines;
+    std::optional<double> Ratio;
+    BOOST_DESCRIBE_CLASS(Rows, (), (Lines, Ratio), (), ())
+};
+
+using Store = FeedHandler::FeedHandler<Rows>;
+
+// Deltas that add and delete rows, pad lists and leave members out, as a long race does.
+std::vector<std::string> Frames(int count) {
+    std::mt19937 random(7);
+    std::vector<std::string> frames{R"({"Lines":{"1":{"Value":"a","Extra":{"V":1}}},"Ratio":0.5})"};
+    for (int i = 1; i < count; ++i) {
+        const std::string key = std::to_string(random() % 6 + 1);
+        switch (random() % 6) {
+        case 0:
+            frames.push_back(R"({"Lines":{")" + key + R"(":{"Value":"v)" + std::to_string(i) + R"("}}})");
+            break;
+        case 1:
+            frames.push_back(R"({"Lines":{")" + key + R"(":{"Extra":{"V":)" + std::to_string(i) + "}}}}");
+            break;
+        case 2:
+            frames.push_back(R"({"Lines":{")" + key + R"(":{"Marks":{")" + std::to_string(random() % 5) +
+                             R"(":"m)" + std::to_string(i) + R"("}}}})");
+            break;
+        case 3:
+            frames.push_back(R"({"Lines":{"_deleted":[")" + key + R"("]}})");
+            break;
+        case 4:
+            frames.push_back(R"({"Ratio":)" + std::to_string(i % 7 == 0 ? -0.0 : i * 0.25) + "}");
+            break;
+        default:
+            frames.push_back(R"({"Lines":{")" + key + R"(":{"Value":"w"}}})");
+        }
+    }
+    return frames;
+}
+
+// Jumps take the states kept inside long keyframe spans; whatever the window's history, every
+// seek leaves exactly the state that applying every entry leaves.
+TEST(CheckpointSeek, JumpsGiveWhatApplyingEveryEntryGives) {
+    const std::vector<std::string> frames = Frames(2600);
+    for (bool read : {true, false}) {
+        auto store = std::make_shared<Store>("TimingData");
+        store->SetMaxKeyframeInterval(500);
+        if (read) {
+            std::string text;
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                text += "00:00:" + std::to_string(10 + i / 100) + "." + std::to_string(100 + i % 100) +
+                        frames[i] + "\n";
+            store->Read(text);
+        } else {
+            for (const std::string& frame : frames)
+                store->AddFrame(FeedTest::Json(frame), FeedTest::Utc("2023-07-09T14:00:00Z"));
+        }
+        ASSERT_EQ(store->Frames(), 2600);
+        auto jumping = store->GetTypedWindow();
+        Store::Window reference(store, false);
+        std::mt19937 random(11);
+        for (int seek = 0; seek < 400; ++seek) {
+            // Mostly jumps, some ticks forward, and the first seek of a new window.
+            const int32_t target =
+                seek % 4 == 3 ? jumping->Index() + 1 : static_cast<int32_t>(random() % 2600);
+            ASSERT_EQ(jumping->Seek(target), reference.Seek(target)) << target;
+            ASSERT_EQ(jumping->Index(), reference.Index());
+            ASSERT_TRUE(SameValue(*jumping->State(), *reference.State()))
+                << "seek " << seek << " to " << target;
+            if (seek % 50 == 0) {
+                auto fresh = store->GetTypedWindow();
+                fresh->Seek(target);
+                Store::Window freshReference(store, false);
+                freshReference.Seek(target);
+                ASSERT_TRUE(SameValue(*fresh->State(), *freshReference.State())) << target;
+            }
+        }
+        EXPECT_GT(store->CheckpointStates(), 20u);
+    }
+}
+
+// A copy equals its source, keeps the class of every shared value (a page's lines are its own line
+// class behind the base) and tells apart what a patch would: a sign of zero, a missing object.
+TEST(CheckpointSeek, CopiesKeepClassesAndEqualityIsExact) {
+    StreamFeeds::DriverRacePage page;
+    StreamLibrary::JsonDiff::ApplyDiff(
+        R"({"Lines":{"44":{"GapToLeader":"+1.2","Sectors":{"1":{"Value":"31.2"}}}}})", page, false);
+    StreamFeeds::DriverRacePage copy;
+    CopyValue(copy, page);
+    ASSERT_TRUE(SameValue(copy, page));
+    const auto* line = copy.Lines.FindDerived("44");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(typeid(*copy.Lines.Find("44")->get()), typeid(StreamFeeds::DriverRaceLine));
+    EXPECT_EQ(line->GapToLeader, "+1.2");
+    EXPECT_NE(copy.Lines.Find("44")->get(), page.Lines.Find("44")->get());
+    copy.Lines.FindDerived("44")->IntervalToPositionAhead.reset();
+    EXPECT_FALSE(SameValue(copy, page));
+
+    Rows a;
+    a.Ratio = 0.0;
+    Rows b;
+    b.Ratio = -0.0;
+    EXPECT_FALSE(SameValue(a, b));
+    b.Ratio = 0.0;
+    EXPECT_TRUE(SameValue(a, b));
+}
+
+} // namespace

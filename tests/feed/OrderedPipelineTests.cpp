@@ -1,0 +1,72 @@
+#include "feed/library/OrderedPipeline.h"
+
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using StreamLibrary::RunInOrder;
+using StreamLibrary::WorkerPool;
+
+// Items finish in order, each after it was prepared, and the weight prepared ahead of the item
+// being finished never passes the budget (beyond that one item).
+TEST(OrderedPipeline, FinishesInOrderWithinTheBudget) {
+    WorkerPool pool(3);
+    const std::vector<std::size_t> weights = {5, 1, 7, 2, 2, 9, 1, 1, 3, 4, 6, 2};
+    constexpr std::size_t Budget = 10;
+    std::vector<std::atomic<bool>> prepared(weights.size());
+    std::atomic<std::size_t> inFlight = 0;
+    std::atomic<std::size_t> mostInFlight = 0;
+    std::vector<std::size_t> finished;
+    RunInOrder(
+        pool, weights, Budget,
+        [&](std::size_t i) {
+            const std::size_t now = inFlight += weights[i];
+            std::size_t most = mostInFlight;
+            while (now > most && !mostInFlight.compare_exchange_weak(most, now)) {
+            }
+            prepared[i] = true;
+        },
+        [&](std::size_t i) {
+            EXPECT_TRUE(prepared[i]) << i;
+            finished.push_back(i);
+            inFlight -= weights[i];
+            return true;
+        });
+    std::vector<std::size_t> expected(weights.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = i;
+    EXPECT_EQ(finished, expected);
+    EXPECT_LE(mostInFlight, Budget + *std::max_element(weights.begin(), weights.end()));
+}
+
+// A finish that answers false stops the run: later items that nobody took are never prepared.
+// Without threads the calling thread prepares every item itself.
+TEST(OrderedPipeline, StopsWhenAFinishSaysSoAndRunsWithoutThreads) {
+    for (std::size_t threads : {0u, 2u}) {
+        WorkerPool pool(threads);
+        const std::vector<std::size_t> weights(100, 1);
+        std::mutex mutex;
+        std::vector<std::size_t> preparedItems;
+        std::size_t finishedCount = 0;
+        RunInOrder(
+            pool, weights, 4,
+            [&](std::size_t i) {
+                std::lock_guard guard(mutex);
+                preparedItems.push_back(i);
+            },
+            [&](std::size_t i) {
+                ++finishedCount;
+                return i < 9;
+            });
+        EXPECT_EQ(finishedCount, 10u) << threads;
+        std::lock_guard guard(mutex);
+        // At most the budget's worth was taken past the last finished item.
+        EXPECT_LE(*std::max_element(preparedItems.begin(), preparedItems.end()), 9u + 4u) << threads;
+    }
+}
+
+} // namespace
