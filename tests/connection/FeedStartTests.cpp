@@ -178,6 +178,8 @@ TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
          "TimingData.jsonStream could not be downloaded"},
         {"corrupt frame", true, [](auto& o) { o.faults.malformedFrame = true; }, Ending::Skipped,
          "a malformed frame from the hub was skipped"},
+        {"unknown streaming status", true, [](auto& o) { o.streamingStatus = "Unknown"; }, Ending::ErrorScene,
+         "Unable to load StreamingStatus"},
         {"401 at start", true, [](auto& o) { o.faults.unauthorizedStart = true; }, Ending::ErrorScene,
          "Unable to load SessionInfo from SignalR"},
         {"never answers", true,
