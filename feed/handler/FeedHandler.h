@@ -73,10 +73,19 @@ private:
         const auto covered = [&] {
             return keyframe + static_cast<int32_t>(span->states.size()) * Checkpoints<T>::Step > target;
         };
-        if (span && (covered() || span->scannedTo >= store.Frames())) return span;
-        span = BuildSpan(keyframe);
-        checkpoints.Add(keyframe, span);
-        return span;
+        // A live span that grows is made again once it has grown by a step.
+        if (span && (covered() || span->scannedTo + Checkpoints<T>::Step > store.Frames())) return span;
+        auto built = BuildSpan(keyframe);
+        if (span && built->states.size() <= span->states.size()) {
+            // Nothing gained (the budget is spent, or an entry fails): keep what was kept, and
+            // count the entries as seen so that the next jump does not try again.
+            checkpoints.Release(built->reserved);
+            auto kept = std::make_shared<typename Checkpoints<T>::Span>(*span);
+            kept->scannedTo = built->scannedTo;
+            built = std::move(kept);
+        }
+        checkpoints.Add(keyframe, built);
+        return built;
     }
     bool UsesCheckpoints() const { return store.MaxKeyframeInterval() > Checkpoints<T>::Step; }
 
@@ -85,15 +94,23 @@ private:
     // there from elsewhere: a keyframe clears what it does not name in objects that exist, where a
     // new window's objects keep what their classes set up.
     std::shared_ptr<const typename Checkpoints<T>::Span> BuildSpan(int32_t keyframe) {
-        auto span = std::make_shared<typename Checkpoints<T>::Span>();
+        using Kept = Checkpoints<T>;
+        auto span = std::make_shared<typename Kept::Span>();
         span->scannedTo = store.Frames();
+        int32_t end = keyframe + 1; // past the span's last entry
+        while (end < span->scannedTo && store.ViewEntry(end).KeyframeIndex == keyframe)
+            ++end;
+        const auto states = static_cast<std::size_t>((end - 1 - keyframe) / Kept::Step) + 1;
+        // A span no longer than a step gains nothing from kept states.
+        if (states < 2) return span;
+        const std::size_t estimate = states * Kept::BytesPerTextByte * store.TextLength(keyframe);
+        if (!checkpoints.Reserve(estimate)) return span;
+        span->reserved = estimate;
         Window window(this->shared_from_this(), false);
         try {
             window.Seek(keyframe);
             window.Seek(keyframe + 1);
-            for (int32_t entry = keyframe;
-                 entry < span->scannedTo && store.ViewEntry(entry).KeyframeIndex == keyframe;
-                 entry += Checkpoints<T>::Step) {
+            for (int32_t entry = keyframe; entry < end; entry += Kept::Step) {
                 window.Seek(entry);
                 auto copy = std::make_shared<T>();
                 StreamLibrary::detail::CopyValue(*copy, *window.State());
