@@ -1,7 +1,7 @@
-// Typed states kept inside the long keyframe spans of a store, so that a jump applies at most
-// Step deltas after the keyframe instead of a whole span. For span k, states[0] is the state a new
-// window holds after entry k and states[m] the one after entry k + m * Step, each made by applying
-// the entries as a window does. A window uses them only while its own state provably equals that
+// Typed states kept inside the keyframe spans of a store, so that a jump applies at most a step of
+// deltas after the keyframe instead of a whole span. For span k, states[0] is the state a window
+// holds after entry k and states[m] the one after entry k + m * step, each made by applying the
+// entries as a window does. A window uses them only while its own state provably equals that
 // line of states (see FeedHandler<T>::Window), so a seek returns exactly what applying every entry
 // returns.
 //
@@ -19,14 +19,19 @@ namespace FeedHandler {
 
 template <class T> class Checkpoints {
 public:
-    static constexpr int32_t Step = 100;
+    // A span keeps a state every fifth of the keyframe interval (100 entries for an interval of
+    // 500, 20 for 100); shorter intervals keep none.
+    static constexpr int32_t StatesPerInterval = 5;
+    static constexpr int32_t MinStep = 20;
+    static constexpr int32_t StepFor(int32_t interval) { return interval / StatesPerInterval; }
     // What the kept states of one store may take, estimated from their keyframes' texts (a typed
     // state takes about three times its compact text); spans past it are applied entry by entry.
     static constexpr std::size_t Budget = 64 * 1024 * 1024;
     static constexpr std::size_t BytesPerTextByte = 4;
 
     struct Span {
-        std::vector<std::shared_ptr<const T>> states; // states[m] after entry keyframe + m * Step
+        int32_t step = 0;
+        std::vector<std::shared_ptr<const T>> states; // states[m] after entry keyframe + m * step
         int32_t scannedTo = 0;                        // entries seen when the span was built
         std::size_t reserved = 0;                     // of the budget
     };
