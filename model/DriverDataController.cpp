@@ -1,6 +1,7 @@
 #include "model/DriverDataController.h"
 
 #include "engine/core/Log.h"
+#include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
 #include "model/commands/DriverDataCommandRequest.h"
 #include "model/commands/TabularDriverDataCommand.h"
 #include "shell/analytics/AnalyticsRecords.h"
@@ -141,8 +142,8 @@ void DriverDataController::LogDriverSelection(const std::string& name) {
 }
 
 void DriverDataController::RedispatchData() {
-    if (OmbrixModel && OmbrixModel->Current() && DriverDataModel)
-        UpdateDriverDataModel(OmbrixModel->Current(), DriverDataModel->DriverData2());
+    // The feed model sends its current snapshot again, forced, to every snapshot handler.
+    if (OmbrixModel) Dispatcher(StreamFeeds::OmbrixRedispatchCurrentMessage::InstanceOf());
 }
 
 } // namespace Korvane::Timing

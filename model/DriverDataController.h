@@ -27,7 +27,7 @@ public:
 
     void UpdateDriverDataModel(const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot,
                                const RowListPtr& rows);
-    // Builds the rows of the current snapshot again (after a selection change).
+    // Asks for the current snapshot again, so the rows are rebuilt (after a selection change).
     void RedispatchData();
 
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;

@@ -9,6 +9,7 @@
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
 #include "pages/SessionPageViewModel.h"
+#include "pages/settings/SettingsViewModel.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/insights/ChampionStandingsConstructorDataCommand.h"
@@ -17,6 +18,11 @@
 #include "playback/rcm/UpdateRCMDataCommand.h"
 #include "playback/teamradio/TeamRadioDataVO.h"
 #include "playback/weather/WeatherDataVO.h"
+#include "shell/resources/RemoteTextureController.h"
+#include "shell/resources/circuits/CircuitsController.h"
+#include "shell/resources/circuits/LoadCircuitAssetCommand.h"
+#include "shell/viewport/ProcessViewportChangeCommand.h"
+#include "shell/viewport/ViewportController.h"
 
 namespace Korvane {
 
@@ -28,12 +34,18 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<SessionPageViewModel>();
     MapSingleton<DriverDataModel>();
     MapSingleton<DriverDataController>();
+    MapSingleton<RemoteTextureController>();
     MapSingleton<MapModel>();
+    MapSingleton<SettingsViewModel>();
     MapSingleton<RaceStateModel>();
     MapSingleton<RaceStateController>();
     MapSingleton<Commentary::CommentaryViewModel>();
     MapSingleton<Commentary::CommentaryDataController>();
+    MapSingleton<MapViewModel>();
+    MapSingleton<CircuitsController>();
     MapSingleton<Accordion::ToasterNotificationViewModel>();
+    MapSingleton<ViewportModel>();
+    MapSingleton<ViewportController>();
     return *this;
 }
 
@@ -49,6 +61,8 @@ Context& SessionPageContext::MapCommands() {
     MapCommand<DriverBattleCommandRequest, DriverBattleCommand>();
     MapCommand<DriverBattleCommandRequest, DataCompareCommand>();
     MapCommand<TabularDriverDataCommandRequest, DataAvailableCommand>();
+    MapCommand<LoadCircuitAssetCommandRequest, LoadCircuitAssetCommand>();
+    MapCommand<ProcessViewportChangeCommandRequest, ProcessViewportChangeCommand>();
     return *this;
 }
 

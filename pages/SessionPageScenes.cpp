@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "pages/LeaderboardColumns.h"
 
 namespace Korvane {
 
@@ -11,7 +12,9 @@ engine::Ref<SessionPageContext> pageContext;
 
 template <class C> void RegisterPage(const char* name) {
     engine::SceneManager::RegisterScene(name, [name](engine::Scene&) {
-        pageContext = engine::Ref<SessionPageContext>(&engine::GameObject::Create(name).AddComponent<C>());
+        auto& root = engine::GameObject::Create(name);
+        pageContext = engine::Ref<SessionPageContext>(&root.AddComponent<C>());
+        root.AddComponent<LeaderboardColumns>();
     });
 }
 

@@ -41,6 +41,7 @@
 #include "shell/resources/circuits/CircuitsDataModel.h"
 #include "shell/resources/teams/TeamAssetController.h"
 #include "shell/resources/teams/TeamAssetService.h"
+#include "shell/resources/teams/TeamDataModel.h"
 #include "shell/resources/tyres/LoadTyresConfigDataCommand.h"
 #include "shell/resources/tyres/TyresController.h"
 #include "shell/screen/ScreenController.h"
@@ -50,6 +51,7 @@
 #include "shell/state/ApplicationStateMessages.h"
 #include "shell/state/LaunchSessionCommand.h"
 #include "shell/state/ShutDownCommand.h"
+#include "shell/stats/StatsController.h"
 #include "shell/viewport/PopulateViewportConfigModelCommand.h"
 #include "ui/localisation/LocalisationCommands.h"
 #include "ui/localisation/LocalisationController.h"
@@ -96,9 +98,12 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ViewportConfigModel>();
     MapSingleton<TeamAssetDataModel>();
     MapSingleton<TeamAssetController>();
+    MapSingleton<TeamDataModel>();
     MapSingleton<CircuitsDataModel>();
     MapSingleton<TyresConfigModel>();
     MapSingleton<TyresController>();
+    MapSingleton<StatsModel>();
+    MapSingleton<StatsController>();
     return *this;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/resources/circuits/CircuitAssets.h"
 #include "shell/resources/teams/TeamAssets.h"
 #include "shell/resources/tyres/TyreAssets.h"
+#include "shell/stats/StatsView.h"
 #include "ui/localisation/LocalisationAssets.h"
 
 namespace Korvane {
@@ -63,6 +64,8 @@ void ShellScenes::Register() {
         root.DontDestroyOnLoad();
         rootContext = engine::Ref<ApplicationContext>(&root.AddComponent<ApplicationContext>());
         rootBridge = engine::Ref<ShellBridge>(&root.AddComponent<ShellBridge>());
+        // Statistics for the module's whole life, whatever page shows.
+        engine::GameObject::Create("Stats", &root).AddComponent<StatsView>();
     });
     for (const char* name :
          {"Loading", "Error", "Outro", "PracticeSessionPage", "QualifyingSessionPage", "RaceSessionPage"}) {

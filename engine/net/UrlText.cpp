@@ -74,4 +74,18 @@ std::string RedactUrl(std::string_view url) {
     return out;
 }
 
+bool StartsWithScheme(std::string_view url, std::string_view prefix) {
+    if (url.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    }
+    return true;
+}
+
+bool IsHttpUrl(std::string_view url) {
+    return StartsWithScheme(url, "http://") || StartsWithScheme(url, "https://");
+}
+
 } // namespace engine::net

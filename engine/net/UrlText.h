@@ -1,6 +1,6 @@
 #pragma once
-// URL text helpers: percent-encoding of query parts, and the redacted form for log lines (every query
-// value hidden, so tokens and session parameters never reach a log).
+// URL text helpers: percent-encoding of query parts, the redacted form for log lines (every query
+// value hidden, so tokens and session parameters never reach a log), and scheme tests.
 
 #include <string>
 #include <string_view>
@@ -13,5 +13,9 @@ std::string PercentEncode(std::string_view text);
 std::string PercentDecode(std::string_view text);
 // The URL with each query value replaced by "***".
 std::string RedactUrl(std::string_view url);
+// Whether the URL starts with `prefix` ("https://", "mailto:"), ignoring case.
+bool StartsWithScheme(std::string_view url, std::string_view prefix);
+// An http:// or https:// address.
+bool IsHttpUrl(std::string_view url);
 
 } // namespace engine::net

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "feed/negotiation/TopicReaders.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/streaming/OmbrixService.h"
 #include "feed/topics/ArchiveStatus.h"
@@ -80,7 +81,6 @@ private:
     // SessionDownload.cpp
     engine::Routine DownloadSession(std::string folder, bool keyframeFiles);
     engine::Routine SumFileSizes(const std::vector<std::string>& addresses, std::int32_t& total);
-    void StoreTopicFile(const std::string& feedName, std::string_view text, bool keyframeFiles);
 
     std::shared_ptr<Korvane::ShellSessionInfoDTO> config;
     std::optional<StreamingStatus> streamingStatus;
@@ -93,6 +93,8 @@ private:
     bool listeningToHub_ = false;
     bool listeningToStore_ = false;
     std::optional<std::string> attemptError_;
+    // Last: its threads are joined before anything they might log about goes.
+    std::unique_ptr<Negotiation::TopicReaders> readers_ = std::make_unique<Negotiation::TopicReaders>();
 };
 
 } // namespace StreamFeeds

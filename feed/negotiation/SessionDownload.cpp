@@ -2,12 +2,12 @@
 // whose size or file cannot be fetched, or whose text does not read, is logged and skipped.
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "feed/handler/FeedHandlerFactory.h"
 #include "feed/negotiation/ContentUrls.h"
 #include "feed/negotiation/NegotiateConnectionCommand.h"
 #include "feed/negotiation/StatusFiles.h"
+#include "feed/negotiation/TopicReaders.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,6 +51,18 @@ std::optional<std::int32_t> ContentLength(const engine::net::HttpRequest& reques
     return size;
 }
 
+// Requests still running when the download stops (a cancel) are aborted and stop reporting.
+struct AbortUnfinished {
+    std::vector<std::shared_ptr<engine::net::HttpRequest>>& requests;
+    ~AbortUnfinished() {
+        for (auto& request : requests) {
+            if (!request) continue;
+            request->onProgress = nullptr;
+            if (!request->isDone()) request->Abort();
+        }
+    }
+};
+
 float Fraction(std::int64_t done, std::int32_t total) {
     return total > 0 ? static_cast<float>(static_cast<double>(done) / total) : 0.0f;
 }
@@ -72,31 +84,44 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         co_await SumFileSizes(addresses, total);
         if (ended_) co_return;
         SendProgressMessage("", 0, total);
+        // Every file is asked for at once and taken in the topics' order; each is read into its store
+        // on a worker while the next ones arrive.
+        std::vector<std::shared_ptr<engine::net::HttpRequest>> requests(mappings.size());
+        const AbortUnfinished abortUnfinished{requests};
         std::int64_t downloaded = 0;
         for (std::size_t i = 0; i < mappings.size(); ++i) {
-            SendProgressMessage("Download session: " + StateClassName(mappings[i].Type),
-                                Fraction(downloaded, total), total);
-            if (addresses[i].empty()) {
-                engine::Log::Error("Unable to load data for {0}", StateClassName(mappings[i].Type));
-                continue;
-            }
+            if (addresses[i].empty()) continue;
             engine::Log::Info(addresses[i]);
-            auto request = engine::net::HttpRequest::Get(addresses[i]);
-            request->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
-            request->onProgress = [this, downloaded, total](std::int64_t received, std::int64_t) {
+            requests[i] = engine::net::HttpRequest::Get(addresses[i]);
+            requests[i]->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
+            requests[i]->onProgress = [this, &downloaded, total](std::int64_t received, std::int64_t) {
                 SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total), total,
                                     false);
             };
-            co_await engine::net::HttpClient::Instance().Send(request);
-            if (ended_) co_return;
-            if (!request->Succeeded()) {
-                engine::Log::Warning("{0} could not be downloaded ({1}); the topic is skipped", addresses[i],
-                                     RequestError(*request));
+            engine::net::HttpClient::Instance().Send(requests[i]);
+        }
+        for (std::size_t i = 0; i < mappings.size(); ++i) {
+            SendProgressMessage("Download session: " + StateClassName(mappings[i].Type),
+                                Fraction(downloaded, total), total);
+            if (!requests[i]) {
+                engine::Log::Error("Unable to load data for {0}", StateClassName(mappings[i].Type));
                 continue;
             }
-            downloaded += static_cast<std::int64_t>(request->ResponseBody().size());
-            StoreTopicFile(FeedName(mappings[i].Type, type), request->TakeBody(), keyframeFiles);
+            co_await requests[i];
+            if (ended_) co_return;
+            requests[i]->onProgress = nullptr;
+            if (!requests[i]->Succeeded()) {
+                engine::Log::Warning("{0} could not be downloaded ({1}); the topic is skipped", addresses[i],
+                                     RequestError(*requests[i]));
+                continue;
+            }
+            downloaded += static_cast<std::int64_t>(requests[i]->ResponseBody().size());
+            const std::string name = FeedName(mappings[i].Type, type);
+            readers_->Start(DataProcessor->GetFeedHandler(name), requests[i]->TakeBody(), keyframeFiles);
+            requests[i].reset();
         }
+        co_await engine::WaitUntil([this] { return ended_ || readers_->Done(); });
+        if (ended_) co_return;
     }
     SendProgressMessage("Download session: Complete.", 1, total);
     DataProcessor->InitEpoch();
@@ -107,12 +132,18 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
 engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::string>& addresses,
                                                          std::int32_t& total) {
     SendProgressMessage("Getting file sizes", 0, 0);
-    std::int64_t sum = 0;
+    // Every size is asked for at once and taken in the topics' order.
+    std::vector<std::shared_ptr<engine::net::HttpRequest>> requests;
+    const AbortUnfinished abortUnfinished{requests};
     for (const std::string& address : addresses) {
         if (address.empty()) continue;
-        auto request = engine::net::HttpRequest::Head(address);
-        request->timeoutSeconds = REQUEST_TIMEOUT_SECONDS;
-        co_await engine::net::HttpClient::Instance().Send(request);
+        requests.push_back(engine::net::HttpRequest::Head(address));
+        requests.back()->timeoutSeconds = REQUEST_TIMEOUT_SECONDS;
+        engine::net::HttpClient::Instance().Send(requests.back());
+    }
+    std::int64_t sum = 0;
+    for (const auto& request : requests) {
+        co_await request;
         if (ended_) co_return;
         const auto size = request->Succeeded() ? ContentLength(*request) : std::nullopt;
         if (!size) continue;
@@ -122,22 +153,6 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         SendProgressMessage("", 0, total);
         co_await engine::NextFrame();
         if (ended_) co_return;
-    }
-}
-
-void NegotiateConnectionCommand::StoreTopicFile(const std::string& feedName, std::string_view text,
-                                                bool keyframeFiles) {
-    auto handler = text.empty() ? nullptr : DataProcessor->GetFeedHandler(feedName);
-    if (!handler) return;
-    try {
-        if (keyframeFiles) {
-            handler->AddKeyframe(engine::json::Parse(WithoutByteOrderMark(text)));
-        } else {
-            handler->Read(WithoutByteOrderMark(text));
-        }
-    } catch (const std::exception& exception) {
-        engine::Log::Error("{0}: the topic file does not read and is skipped: {1}", feedName,
-                           exception.what());
     }
 }
 

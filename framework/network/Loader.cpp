@@ -1,42 +1,24 @@
 #include "framework/network/Loader.h"
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/UrlText.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Texture.h"
 
-#include <cctype>
 #include <cstddef>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace Quillory::Common::Network {
 
 namespace {
 
 using engine::net::HttpRequest;
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
-}
-
-// The content folder joined with a relative path that stays inside it.
-std::filesystem::path ContentFile(const std::string& path) {
-    const std::filesystem::path relative(path);
-    if (path.empty() || relative.is_absolute()) throw std::runtime_error("not a relative path: " + path);
-    for (const auto& part : relative) {
-        if (part == "..") throw std::runtime_error("path leaves the content folder: " + path);
-    }
-    return std::filesystem::absolute(engine::Application::streamingAssetsPath()) / relative;
-}
 
 std::string FileUri(const std::filesystem::path& file) {
     std::string uri = "file://";
@@ -125,7 +107,7 @@ std::optional<std::string> Loader::GetBytes() const {
 
 ILoader& Loader::LoadLocal(const std::string& path) {
     try {
-        _source = FileUri(ContentFile(path));
+        _source = FileUri(std::filesystem::absolute(engine::Addressables::ContentFile(path)));
     } catch (const std::exception& e) {
         engine::Log::Warning("Refused LoadLocal {0}", e.what());
         return *this;
@@ -138,7 +120,7 @@ ILoader& Loader::LoadLocal(const std::string& path) {
 ILoader& Loader::LoadRemote(const std::string& url) {
     _source = url;
     try {
-        if (!StartsWith(url, "http://") && !StartsWith(url, "https://"))
+        if (!engine::net::IsHttpUrl(url))
             throw std::invalid_argument("only http and https addresses load remotely");
         auto request = HttpRequest::Get(url);
         request->maxBodyBytes = MaxRemoteBytes;

@@ -44,14 +44,18 @@ std::optional<std::string> ContentAddress::Join(std::string_view base, std::stri
                              itemPath);
         return std::nullopt;
     }
-    if (!StaysUnder(sessionPath) || !StaysUnder(itemPath)) {
+    std::string address(base);
+    if (address.back() != '/') address += '/';
+    // A session folder the connection has already resolved is a whole address under the base.
+    std::string_view folder = sessionPath;
+    const bool whole = Lower(sessionPath).find("://") != std::string::npos;
+    if (whole && sessionPath.starts_with(address)) folder.remove_prefix(address.size());
+    if ((whole && folder.size() == sessionPath.size()) || !StaysUnder(folder) || !StaysUnder(itemPath)) {
         engine::Log::Warning("{0}: path \"{1}{2}\" leaves the content base; left without audio", what,
                              sessionPath, itemPath);
         return std::nullopt;
     }
-    std::string address(base);
-    if (address.back() != '/') address += '/';
-    address.append(sessionPath).append(itemPath);
+    address.append(folder).append(itemPath);
     return address;
 }
 

@@ -10,7 +10,8 @@ namespace Korvane::Notification {
 
 class ContentAddress {
 public:
-    // base + sessionPath + itemPath (the base gets a "/" when it lacks one); none, with a log line naming
+    // base + sessionPath + itemPath (the base gets a "/" when it lacks one), or sessionPath + itemPath when
+    // the session path is already a whole address under the base; none, with a log line naming
     // `what`, when a path climbs out of the base ("..", also percent-encoded), is absolute, carries a
     // scheme, a backslash or a control character, or when there is no base.
     static std::optional<std::string> Join(std::string_view base, std::string_view sessionPath,

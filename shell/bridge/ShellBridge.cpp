@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/net/UrlText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/Screen.h"
@@ -52,12 +53,11 @@ int ParseInt(const std::string& text) {
     return value;
 }
 
+// A bare scheme with nothing after it is refused too.
 bool IsAllowedUrl(const std::string& url) {
-    auto starts = [&](std::string_view scheme) {
-        return url.size() > scheme.size() &&
-               engine::json::EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
-    };
-    return starts("http://") || starts("https://") || starts("mailto:");
+    for (std::string_view scheme : {"http://", "https://", "mailto:"})
+        if (url.size() > scheme.size() && engine::net::StartsWithScheme(url, scheme)) return true;
+    return false;
 }
 
 } // namespace

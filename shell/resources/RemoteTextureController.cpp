@@ -13,16 +13,6 @@ namespace Korvane {
 
 namespace {
 
-bool IsWebAddress(const std::string& url) {
-    auto starts = [&](std::string_view prefix) {
-        if (url.size() < prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        return true;
-    };
-    return starts("http://") || starts("https://");
-}
-
 void Fault(const std::shared_ptr<RemoteTextureController::TextureResponder>& responder, std::any reason) {
     if (responder && responder->Fault) responder->Fault(reason);
 }
@@ -38,7 +28,7 @@ std::shared_ptr<engine::Texture> RemoteTextureController::Cached(const std::stri
 void RemoteTextureController::GetTexture(const std::string& url,
                                          std::shared_ptr<TextureResponder> responder) {
     if (url.empty()) return Fault(responder, {});
-    if (!IsWebAddress(url)) {
+    if (!engine::net::IsHttpUrl(url)) {
         engine::Log::Warning("[{0}] GetTexture() refused {1}: only http and https", ToString(),
                              engine::net::RedactUrl(url));
         return Fault(responder, {});

@@ -30,6 +30,21 @@ TEST(SeekOption, ClockTimeText) {
         EXPECT_EQ(app::ParseClockTime(c.text), c.seconds) << c.text;
 }
 
+TEST(SeekOption, CommandLine) {
+    app::Options options;
+    CLI::App program;
+    app::AddOptions(program, options);
+    program.parse(std::vector<std::string>{"/tmp/session", "replay", "00:10:00", "--seek"});
+    EXPECT_EQ(options.seek, 600.0);
+    EXPECT_EQ(options.mode, "replay");
+
+    app::Options refused;
+    CLI::App strict;
+    app::AddOptions(strict, refused);
+    EXPECT_THROW(strict.parse(std::vector<std::string>{"/tmp/session", "replay", "10", "--seek"}),
+                 CLI::ValidationError);
+}
+
 namespace {
 
 int rebuilds = 0;

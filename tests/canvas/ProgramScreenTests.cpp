@@ -2,6 +2,7 @@
 // window on a virtual X display.
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/Shell.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,16 +14,7 @@ using namespace engine;
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            output += buffer;
-        if (pclose(pipe) != 0) output += "\n(exit status not zero)";
-    }
-    return output;
-}
+using testsupport::Shell;
 
 std::string TempPng(const char* name) {
     return (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".png"))

@@ -6,6 +6,7 @@
 #include "engine/core/Uri.h"
 #include "feed/handler/FeedHandlerFactory.h"
 #include "feed/signalr/SignalRService2.h"
+#include "playback/PlaybackController.h"
 #include "shell/ApplicationStateModel.h"
 #include "shell/state/ApplicationStateMessages.h"
 
@@ -59,13 +60,21 @@ TEST_F(FeedStartTest, AReplayDownloadsEveryTopicAndPlaysFromTenSecondsBeforeTheS
         }
         log.Clear();
         Launch(false, c.address);
-        ASSERT_TRUE(RunsAndMoves());
+        ASSERT_TRUE(PumpUntil([&] {
+            auto clock = Get<Korvane::PlaybackModel>();
+            return Current() && clock && clock->GetPlayState() == PlayState::Playing;
+        })) << Tail();
         auto clock = Get<Korvane::PlaybackModel>();
-        EXPECT_EQ(clock->GetPlayState(), PlayState::Playing);
         const double start = Get<StreamFeeds::OmbrixService>()->GetStartTime().TotalSeconds();
         EXPECT_GT(start, 10);
         EXPECT_GE(clock->GetCurrentTime(), start - 10);
         EXPECT_LT(clock->GetCurrentTime(), start - 10 + 30);
+        // The clock moves, and a later time brings another snapshot.
+        const double playing = clock->GetCurrentTime();
+        ASSERT_TRUE(PumpUntil([&] { return clock->GetCurrentTime() > playing + 0.2; }, 5));
+        const auto first = Current();
+        Get<Korvane::PlaybackController>()->SetCurrentTime(static_cast<float>(start + 120));
+        ASSERT_TRUE(PumpUntil([&] { return Current() != first; }, 5));
         EXPECT_EQ(Processor()->Handlers().size(), RaceTopics());
         for (const auto& handler : Processor()->Handlers())
             EXPECT_GT(handler->Frames(), 0) << handler->FeedName();
@@ -97,6 +106,12 @@ TEST_F(FeedStartTest, ALiveSessionSubscribesEveryTopicStoresDeltasAndReconnectsO
                 ::testing::AnyOf(PlayState::Buffering, PlayState::Playing));
     EXPECT_EQ(Get<Korvane::SessionModel>()->SessionInfo()->Path,
               Base() + "/static/" + GeneratedRace::Get().sessionPath);
+    // The deltas' times agree with the keyframe's clock, and the clock stays behind the live edge.
+    auto service = Get<StreamFeeds::OmbrixService>();
+    EXPECT_LT((service->End() - service->Epoch()).TotalSeconds(), 3600);
+    auto clock = Get<Korvane::PlaybackModel>();
+    EXPECT_LE(clock->GetCurrentTime(),
+              clock->DurationToLive() - Korvane::PlaybackModel::BufferLength() + 0.1);
 
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("reconnecting in 5 s"); }, 10));
     const double dropped = engine::Time::timeAsDouble(); // the module's clock
@@ -163,6 +178,8 @@ TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
          "TimingData.jsonStream could not be downloaded"},
         {"corrupt frame", true, [](auto& o) { o.faults.malformedFrame = true; }, Ending::Skipped,
          "a malformed frame from the hub was skipped"},
+        {"unknown streaming status", true, [](auto& o) { o.streamingStatus = "Unknown"; }, Ending::ErrorScene,
+         "Unable to load StreamingStatus"},
         {"401 at start", true, [](auto& o) { o.faults.unauthorizedStart = true; }, Ending::ErrorScene,
          "Unable to load SessionInfo from SignalR"},
         {"never answers", true,

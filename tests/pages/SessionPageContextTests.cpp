@@ -4,12 +4,14 @@
 #include "engine/scene/SceneManager.h"
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
 #include "feed/streaming/OmbrixModel.h"
+#include "framework/ContextTestSupport.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
-#include "framework/ContextTestSupport.h"
 #include "pages/SessionPageScenes.h"
 #include "playback/PlaybackModel.h"
 #include "playback/insights/ChampionshipVO.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/viewport/ViewportConfigModel.h"
 
 using namespace frameworktest;
 using namespace Korvane;
@@ -25,6 +27,8 @@ protected:
                 t.MapSingleton<SessionModel>();
                 t.MapSingleton<PlaybackModel>();
                 t.MapSingleton<StreamFeeds::OmbrixModel>();
+                t.MapSingleton<CircuitsDataModel>();
+                t.MapSingleton<ViewportConfigModel>();
             };
         });
         Frames(1);
@@ -72,6 +76,8 @@ TEST_F(SessionPageTest, PageScenesCarryTheirContext) {
     EXPECT_TRUE(dynamic_cast<PracticeSessionPageContext*>(SessionPageScenes::Context()));
     engine::SceneManager::LoadScene("RaceSessionPage");
     Frames(2);
-    EXPECT_TRUE(dynamic_cast<RaceSessionPageContext*>(SessionPageScenes::Context()));
+    ASSERT_TRUE(dynamic_cast<RaceSessionPageContext*>(SessionPageScenes::Context()));
+    auto rows = Get<Timing::DriverDataModel>(*SessionPageScenes::Context());
+    EXPECT_TRUE(rows->IsActiveColumn(Timing::ColumnName::GapTime)) << "the leaderboard's columns";
     engine::SceneManager::ClearRegistry();
 }

@@ -145,10 +145,22 @@ TEST(ContentAddresses, StayUnderTheBaseAndStreamsNeedTls) {
     using Notification::ContentAddress;
     EXPECT_EQ(ContentAddress::Join("https://c.example/static/", "2024/x/", "a.mp3", "t"),
               "https://c.example/static/2024/x/a.mp3");
+    // The session folder as the negotiation stores it: a whole address under the base.
+    EXPECT_EQ(
+        ContentAddress::Join("https://c.example/static/", "https://c.example/static/2024/x/", "a.mp3", "t"),
+        "https://c.example/static/2024/x/a.mp3");
+    EXPECT_FALSE(
+        ContentAddress::Join("https://c.example/static/", "https://c.example/private/", "a.mp3", "t"));
     for (const char* path :
          {"../a.mp3", "a/../../b", "%2e%2e/a", "/etc/passwd", "https://elsewhere/a", "a\\b"})
         EXPECT_FALSE(ContentAddress::Join("https://c.example/static", "2024/", path, "t")) << path;
     EXPECT_FALSE(ContentAddress::Join("", "2024/", "a.mp3", "t"));
+    // The connection hands over the session folder resolved to a whole address.
+    EXPECT_EQ(ContentAddress::Join("file:///c/static/", "file:///c/static/2024/x/", "a.mp3", "t"),
+              "file:///c/static/2024/x/a.mp3");
+    for (const char* folder : {"https://elsewhere/static/2024/", "https://c.example/static/../x/",
+                               "https://c.example/staticx/2024/"})
+        EXPECT_FALSE(ContentAddress::Join("https://c.example/static/", folder, "a.mp3", "t")) << folder;
     EXPECT_TRUE(ContentAddress::Stream("https://stream.example/live.m3u8", "c"));
     EXPECT_TRUE(ContentAddress::Stream("http://127.0.0.1:8080/live", "c"));
     EXPECT_FALSE(ContentAddress::Stream("http://stream.example/live", "c"));

@@ -1,6 +1,7 @@
 #include "ResourceTestSupport.h"
 #include "shell/resources/teams/TeamAssetController.h"
 #include "shell/resources/teams/TeamAssetService.h"
+#include "shell/resources/teams/TeamDataModel.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace shelltest {
@@ -161,6 +162,7 @@ TEST_F(TeamAssetTest, AddressFallbackFetchesThePictureOnce) {
     ASSERT_TRUE(RunUntil([&] { return missing.answered() && text.answered(); }));
     EXPECT_EQ(std::any_cast<int>(*missing.fault), 404);
     EXPECT_EQ(text.reason(), "not an image");
+    EXPECT_EQ(CountLogged(LogType::Warning, "broken.png could not be decoded"), 1); // named in the log
 }
 
 class Listener {
@@ -204,6 +206,21 @@ TEST_F(TeamAssetTest, ControllerLoadsTheSeasonOfTheSessionYear) {
     model->Dispose();
     EXPECT_EQ(model->SeasonTeamsAssets(), nullptr);
     EXPECT_EQ(CountLogged(LogType::Log, "disposing Team model"), 1);
+}
+
+TEST(TeamDataModelTest, TeamsById) {
+    TeamDataModel model;
+    EXPECT_EQ(model.GetTeamById("a"), nullptr);
+    auto a = std::make_shared<TeamAssetVO>(), b = std::make_shared<TeamAssetVO>(),
+         c = std::make_shared<TeamAssetVO>();
+    a->ID = "a", b->ID = "b", c->ID = "b";
+    int changes = 0;
+    model.OnTeamsChanged.AddListener([&](const TeamDataModel::TeamList&) { ++changes; });
+    model.SetTeams({a, b, c});
+    model.SetTeams(model.Teams());
+    EXPECT_EQ(changes, 2); // every set
+    EXPECT_EQ(model.GetTeamById("b"), b);
+    EXPECT_EQ(model.GetTeamById(""), nullptr);
 }
 
 } // namespace

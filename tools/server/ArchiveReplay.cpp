@@ -1,5 +1,6 @@
 #include "tools/server/ArchiveReplay.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -25,6 +26,17 @@ bool ArchiveReplay::ParseOffset(std::string_view text, double& seconds) {
     return true;
 }
 
+namespace {
+void ReadRecordingStart(const std::string& clock, double offset, std::optional<std::int64_t>& start) {
+    boost::json::error_code error;
+    const boost::json::value state = boost::json::parse(clock, error);
+    const auto* utc = error || !state.is_object() ? nullptr : state.as_object().if_contains("Utc");
+    engine::DateTime at;
+    if (!utc || !utc->is_string() || !engine::DateTime::TryParseIso8601(utc->get_string(), at)) return;
+    start = at.ToUnixTimeMilliseconds() - static_cast<std::int64_t>(offset * 1000);
+}
+} // namespace
+
 ArchiveReplay::ArchiveReplay(const fs::path& sessionFolder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(sessionFolder, error)) {
@@ -44,6 +56,7 @@ ArchiveReplay::ArchiveReplay(const fs::path& sessionFolder) {
             if (line.size() < 13 || !ParseOffset(std::string_view(line).substr(0, 12), offset)) continue;
             std::string data = line.substr(12);
             if (first) {
+                if (topic == "ExtrapolatedClock") ReadRecordingStart(data, offset, recordingStart_);
                 first_[topic] = std::move(data);
                 first = false;
             } else {

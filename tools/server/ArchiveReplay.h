@@ -3,8 +3,10 @@
 #pragma once
 
 #include <boost/json/value.hpp>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,14 @@ public:
 
     // "HH:MM:SS.fff" to seconds; false when the text is not a time.
     static bool ParseOffset(std::string_view text, double& seconds);
+    // The UTC instant of the recording's time zero, in Unix milliseconds: the clock topic's first "Utc"
+    // less that line's offset (how a store sets its epoch); none without a readable clock.
+    std::optional<std::int64_t> RecordingStart() const { return recordingStart_; }
 
 private:
     std::map<std::string, std::string> first_;
     std::vector<FeedEvent> events_;
+    std::optional<std::int64_t> recordingStart_;
 };
 
 } // namespace TimingServer

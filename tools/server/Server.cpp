@@ -322,8 +322,13 @@ private:
 Server::Impl::Impl(ServerOptions o)
     : options(std::move(o))
     , replay(options.contentRoot / options.sessionPath) {
-    epoch = std::chrono::system_clock::now() -
-            std::chrono::milliseconds(static_cast<long long>(options.offset * 1000));
+    // Feed calls carry the recording's own times, so they agree with the keyframe's clock.
+    if (auto start = replay.RecordingStart()) {
+        epoch = std::chrono::system_clock::time_point(std::chrono::milliseconds(*start));
+    } else {
+        epoch = std::chrono::system_clock::now() -
+                std::chrono::milliseconds(static_cast<long long>(options.offset * 1000));
+    }
     tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options.port));
     acceptor.open(endpoint.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));

@@ -1,5 +1,6 @@
 // Asks the circuits catalogue for the circuit of the session (its meeting's circuit key and start date)
-// and answers with its CircuitAsset, or fails with the reason.
+// and answers with its CircuitAsset, or fails with the reason. Without a circuit in the session
+// information it answers at once without one.
 #pragma once
 
 #include "framework/attributes/Declare.h"

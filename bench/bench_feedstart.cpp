@@ -1,0 +1,187 @@
+// The feed start of the module, over loopback against an in-process timing-server on a full generated
+// race: a replay launch until the first current snapshot, beside the curl program downloading the same
+// topic files in the same run; and, live, the time from a feed call leaving the server to the stored
+// delta reaching the main thread (DeltaLoadedMessage), with frames of 1/30 s. The playback clock's
+// designed 4 s buffer behind the live edge comes on top of the live figure.
+#include "feed/streaming/DeltaLoadedMessage.h"
+#include "feed/streaming/OmbrixModel.h"
+#include "feed/streaming/OmbrixService.h"
+#include "framework/messages/MessageHandlerRecord.h"
+#include "framework/messages/MessagingUtil.h"
+#include "shell/ApplicationContext.h"
+#include "shell/ApplicationStateModel.h"
+#include "shell/ShellScenes.h"
+#include "timing/host.h"
+#include "tools/server/Server.h"
+#include "tools/sessiongen/Generator.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <boost/json/parse.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Race {
+    fs::path root;
+    std::string sessionPath;
+    std::vector<std::string> files;
+};
+
+const Race& TheRace() {
+    static Race race = [] {
+        Race r;
+        r.root = fs::read_symlink("/proc/self/exe").parent_path() / "bench-feedstart-race";
+        if (!fs::exists(r.root / "SessionInfo.json")) {
+            SessionGen::Options options;
+            options.Kind = SessionGen::SessionKind::Race;
+            options.Seed = 1;
+            options.Out = r.root;
+            SessionGen::Generate(options);
+            fs::remove(r.root / "StreamingStatus.json");
+        }
+        std::ifstream info(r.root / "SessionInfo.json");
+        std::string text((std::istreambuf_iterator<char>(info)), std::istreambuf_iterator<char>());
+        r.sessionPath = std::string(boost::json::parse(text).at("Path").as_string());
+        for (const auto& entry : fs::directory_iterator(r.root / r.sessionPath))
+            if (entry.path().extension() == ".jsonStream")
+                r.files.push_back(entry.path().filename().string());
+        return r;
+    }();
+    return race;
+}
+
+TimingServer::ServerOptions ServerFor(const Race& race) {
+    TimingServer::ServerOptions options;
+    options.contentRoot = race.root;
+    options.sessionPath = race.sessionPath;
+    options.quiet = true;
+    return options;
+}
+
+// The module, started up and ready for a launch; frames every `frameSeconds` of real time (0: at once).
+struct Module {
+    timing_module* module = nullptr;
+    double frameSeconds = 0;
+
+    explicit Module(double frame)
+        : frameSeconds(frame) {
+        timing_create(1280, 720, TIMING_CLOCK_SIMULATED, nullptr, nullptr, &module);
+        Until(
+            [] {
+                auto* context = Korvane::ShellScenes::Context();
+                auto state = context ? context->Get<Korvane::ApplicationStateModel>() : nullptr;
+                return state && state->State() == Korvane::ApplicationState::Started;
+            },
+            20);
+    }
+    ~Module() { timing_destroy(module); }
+    bool Until(const std::function<bool()>& condition, double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        auto next = Clock::now();
+        while (!condition()) {
+            if (Clock::now() > end) return false;
+            if (frameSeconds > 0) {
+                next +=
+                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+                std::this_thread::sleep_until(next);
+            }
+            timing_run_frame(module, 1.0 / 30);
+        }
+        return true;
+    }
+    template <class T> std::shared_ptr<T> Get() const { return Korvane::ShellScenes::Context()->Get<T>(); }
+};
+
+// Launch to the first current snapshot; the argument is the frame rate (0: frames as fast as they run).
+void BM_ReplayLaunchToFirstSnapshot(benchmark::State& state) {
+    const Race& race = TheRace();
+    TimingServer::Server server(ServerFor(race));
+    const std::string folder =
+        "http://127.0.0.1:" + std::to_string(server.Port()) + "/static/" + race.sessionPath;
+    std::string curl = "curl --silent --no-progress-meter --fail --parallel --parallel-max 64";
+    for (const auto& file : race.files)
+        curl += " -o /dev/null '" + folder + file + "'";
+    engine::Log::SetHandler([](engine::LogType, const std::string&) {});
+    double curlSeconds = 0;
+    for (auto _ : state) {
+        const auto curlStart = Clock::now();
+        if (std::system(curl.c_str()) != 0) state.SkipWithError("curl failed");
+        curlSeconds += std::chrono::duration<double>(Clock::now() - curlStart).count();
+        Module module(state.range(0) > 0 ? 1.0 / static_cast<double>(state.range(0)) : 0);
+        const std::string launch = R"({"CdnBaseUrl":")" + folder + "\"}";
+        const auto start = Clock::now();
+        timing_call(module.module, "LaunchReplayMode", launch.c_str());
+        if (!module.Until([&] { return module.Get<StreamFeeds::OmbrixModel>()->Current() != nullptr; }, 60))
+            state.SkipWithError("no snapshot");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["curl_ms"] = 1000 * curlSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReplayLaunchToFirstSnapshot)
+    ->Arg(0)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+// Ten seconds of the live race from a 60 s offset, frames at 30 a second.
+void BM_LiveDeltaToMainThread(benchmark::State& state) {
+    const Race& race = TheRace();
+    auto options = ServerFor(race);
+    options.offset = 60;
+    options.liveTimestamps = true;
+    TimingServer::Server server(options);
+    engine::Log::SetHandler([](engine::LogType, const std::string&) {});
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        Module module(1.0 / 30);
+        auto holder = std::make_shared<int>(0);
+        auto record = std::make_shared<Quillory::Velloch::Framework::Contexts::MessageHandlerRecord>();
+        record->Target = Quillory::Velloch::InstanceRef::Of(holder);
+        record->Method = "BenchDeltaLoaded";
+        auto service = module.Get<StreamFeeds::OmbrixService>();
+        bool live = false;
+        record->Action = [&](const Quillory::Velloch::Framework::Messaging::MessagePtr&) {
+            if (!live || !service->DataProcessor) return;
+            latencies.push_back((engine::DateTime::UtcNow() - service->End()).TotalMilliseconds());
+        };
+        using Quillory::Velloch::Framework::Contexts::MessagingUtil;
+        auto& gateway = MessagingUtil::GetMessageGateway<StreamFeeds::DeltaLoadedMessage>();
+        MessagingUtil::ConfigureMessageHandler(gateway, record);
+        const std::string launch = R"({"IsLive":true,"SignalRUrl":"http://127.0.0.1:)" +
+                                   std::to_string(server.Port()) + "/signalr\"}";
+        timing_call(module.module, "LaunchLiveMode", launch.c_str());
+        module.Until(
+            [&] {
+                auto timing =
+                    service->DataProcessor ? service->DataProcessor->GetFeedHandler("TimingData") : nullptr;
+                return timing && timing->Frames() > 1;
+            },
+            20);
+        module.Until([] { return false; }, 2); // the catch-up burst of the offset
+        live = true;
+        module.Until([] { return false; }, 10);
+        gateway.RemoveMessageHandlerRecord(record);
+    }
+    if (latencies.empty()) return state.SkipWithError("no deltas arrived");
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["batches"] = static_cast<double>(latencies.size());
+}
+BENCHMARK(BM_LiveDeltaToMainThread)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

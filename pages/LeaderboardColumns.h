@@ -1,0 +1,28 @@
+// Stands in for the leaderboard's timing tab on a session page until the page templates bring the
+// tab views: while it lives, the rows carry the tab's columns (positions, lap and best lap times,
+// gaps, intervals, sectors, laps, pit stops, places gained, tyres).
+#pragma once
+
+#include "framework/components/ManagedBehaviour.h"
+#include "model/DriverDataModel.h"
+
+namespace Korvane {
+
+class LeaderboardColumns : public Quillory::Common::Behaviour::ManagedBehaviour {
+    VELLOCH_CONFIGURE(LeaderboardColumns, Quillory::Common::Behaviour::ManagedBehaviour,
+                      VELLOCH_INJECT(DriverDataModel, Dispatcher))
+
+public:
+    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
+        return Quillory::Velloch::Attributes::ConfigureAllClass;
+    }
+
+    // Registers the columns, then asks for the current snapshot again so the rows fill them.
+    void Begin() override;
+    void End() override;
+
+    std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
+    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
+};
+
+} // namespace Korvane

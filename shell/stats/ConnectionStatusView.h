@@ -1,0 +1,52 @@
+// The data-connection indicator: drives its image's animator parameter "PulsatingState" with -1 when no
+// data arrives, 0 when data arrives but the session is finalised, 1 while it runs. Without an animator
+// it does nothing.
+#pragma once
+
+#include "engine/tween/Animator.h"
+#include "framework/attributes/Declare.h"
+#include "framework/components/ManagedBehaviour.h"
+#include "model/SessionModel.h"
+#include "shell/stats/StatsModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class ConnectionStatusView : public Quillory::Common::Behaviour::ManagedBehaviour {
+    VELLOCH_CONFIGURE(ConnectionStatusView, Quillory::Common::Behaviour::ManagedBehaviour,
+                      VELLOCH_INJECT(StatsModel, SessionModel))
+
+public:
+    static constexpr const char* PulsatingState = "PulsatingState";
+
+    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
+        return Quillory::Velloch::Attributes::ConfigureAllClass;
+    }
+
+    // The object whose animator shows the state; set before the view wakes.
+    engine::GameObject* sessionFinishedImage = nullptr;
+    // Set in the scene; the code never touches it.
+    engine::GameObject* sessionLiveLabel = nullptr;
+
+    // The parameter's value for the current model state.
+    int State() const;
+    void UpdateUI();
+
+    std::shared_ptr<Korvane::StatsModel> StatsModel;
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+
+protected:
+    void Awake() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void CommitProperties() override;
+
+private:
+    void HandleConnectionChanged(bool) { InvalidateProperties(); }
+    void HandleStatusChanged(SessionStatusStatus) { InvalidateProperties(); }
+
+    engine::Ref<engine::Animator> animator;
+};
+
+} // namespace Korvane

@@ -1,0 +1,44 @@
+// Chooses the page's layout: the viewport the settings name (else the one that fits the measured size),
+// its session configuration for the session's type and mode, and that one's configuration for the
+// measured orientation. Each lookup that fails is logged and yields none; the orientation configuration
+// is announced on every run. Mapped in the session page context.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/CommandRequest.h"
+#include "model/SessionModel.h"
+#include "pages/settings/SettingsViewModel.h"
+#include "shell/viewport/ViewportConfigModel.h"
+#include "shell/viewport/ViewportModel.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class ProcessViewportChangeCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+public:
+    static std::shared_ptr<ProcessViewportChangeCommandRequest> InstanceOf() {
+        return std::make_shared<ProcessViewportChangeCommandRequest>();
+    }
+};
+
+class ProcessViewportChangeCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(ProcessViewportChangeCommand, Command,
+                      VELLOCH_INJECT(SettingsModel, SessionModel, ViewportModel, ViewportConfigModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<SettingsViewModel> SettingsModel;
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+    std::shared_ptr<Korvane::ViewportModel> ViewportModel;
+    std::shared_ptr<Korvane::ViewportConfigModel> ViewportConfigModel;
+
+private:
+    std::shared_ptr<ViewportConfig> GetViewportConfig();
+    std::shared_ptr<SessionConfig> GetSessionConfig(const ViewportConfig* viewport) const;
+    std::shared_ptr<OrientationConfig> GetOrientationConfig(const SessionConfig* session) const;
+};
+
+} // namespace Korvane
