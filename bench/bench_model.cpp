@@ -67,6 +67,11 @@ struct Page {
     std::shared_ptr<DriverDataModel> model = std::make_shared<DriverDataModel>();
     std::shared_ptr<Korvane::SessionModel> session = std::make_shared<Korvane::SessionModel>();
     std::shared_ptr<Korvane::PlaybackModel> clock = std::make_shared<Korvane::PlaybackModel>();
+    std::shared_ptr<Korvane::MapModel> map = std::make_shared<Korvane::MapModel>();
+    std::shared_ptr<Korvane::RaceStateModel> raceState = std::make_shared<Korvane::RaceStateModel>();
+    std::shared_ptr<Korvane::ApplicationConfigModel> config =
+        std::make_shared<Korvane::ApplicationConfigModel>();
+    engine::GameObject* mapObject = nullptr;
 
     Page() {
         session->SetSessionType(StreamFeeds::SessionType::Race);
@@ -75,6 +80,35 @@ struct Page {
                    ColumnName::BestLapTime, ColumnName::PitStopCount, ColumnName::LapCount,
                    ColumnName::PositionDelta, ColumnName::SectorSpeed, ColumnName::TopSpeed,
                    ColumnName::BestSectorTime, ColumnName::SectorSegmentTime, ColumnName::CurrentStint});
+    }
+
+    // The driver tracker's side: on a map, with the safety cars out.
+    void ShowTracker(const engine::DateTime& firstDeltaTime) {
+        model->RegisterActiveColumns(&map, {ColumnName::Telemetry, ColumnName::PositionZ});
+        clock->AssignFirstDeltaTime(firstDeltaTime);
+        mapObject = &engine::GameObject::Create("Map");
+        map->SetMap(&mapObject->AddComponent<Korvane::MapComponent>());
+        raceState->SetRaceState(Korvane::RaceState::SafetyCar);
+        auto data = std::make_shared<Korvane::ApplicationConfigData>();
+        data->SafetyCarNos = {"241", "242"};
+        config->SetData(data);
+    }
+    ~Page() {
+        if (mapObject) engine::Object::DestroyImmediate(mapObject);
+    }
+
+    // A clock step: telemetry and map positions of the rows.
+    void Move(const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot) {
+        PhysicalDriverDataCommand command;
+        command.DriverDataModel = model;
+        command.PlaybackModel = clock;
+        command.MapModel = map;
+        command.RaceStateModel = raceState;
+        command.ApplicationConfigModel = config;
+        auto request = PhysicalDriverDataCommandRequest::InstanceOf();
+        request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
+        command.SetPayload(request);
+        command.Execute();
     }
 
     void Build(const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot) {
@@ -118,18 +152,7 @@ void BM_BuildRaceRowsForwardTick(benchmark::State& state) {
 void BM_PhysicalRowsPerClockTick(benchmark::State& state) {
     Race& race = LoadedRace();
     Page page;
-    page.model->RegisterActiveColumns(&race, {ColumnName::Telemetry, ColumnName::PositionZ});
-    page.clock->AssignFirstDeltaTime(race.Epoch);
-    auto map = std::make_shared<Korvane::MapModel>();
-    auto& mapObject = engine::GameObject::Create("Map");
-    map->SetMap(&mapObject.AddComponent<Korvane::MapComponent>());
-    auto raceState = std::make_shared<Korvane::RaceStateModel>();
-    raceState->SetRaceState(Korvane::RaceState::SafetyCar);
-    auto config = std::make_shared<Korvane::ApplicationConfigModel>();
-    auto data = std::make_shared<Korvane::ApplicationConfigData>();
-    data->SafetyCarNos = {"241", "242"};
-    config->SetData(data);
-
+    page.ShowTracker(race.Epoch);
     std::shared_ptr<StreamFeeds::OmbrixData2> snapshot;
     engine::TimeSpan at = engine::TimeSpan::FromMinutes(30);
     race.Processor->Seek(race.Epoch + at, snapshot);
@@ -140,26 +163,18 @@ void BM_PhysicalRowsPerClockTick(benchmark::State& state) {
         race.Processor->Seek(race.Epoch + at, snapshot);
         page.clock->SetCurrentTime(at.TotalSeconds());
         const auto start = Clock::now();
-        PhysicalDriverDataCommand command;
-        command.DriverDataModel = page.model;
-        command.PlaybackModel = page.clock;
-        command.MapModel = map;
-        command.RaceStateModel = raceState;
-        command.ApplicationConfigModel = config;
-        auto request = PhysicalDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot).SetDriverData2(page.model->DriverData2());
-        command.SetPayload(request);
-        command.Execute();
+        page.Move(snapshot);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    engine::Object::DestroyImmediate(&mapObject);
 }
 
-// Every tick of the race, once; the heap in use after the first minute and at the end.
+// Every tick of the race, once, rows and their physical cells; the heap in use after the first minute
+// and at the end.
 void BM_FullReplayHeap(benchmark::State& state) {
     Race& race = LoadedRace();
     for (auto _ : state) {
         Page page;
+        page.ShowTracker(race.Epoch);
         std::shared_ptr<StreamFeeds::OmbrixData2> snapshot;
         double afterWarmUp = 0;
         std::int64_t ticks = 0;
@@ -167,6 +182,7 @@ void BM_FullReplayHeap(benchmark::State& state) {
             race.Processor->Seek(race.Epoch + at, snapshot);
             page.clock->SetCurrentTime(at.TotalSeconds());
             page.Build(snapshot);
+            page.Move(snapshot);
             if (ticks == 30 * 60) afterWarmUp = static_cast<double>(mallinfo2().uordblks);
         }
         state.counters["ticks"] = static_cast<double>(ticks);

@@ -35,6 +35,14 @@ private:
     std::vector<std::function<void(AsyncOperation&)>> completed_;
 };
 
+// The operation a completion callback runs for, as its own type. Callbacks take their handle from
+// here instead of capturing it: a captured handle keeps an operation that never finishes (its
+// posted work dropped at shut-down) alive through its own callback list.
+template <class T>
+requires std::is_base_of_v<AsyncOperation, T> std::shared_ptr<T> CompletedAs(AsyncOperation& operation) {
+    return std::static_pointer_cast<T>(operation.shared_from_this());
+}
+
 namespace detail {
 struct AsyncOperationAwaiter {
     std::shared_ptr<AsyncOperation> operation;

@@ -86,10 +86,9 @@ bool WebView::Load(const std::string& url, bool skipEncoding) {
     request_->timeoutSeconds = PageTimeoutSeconds;
     request_->maxBodyBytes = MaxPageBytes;
     Ref<WebView> self(this);
-    auto request = request_;
-    request_->OnCompleted([self, request](AsyncOperation&) {
+    request_->OnCompleted([self](AsyncOperation& done) {
         WebView* view = self.Get();
-        if (view && view->request_ == request) view->Loaded();
+        if (view && view->request_.get() == &done) view->Loaded();
     });
     net::HttpClient::Instance().Send(request_);
     return true;

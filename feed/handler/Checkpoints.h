@@ -1,7 +1,7 @@
-// Typed states kept inside the long keyframe spans of a store, so that a jump applies at most
-// Step deltas after the keyframe instead of a whole span. For span k, states[0] is the state a new
-// window holds after entry k and states[m] the one after entry k + m * Step, each made by applying
-// the entries as a window does. A window uses them only while its own state provably equals that
+// Typed states kept inside the keyframe spans of a store, so that a jump applies at most a step of
+// deltas after the keyframe instead of a whole span. For span k, states[0] is the state a window
+// holds after entry k and states[m] the one after entry k + m * step, each made by applying the
+// entries as a window does. A window uses them only while its own state provably equals that
 // line of states (see FeedHandler<T>::Window), so a seek returns exactly what applying every entry
 // returns.
 //
@@ -19,12 +19,30 @@ namespace FeedHandler {
 
 template <class T> class Checkpoints {
 public:
-    static constexpr int32_t Step = 100;
+    // A span keeps a state every fifth of the keyframe interval (100 entries for an interval of
+    // 500, 20 for 100); shorter intervals keep none.
+    static constexpr int32_t StatesPerInterval = 5;
+    static constexpr int32_t MinStep = 20;
+    static constexpr int32_t StepFor(int32_t interval) { return interval / StatesPerInterval; }
+    // What the kept states of one store may take, estimated from their keyframes' texts (a typed
+    // state takes about three times its compact text); spans past it are applied entry by entry.
+    static constexpr std::size_t Budget = 64 * 1024 * 1024;
+    static constexpr std::size_t BytesPerTextByte = 4;
 
     struct Span {
-        std::vector<std::shared_ptr<const T>> states; // states[m] after entry keyframe + m * Step
+        int32_t step = 0;
+        std::vector<std::shared_ptr<const T>> states; // states[m] after entry keyframe + m * step
         int32_t scannedTo = 0;                        // entries seen when the span was built
+        std::size_t reserved = 0;                     // of the budget
     };
+
+    // Takes bytes of the budget; false, taking nothing, when they do not fit.
+    bool Reserve(std::size_t bytes) {
+        std::lock_guard guard(mutex_);
+        if (bytes > Budget - reserved_) return false;
+        reserved_ += bytes;
+        return true;
+    }
 
     std::shared_ptr<const Span> Find(int32_t keyframe) const {
         std::lock_guard guard(mutex_);
@@ -32,9 +50,17 @@ public:
         return found == spans_.end() ? nullptr : found->second;
     }
 
+    void Release(std::size_t bytes) {
+        std::lock_guard guard(mutex_);
+        reserved_ -= bytes;
+    }
+
+    // Stores the span's states; the budget of the states it replaces is free again.
     void Add(int32_t keyframe, std::shared_ptr<const Span> span) {
         std::lock_guard guard(mutex_);
-        spans_[keyframe] = std::move(span);
+        auto& slot = spans_[keyframe];
+        if (slot) reserved_ -= slot->reserved;
+        slot = std::move(span);
     }
 
     // Entries' worth of states held, for measurements.
@@ -49,6 +75,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<int32_t, std::shared_ptr<const Span>> spans_;
+    std::size_t reserved_ = 0;
 };
 
 } // namespace FeedHandler

@@ -71,29 +71,48 @@ private:
         if (!UsesCheckpoints()) return nullptr;
         auto span = checkpoints.Find(keyframe);
         const auto covered = [&] {
-            return keyframe + static_cast<int32_t>(span->states.size()) * Checkpoints<T>::Step > target;
+            return keyframe + static_cast<int32_t>(span->states.size()) * span->step > target;
         };
-        if (span && (covered() || span->scannedTo >= store.Frames())) return span;
-        span = BuildSpan(keyframe);
-        checkpoints.Add(keyframe, span);
-        return span;
+        // A live span that grows is made again once it has grown by a step.
+        if (span && (covered() || span->scannedTo + span->step > store.Frames())) return span;
+        auto built = BuildSpan(keyframe);
+        if (span && built->states.size() <= span->states.size()) {
+            // Nothing gained (the budget is spent, or an entry fails): keep what was kept, and
+            // count the entries as seen so that the next jump does not try again.
+            checkpoints.Release(built->reserved);
+            auto kept = std::make_shared<typename Checkpoints<T>::Span>(*span);
+            kept->scannedTo = built->scannedTo;
+            built = std::move(kept);
+        }
+        checkpoints.Add(keyframe, built);
+        return built;
     }
-    bool UsesCheckpoints() const { return store.MaxKeyframeInterval() > Checkpoints<T>::Step; }
+    int32_t Step() const { return Checkpoints<T>::StepFor(store.MaxKeyframeInterval()); }
+    bool UsesCheckpoints() const { return Step() >= Checkpoints<T>::MinStep; }
 
-    // The states of a window that applies every entry from the keyframe on, at every Step. The
+    // The states of a window that applies every entry from the keyframe on, at every step. The
     // keyframe is applied to a state that already holds what it names, as in a window that jumps
     // there from elsewhere: a keyframe clears what it does not name in objects that exist, where a
     // new window's objects keep what their classes set up.
     std::shared_ptr<const typename Checkpoints<T>::Span> BuildSpan(int32_t keyframe) {
-        auto span = std::make_shared<typename Checkpoints<T>::Span>();
+        using Kept = Checkpoints<T>;
+        auto span = std::make_shared<typename Kept::Span>();
         span->scannedTo = store.Frames();
+        span->step = Step();
+        int32_t end = keyframe + 1; // past the span's last entry
+        while (end < span->scannedTo && store.ViewEntry(end).KeyframeIndex == keyframe)
+            ++end;
+        const auto states = static_cast<std::size_t>((end - 1 - keyframe) / span->step) + 1;
+        // A span no longer than a step gains nothing from kept states.
+        if (states < 2) return span;
+        const std::size_t estimate = states * Kept::BytesPerTextByte * store.TextLength(keyframe);
+        if (!checkpoints.Reserve(estimate)) return span;
+        span->reserved = estimate;
         Window window(this->shared_from_this(), false);
         try {
             window.Seek(keyframe);
             window.Seek(keyframe + 1);
-            for (int32_t entry = keyframe;
-                 entry < span->scannedTo && store.ViewEntry(entry).KeyframeIndex == keyframe;
-                 entry += Checkpoints<T>::Step) {
+            for (int32_t entry = keyframe; entry < end; entry += span->step) {
                 window.Seek(entry);
                 auto copy = std::make_shared<T>();
                 StreamLibrary::detail::CopyValue(*copy, *window.State());
@@ -108,7 +127,12 @@ private:
     // After a read, the states of every span, made side by side on the worker pool.
     void BuildCheckpoints() {
         if (!UsesCheckpoints()) return;
-        const std::vector<int32_t> keyframes = store.Keyframes();
+        const std::vector<int32_t> all = store.Keyframes();
+        const int32_t frames = store.Frames();
+        // Spans no longer than a step gain nothing.
+        std::vector<int32_t> keyframes;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if ((i + 1 < all.size() ? all[i + 1] : frames) - all[i] > Step()) keyframes.push_back(all[i]);
         const std::vector<std::size_t> weights(keyframes.size(), 1);
         std::vector<std::shared_ptr<const typename Checkpoints<T>::Span>> built(keyframes.size());
         StreamLibrary::RunInOrder(
@@ -187,9 +211,10 @@ private:
             }
         }
         if (lineage != keyframe) return at;
-        const auto kept = std::min<std::size_t>(
-            static_cast<std::size_t>(target - keyframe) / Checkpoints<T>::Step, span->states.size() - 1);
-        const int32_t entry = keyframe + static_cast<int32_t>(kept) * Checkpoints<T>::Step;
+        const auto kept = std::min<std::size_t>(static_cast<std::size_t>(target - keyframe) /
+                                                    static_cast<std::size_t>(span->step),
+                                                span->states.size() - 1);
+        const int32_t entry = keyframe + static_cast<int32_t>(kept) * span->step;
         if (entry - at < MinSkip) return at;
         StreamLibrary::detail::CopyValue(*state, *span->states[kept]);
         return entry;

@@ -251,6 +251,11 @@ int32_t FeedStore::FindIndex(TimeSpan t, int32_t hint) const {
     return static_cast<int32_t>(after - entries_.begin()) - 1;
 }
 
+std::size_t FeedStore::TextLength(int32_t index) const {
+    const EntryView view = ViewEntry(index);
+    return view.Gapped ? ExpandedGapsLength(view.Data) : view.Data.size();
+}
+
 std::vector<int32_t> FeedStore::Keyframes() const {
     std::lock_guard guard(lock_);
     std::vector<int32_t> keyframes;

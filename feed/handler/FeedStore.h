@@ -97,6 +97,9 @@ public:
     // is that entry answers without a search.
     int32_t FindIndex(engine::TimeSpan t, int32_t hint = -1) const;
 
+    // Length of the entry's JSON text as a window reads it (an inflated compressed frame counts as
+    // its stored bytes).
+    std::size_t TextLength(int32_t index) const;
     // Indexes of the entries that are keyframes, in order.
     std::vector<int32_t> Keyframes() const;
 

@@ -70,6 +70,23 @@ bool CompactGaps(std::string_view json, std::string& out) {
     return true;
 }
 
+std::size_t ExpandedGapsLength(std::string_view compact) {
+    std::size_t length = compact.size();
+    std::size_t pos = 0;
+    while (const auto* open =
+               static_cast<const char*>(std::memchr(compact.data() + pos, Marker, compact.size() - pos))) {
+        const std::size_t start = static_cast<std::size_t>(open - compact.data());
+        const auto* close =
+            static_cast<const char*>(std::memchr(open + 1, Marker, compact.size() - start - 1));
+        std::size_t count = 0;
+        std::from_chars(open + 1, close, count);
+        const std::size_t written = static_cast<std::size_t>(close - open) + 1;
+        length = length - written + (count ? count * (Null.size() + 1) - 1 : 0);
+        pos = static_cast<std::size_t>(close - compact.data()) + 1;
+    }
+    return length;
+}
+
 std::string_view ExpandGaps(std::string_view compact, std::string& out) {
     out.clear();
     std::size_t pos = 0;

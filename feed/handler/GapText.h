@@ -16,5 +16,7 @@ bool CompactGaps(std::string_view json, std::string& out);
 // The text CompactGaps was given, into out (its capacity reused), followed by
 // simdjson::SIMDJSON_PADDING spare bytes.
 std::string_view ExpandGaps(std::string_view compact, std::string& out);
+// The length ExpandGaps gives, without expanding.
+std::size_t ExpandedGapsLength(std::string_view compact);
 
 } // namespace FeedHandler

@@ -21,9 +21,11 @@ struct ChannelRule {
 constexpr std::array<ChannelRule, 6> Channels{
     {{"45", false}, {"3", false}, {"4", true}, {"5", true}, {"2", true}, {"0", true}}};
 
+// In single precision, truncated; kept in range so hostile samples cannot overflow.
 int32_t Lerp(int32_t from, int32_t to, float progress) {
-    return static_cast<int32_t>(
-        std::trunc(static_cast<float>(from) + static_cast<float>(to - from) * progress));
+    const float start = static_cast<float>(from);
+    const float value = std::trunc(start + (static_cast<float>(to) - start) * progress);
+    return static_cast<int32_t>(std::clamp(value, -2147483648.0f, 2147483520.0f));
 }
 
 // The last sample at or before now and the first after it.

@@ -12,7 +12,8 @@ void LoadAddressablesByLabelsCommand::Execute() {
     engine::AssetLoadHandle handle =
         engine::Addressables::LoadAssetsAsync(request->Labels, request->MergeMode);
     const bool requireAll = request->requireAll;
-    handle->OnCompleted([this, handle, requireAll](engine::AsyncOperation&) {
+    handle->OnCompleted([this, requireAll](engine::AsyncOperation& op) {
+        auto handle = engine::CompletedAs<engine::AssetLoadOperation>(op);
         const auto& assets = handle->result();
         const bool someArrived =
             std::any_of(assets.begin(), assets.end(), [](const auto& a) { return a != nullptr; });

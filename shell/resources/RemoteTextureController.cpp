@@ -40,7 +40,8 @@ void RemoteTextureController::GetTexture(const std::string& url,
     auto request = engine::net::HttpRequest::Get(url);
     request->maxBodyBytes = MaxImageBytes;
     engine::net::HttpClient::Instance().Send(request);
-    request->OnCompleted([this, request, url, responder, living = std::weak_ptr<bool>(alive)](auto&) {
+    request->OnCompleted([this, url, responder, living = std::weak_ptr<bool>(alive)](auto& op) {
+        auto request = engine::CompletedAs<engine::net::HttpRequest>(op);
         if (living.expired()) return;
         if (!request->Succeeded()) return Fault(responder, static_cast<int>(request->status()));
         const auto& body = request->ResponseBody();

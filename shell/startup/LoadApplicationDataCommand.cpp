@@ -19,8 +19,12 @@ void LoadApplicationDataCommand::Execute() {
     if (!templatesDataModel || !pagesDataModel) return Failure();
     auto templates = engine::Addressables::LoadAssetsAsync({"templates"});
     auto pages = engine::Addressables::LoadAssetsAsync({"pages"});
-    templates->OnCompleted([this, templates](engine::AsyncOperation&) { TemplatesLoaded(templates); });
-    pages->OnCompleted([this, pages](engine::AsyncOperation&) { PagesLoaded(pages); });
+    templates->OnCompleted([this](engine::AsyncOperation& op) {
+        TemplatesLoaded(engine::CompletedAs<engine::AssetLoadOperation>(op));
+    });
+    pages->OnCompleted([this](engine::AsyncOperation& op) {
+        PagesLoaded(engine::CompletedAs<engine::AssetLoadOperation>(op));
+    });
 }
 
 void LoadApplicationDataCommand::TemplatesLoaded(const engine::AssetLoadHandle& load) {

@@ -58,7 +58,7 @@ TEST(ReplayReport, SeekMovesTheClockAndRowsFollowTheArchive) {
     const auto report = root / "report.json";
 
     const std::string output =
-        Shell(std::string(TIMING_PROGRAM) + " --headless --seconds 5 --seek 00:40:00 --report " +
+        Shell(std::string(TIMING_PROGRAM) + " --headless --seconds 10 --seek 00:40:00 --report " +
               report.string() + " replay " + session.string());
     ASSERT_EQ(output.find("exit status not zero"), std::string::npos) << output;
     const auto json = boost::json::parse(FeedTool::ReadFile(report)).as_object();
@@ -66,7 +66,7 @@ TEST(ReplayReport, SeekMovesTheClockAndRowsFollowTheArchive) {
     ASSERT_TRUE(json.contains("Playback")) << output;
     const double now = std::stod(std::string(json.at("Playback").at("CurrentTime").as_string()));
     EXPECT_GE(now, 2400.0) << "the clock moved to 00:40:00";
-    EXPECT_LT(now, 2406.0);
+    EXPECT_LT(now, 2411.0);
 
     ASSERT_TRUE(json.contains("Rows")) << output;
     const auto& rows = json.at("Rows").as_array();

@@ -71,9 +71,9 @@ std::vector<std::string> Frames(int count) {
 // seek leaves exactly the state that applying every entry leaves.
 TEST(CheckpointSeek, JumpsGiveWhatApplyingEveryEntryGives) {
     const std::vector<std::string> frames = Frames(2600);
-    for (bool read : {true, false}) {
+    for (auto [read, interval] : {std::pair{true, 500}, std::pair{false, 500}, std::pair{true, 100}}) {
         auto store = std::make_shared<Store>("TimingData");
-        store->SetMaxKeyframeInterval(500);
+        store->SetMaxKeyframeInterval(interval);
         if (read) {
             std::string text;
             for (std::size_t i = 0; i < frames.size(); ++i)

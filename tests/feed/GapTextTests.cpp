@@ -36,6 +36,7 @@ TEST(GapText, RunsOfListGapsCompactAndExpandToTheSameText) {
         ASSERT_EQ(FeedHandler::CompactGaps(c.json, compact), c.compacts) << c.name;
         if (!c.compacts) continue;
         EXPECT_LT(compact.size(), c.json.size()) << c.name;
+        EXPECT_EQ(FeedHandler::ExpandedGapsLength(compact), c.json.size()) << c.name;
         std::string expanded;
         EXPECT_EQ(FeedHandler::ExpandGaps(compact, expanded), c.json) << c.name;
     }

@@ -6,8 +6,10 @@
 #include "feed/topics/DriverRaceLine.h"
 #include "model/commands/BuildQualifyingDriverDataCommand.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
+#include "model/commands/PhysicalDriverDataCommand.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace Korvane::Timing;
 using namespace StreamFeeds;
@@ -126,6 +128,48 @@ TEST(GeneratedSessions, RaceRowsFollowTheArchive) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+TEST(GeneratedSessions, PhysicalRowsFollowTheSamples) {
+    model_test::GeneratedSession race = model_test::Generated(SessionGen::SessionKind::Race, "physical");
+    Page page;
+    page.session->SetSessionType(SessionType::Race);
+    page.model->RegisterActiveColumns(&race, {ColumnName::Telemetry, ColumnName::PositionZ});
+    page.clock->AssignFirstDeltaTime(race.epoch);
+    std::shared_ptr<OmbrixData2> snapshot;
+    auto tick = [&](double seconds) {
+        ASSERT_TRUE(race.processor->Seek(race.epoch.AddSeconds(seconds), snapshot));
+        page.clock->SetCurrentTime(seconds);
+        PhysicalDriverDataCommand command;
+        command.DriverDataModel = page.model;
+        command.PlaybackModel = page.clock;
+        auto request = PhysicalDriverDataCommandRequest::InstanceOf();
+        request->SetKeyframe(snapshot).SetDriverData2(page.model->DriverData2());
+        command.SetPayload(request);
+        static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(command).Execute();
+    };
+    ASSERT_TRUE(race.processor->Seek(race.epoch + engine::TimeSpan::FromMinutes(20), snapshot));
+    page.Build<BuildRaceDriverDataCommand>(snapshot);
+    tick(1200.0);
+    std::map<std::string, engine::Vector3> before;
+    for (const auto* row : Drivers(page.model->DriverData2()))
+        if (row->PositionZ()) before[row->RacingNumber()] = row->PositionZ()->Position();
+    tick(1200.5);
+
+    std::size_t onTrack = 0, moved = 0;
+    for (const auto* row : Drivers(page.model->DriverData2())) {
+        const auto* line = snapshot->TimingDataRace->Lines.Find(row->RacingNumber())->get();
+        ASSERT_TRUE(row->PositionZ() && row->Telemetry()) << row->RacingNumber();
+        if (!PositionStatusUtil::IsOnTrack(line)) {
+            EXPECT_EQ(row->PositionZ()->Position().x, float(PhysicalDriverDataCommand::OffMapCoordinate));
+            continue;
+        }
+        ++onTrack;
+        EXPECT_GT(row->Telemetry()->CarSpeed(), 0.0f) << row->RacingNumber();
+        moved += row->PositionZ()->Position() != before[row->RacingNumber()];
+    }
+    EXPECT_GT(onTrack, 10u);
+    EXPECT_GT(moved, onTrack / 2) << "cars on track move between two ticks";
 }
 
 TEST(GeneratedSessions, QualifyingKnockOutAndDangerRows) {

@@ -94,6 +94,11 @@ TEST(PhysicalSamplesTest, TelemetryBetweenSamples) {
         EXPECT_EQ(Channel(car, "45"), c.drs) << c.what;
         EXPECT_EQ(Channel(car, "4"), c.throttle) << c.what;
     }
+    CarData::Car low, high;
+    low.Channels.Set("2", -2000000000);
+    high.Channels.Set("2", 2000000000);
+    EXPECT_EQ(Channel(PhysicalSamples::Interpolate(&low, &high, 0.75f), "2"), 1000000000)
+        << "extreme samples do not overflow";
     EXPECT_FALSE(PhysicalSamples::CarAt(nullptr, At(10), "1"));
     OmbrixData2::CarDataQueue empty;
     EXPECT_FALSE(PhysicalSamples::CarAt(&empty, At(10), "1"));

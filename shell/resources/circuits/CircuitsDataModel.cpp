@@ -20,8 +20,9 @@ void CircuitsDataModel::GetCircuitByCircuitKey(int circuitKey, std::optional<eng
                                                std::shared_ptr<CircuitResponder> responder) {
     if (circuits) return GetCircuitByCircuitKeyFromEntries(circuitKey, circuitDate, responder);
     auto load = engine::Addressables::LoadAssetAsync("circuits");
-    load->OnCompleted([this, load, circuitKey, circuitDate, responder,
-                       living = std::weak_ptr<bool>(alive)](auto&) {
+    load->OnCompleted([this, circuitKey, circuitDate, responder,
+                       living = std::weak_ptr<bool>(alive)](auto& op) {
+        auto load = engine::CompletedAs<engine::AssetLoadOperation>(op);
         if (living.expired()) return load->Release();
         auto catalogue = load->succeeded() && !load->result().empty()
                              ? std::dynamic_pointer_cast<CircuitEntries>(load->result().front())
@@ -54,7 +55,8 @@ void CircuitsDataModel::GetCircuitByCircuitKeyFromEntries(
     const auto entry = SelectEntry(circuitKey, circuitDate);
     if (!entry) return Fault(responder, "circuit not found");
     auto load = engine::Addressables::LoadAssetAsync(entry->Circuit());
-    load->OnCompleted([this, load, responder, living = std::weak_ptr<bool>(alive)](auto&) {
+    load->OnCompleted([this, responder, living = std::weak_ptr<bool>(alive)](auto& op) {
+        auto load = engine::CompletedAs<engine::AssetLoadOperation>(op);
         if (living.expired() || !load->succeeded()) {
             const std::string reason = load->error();
             load->Release();

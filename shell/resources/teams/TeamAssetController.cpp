@@ -33,7 +33,8 @@ void TeamAssetController::Load() {
     engine::Log::Info("Loading team for {0}", year);
     try {
         auto load = engine::Addressables::LoadAssetAsync(engine::Format("team-{0}", year));
-        load->OnCompleted([load, living = std::weak_ptr<bool>(alive), model = TeamAssetDataModel](auto&) {
+        load->OnCompleted([living = std::weak_ptr<bool>(alive), model = TeamAssetDataModel](auto& op) {
+            auto load = engine::CompletedAs<engine::AssetLoadOperation>(op);
             if (living.expired()) return;
             auto season = load->succeeded() && !load->result().empty()
                               ? std::dynamic_pointer_cast<SeasonTeamsAssets>(load->result().front())
