@@ -99,11 +99,13 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                     SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total),
                                         total, false);
                 };
-                requests[i]->OnCompleted([this, &sizes, request = requests[i].get(), i, keyframeFiles,
-                                          name = FeedName(mappings[i].Type, type)](engine::AsyncOperation&) {
-                    if (ended_ || !request->Succeeded()) return;
-                    sizes[i] = static_cast<std::int64_t>(request->ResponseBody().size());
-                    readers_->Start(DataProcessor->GetFeedHandler(name), request->TakeBody(), keyframeFiles);
+                requests[i]->OnCompleted([this, &sizes, i, keyframeFiles,
+                                          name = FeedName(mappings[i].Type, type)](
+                                             engine::AsyncOperation& operation) {
+                    auto& request = static_cast<engine::net::HttpRequest&>(operation);
+                    if (ended_ || !request.Succeeded()) return;
+                    sizes[i] = static_cast<std::int64_t>(request.ResponseBody().size());
+                    readers_->Start(DataProcessor->GetFeedHandler(name), request.TakeBody(), keyframeFiles);
                 });
                 engine::net::HttpClient::Instance().Send(requests[i]);
             }
