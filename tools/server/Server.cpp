@@ -481,7 +481,7 @@ Response Server::Impl::Handle(const Request& request, const std::shared_ptr<Http
         auto done = std::make_shared<bool>(false);
         auto keepAlive = request.keep_alive();
         auto version = request.version();
-        auto respond = [weak, conn, cursor, done, held, keepAlive, version](std::string body) {
+        auto respond = [weak, done, held, keepAlive, version](std::string body) {
             if (*done) return;
             *done = true;
             held->cancel();
@@ -491,11 +491,16 @@ Response Server::Impl::Handle(const Request& request, const std::shared_ptr<Http
             reply.body() = std::move(body);
             weak->Reply(std::move(reply));
         };
-        conn->pollWaiter = [conn, cursor, respond] { respond(conn->After(cursor)); };
+        // The held poll refers to its connection weakly: a poll still held when the server stops
+        // must not keep the connection alive through its own waiter.
+        std::weak_ptr<HubConn> heldConn = conn;
+        conn->pollWaiter = [heldConn, cursor, respond] {
+            if (auto owner = heldConn.lock()) respond(owner->After(cursor));
+        };
         held->expires_after(std::chrono::milliseconds(static_cast<long>(options.connectionTimeout * 1000)));
-        held->async_wait([respond, conn](beast::error_code error) {
+        held->async_wait([respond, heldConn](beast::error_code error) {
             if (error) return;
-            conn->pollWaiter = nullptr;
+            if (auto owner = heldConn.lock()) owner->pollWaiter = nullptr;
             respond("{}");
         });
         return response;
