@@ -155,7 +155,7 @@ TEST(ContentAddresses, StayUnderTheBaseAndStreamsNeedTls) {
          {"../a.mp3", "a/../../b", "%2e%2e/a", "/etc/passwd", "https://elsewhere/a", "a\\b"})
         EXPECT_FALSE(ContentAddress::Join("https://c.example/static", "2024/", path, "t")) << path;
     EXPECT_FALSE(ContentAddress::Join("", "2024/", "a.mp3", "t"));
-    // The connection hands over the session folder resolved to a whole address.
+    // Local content alike; a whole folder that is not under the base is refused.
     EXPECT_EQ(ContentAddress::Join("file:///c/static/", "file:///c/static/2024/x/", "a.mp3", "t"),
               "file:///c/static/2024/x/a.mp3");
     for (const char* folder : {"https://elsewhere/static/2024/", "https://c.example/static/../x/",
