@@ -3,6 +3,7 @@
 // topic files in the same run; and, live, the time from a feed call leaving the server to the stored
 // delta reaching the main thread (DeltaLoadedMessage), with frames of 1/30 s. The playback clock's
 // designed 4 s buffer behind the live edge comes on top of the live figure.
+#include "bench/LoopbackRace.h"
 #include "feed/streaming/DeltaLoadedMessage.h"
 #include "feed/streaming/OmbrixModel.h"
 #include "feed/streaming/OmbrixService.h"
@@ -12,8 +13,6 @@
 #include "shell/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
 #include "timing/host.h"
-#include "tools/server/Server.h"
-#include "tools/sessiongen/Generator.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -56,41 +55,13 @@ void SetLaunchLogHandler() {
     });
 }
 
-struct Race {
-    fs::path root;
-    std::string sessionPath;
-    std::vector<std::string> files;
-};
+using LoopbackRace::Race;
+using LoopbackRace::ServerFor;
 
+// Without a streaming status file: the launches here are replays.
 const Race& TheRace() {
-    static Race race = [] {
-        Race r;
-        r.root = fs::read_symlink("/proc/self/exe").parent_path() / "bench-feedstart-race";
-        if (!fs::exists(r.root / "SessionInfo.json")) {
-            SessionGen::Options options;
-            options.Kind = SessionGen::SessionKind::Race;
-            options.Seed = 1;
-            options.Out = r.root;
-            SessionGen::Generate(options);
-            fs::remove(r.root / "StreamingStatus.json");
-        }
-        std::ifstream info(r.root / "SessionInfo.json");
-        std::string text((std::istreambuf_iterator<char>(info)), std::istreambuf_iterator<char>());
-        r.sessionPath = std::string(boost::json::parse(text).at("Path").as_string());
-        for (const auto& entry : fs::directory_iterator(r.root / r.sessionPath))
-            if (entry.path().extension() == ".jsonStream")
-                r.files.push_back(entry.path().filename().string());
-        return r;
-    }();
+    static const Race race = LoopbackRace::Generate("bench-feedstart-race", false);
     return race;
-}
-
-TimingServer::ServerOptions ServerFor(const Race& race) {
-    TimingServer::ServerOptions options;
-    options.contentRoot = race.root;
-    options.sessionPath = race.sessionPath;
-    options.quiet = true;
-    return options;
 }
 
 // The module, started up and ready for a launch; frames every `frameSeconds` of real time (0: at once).
@@ -132,11 +103,8 @@ struct Module {
 void BM_ReplayLaunchToFirstSnapshot(benchmark::State& state) {
     const Race& race = TheRace();
     TimingServer::Server server(ServerFor(race));
-    const std::string folder =
-        "http://127.0.0.1:" + std::to_string(server.Port()) + "/static/" + race.sessionPath;
-    std::string curl = "curl --silent --no-progress-meter --fail --parallel --parallel-max 64";
-    for (const auto& file : race.files)
-        curl += " -o /dev/null '" + folder + file + "'";
+    const std::string folder = LoopbackRace::SessionUrl(server, race);
+    const std::string curl = LoopbackRace::CurlCommand(server, race);
     SetLaunchLogHandler();
     double curlSeconds = 0;
     for (auto _ : state) {

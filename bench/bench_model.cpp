@@ -129,9 +129,9 @@ struct Page {
     }
 };
 
-void BM_BuildRaceRowsForwardTick(benchmark::State& state) {
-    Race& race = LoadedRace();
-    Page page;
+// From 30 minutes in, one clock tick an iteration (wrapping at the end of the race); only `step`, given
+// each tick's snapshot, is timed.
+template <class Step> void TimeForwardTicks(benchmark::State& state, Race& race, Page& page, Step step) {
     std::shared_ptr<StreamFeeds::OmbrixData2> snapshot;
     engine::TimeSpan at = engine::TimeSpan::FromMinutes(30);
     race.Processor->Seek(race.Epoch + at, snapshot);
@@ -142,9 +142,15 @@ void BM_BuildRaceRowsForwardTick(benchmark::State& state) {
         race.Processor->Seek(race.Epoch + at, snapshot);
         page.clock->SetCurrentTime(at.TotalSeconds());
         const auto start = Clock::now();
-        page.Build(snapshot);
+        step(snapshot);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+}
+
+void BM_BuildRaceRowsForwardTick(benchmark::State& state) {
+    Race& race = LoadedRace();
+    Page page;
+    TimeForwardTicks(state, race, page, [&](const auto& snapshot) { page.Build(snapshot); });
     state.counters["rows"] = static_cast<double>(page.model->DriverData2()->size());
 }
 
@@ -153,19 +159,7 @@ void BM_PhysicalRowsPerClockTick(benchmark::State& state) {
     Race& race = LoadedRace();
     Page page;
     page.ShowTracker(race.Epoch);
-    std::shared_ptr<StreamFeeds::OmbrixData2> snapshot;
-    engine::TimeSpan at = engine::TimeSpan::FromMinutes(30);
-    race.Processor->Seek(race.Epoch + at, snapshot);
-    page.Build(snapshot);
-    for (auto _ : state) {
-        at += Tick;
-        if (at > race.Duration) at = engine::TimeSpan::FromMinutes(30);
-        race.Processor->Seek(race.Epoch + at, snapshot);
-        page.clock->SetCurrentTime(at.TotalSeconds());
-        const auto start = Clock::now();
-        page.Move(snapshot);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
+    TimeForwardTicks(state, race, page, [&](const auto& snapshot) { page.Move(snapshot); });
 }
 
 // Every tick of the race, once, rows and their physical cells; the heap in use after the first minute

@@ -2,13 +2,12 @@
 // downloading every topic file of the session through the HTTP client beside the curl program fetching
 // the same files in parallel, and, live, the time from a feed call leaving the server to its delivery
 // by the hub connection on the main thread of a loop running at 30 frames a second.
+#include "bench/LoopbackRace.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/signalr/HubConnection.h"
-#include "tools/server/Server.h"
-#include "tools/sessiongen/Generator.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -27,52 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-struct Race {
-    fs::path root;
-    std::string sessionPath;
-    std::vector<std::string> files; // topic streams, relative to the session folder
-    std::vector<std::string> topics;
-    std::uint64_t bytes = 0;
-};
+using LoopbackRace::Race;
+using LoopbackRace::ServerFor;
+using LoopbackRace::SessionUrl;
 
 const Race& TheRace() {
-    static Race race = [] {
-        Race r;
-        r.root = fs::read_symlink("/proc/self/exe").parent_path() / "bench-net-race";
-        if (!fs::exists(r.root / "SessionInfo.json")) {
-            std::fprintf(stderr, "Generating a full race into %s ...\n", r.root.string().c_str());
-            SessionGen::Options options;
-            options.Kind = SessionGen::SessionKind::Race;
-            options.Seed = 1;
-            options.Out = r.root;
-            SessionGen::Generate(options);
-        }
-        std::ifstream info(r.root / "SessionInfo.json");
-        std::string text((std::istreambuf_iterator<char>(info)), std::istreambuf_iterator<char>());
-        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        r.sessionPath = std::string(boost::json::parse(text).at("Path").as_string());
-        for (const auto& entry : fs::directory_iterator(r.root / r.sessionPath)) {
-            std::string name = entry.path().filename().string();
-            if (entry.path().extension() != ".jsonStream") continue;
-            r.files.push_back(name);
-            r.topics.push_back(name.substr(0, name.size() - std::string(".jsonStream").size()));
-            r.bytes += fs::file_size(entry.path());
-        }
-        return r;
-    }();
+    static const Race race = LoopbackRace::Generate("bench-net-race", true);
     return race;
-}
-
-TimingServer::ServerOptions ServerFor(const Race& race) {
-    TimingServer::ServerOptions options;
-    options.contentRoot = race.root;
-    options.sessionPath = race.sessionPath;
-    options.quiet = true;
-    return options;
-}
-
-std::string SessionUrl(const TimingServer::Server& server, const Race& race) {
-    return "http://127.0.0.1:" + std::to_string(server.Port()) + "/static/" + race.sessionPath;
 }
 
 void BM_DownloadTopicsWithHttpClient(benchmark::State& state) {
@@ -98,9 +58,7 @@ BENCHMARK(BM_DownloadTopicsWithHttpClient)->Unit(benchmark::kMillisecond)->UseRe
 void BM_DownloadTopicsWithCurlProgram(benchmark::State& state) {
     const Race& race = TheRace();
     TimingServer::Server server(ServerFor(race));
-    std::string command = "curl --silent --no-progress-meter --fail --parallel --parallel-max 64";
-    for (const auto& file : race.files)
-        command += " -o /dev/null '" + SessionUrl(server, race) + file + "'";
+    const std::string command = LoopbackRace::CurlCommand(server, race);
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("curl failed");
     }
