@@ -11,7 +11,9 @@
 #include "shell/resources/teams/TeamAssets.h"
 #include "shell/resources/tyres/TyreAssets.h"
 #include "shell/stats/StatsView.h"
+#include "ui/authoring/ViewAsset.h"
 #include "ui/localisation/LocalisationAssets.h"
+#include "ui/look/Theme.h"
 
 namespace Korvane {
 
@@ -51,6 +53,8 @@ void ShellScenes::RegisterContentTypes() {
     Addressables::RegisterJsonType<NonStintTyreAssets>("NonStintTyreAssets");
     Addressables::RegisterJsonType<CircuitEntries>("CircuitEntries");
     Addressables::RegisterJsonType<CircuitAsset>("CircuitAsset");
+    Quillory::Sprigo::UI::Look::Theme::Register();
+    Quillory::Sprigo::UI::Authoring::ViewAsset::Register();
 }
 
 void ShellScenes::Register() {
