@@ -47,8 +47,7 @@ RectTransform& ScrollRect::viewRect() const {
 }
 
 Vector2 ScrollRect::ToViewLocal(Vector2 screenPoint) const {
-    const CanvasMapping m = viewRect().mapping();
-    return {(screenPoint.x - m.origin.x) / m.scale.x, (screenPoint.y - m.origin.y) / m.scale.y};
+    return viewRect().mapping().Unapply(screenPoint);
 }
 
 void ScrollRect::UpdateBounds() const {
