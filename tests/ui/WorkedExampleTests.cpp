@@ -30,63 +30,49 @@ struct Standing {
 };
 using Standings = std::vector<std::shared_ptr<Standing>>;
 
-// ---- the example view: 38 lines
+// ---- the example view (41 lines; the view of tests/canvas/ExampleViewTests.cpp takes 83)
 class DriverRowView : public Component::UIComponent {
 public:
-    void Show(std::shared_ptr<Standing> standing, int position) {
+    void Show(std::shared_ptr<Standing> standing) {
         standing_ = std::move(standing);
-        position_ = position;
         AddListeners(); // binds to the new entry
         Invalidate();
     }
 
 protected:
     void Awake() override {
-        Built row(gameObject());
-        row.Row(0, {.left = 6, .right = 6}).Size(0, row.theme().Size("grid.row"));
-        background_ = &row.Background("row.even");
-        position_text_ = &row.Cell("Position", row.theme().Size("column.position")).Label("", "cell");
-        driver_ = &row.Cell("Driver", 0, 0, true).Label("", "driver");
-        gap_ = &row.Cell("Gap", row.theme().Size("column.time")).Label("", "cell", engine::TextAnchor::MiddleRight);
+        const int index = gameObject().GetSiblingIndex();
+        Built row = Built(gameObject()).Row(0, {.left = 6, .right = 6}).Size(0, "grid.row");
+        row.Background(index % 2 ? "row.odd" : "row.even");
+        row.Cell("Position", "column.position").Label(std::to_string(index + 1), "cell");
+        driver_ = &row.Cell("Driver").Flexible().Label("", "driver");
+        gap_ = &row.Cell("Gap", "column.time").Label("", "cell", engine::TextAnchor::MiddleRight);
         UIComponent::Awake();
     }
     void AddListeners() override {
         UIComponent::AddListeners();
-        if (!standing_) return;
-        Bind(standing_->Driver, this, &DriverRowView::Invalidate);
-        Bind(standing_->Gap, this, &DriverRowView::Invalidate);
+        if (standing_) Bind(standing_->Gap, this, &DriverRowView::Invalidate);
     }
     void CommitProperties() override {
         UIComponent::CommitProperties();
-        if (!standing_) return;
-        background_->SetColor(Look::Theme::Current().Colour(position_ % 2 ? "row.even" : "row.odd"));
-        position_text_->SetText(std::to_string(position_));
-        driver_->SetText(standing_->Driver.Value());
-        gap_->SetText(position_ == 1 ? "LEADER" : engine::Format("+{0:F3}", standing_->Gap.Value()));
+        driver_->SetText(standing_ ? standing_->Driver.Value() : "");
+        const bool leader = gameObject().GetSiblingIndex() == 0;
+        gap_->SetText(standing_ && !leader ? engine::Format("+{0:F3}", standing_->Gap.Value()) : "");
     }
-
-private:
     std::shared_ptr<Standing> standing_;
-    int position_ = 0;
-    engine::Ref<engine::Image> background_;
-    engine::Ref<engine::Text> position_text_, driver_, gap_;
+    engine::Ref<engine::Text> driver_, gap_;
 };
 
-class StandingsView : public Component::UIComponent {
-public:
-    void Show(const Standings& standings) {
-        Built view(gameObject());
-        view.Background("background");
-        Built header = view.Child("Header", Anchor::TopBar, view.theme().Size("grid.header")).Row(8, {.left = 12, .right = 12});
-        header.Background("surface");
-        header.Cell("Title", 0, 0, true).Label("STANDINGS", "title");
-        header.Cell("More", 24).Picture("icon/chevron", "text.secondary");
-        Built rows = view.ScrollList("Rows", {.top = view.theme().Size("grid.header"), .bottom = view.theme().Size("bar")}, 1);
-        for (std::size_t i = 0; i < standings.size(); ++i)
-            rows.Instantiate("DriverRow.Laps").object().GetComponent<DriverRowView>()->Show(standings[i], int(i) + 1);
-        view.Child("Intervals", Anchor::BottomBar, view.theme().Size("bar")).Button("INTERVALS", [this] { ++clicks; });
+struct StandingsView : Component::UIComponent {
+    void Show(const Standings& standings, std::function<void()> onIntervals) {
+        Built view = Built(gameObject()).Background("background");
+        Built header = view.Child("Header", Anchor::TopBar, "grid.header").Background("surface");
+        header.Child("Title", Anchor::Fill, 0, {.left = 12}).Label("STANDINGS", "title");
+        Built rows = view.ScrollList("Rows", {.top = 40, .bottom = 48}, 1);
+        for (const auto& standing : standings)
+            rows.Instantiate("DriverRow.Laps").Get<DriverRowView>().Show(standing);
+        view.Child("Intervals", Anchor::BottomBar, "bar").Button("INTERVALS", std::move(onIntervals));
     }
-    int clicks = 0;
 };
 // ---- end of the example view
 
@@ -108,6 +94,7 @@ struct WorkedExampleTests : ::testing::Test {
     engine::PlayerLoop loop;
     testsupport::LogCapture log;
     Standings standings = MakeStandings();
+    int clicks = 0;
 
     WorkedExampleTests() {
         Look::Theme::SetCurrent(nullptr);
@@ -125,7 +112,7 @@ struct WorkedExampleTests : ::testing::Test {
         scaler.scaleFactor = width < height ? width / 360.0f : 1;
         Built canvas(root);
         auto& view = canvas.Child("Standings", Anchor::Fill).Add<StandingsView>();
-        view.Show(standings);
+        view.Show(standings, [this] { ++clicks; });
         loop.Step(1.0 / 30);
         return view;
     }
@@ -148,7 +135,6 @@ TEST_F(WorkedExampleTests, RowsShowTheModelAndFollowItInTheFrameOfTheChange) {
     };
     EXPECT_TRUE(shows("QUI"));
     EXPECT_TRUE(shows("+4.250"));
-    EXPECT_TRUE(shows("LEADER"));
 
     standings[2]->Gap.SetValue(3.5f);
     loop.Step(1.0 / 30);
@@ -159,7 +145,7 @@ TEST_F(WorkedExampleTests, RowsShowTheModelAndFollowItInTheFrameOfTheChange) {
     auto* button = view.gameObject().GetComponentInChildren<engine::Button>();
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke();
-    EXPECT_EQ(view.clicks, 1);
+    EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
 }
 

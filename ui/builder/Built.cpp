@@ -99,19 +99,45 @@ Built Built::Child(std::string name, Anchor anchor, float size, Margins margins,
     return child;
 }
 
+Built Built::Child(std::string name, Anchor anchor, std::string_view sizeRole, Margins margins) const {
+    return Child(std::move(name), anchor, theme_->Size(sizeRole), margins);
+}
+
 Built Built::Cell(std::string name, float width, float height, bool flexible) const {
     Built cell = Child(std::move(name), Anchor::InLayout);
     cell.Size(width, height);
-    if (flexible) cell.Add<engine::LayoutElement>().SetFlexibleWidth(1);
+    if (flexible) cell.Flexible();
     return cell;
 }
 
-Built& Built::Size(float width, float height) {
-    auto* element = object_->GetComponent<engine::LayoutElement>();
-    if (!element) element = &Add<engine::LayoutElement>();
-    if (width > 0) element->SetPreferredWidth(width);
-    if (height > 0) element->SetPreferredHeight(height);
+Built Built::Cell(std::string name, std::string_view widthRole) const {
+    return Cell(std::move(name), theme_->Size(widthRole));
+}
+
+namespace {
+
+engine::LayoutElement& ElementOf(engine::GameObject& object) {
+    auto* element = object.GetComponent<engine::LayoutElement>();
+    return element ? *element : object.AddComponent<engine::LayoutElement>();
+}
+
+} // namespace
+
+Built& Built::Flexible() {
+    ElementOf(*object_).SetFlexibleWidth(1);
     return *this;
+}
+
+Built& Built::Size(float width, float height) {
+    if (width <= 0 && height <= 0) return *this;
+    auto& element = ElementOf(*object_);
+    if (width > 0) element.SetPreferredWidth(width);
+    if (height > 0) element.SetPreferredHeight(height);
+    return *this;
+}
+
+Built& Built::Size(float width, std::string_view heightRole) {
+    return Size(width, theme_->Size(heightRole));
 }
 
 Built& Built::Row(float spacing, Margins padding) {
@@ -133,7 +159,7 @@ Built& Built::Column(float spacing, Margins padding) {
 Built Built::ScrollList(std::string name, Margins margins, float spacing) const {
     Built viewport = Child(std::move(name), Anchor::Fill, 0, margins);
     viewport.Add<engine::RectMask2D>();
-    viewport.Background("background").SetRaycastTarget(true); // the scroll view's hit area
+    viewport.Background("background").Get<engine::Image>().SetRaycastTarget(true); // the scroll view's hit area
     auto& scroll = viewport.Add<engine::ScrollRect>();
     scroll.horizontal = false;
     Built content = viewport.Child("Content", Anchor::TopBar);
@@ -150,11 +176,11 @@ Built Built::Instantiate(std::string_view prototype) const {
     return Child("Missing prototype \"" + std::string(prototype) + "\"", Anchor::InLayout);
 }
 
-engine::Image& Built::Background(std::string_view colourRole) const {
+Built& Built::Background(std::string_view colourRole) {
     auto& image = Add<engine::Image>();
     image.SetColor(theme_->Colour(colourRole));
     image.SetRaycastTarget(false);
-    return image;
+    return *this;
 }
 
 engine::Image& Built::Picture(std::string_view spriteKey, std::string_view colourRole) const {
@@ -176,7 +202,8 @@ engine::Text& Built::Label(std::string text, std::string_view fontRole, engine::
 }
 
 engine::Button& Built::Button(std::string label, std::function<void()> onClick, std::string_view colourRole) const {
-    Background(colourRole).SetRaycastTarget(true);
+    Built self = *this;
+    self.Background(colourRole).Get<engine::Image>().SetRaycastTarget(true);
     auto& button = Add<engine::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
     Child("Label", Anchor::Fill).Label(std::move(label), "button", engine::TextAnchor::MiddleCenter);
