@@ -1,6 +1,7 @@
 #include "display/grid/RowFields.h"
 
 #include "model/rows/DriverDataVO.h"
+#include "playback/insights/ChampionshipVO.h"
 
 #include <typeinfo>
 #include <unordered_map>
@@ -24,6 +25,8 @@ const RowFields::Reader* RowFields::Find(std::type_index type) {
     static const bool modelRows = [] {
         Register<Timing::DriverDataVO>();
         Register<Timing::SafetyDriverDataVO, Timing::DriverDataVO>();
+        Register<Insights::DriverChampionshipVO>();
+        Register<Insights::ConstructorChampionshipVO>();
         return true;
     }();
     (void)modelRows;
