@@ -5,7 +5,7 @@
 
 #include "display/filters/FilterContext.h"
 #include "feed/topics/SessionType.h"
-#include "shell/viewport/ViewSwitcherConfig.h"
+#include "shell/common/ViewSwitcherConfig.h"
 
 #include <boost/describe/enum.hpp>
 #include <cstdint>
