@@ -8,11 +8,9 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
-#include "pages/SessionPageViewModel.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
 #include "pages/settings/SettingsReaders.h"
-#include "pages/settings/SettingsViewModel.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/insights/ChampionStandingsConstructorDataCommand.h"
@@ -26,6 +24,8 @@
 #include "shell/resources/circuits/LoadCircuitAssetCommand.h"
 #include "shell/viewport/ProcessViewportChangeCommand.h"
 #include "shell/viewport/ViewportController.h"
+#include "views/common/SessionPageViewModel.h"
+#include "views/common/SettingsViewModel.h"
 
 namespace Korvane {
 

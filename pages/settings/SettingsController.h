@@ -5,7 +5,7 @@
 #include "framework/commands/CommandResponse.h"
 #include "framework/mvc/Controller.h"
 #include "pages/settings/SettingsMessages.h"
-#include "pages/settings/SettingsViewModel.h"
+#include "views/common/SettingsViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "shell/viewport/ViewportMessages.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pages/settings/SettingsDTO.h"
-#include "pages/settings/SettingsViewModel.h"
+#include "views/common/SettingsViewModel.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/mvc/Model.h"
-#include "pages/settings/SettingsViewModel.h"
+#include "views/common/SettingsViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/rcm/UpdateRCMDataCommand.h"
 

@@ -2,7 +2,7 @@
 // session description a host would send for it.
 #pragma once
 
-#include "shell/ShellSessionInfoDTO.h"
+#include "shell/common/ShellSessionInfoDTO.h"
 
 #include <string>
 

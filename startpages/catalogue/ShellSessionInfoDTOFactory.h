@@ -2,7 +2,7 @@
 // call, and the fixed development list that nothing on the launch road reads.
 #pragma once
 
-#include "shell/ShellSessionInfoDTO.h"
+#include "shell/common/ShellSessionInfoDTO.h"
 #include "startpages/catalogue/DevelopmentHosts.h"
 
 #include <optional>

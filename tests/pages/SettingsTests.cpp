@@ -4,7 +4,7 @@
 #include "framework/ContextTestSupport.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
-#include "pages/settings/SettingsViewModel.h"
+#include "views/common/SettingsViewModel.h"
 
 #include <boost/json/parse.hpp>
 #include <filesystem>
@@ -16,12 +16,16 @@ using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 namespace {
 
-// Every store of this process lives in a folder of its own, never the user's.
-const bool dataFolderIsTemporary = [] {
-    engine::SettingsStore::SetDataFolder(std::filesystem::temp_directory_path() /
-                                         ("timing-pages-tests-" + std::to_string(::getpid())));
-    return true;
-}();
+// Every store of this process lives in a folder of its own, never the user's. Set from the test
+// environment, after static initialisation, so the store's own statics exist by then.
+class TemporaryDataFolder : public ::testing::Environment {
+public:
+    void SetUp() override {
+        engine::SettingsStore::SetDataFolder(std::filesystem::temp_directory_path() /
+                                             ("timing-pages-tests-" + std::to_string(::getpid())));
+    }
+};
+[[maybe_unused]] auto* const dataFolder = ::testing::AddGlobalTestEnvironment(new TemporaryDataFolder);
 
 class SettingsTest : public FrameworkTest {
 protected:

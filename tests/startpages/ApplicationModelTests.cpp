@@ -12,7 +12,7 @@ TEST(ApplicationModel, NewestModelIsTheInstanceAndEverySetIsAnnounced) {
         ApplicationModel second;
         EXPECT_EQ(ApplicationModel::Instance(), &second);
         std::vector<Scene> seen;
-        auto token = second.OnCurrentSceneChanged.AddListener([&](Scene scene) { seen.push_back(scene); });
+        [[maybe_unused]] auto token = second.OnCurrentSceneChanged.AddListener([&](Scene scene) { seen.push_back(scene); });
         second.SetCurrentScene(Scene::Loading);
         second.SetCurrentScene(Scene::Loading);
         second.DispatchOnCurrentSceneChanged();
