@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/components/AbstractView.h"
-#include "shell/data/PageKinds.h"
+#include "shell/common/PageKinds.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The error flow in the running module: a recoverable error that recovers, one that turns fatal with
 // its own keys, and fatal errors showing the error scene.
 #include "engine/scene/SceneManager.h"
-#include "shell/ErrorMessages.h"
+#include "shell/common/ErrorMessages.h"
 #include "shell/error/ErrorFlow.h"
 #include "tests/shell/ShellHostFixture.h"
 

@@ -6,7 +6,7 @@
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionModel.h"
 #include "shell/ApplicationContext.h"
-#include "shell/ApplicationStateModel.h"
+#include "shell/common/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
 #include "support/LogCapture.h"
 #include "timing/host.h"

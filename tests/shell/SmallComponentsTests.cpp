@@ -6,7 +6,7 @@
 #include "shell/behaviours/HttpCacheComponent.h"
 #include "shell/log/LogHandler.h"
 #include "shell/log/LogToScreen.h"
-#include "shell/navigation/PageModel.h"
+#include "shell/common/PageModel.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // type tests and the development view's shortcuts.
 #pragma once
 
-#include "shell/data/PagesData.h"
+#include "shell/common/PagesData.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/models/AbstractModel.h"
-#include "shell/data/PageKinds.h"
-#include "shell/data/PagesData.h"
+#include "shell/common/PageKinds.h"
+#include "shell/common/PagesData.h"
 
 #include <memory>
 #include <stack>
