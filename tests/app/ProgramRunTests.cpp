@@ -41,7 +41,10 @@ protected:
 TEST_F(ProgramRun, AProgramOutsideItsBuildTreeFindsTheConfiguredContent) {
     const fs::path elsewhere = folder / "elsewhere" / "timing";
     fs::create_directories(elsewhere.parent_path());
-    fs::copy_file(Program, elsewhere);
+    // A second name of the same file: the program knows itself by the name it was started by.
+    std::error_code linked;
+    fs::create_hard_link(Program, elsewhere, linked);
+    if (linked) fs::copy_file(Program, elsewhere);
     const std::string output = Shell(Bounded + elsewhere.string() + " --headless --seconds 3 --report " +
                                      (folder / "report.json").string());
     EXPECT_FALSE(Failed(output)) << output;
