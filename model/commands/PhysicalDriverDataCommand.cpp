@@ -2,7 +2,7 @@
 
 #include "feed/topics/CarExtensions.h"
 #include "model/commands/PhysicalSamples.h"
-#include "shell/utils/ColorTable.h"
+#include "shell/common/ColorTable.h"
 
 namespace Korvane::Timing {
 
@@ -119,7 +119,7 @@ DriverDataVO& PhysicalDriverDataCommand::SafetyCarRow(RowList& rows, const std::
     row->SetRacingNumber(racingNumber);
     auto position = PositionVO::InstanceOf();
     position->SetTeamColor(ColorTable::FlagYellow).SetRacingNumber(racingNumber);
-    row->Set(*row->_position2, position);
+    row->SetPosition(position);
     row->SetPositionZ(PositionZVO::GetInstance());
     row->SetOrder(-10);
     rows.push_back(CellHolder::InstanceOf(row));

@@ -6,9 +6,9 @@
 #include "framework/commands/Command.h"
 #include "framework/contexts/IRunner.h"
 #include "model/SessionModel.h"
-#include "shell/data/PagesData.h"
-#include "shell/navigation/NavigationRequests.h"
-#include "shell/navigation/PageModel.h"
+#include "shell/common/NavigationRequests.h"
+#include "shell/common/PageModel.h"
+#include "shell/common/PagesData.h"
 
 #include <memory>
 
@@ -48,6 +48,22 @@ public:
     void Execute() override;
 
     std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
+};
+
+// Loads the first page of the page list.
+class GoToFirstPageCommand : public Command {
+    VELLOCH_CONFIGURE(GoToFirstPageCommand, Command, VELLOCH_INJECT(PagesDataModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
+};
+
+// The next page: logs only, and never ends.
+class GoToNextPageCommand : public Command {
+public:
+    void Execute() override;
 };
 
 class GoToCurrentSessionPageCommand : public Command {

@@ -5,16 +5,17 @@
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "playback/PlaybackController.h"
-#include "shell/ApplicationStateModel.h"
-#include "shell/LaunchSessionCommandRequest.h"
-#include "shell/config/ApplicationConfigModel.h"
+#include "shell/common/ApplicationConfigModel.h"
+#include "shell/common/ApplicationStateModel.h"
+#include "shell/common/LaunchSessionCommandRequest.h"
 #include "shell/loading/LoadingViewModel.h"
 
 #include <memory>
 
 namespace Korvane {
 
-// The failure reason of a launch refused in the state it arrived in.
+// The failure reason of a launch that started no session: refused in the state it arrived in, or its
+// restart from ShutDown failed (State is then ShutDown).
 struct LaunchRefused {
     ApplicationState State = ApplicationState::None;
 };
@@ -34,6 +35,7 @@ public:
 
 private:
     void Restart();
+    void RestartFailed();
     void Launch();
     void SetProgress(float progress);
 };

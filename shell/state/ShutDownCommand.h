@@ -2,13 +2,13 @@
 // load the scene "Outro" and ask the host to close the module.
 #pragma once
 
+#include "feed/streaming/OmbrixController.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
-#include "feed/streaming/OmbrixController.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackModel.h"
-#include "shell/data/PagesData.h"
+#include "playback/clock/PlaybackModel.h"
+#include "shell/common/PagesData.h"
 #include "shell/resources/circuits/CircuitsDataModel.h"
 #include "shell/resources/teams/TeamAssetDataModel.h"
 #include "shell/resources/tyres/TyresConfigModel.h"
@@ -29,7 +29,8 @@ class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands
     VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
                       VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
                                      TemplatesDataModel),
-                      VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel, TyresConfigModel))
+                      VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel,
+                                       TyresConfigModel))
 
 public:
     void Execute() override;
@@ -43,6 +44,11 @@ public:
     std::shared_ptr<Korvane::CircuitsDataModel> CircuitsDataModel;
     std::shared_ptr<Korvane::TeamAssetDataModel> TeamAssetDataModel;
     std::shared_ptr<Korvane::TyresConfigModel> TyresConfigModel;
+
+private:
+    // Asks the host to close the module, then ends with a result.
+    void Close();
+    void CloseWithoutOutro();
 };
 
 } // namespace Korvane
