@@ -131,7 +131,21 @@ void Text::Draw(GraphicDrawContext& context) {
     } else if (!quads_.current()) {
         quads_.Place(*drawn_);
     }
-    quads_.Draw(context.list, drawnTopLeft_, tint);
+    if (context.mapping.rotated())
+        DrawTurned(context, r, tint);
+    else
+        quads_.Draw(context.list, drawnTopLeft_, tint);
+}
+
+// A turned label draws each glyph as a turned quad (filtered, so less crisp than upright text).
+void Text::DrawTurned(GraphicDrawContext& context, const Rect& r, Color32 tint) {
+    const float perPixel = 1 / drawnScale_;
+    for (const TextQuads::Quad& quad : quads_.quads()) {
+        const Rect local{r.xMin() + quad.box.x * perPixel, r.yMax() - quad.box.yMax() * perPixel,
+                         quad.box.width * perPixel, quad.box.height * perPixel};
+        context.CopyLocal(*TextQuads::PageTexture(*quads_.atlas(), quad.page), quad.source, local,
+                          TextQuads::ColorOf(quad, tint));
+    }
 }
 
 } // namespace engine

@@ -63,6 +63,7 @@ private:
     const std::string& DisplayText() const { return upperCase_ ? upperText_ : text_; }
     TextSettings SettingsFor(Vector2 extents, float scale) const;
     void Changed(bool layoutToo);
+    void DrawTurned(GraphicDrawContext& context, const Rect& r, Color32 tint);
 
     std::string text_;
     std::string upperText_; // kept while upperCase_

@@ -257,3 +257,31 @@ TEST(TextGridScreenshot, TimingGridIsCrispAtOneAndThreePixelsAUnit) {
         EXPECT_TRUE(display->SaveScreenshot(::testing::TempDir() + each.file));
     }
 }
+
+TEST_F(TextLabelTest, ATurnedLabelDrawsItsTextTurned) {
+    display->SetBackground(Color::black());
+    auto& label = Label("WWWWW", {60, 10, 100, 30});
+    label.SetFontSize(20);
+    label.rectTransform().SetPivot({0.5f, 0.5f});
+    label.rectTransform().SetAnchoredPosition({100, 50});
+    auto inkBox = [&] {
+        auto pixels = display->device().ReadPixels();
+        int left = 200, right = -1, top = 100, bottom = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if ((pixels[y * 200 + x] & 0xFF) > 128) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return Rect::MinMaxRect(float(left), float(top), float(right), float(bottom));
+    };
+    Frame();
+    const Rect upright = inkBox();
+    EXPECT_GT(upright.width, upright.height * 2);
+    label.rectTransform().SetLocalEulerAngles({0, 0, 90});
+    Frame();
+    const Rect turned = inkBox();
+    EXPECT_GT(turned.height, turned.width * 2);
+    EXPECT_NEAR(turned.center().x, upright.center().x, 6);
+    EXPECT_NEAR(turned.height, upright.width, 6);
+}
