@@ -168,6 +168,9 @@ engine::Routine ApplicationContext::StartUp() {
         co_await load;
         if (load->succeeded() && !load->result().empty()) {
             Configuration = std::dynamic_pointer_cast<ApplicationConfigData>(load->result().front());
+        } else {
+            // The start-up then fails for want of a configuration: say why there is none.
+            engine::Log::Error("The application configuration did not load: {0}", load->error());
         }
     }
     SendUsing(MonitoringEventMessage::InstanceOf()->SetEventName("Kv_Starting"), GetMessageDispatcher());
