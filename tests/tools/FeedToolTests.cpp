@@ -275,7 +275,7 @@ TEST_P(FeedToolDamagedFileTest, ReportsTopicAndLineAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FeedToolDamagedFileTest,
     testing::Values(Damage{"BadJson", "TimingData", 12, "00:01:00.000{\"Lines\":{\"1\":}", "Invalid JSON"},
-                    Damage{"TruncatedLine", "TimingData", 12, "00:01:00.000{\"Lines\":{\"1\":", "cut short?"},
+                    Damage{"TruncatedLine", "TimingData", 12, "00:01:00.000{\"Lines\":{\"1\":", "the line does not end with a JSON"},
                     Damage{"BadCompressedFrame", "CarData.z", 5, "00:00:05.000\"AAAA////\"", ""},
                     Damage{"BadOffset", "TimingStats", 3, "later{\"Withheld\":false}", ""}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.Name; });
