@@ -29,6 +29,10 @@ std::string ContentUrl(const std::string& target) {
 
 std::string Token(const Options& options) {
     if (!options.tokenFile.empty()) {
+        // A folder opens as a stream that reads nothing, which would pass for an empty token.
+        std::error_code error;
+        if (std::filesystem::is_directory(options.tokenFile, error))
+            throw std::runtime_error("the token file " + options.tokenFile + " is a folder");
         std::ifstream in(options.tokenFile);
         if (!in) throw std::runtime_error("cannot read the token file " + options.tokenFile);
         std::ostringstream text;
