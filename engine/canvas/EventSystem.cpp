@@ -5,6 +5,7 @@
 #include "engine/canvas/ExecuteEvents.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/WorldSpaceUI.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -39,8 +40,9 @@ void CollectHits(GameObject& object, Vector2 point, bool blocked, int& depth, in
         if (blocked || !graphic->raycastTarget() || !graphic->Raycast(point)) continue;
         hits.push_back({&object, graphic, sortingOrder, depth, point});
     }
-    for (GameObject* child : object.children())
-        CollectHits(*child, point, blocked, depth, sortingOrder, hits);
+    for (GameObject* child : object.children()) {
+        if (!Canvas::StartsLayer(*child)) CollectHits(*child, point, blocked, depth, sortingOrder, hits);
+    }
 }
 
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
@@ -85,15 +87,19 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     selecting_ = false;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
+void EventSystem::RaycastCanvas(Canvas& canvas, Vector2 point, std::vector<RaycastResult>& hits) {
+    int depth = 0;
+    const bool blocked = !CanvasGroup::BlocksRaycastsAt(canvas.gameObject());
+    CollectHits(canvas.gameObject(), point, blocked, depth, canvas.sortingOrder(), hits);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastCanvases(Vector2 point) {
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : Canvas::ScreenCanvases()) {
-        int depth = 0;
-        const bool blocked = !CanvasGroup::BlocksRaycastsAt(canvas->gameObject());
-        CollectHits(canvas->gameObject(), point, blocked, depth, canvas->sortingOrder(), hits);
-    }
+    for (Canvas* canvas : Canvas::ScreenCanvases())
+        RaycastCanvas(*canvas, point, hits);
     // ScreenCanvases is in drawing order: the later canvas and the later graphic are on top.
     std::reverse(hits.begin(), hits.end());
+    WorldSpaceUI::AddHits(hits, point);
     return hits;
 }
 

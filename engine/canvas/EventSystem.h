@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class EventSystem : public Component {
 public:
     std::string TypeName() const override { return "engine.EventSystem"; }
@@ -31,8 +33,12 @@ public:
     void SetInput(std::shared_ptr<BaseInput> input);
     BaseInput& input() const { return *input_; }
 
-    // Hits under a screen point, topmost first.
-    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // Hits under a screen point, topmost first; world-space canvases are hit through the raw images
+    // that show their cameras' targets, above those images.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const { return RaycastCanvases(screenPoint); }
+    static std::vector<RaycastResult> RaycastCanvases(Vector2 screenPoint);
+    // Adds one canvas layer's hits under a point in its own screen space, bottom first.
+    static void RaycastCanvas(Canvas& canvas, Vector2 point, std::vector<RaycastResult>& hits);
     bool IsPointerOverGameObject() const { return pointer_.pointerEnter != nullptr; }
     const PointerEventData& pointer() const { return pointer_; }
 

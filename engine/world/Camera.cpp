@@ -221,7 +221,13 @@ void Camera::Render(RenderDevice& device) {
     for (const Renderer* renderer : renderers)
         renderer->DrawSprites(list_, view);
     onPostRender.Invoke(list_, *this);
+    onAnyPostRender().Invoke(list_, *this);
     device.DrawInto(*targetTexture_, list_, backgroundColor_);
+}
+
+Event<DrawList&, const Camera&>& Camera::onAnyPostRender() {
+    static Event<DrawList&, const Camera&> event;
+    return event;
 }
 
 void Camera::RenderAll(RenderDevice& device) {

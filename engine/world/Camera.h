@@ -75,6 +75,8 @@ public:
     // After the renderers, before the list is drawn: world-space UI adds what it shows here, in
     // target pixels from projection().
     Event<DrawList&, const Camera&> onPostRender;
+    // The same for every camera, after its own listeners (world-space canvases draw here).
+    static Event<DrawList&, const Camera&>& onAnyPostRender();
 
 protected:
     void OnEnable() override;
