@@ -1,12 +1,14 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace app {
 
@@ -46,7 +48,37 @@ std::optional<long long> Field(std::string_view text, std::size_t minDigits, std
     return value;
 }
 
+// The largest run timing_run_for takes.
+constexpr double MaxRunSeconds = 1e7;
+
+std::string SecondsProblem(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool number = error == std::errc() && end == text.data() + text.size();
+    if (number && std::isfinite(value) && value >= 0 && value <= MaxRunSeconds) return {};
+    return "expected a number of seconds from 0 to 10000000";
+}
+
+std::string FramesProblem(const std::string& text) {
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && value >= 1) return {};
+    return "expected a whole number of frames from 1 to 9223372036854775807";
+}
+
 } // namespace
+
+std::string CannotWrite(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path path(file);
+    if (fs::is_directory(path, error)) return file + " is a folder";
+    if (fs::exists(path, error)) return access(file.c_str(), W_OK) == 0 ? "" : "cannot write " + file;
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!fs::is_directory(folder, error)) return "the folder " + folder.string() + " does not exist";
+    if (access(folder.c_str(), W_OK) != 0) return "cannot write in the folder " + folder.string();
+    return {};
+}
 
 std::optional<double> ParseClockTime(std::string_view text) {
     const auto first = text.find(':');
@@ -77,11 +109,17 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 
 void AddOptions(CLI::App& program, Options& options) {
     program.add_flag("--headless", options.headless, "Run without a window");
-    program.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    program.add_option("--seconds", options.seconds, "Stop after this many seconds")
-        ->check(CLI::NonNegativeNumber);
-    program.add_option("--screenshot", options.screenshot,
-                       "Write the last frame to this PNG file when the run ends");
+    program.add_option("--frames", options.frames, "Stop after this many frames")->check(FramesProblem);
+    program.add_option("--seconds", options.seconds, "Stop after this many seconds")->check(SecondsProblem);
+    program
+        .add_option("--screenshot", options.screenshot,
+                    "Write the last frame to this PNG file when the run ends")
+        ->check(CannotWrite);
+    program.add_option("--content", options.content, "Read the module's content from this folder");
+    program
+        .add_option("--log", options.logFile,
+                    "Write the module's log to this file (errors also to the console)")
+        ->check(CannotWrite);
     program.add_option("--size", options.size, "Screen size in pixels, WxH")
         ->check([](const std::string& text) {
             return ParseSize(text) ? std::string() : std::string("expected WxH, for instance 1280x720");
@@ -95,8 +133,9 @@ void AddOptions(CLI::App& program, Options& options) {
                                                                {"error", engine::LogType::Error}};
     program.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
-    program.add_option("--report", options.report,
-                       "Write a JSON summary of the module's state here at the end");
+    program
+        .add_option("--report", options.report, "Write a JSON summary of the module's state here at the end")
+        ->check(CannotWrite);
     program
         .add_option_function<std::string>(
             "--seek", [&options](const std::string& text) { options.seek = ParseClockTime(text); },
@@ -112,6 +151,8 @@ void AddOptions(CLI::App& program, Options& options) {
         command->add_option("--token-file", options.tokenFile,
                             "Read the access token from this file (else from TIMING_TOKEN)");
         command->callback([&options, command] { options.mode = command->get_name(); });
+        // The program's options are taken after the subcommand too.
+        command->fallthrough();
     };
     auto* replay = program.add_subcommand("replay", "Replay an archived session from a folder or URL");
     replay->add_option("source", options.target, "The session's folder or content URL")->required();

@@ -23,6 +23,8 @@ struct Options {
     std::string report;         // --report FILE
     std::string screenshot;     // --screenshot FILE: the last frame as PNG
     std::optional<double> seek; // --seek HH:MM:SS, in seconds of session time
+    std::string content;        // --content DIR: the module's content folder
+    std::string logFile;        // --log FILE: the module's log there, errors on the console too
 
     // The launch: "replay" with a folder or URL, or "live" with a hub URL.
     std::string mode;
@@ -32,6 +34,9 @@ struct Options {
     std::string query;
     std::string tokenFile;
 };
+
+// Why a file cannot be written (a folder, no such folder, no permission); empty when it can.
+std::string CannotWrite(const std::string& file);
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text);
 // "HH:MM:SS" (hours of one to six digits, minutes and seconds below 60) as seconds; none otherwise.

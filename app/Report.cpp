@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/json/PrettyJson.h"
 #include "engine/scene/SceneManager.h"
 #include "feed/handler/FeedStore.h"
 #include "feed/streaming/OmbrixService.h"
@@ -106,7 +107,7 @@ void AddRows(boost::json::object& report) {
 
 } // namespace
 
-std::string BuildReport() {
+boost::json::object BuildReport() {
     boost::json::object report;
     report["ApplicationState"] = "None";
     report["Scene"] = engine::SceneManager::GetActiveScene().name();
@@ -117,17 +118,49 @@ std::string BuildReport() {
         AddStores(report, *context);
     }
     AddRows(report);
-    return engine::json::Write(report);
+    return report;
 }
 
-bool WriteReport(const std::string& file) {
+bool WriteReport(const boost::json::object& report, const std::string& file) {
     std::ofstream out(file, std::ios::trunc);
-    out << BuildReport() << '\n';
+    out << engine::json::WritePretty(report) << '\n';
     if (!out) {
         engine::Log::Error("Cannot write the report to {0}", file);
         return false;
     }
     return true;
+}
+
+std::string ReportSummary(const boost::json::object& report) {
+    auto text = [](const boost::json::object& object, const char* key) {
+        const auto* value = object.if_contains(key);
+        return value && value->is_string() ? std::string(value->get_string()) : std::string();
+    };
+    std::string summary = "state " + text(report, "ApplicationState") + ", scene " + text(report, "Scene");
+    if (const auto* session = report.if_contains("Session"); session && session->is_object()) {
+        const auto& object = session->get_object();
+        const bool live =
+            object.contains("IsLive") && object.at("IsLive").is_bool() && object.at("IsLive").get_bool();
+        const std::string name = text(object, "Name");
+        summary += engine::Format("\n{0} session: {1}", live ? "live" : "replayed",
+                                  name.empty() ? std::string("(no session information)")
+                                               : name + " (" + text(object, "Type") + ")");
+    }
+    if (const auto* playback = report.if_contains("Playback"); playback && playback->is_object()) {
+        const auto seconds = std::stod(text(playback->get_object(), "CurrentTime"));
+        const auto whole = static_cast<long long>(seconds);
+        summary += engine::Format("\nclock at {0:D2}:{1:D2}:{2:D2}, {3}", whole / 3600, whole / 60 % 60,
+                                  whole % 60, text(playback->get_object(), "PlayState"));
+    }
+    if (const auto* stores = report.if_contains("Stores"); stores && stores->is_object()) {
+        std::int64_t entries = 0;
+        for (const auto& store : stores->get_object())
+            entries += store.value().at("Entries").to_number<std::int64_t>();
+        summary += engine::Format("\n{0} topics loaded, {1} entries", stores->get_object().size(), entries);
+    }
+    if (const auto* rows = report.if_contains("Rows"); rows && rows->is_array())
+        summary += engine::Format(", {0} rows on the session page", rows->get_array().size());
+    return summary;
 }
 
 } // namespace app

@@ -2,14 +2,19 @@
 // replay or a live session as a host would, prints what the module asks of the host, and writes a
 // report of the module's state when it ends.
 #include "app/Console.h"
+#include "app/ContentFolder.h"
+#include "app/LogOutput.h"
 #include "app/Options.h"
 #include "app/Report.h"
+#include "app/RunWatch.h"
 #include "app/Seek.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/json/JsonMapping.h"
 #include "timing/host.h"
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -17,27 +22,45 @@
 
 namespace {
 
-// Lines below the chosen level are dropped before the default handler prints them.
-void FilterLog(engine::LogType level) {
-    auto rank = [](engine::LogType type) {
-        return type == engine::LogType::Log ? 0 : type == engine::LogType::Warning ? 1 : 2;
-    };
-    const int minimum = rank(level);
-    auto print = engine::Log::DefaultHandler();
-    engine::Log::SetHandler([print, minimum, rank](engine::LogType type, const std::string& text) {
-        if (rank(type) >= minimum) print(type, text);
-    });
+// Set by a signal or by the module asking to close; ends a --frames run as Quit ends a timed one.
+std::atomic<bool> stopRequested = false;
+
+void RequestQuit() {
+    stopRequested = true;
+    engine::PlayerLoop::Quit();
 }
 
 void PrintHostCall(void*, const char* method, const char* argument) {
     std::printf("host <- %s(%s)\n", method, argument ? argument : "");
     std::fflush(stdout);
     // The module asks its host to close it: on the desktop that ends the program.
-    if (std::string_view(method) == "closeEmbeddedApplication") engine::PlayerLoop::Quit();
+    if (std::string_view(method) == "closeEmbeddedApplication") RequestQuit();
 }
 
-void RequestQuit(int) {
-    engine::PlayerLoop::Quit();
+void QuitOnSignal(int) {
+    RequestQuit();
+}
+
+// Without --seconds a headless run lasts until it fails, the module closes or a signal ends it.
+void RunFrames(timing_module* module, const app::Options& options, const app::RunWatch& watch) {
+    if (!options.frames) {
+        timing_run_for(module, options.seconds.value_or(1e7));
+        return;
+    }
+    for (std::int64_t frame = 0; frame < *options.frames && !stopRequested && !watch.Ended(); ++frame)
+        timing_run_frame(module, 1.0 / 30);
+}
+
+// The console's last lines: what was loaded and where the files went.
+void PrintSummary(const boost::json::object& report, const app::Options& options, bool reported, bool shot) {
+    std::string text = app::ReportSummary(report);
+    if (!options.report.empty() && reported) text += "\nthe report is in " + options.report;
+    if (!options.screenshot.empty() && shot) text += "\nthe last frame is in " + options.screenshot;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        std::fprintf(stderr, "timing: %s\n", text.substr(begin, end - begin).c_str());
+        begin = end + 1;
+    }
 }
 
 int Run(const app::Options& options) {
@@ -66,24 +89,23 @@ int Run(const app::Options& options) {
     }
     std::optional<app::SeekOnFirstSnapshot> seek;
     if (options.seek) seek.emplace(*options.seek);
-    std::signal(SIGINT, RequestQuit);
-    std::signal(SIGTERM, RequestQuit);
-    if (options.frames) {
-        for (std::int64_t frame = 0; frame < *options.frames; ++frame)
-            timing_run_frame(module, 1.0 / 30);
-    } else {
-        timing_run_for(module, options.seconds.value_or(1e7));
-    }
+    app::RunWatch watch(options.headless);
+    std::signal(SIGINT, QuitOnSignal);
+    std::signal(SIGTERM, QuitOnSignal);
+    RunFrames(module, options, watch);
     console.Finish();
+    if (watch.Failed()) engine::Log::Error("timing: the run failed: {0}", watch.Reason());
     if (seek && !seek->Done()) engine::Log::Warning("timing: --seek was not applied: no snapshot came in");
     bool shot = true;
     if (!options.screenshot.empty() && timing_screenshot(module, options.screenshot.c_str()) != TIMING_OK) {
         engine::Log::Error("timing: the screenshot could not be written to {0}", options.screenshot);
         shot = false;
     }
-    const bool reported = options.report.empty() || app::WriteReport(options.report);
+    const auto report = app::BuildReport();
+    const bool reported = options.report.empty() || app::WriteReport(report, options.report);
     timing_destroy(module);
-    return reported && shot ? 0 : 1;
+    PrintSummary(report, options, reported, shot);
+    return reported && shot && !(options.headless && watch.Failed()) ? 0 : 1;
 }
 
 } // namespace
@@ -94,8 +116,14 @@ int main(int argc, char** argv) {
     app::AddOptions(program, options);
     CLI11_PARSE(program, argc, argv);
 
-    FilterLog(options.logLevel);
     try {
+        app::RouteLog(options.logLevel, options.logFile);
+        const std::string content = app::UseContentFolder(options.content);
+        if (const std::string problem = app::ContentProblem(content); !problem.empty()) {
+            engine::Log::Error("timing: {0} (give the module's content folder with --content DIR)", problem);
+            return 1;
+        }
+        engine::Log::Info("timing: content from {0}", content);
         return Run(options);
     } catch (const std::exception& e) {
         engine::Log::Error("timing failed: {0}", e.what());

@@ -33,12 +33,14 @@ function(timing_library name)
   endif()
 endfunction()
 
-# timing_executable(<name> SOURCES <files>... [DEPS <targets>...])
+# timing_executable(<name> SOURCES <files>... [DEPS <targets>...]): a program, installed to the prefix's bin.
 function(timing_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   timing_warnings(${name})
+  include(GNUInstallDirs)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${name})
 endfunction()
 
 # timing_test(<folder> DEPS <targets>...): one GoogleTest program per tests/ folder.

@@ -6,6 +6,7 @@
 #include "shell/ApplicationState.h"
 
 #include <optional>
+#include <string>
 
 namespace Korvane {
 
@@ -24,11 +25,16 @@ public:
         return _state == ApplicationState::ShuttingDown || _state == ApplicationState::ShutDown;
     }
 
+    // Why the last start-up failed, for the host; none while none has failed.
+    const std::optional<std::string>& StartUpFault() const { return _startUpFault; }
+    void SetStartUpFault(std::optional<std::string> reason) { _startUpFault = std::move(reason); }
+
     engine::Event<ApplicationState> StateChanged;
 
 private:
     ApplicationState _state = ApplicationState::None;
     std::optional<ApplicationState> _pausedState;
+    std::optional<std::string> _startUpFault;
 };
 
 } // namespace Korvane

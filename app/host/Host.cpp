@@ -26,11 +26,19 @@ struct timing_module {
     engine::PlayerLoop::Hook flush;
     timing_host_callback callback = nullptr;
     void* userData = nullptr;
+    // Inside timing_run_frame or timing_run_for: a destroy asked for then waits for the run to end.
+    bool running = false;
+    bool destroyAfterRun = false;
 };
 
 namespace {
 
 timing_module* current = nullptr;
+
+// The module in the process, not waiting to be freed.
+bool IsLive(const timing_module* module) {
+    return module == current && !module->destroyAfterRun;
+}
 
 bool IsInteger(const std::string& text) {
     int value = 0;
@@ -76,6 +84,35 @@ template <class F> timing_status Guarded(F&& body) {
         engine::Log::Error("timing: {0}", e.what());
         return TIMING_ERROR_INTERNAL;
     }
+}
+
+void Destroy(timing_module* module) {
+    engine::HostActivity::SetHandler({});
+    module->flush.Remove();
+    module->screen.reset();
+    module->loop.reset();
+    delete module;
+    current = nullptr;
+}
+
+// Runs frames, then frees the module when a callback destroyed it meanwhile.
+template <class F> timing_status RunGuarded(timing_module* module, F&& frames) {
+    if (module->running) {
+        engine::Log::Error("timing: a frame was run from inside a host callback; it is refused");
+        return TIMING_ERROR_BAD_STATE;
+    }
+    module->running = true;
+    const timing_status status = Guarded([&] {
+        frames();
+        return TIMING_OK;
+    });
+    module->running = false;
+    if (module->destroyAfterRun)
+        Guarded([&] {
+            Destroy(module);
+            return TIMING_OK;
+        });
+    return status;
 }
 
 timing_status Create(int width, int height, timing_clock clock, timing_host_callback callback,
@@ -146,13 +183,13 @@ timing_status timing_set_screen(timing_module* module, float dpi, timing_orienta
 
 timing_status timing_screenshot(timing_module* module, const char* path) {
     if (!module || !path || !*path) return TIMING_ERROR_INVALID_ARGUMENT;
-    if (module != current) return TIMING_ERROR_BAD_STATE;
+    if (!IsLive(module)) return TIMING_ERROR_BAD_STATE;
     return Guarded([&] { return module->screen->SaveScreenshot(path) ? TIMING_OK : TIMING_ERROR_INTERNAL; });
 }
 
 timing_status timing_call(timing_module* module, const char* method, const char* argument) {
     if (!module || !method) return TIMING_ERROR_INVALID_ARGUMENT;
-    if (module != current) return TIMING_ERROR_BAD_STATE;
+    if (!IsLive(module)) return TIMING_ERROR_BAD_STATE;
     return Guarded([&] {
         const timing_status status = Check(method, argument);
         if (status != TIMING_OK) return status;
@@ -163,32 +200,28 @@ timing_status timing_call(timing_module* module, const char* method, const char*
 
 timing_status timing_run_frame(timing_module* module, double delta_seconds) {
     if (!module || !(delta_seconds > 0 && delta_seconds <= 10)) return TIMING_ERROR_INVALID_ARGUMENT;
-    if (module != current) return TIMING_ERROR_BAD_STATE;
-    return Guarded([&] {
-        module->loop->Step(delta_seconds);
-        return TIMING_OK;
-    });
+    if (!IsLive(module)) return TIMING_ERROR_BAD_STATE;
+    return RunGuarded(module, [&] { module->loop->Step(delta_seconds); });
 }
 
 timing_status timing_run_for(timing_module* module, double seconds) {
     if (!module || !(seconds >= 0 && seconds <= 1e7)) return TIMING_ERROR_INVALID_ARGUMENT;
-    if (module != current) return TIMING_ERROR_BAD_STATE;
-    return Guarded([&] {
-        module->loop->Run({std::nullopt, seconds});
-        return TIMING_OK;
-    });
+    if (!IsLive(module)) return TIMING_ERROR_BAD_STATE;
+    return RunGuarded(module, [&] { module->loop->Run({std::nullopt, seconds}); });
 }
 
 timing_status timing_destroy(timing_module* module) {
     if (!module) return TIMING_OK;
-    if (module != current) return TIMING_ERROR_BAD_STATE;
+    if (!IsLive(module)) return TIMING_ERROR_BAD_STATE;
+    if (module->running) {
+        // From a host callback inside a frame: the module goes when the run returns, after this frame.
+        module->destroyAfterRun = true;
+        module->callback = nullptr;
+        engine::PlayerLoop::Quit();
+        return TIMING_OK;
+    }
     return Guarded([&] {
-        engine::HostActivity::SetHandler({});
-        module->flush.Remove();
-        module->screen.reset();
-        module->loop.reset();
-        delete module;
-        current = nullptr;
+        Destroy(module);
         return TIMING_OK;
     });
 }

@@ -120,14 +120,13 @@ std::filesystem::path ProgramFolder() {
     return error ? std::filesystem::current_path() : program.parent_path();
 }
 
+// An installed copy beside the program (<prefix>/bin and <prefix>/<data dir>) first, so that an install
+// runs on its own; then the content of the source tree the build was configured from.
 std::string FindAssetsFolder() {
-    const auto start = ProgramFolder();
-    for (auto folder = start; !folder.empty(); folder = folder.parent_path()) {
-        std::error_code error;
-        if (std::filesystem::is_directory(folder / "assets", error)) return (folder / "assets").string();
-        if (folder == folder.root_path()) break;
-    }
-    return (start / "assets").string();
+    std::error_code error;
+    const auto installed = (ProgramFolder().parent_path() / ENGINE_INSTALLED_CONTENT).lexically_normal();
+    if (std::filesystem::is_directory(installed, error)) return installed.string();
+    return ENGINE_CONFIGURED_CONTENT;
 }
 
 bool HasNetworkInterface() {

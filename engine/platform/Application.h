@@ -92,8 +92,8 @@ public:
     // The per-user data folder (the settings store's).
     static std::string persistentDataPath();
     static void SetPersistentDataPath(std::string path);
-    // The read-only content folder: the override, else the nearest "assets" folder at or above the
-    // program's folder.
+    // The read-only content folder: the override, else an installed copy beside the program, else the
+    // content of the source tree the build was configured from.
     static std::string streamingAssetsPath();
     static void SetStreamingAssetsPath(std::string path);
 

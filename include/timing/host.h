@@ -7,6 +7,12 @@
  * frames (in the next frame run). A text argument is copied before the call returns. What the module
  * hands the host (the method name and argument of a callback) lives only until the callback returns.
  *
+ * Re-entrancy: callbacks come from inside timing_run_frame and timing_run_for. From a callback the
+ * host may call timing_call (queued as ever) and timing_destroy, which is deferred: the current frame
+ * ends, no further callback comes, and the run returns TIMING_OK with the module freed; the handle is
+ * dead from the destroy on (every later call on it gives TIMING_ERROR_BAD_STATE). Running frames from
+ * a callback (timing_run_frame or timing_run_for inside a run) is refused with TIMING_ERROR_BAD_STATE.
+ *
  * Bridge methods (timing_call): "LaunchLiveMode" and "LaunchReplayMode" (the session description as
  * JSON), "SetSafeAreaInsets" (JSON), "SetScreenOrientation" (an orientation name), "SetScreenSleepTimeout"
  * and "SetTargetFPS" (a decimal integer), "RestartAudio" (no argument).
@@ -26,7 +32,8 @@ typedef enum timing_status {
     TIMING_OK = 0,
     TIMING_ERROR_INVALID_ARGUMENT = -1, /* a null handle or pointer, a size out of range, a bad argument */
     TIMING_ERROR_UNKNOWN_METHOD = -2,   /* no bridge method of that name */
-    TIMING_ERROR_BAD_STATE = -3,        /* a second module in the process, or a call on a destroyed one */
+    TIMING_ERROR_BAD_STATE = -3,        /* a second module in the process, a call on a destroyed one, or
+                                           frames run from inside a host callback */
     TIMING_ERROR_INTERNAL = -4          /* the module failed; its log says why */
 } timing_status;
 
@@ -71,7 +78,8 @@ timing_status timing_run_frame(timing_module* module, double delta_seconds);
 /* Runs frames at the target frame rate until seconds have passed on the module's clock. */
 timing_status timing_run_for(timing_module* module, double seconds);
 
-/* Shuts the module down at once and frees it; module may be NULL. */
+/* Shuts the module down and frees it; module may be NULL. At once, except from a host callback, where
+ * it happens when the running timing_run_frame or timing_run_for returns (see above). */
 timing_status timing_destroy(timing_module* module);
 
 const char* timing_status_name(timing_status status);

@@ -38,9 +38,11 @@ private:
     void PopulateViewportConfig();
     void LoadApplicationData();
     void Complete();
-    // Sends the step's request; the next step runs from a successful result.
+    // Sends the step's request; the next step runs from a successful result. A failure carries the
+    // step's name and its command's reason as its data.
     void SendStep(const std::shared_ptr<Quillory::Velloch::Framework::Commands::CommandRequest>& request,
-                  int step, void (ApplicationStartUpCommand::*next)(), const char* faultLine);
+                  int step, void (ApplicationStartUpCommand::*next)(), const char* faultLine,
+                  const char* stepName);
 };
 
 } // namespace Korvane

@@ -16,7 +16,7 @@ template <class T> std::shared_ptr<T> FirstAsset(const engine::AssetLoadHandle& 
 } // namespace
 
 void LoadApplicationDataCommand::Execute() {
-    if (!templatesDataModel || !pagesDataModel) return Failure();
+    if (!templatesDataModel || !pagesDataModel) return Failure(std::string("no page or template model"));
     auto templates = engine::Addressables::LoadAssetsAsync({"templates"});
     auto pages = engine::Addressables::LoadAssetsAsync({"pages"});
     templates->OnCompleted([this](engine::AsyncOperation& op) {
@@ -29,7 +29,7 @@ void LoadApplicationDataCommand::Execute() {
 
 void LoadApplicationDataCommand::TemplatesLoaded(const engine::AssetLoadHandle& load) {
     templatesDataModel->AddDependancy(std::make_shared<DisposableHandle>(load));
-    failed_ |= !load->succeeded();
+    Note(*load);
     if (auto asset = FirstAsset<Templates>(load)) {
         TemplatesDataModel::List list;
         for (const auto& entry : asset->templates) {
@@ -46,7 +46,7 @@ void LoadApplicationDataCommand::TemplatesLoaded(const engine::AssetLoadHandle& 
 
 void LoadApplicationDataCommand::PagesLoaded(const engine::AssetLoadHandle& load) {
     pagesDataModel->AddDependancy(std::make_shared<DisposableHandle>(load));
-    failed_ |= !load->succeeded();
+    Note(*load);
     if (auto asset = FirstAsset<Pages>(load)) {
         PagesDataModel::List list;
         for (const auto& entry : asset->pages) {
@@ -62,9 +62,15 @@ void LoadApplicationDataCommand::PagesLoaded(const engine::AssetLoadHandle& load
     GroupLoaded();
 }
 
+void LoadApplicationDataCommand::Note(const engine::AssetLoadOperation& load) {
+    if (load.succeeded()) return;
+    failed_ = true;
+    if (reason_.empty()) reason_ = load.error().empty() ? "a content load failed" : load.error();
+}
+
 void LoadApplicationDataCommand::GroupLoaded() {
     if (--pending_ > 0) return;
-    if (failed_) return Failure();
+    if (failed_) return Failure(reason_);
     Result();
 }
 

@@ -31,10 +31,13 @@ public:
 private:
     void TemplatesLoaded(const engine::AssetLoadHandle& load);
     void PagesLoaded(const engine::AssetLoadHandle& load);
+    // Keeps the first failed load's reason.
+    void Note(const engine::AssetLoadOperation& load);
     void GroupLoaded();
 
     int pending_ = 2;
     bool failed_ = false;
+    std::string reason_;
 };
 
 } // namespace Korvane

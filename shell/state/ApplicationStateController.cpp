@@ -35,11 +35,15 @@ void ApplicationStateController::HandleStartUpBegin(const ApplicationStartUpBegi
     request->SetResponder(
         [this](const CommandResponsePtr& response) {
             if (!response || !response->Success()) return;
+            if (ApplicationStateModel) ApplicationStateModel->SetStartUpFault(std::nullopt);
             if (ApplicationStateModel) ApplicationStateModel->SetState(ApplicationState::Started);
             SendUsing(ApplicationStartUpCompleteMessage::InstanceOf(), Dispatcher);
         },
         [this](const CommandResponsePtr& response) {
-            engine::Log::Error("[{0}] ApplicationStartUpFault data={1}", ToString(), DataText(response));
+            const std::string reason = DataText(response);
+            engine::Log::Error("[{0}] ApplicationStartUpFault data={1}", ToString(), reason);
+            if (ApplicationStateModel)
+                ApplicationStateModel->SetStartUpFault(reason.empty() ? "no reason given" : reason);
         },
         [this](float progress) {
             if (LoadingViewModel) LoadingViewModel->SetAssetProgress(progress);

@@ -207,6 +207,53 @@ TEST_F(ShellHostTest, TheHostSetsTheScreenDensityAndTurnsTheScreen) {
     }
 }
 
+namespace {
+
+// A host that destroys the module from inside its callback, and tries to run a frame there first.
+struct DestroyingHost {
+    timing_module* module = nullptr;
+    timing_status nestedRun = TIMING_OK;
+    timing_status destroyed = TIMING_ERROR_INTERNAL;
+    int calls = 0;
+
+    static void OnCall(void* self, const char* method, const char*) {
+        auto& host = *static_cast<DestroyingHost*>(self);
+        ++host.calls;
+        if (std::string(method) != "shellBridgeInitialised") return;
+        host.nestedRun = timing_run_frame(host.module, 1.0 / 30);
+        host.destroyed = timing_destroy(host.module);
+    }
+};
+
+} // namespace
+
+TEST(ShellHostReentrancy, DestroyFromACallbackFreesTheModuleWhenTheRunReturns) {
+    for (const bool framewise : {false, true}) {
+        DestroyingHost host;
+        ASSERT_EQ(
+            timing_create(640, 360, TIMING_CLOCK_SIMULATED, &DestroyingHost::OnCall, &host, &host.module),
+            TIMING_OK);
+        timing_status run = TIMING_OK;
+        if (framewise) {
+            for (int frame = 0; frame < 300 && host.destroyed != TIMING_OK && run == TIMING_OK; ++frame)
+                run = timing_run_frame(host.module, 1.0 / 30);
+        } else {
+            run = timing_run_for(host.module, 60);
+        }
+        EXPECT_EQ(run, TIMING_OK) << "framewise " << framewise;
+        EXPECT_EQ(host.destroyed, TIMING_OK);
+        EXPECT_EQ(host.nestedRun, TIMING_ERROR_BAD_STATE) << "no frame inside a frame";
+        EXPECT_EQ(host.calls, 1);
+        EXPECT_EQ(timing_call(host.module, "SetTargetFPS", "30"), TIMING_ERROR_BAD_STATE)
+            << "the handle is dead";
+        EXPECT_EQ(ShellScenes::Context(), nullptr) << "the module is gone";
+        timing_module* next = nullptr;
+        ASSERT_EQ(timing_create(640, 360, TIMING_CLOCK_SIMULATED, nullptr, nullptr, &next), TIMING_OK)
+            << "a new module can start";
+        EXPECT_EQ(timing_destroy(next), TIMING_OK);
+    }
+}
+
 TEST(ShellBridgeTest, LaunchTextIsLoggedWithItsSecretsMasked) {
     struct Case {
         std::string document, expected;

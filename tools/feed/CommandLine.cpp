@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/json/PrettyJson.h"
 #include "tools/feed/ArchiveLoader.h"
 #include "tools/feed/FeedStats.h"
-#include "tools/feed/PrettyJson.h"
 #include "tools/feed/StateJson.h"
 
 #include <CLI/CLI.hpp>
@@ -118,7 +118,7 @@ int Run(const Request& request, std::ostream& out, std::ostream& err) {
         json = SnapshotAt(*processor, *at);
     else
         json = TopicAt(*processor, load, request.Topic, *at);
-    out << (request.Compact ? engine::json::Write(json) : WritePretty(json)) << "\n";
+    out << (request.Compact ? engine::json::Write(json) : engine::json::WritePretty(json)) << "\n";
     return load.HasErrors() ? ExitPartial : ExitDone;
 }
 

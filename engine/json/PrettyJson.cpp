@@ -1,8 +1,8 @@
-#include "tools/feed/PrettyJson.h"
+#include "engine/json/PrettyJson.h"
 
 #include "engine/json/Json.h"
 
-namespace FeedTool {
+namespace engine::json {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string WritePretty(const boost::json::value& value) {
     return out;
 }
 
-} // namespace FeedTool
+} // namespace engine::json

@@ -4,10 +4,10 @@
 #include <boost/json/value.hpp>
 #include <string>
 
-namespace FeedTool {
+namespace engine::json {
 
 // Empty objects and arrays stay on one line ("{}", "[]"); scalars are written as the compact writer
 // writes them.
 std::string WritePretty(const boost::json::value& value);
 
-} // namespace FeedTool
+} // namespace engine::json
