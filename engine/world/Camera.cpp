@@ -225,6 +225,13 @@ void Camera::Render(RenderDevice& device) {
     device.DrawInto(*targetTexture_, list_, backgroundColor_);
 }
 
+Camera* Camera::main() {
+    for (Camera* camera : Object::FindObjectsOfType<Camera>()) {
+        if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
 Event<DrawList&, const Camera&>& Camera::onAnyPostRender() {
     static Event<DrawList&, const Camera&> event;
     return event;
