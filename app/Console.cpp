@@ -5,8 +5,8 @@
 #include "feed/topics/EnumHelpers.h"
 #include "framework/messages/MessagingUtil.h"
 #include "shell/ApplicationContext.h"
-#include "shell/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
+#include "shell/common/ApplicationStateModel.h"
 #include "shell/loading/LoadingViewModel.h"
 
 #include <cstdio>

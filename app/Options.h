@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "shell/ShellSessionInfoDTO.h"
+#include "shell/common/ShellSessionInfoDTO.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>

@@ -13,11 +13,11 @@
 #include "model/RowsReport.h"
 #include "model/SessionModel.h"
 #include "pages/SessionPageScenes.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 #include "shell/ApplicationContext.h"
-#include "shell/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
 #include "shell/bridge/ShellBridge.h"
+#include "shell/common/ApplicationStateModel.h"
 
 #include <fstream>
 

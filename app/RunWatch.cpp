@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/ApplicationContext.h"
-#include "shell/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
+#include "shell/common/ApplicationStateModel.h"
 
 namespace app {
 

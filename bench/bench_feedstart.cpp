@@ -10,8 +10,8 @@
 #include "framework/messages/MessageHandlerRecord.h"
 #include "framework/messages/MessagingUtil.h"
 #include "shell/ApplicationContext.h"
-#include "shell/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
+#include "shell/common/ApplicationStateModel.h"
 #include "timing/host.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
 #include "model/commands/DriverDataCommandRequest.h"
 #include "model/commands/TabularDriverDataCommand.h"
-#include "shell/analytics/AnalyticsRecords.h"
+#include "shell/common/AnalyticsRecords.h"
 
 namespace Korvane::Timing {
 

@@ -8,9 +8,9 @@
 #include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "model/DriverMessages.h"
-#include "pages/SessionPageViewModel.h"
-#include "playback/CurrentTimeChangedMessage.h"
+#include "playback/clock/CurrentTimeChangedMessage.h"
 #include "ui/localisation/LocalisationModel.h"
+#include "views/common/SessionPageViewModel.h"
 
 namespace Korvane::Timing {
 

@@ -1,10 +1,10 @@
 #include "model/InitSessionModelCommand.h"
 
-#include "feed/start/InitFeedCommandRequest.h"
 #include "framework/commands/ICommandExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "shell/ErrorMessages.h"
-#include "shell/SessionUtil.h"
+#include "playback/clock/SessionUtil.h"
+#include "shell/common/ErrorMessages.h"
+#include "shell/common/InitFeedCommandRequest.h"
 
 namespace Korvane {
 

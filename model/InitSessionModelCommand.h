@@ -6,8 +6,8 @@
 #include "framework/commands/Command.h"
 #include "model/InitSessionModelCommandRequest.h"
 #include "model/SessionModel.h"
-#include "playback/PlaybackModel.h"
-#include "shell/ApplicationStateModel.h"
+#include "playback/clock/PlaybackModel.h"
+#include "shell/common/ApplicationStateModel.h"
 
 #include <memory>
 

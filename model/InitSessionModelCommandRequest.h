@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/commands/CommandRequest.h"
-#include "shell/ShellSessionInfoDTO.h"
+#include "shell/common/ShellSessionInfoDTO.h"
 
 #include <memory>
 

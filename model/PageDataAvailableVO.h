@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "shell/analytics/AnalyticsPage.h"
+#include "shell/common/AnalyticsPage.h"
 
 #include <memory>
 

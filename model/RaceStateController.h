@@ -8,7 +8,7 @@
 #include "model/RaceStateModel.h"
 #include "model/SessionModel.h"
 #include "model/TimelineEventVO.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 
 namespace Korvane {
 

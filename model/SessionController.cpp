@@ -7,7 +7,7 @@
 #include "feed/topics/SessionStatusExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionConstants.h"
-#include "shell/LaunchSessionCommandRequest.h"
+#include "shell/common/LaunchSessionCommandRequest.h"
 
 namespace Korvane {
 

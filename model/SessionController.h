@@ -11,8 +11,8 @@
 #include "feed/streaming/OmbrixService.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
-#include "playback/CurrentTimeChangedMessage.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/CurrentTimeChangedMessage.h"
+#include "playback/clock/PlaybackModel.h"
 #include "ui/localisation/LocalisationController.h"
 
 #include <memory>

@@ -13,7 +13,7 @@
 #include "framework/mvc/Model.h"
 #include "model/PageDataAvailableVO.h"
 #include "model/SessionProgressVO.h"
-#include "shell/ShellSessionInfoDTO.h"
+#include "shell/common/ShellSessionInfoDTO.h"
 
 #include <memory>
 #include <optional>

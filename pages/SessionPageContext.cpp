@@ -8,8 +8,6 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
-#include "pages/SessionPageViewModel.h"
-#include "pages/settings/SettingsViewModel.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/insights/ChampionStandingsConstructorDataCommand.h"
@@ -23,6 +21,8 @@
 #include "shell/resources/circuits/LoadCircuitAssetCommand.h"
 #include "shell/viewport/ProcessViewportChangeCommand.h"
 #include "shell/viewport/ViewportController.h"
+#include "views/common/SessionPageViewModel.h"
+#include "views/common/SettingsViewModel.h"
 
 namespace Korvane {
 

@@ -1,6 +1,7 @@
 #include "playback/InitPlaybackModelCommand.h"
 
-#include "playback/PlaybackRequests.h"
+#include "feed/processor/OmbrixData2.h"
+#include "playback/clock/PlaybackRequests.h"
 
 namespace Korvane {
 

@@ -2,7 +2,7 @@
 // On the first keyframe of a session: resets the data span to the epoch and starts buffering.
 
 #include "framework/commands/Command.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 
 #include <memory>
 

@@ -7,13 +7,13 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TimeSpan.h"
-#include "feed/start/KeyframeLoadedMessage.h"
+#include "feed/streaming/KeyframeLoadedMessage.h"
 #include "feed/streaming/OmbrixService.h"
 #include "framework/contexts/IRunner.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
-#include "playback/PlaybackModel.h"
-#include "playback/PlaybackRequests.h"
+#include "playback/clock/PlaybackModel.h"
+#include "playback/clock/PlaybackRequests.h"
 
 #include <memory>
 #include <optional>

@@ -3,8 +3,8 @@
 
 #include "framework/commands/GenericCommand.h"
 #include "model/SessionModel.h"
-#include "playback/PlaybackModel.h"
-#include "playback/PlaybackRequests.h"
+#include "playback/clock/PlaybackModel.h"
+#include "playback/clock/PlaybackRequests.h"
 
 #include <memory>
 

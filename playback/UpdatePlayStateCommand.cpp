@@ -1,6 +1,6 @@
 #include "playback/UpdatePlayStateCommand.h"
 
-#include "playback/PlaybackRequests.h"
+#include "playback/clock/PlaybackRequests.h"
 
 namespace Korvane {
 

@@ -2,7 +2,7 @@
 // A direct play-state setter; Unknown keeps the present state.
 
 #include "framework/commands/Command.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 
 #include <memory>
 

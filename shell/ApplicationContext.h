@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/contexts/Context.h"
-#include "shell/config/ApplicationConfigData.h"
+#include "shell/common/ApplicationConfigData.h"
 
 #include <memory>
 

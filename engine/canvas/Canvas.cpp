@@ -52,7 +52,7 @@ void DrawObject(Walk& walk, GameObject& object, const CanvasMapping& above, floa
         alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
     }
     if (alpha <= 0) return;
-    const CanvasMapping mapping = above.Then(Vector2(rect->localPosition()), Vector2(rect->localScale()));
+    const CanvasMapping mapping = rect->MappingUnder(above);
     GraphicDrawContext context{walk.list, mapping, walk.screenHeight, alpha};
     bool clipped = false;
     for (Component* component : object.components()) {

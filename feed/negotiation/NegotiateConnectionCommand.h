@@ -16,9 +16,9 @@
 #include "feed/topics/StreamingStatus.h"
 #include "framework/commands/Command.h"
 #include "model/SessionModel.h"
-#include "shell/ApplicationState.h"
-#include "shell/ApplicationStateModel.h"
-#include "shell/ShellSessionInfoDTO.h"
+#include "shell/common/ApplicationState.h"
+#include "shell/common/ApplicationStateModel.h"
+#include "shell/common/ShellSessionInfoDTO.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "feed/start/InitFeedCommand.h"
 
 #include "engine/scene/SceneManager.h"
-#include "feed/start/InitFeedCommandRequest.h"
 #include "feed/start/StartFeedCommandRequest.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "shell/navigation/NavigationRequests.h"
+#include "shell/common/InitFeedCommandRequest.h"
+#include "shell/common/NavigationRequests.h"
 
 namespace StreamFeeds {
 

@@ -3,7 +3,7 @@
 #include "engine/core/TimeSpan.h"
 #include "feed/negotiation/NegotiateConnectionCommandRequest.h"
 #include "feed/start/StartFeedCommandRequest.h"
-#include "feed/start/UpdateCurrentDeltaCommandRequest.h"
+#include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 #include "framework/messages/IMessageExtensions.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandResponse.h"
 #include "model/SessionModel.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TimeSpan.h"
-#include "feed/start/KeyframeLoadedMessage.h"
-#include "feed/start/UpdateCurrentDeltaCommandRequest.h"
 #include "feed/streaming/DeltaLoadedMessage.h"
+#include "feed/streaming/KeyframeLoadedMessage.h"
+#include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 #include "framework/commands/ICommand.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "playback/PlaybackRequests.h"
+#include "playback/clock/PlaybackRequests.h"
 
 namespace StreamFeeds {
 

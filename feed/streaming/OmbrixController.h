@@ -8,7 +8,7 @@
 #include "feed/streaming/OmbrixService.h"
 #include "framework/commands/CommandResponse.h"
 #include "framework/mvc/Controller.h"
-#include "playback/CurrentTimeChangedMessage.h"
+#include "playback/clock/CurrentTimeChangedMessage.h"
 
 #include <memory>
 

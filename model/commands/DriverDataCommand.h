@@ -8,7 +8,7 @@
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
 #include "model/commands/DriverDataCommandRequest.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 #include "ui/localisation/LocalisationController.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "feed/topics/CarExtensions.h"
 #include "model/commands/PhysicalSamples.h"
-#include "shell/utils/ColorTable.h"
+#include "shell/common/ColorTable.h"
 
 namespace Korvane::Timing {
 

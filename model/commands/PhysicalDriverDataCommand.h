@@ -5,7 +5,7 @@
 #include "map/MapModel.h"
 #include "model/RaceStateModel.h"
 #include "model/commands/DriverDataCommand.h"
-#include "shell/config/ApplicationConfigModel.h"
+#include "shell/common/ApplicationConfigModel.h"
 
 namespace Korvane::Timing {
 

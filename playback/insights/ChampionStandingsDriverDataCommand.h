@@ -6,7 +6,7 @@
 #include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 #include "playback/insights/ChampionshipVO.h"
 
 namespace Korvane::Insights {

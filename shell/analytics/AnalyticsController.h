@@ -5,7 +5,7 @@
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "shell/analytics/AnalyticsLog.h"
-#include "shell/analytics/AnalyticsRecords.h"
+#include "shell/common/AnalyticsRecords.h"
 
 #include "model/SessionModel.h"
 #include "shell/viewport/ViewportConfigModel.h"

@@ -10,8 +10,8 @@
 #include "engine/platform/Screen.h"
 #include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "shell/LaunchSessionCommandRequest.h"
 #include "shell/analytics/AnalyticsLog.h"
+#include "shell/common/LaunchSessionCommandRequest.h"
 #include "shell/screen/SafeArea.h"
 #include "shell/state/LaunchSessionCommand.h"
 

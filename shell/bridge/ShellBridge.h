@@ -7,8 +7,8 @@
 
 #include "framework/attributes/Declare.h"
 #include "framework/components/AbstractView.h"
-#include "shell/ShellSessionInfoDTO.h"
 #include "shell/bridge/BridgeMessages.h"
+#include "shell/common/ShellSessionInfoDTO.h"
 #include "shell/screen/ScreenModel.h"
 #include "shell/state/ApplicationStateMessages.h"
 

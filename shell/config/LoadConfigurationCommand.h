@@ -4,7 +4,7 @@
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
-#include "shell/config/ApplicationConfigModel.h"
+#include "shell/common/ApplicationConfigModel.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "framework/injection/Injector.h"
 #include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "shell/navigation/NavigationRequests.h"
+#include "shell/common/NavigationRequests.h"
 
 namespace Korvane {
 

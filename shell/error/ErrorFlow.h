@@ -8,7 +8,7 @@
 #include "framework/commands/CommandRequest.h"
 #include "framework/models/AbstractModel.h"
 #include "framework/mvc/Controller.h"
-#include "shell/ErrorMessages.h"
+#include "shell/common/ErrorMessages.h"
 
 #include <functional>
 #include <memory>

@@ -6,9 +6,9 @@
 #include "framework/commands/Command.h"
 #include "framework/contexts/IRunner.h"
 #include "model/SessionModel.h"
-#include "shell/data/PagesData.h"
-#include "shell/navigation/NavigationRequests.h"
-#include "shell/navigation/PageModel.h"
+#include "shell/common/NavigationRequests.h"
+#include "shell/common/PageModel.h"
+#include "shell/common/PagesData.h"
 
 #include <memory>
 

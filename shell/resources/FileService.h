@@ -3,8 +3,8 @@
 #pragma once
 
 #include "framework/services/resource/MultipleCoLocatedResourceService.h"
-#include "shell/config/ApplicationConfigModel.h"
-#include "shell/data/FileVO.h"
+#include "shell/common/ApplicationConfigModel.h"
+#include "shell/common/FileVO.h"
 
 #include <memory>
 #include <optional>

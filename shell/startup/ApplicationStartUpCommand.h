@@ -4,7 +4,7 @@
 
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
-#include "shell/config/ApplicationConfigData.h"
+#include "shell/common/ApplicationConfigData.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
-#include "shell/data/PagesData.h"
+#include "shell/common/PagesData.h"
 
 #include <memory>
 

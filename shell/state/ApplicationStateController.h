@@ -4,7 +4,7 @@
 
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
-#include "shell/ApplicationStateModel.h"
+#include "shell/common/ApplicationStateModel.h"
 #include "shell/loading/LoadingViewModel.h"
 #include "shell/state/ApplicationStateMessages.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/messages/Message.h"
-#include "shell/config/ApplicationConfigData.h"
+#include "shell/common/ApplicationConfigData.h"
 
 #include <memory>
 

@@ -5,9 +5,9 @@
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "playback/PlaybackController.h"
-#include "shell/ApplicationStateModel.h"
-#include "shell/LaunchSessionCommandRequest.h"
-#include "shell/config/ApplicationConfigModel.h"
+#include "shell/common/ApplicationConfigModel.h"
+#include "shell/common/ApplicationStateModel.h"
+#include "shell/common/LaunchSessionCommandRequest.h"
 #include "shell/loading/LoadingViewModel.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "shell/SessionUtil.h"
-#include "shell/navigation/NavigationRequests.h"
+#include "playback/clock/SessionUtil.h"
+#include "shell/common/NavigationRequests.h"
 #include "shell/state/ApplicationStateMessages.h"
 
 namespace Korvane {

@@ -2,13 +2,13 @@
 // load the scene "Outro" and ask the host to close the module.
 #pragma once
 
+#include "feed/streaming/OmbrixController.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
-#include "feed/streaming/OmbrixController.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackModel.h"
-#include "shell/data/PagesData.h"
+#include "playback/clock/PlaybackModel.h"
+#include "shell/common/PagesData.h"
 #include "shell/resources/circuits/CircuitsDataModel.h"
 #include "shell/resources/teams/TeamAssetDataModel.h"
 #include "shell/resources/tyres/TyresConfigModel.h"

@@ -2,8 +2,8 @@
 // second from one second after it starts, reports both with a frame-rate estimate in a StatsMessage.
 #pragma once
 
-#include "feed/start/KeyframeLoadedMessage.h"
 #include "feed/streaming/DeltaLoadedMessage.h"
+#include "feed/streaming/KeyframeLoadedMessage.h"
 #include "framework/attributes/Declare.h"
 #include "framework/components/ManagedBehaviour.h"
 #include "framework/messages/MessageDispatcher.h"

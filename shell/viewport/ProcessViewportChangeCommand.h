@@ -8,9 +8,9 @@
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
 #include "model/SessionModel.h"
-#include "pages/settings/SettingsViewModel.h"
 #include "shell/viewport/ViewportConfigModel.h"
 #include "shell/viewport/ViewportModel.h"
+#include "views/common/SettingsViewModel.h"
 
 #include <memory>
 

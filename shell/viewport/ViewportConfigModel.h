@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/mvc/Model.h"
-#include "shell/viewport/ViewSwitcherConfig.h"
+#include "shell/common/ViewSwitcherConfig.h"
 
 #include <memory>
 

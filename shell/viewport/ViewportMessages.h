@@ -4,7 +4,7 @@
 
 #include "engine/core/Vector.h"
 #include "framework/messages/Message.h"
-#include "shell/viewport/ViewSwitcherConfig.h"
+#include "shell/common/ViewSwitcherConfig.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "framework/mvc/Model.h"
-#include "shell/viewport/ViewSwitcherConfig.h"
+#include "shell/common/ViewSwitcherConfig.h"
 
 namespace Korvane {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "shell/viewport/ViewSwitcherConfig.h"
+#include "shell/common/ViewSwitcherConfig.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "app/Seek.h"
 #include "framework/ContextTestSupport.h"
 #include "model/TimelineEventVO.h"
-#include "playback/WallClock.h"
+#include "playback/clock/WallClock.h"
 
 using namespace frameworktest;
 using namespace Korvane;

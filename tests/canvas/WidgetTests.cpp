@@ -302,3 +302,38 @@ TEST_F(WidgetTest, InputFieldEditsAtTheCaretSubmitsAndCancels) {
     EXPECT_EQ(field.text(), "Lapé1234");
     EXPECT_EQ(ended.size(), 2u);
 }
+
+// A widget's references to other objects read empty once those objects are gone.
+TEST_F(WidgetTest, HiddenToggleWhoseGroupWasDestroyedShowsAgainWithoutItsGroup) {
+    auto& group = root.AddComponent<ToggleGroup>();
+    auto& toggle = Widget<Toggle>("Tab", {10, 10, 50, 30});
+    toggle.SetGroup(&group);
+    Frame();
+    toggle.gameObject().SetActive(false); // a hidden tab leaves its group's list
+    Object::DestroyImmediate(&group);
+    toggle.gameObject().SetActive(true);
+    EXPECT_EQ(toggle.group(), nullptr);
+    toggle.SetIsOn(true);
+    Click({20, 20});
+    EXPECT_FALSE(toggle.isOn());
+}
+
+TEST_F(WidgetTest, ScrollViewWhoseContentAndViewportWereDestroyedCarriesOn) {
+    auto& scroll = Widget<ScrollRect>("Scroll", {0, 0, 100, 100});
+    RectTransform& viewport = Child(scroll.gameObject(), "Viewport", {0, 0}, {1, 1});
+    RectTransform& content = Child(viewport.gameObject(), "Content", {0, 1}, {1, 1});
+    content.SetSizeDelta({0, 400});
+    scroll.viewport = &viewport;
+    scroll.content = &content;
+    Frame();
+    Object::Destroy(&viewport.gameObject());
+    Frame();
+    Frame();
+    EXPECT_FALSE(scroll.content);
+    EXPECT_FALSE(scroll.viewport);
+    Press({50, 20});
+    MoveTo({50, 60});
+    Release({50, 60});
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0);
+}

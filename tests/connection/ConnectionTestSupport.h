@@ -8,7 +8,7 @@
 #include "feed/streaming/OmbrixService.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionModel.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ShellScenes.h"
 #include "support/LogCapture.h"

@@ -7,7 +7,7 @@
 #include "feed/handler/FeedHandlerFactory.h"
 #include "feed/signalr/SignalRService2.h"
 #include "playback/PlaybackController.h"
-#include "shell/ApplicationStateModel.h"
+#include "shell/common/ApplicationStateModel.h"
 #include "shell/state/ApplicationStateMessages.h"
 
 #include <gmock/gmock.h>

@@ -4,8 +4,8 @@
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/start/StartFeedCommand.h"
 #include "feed/start/StartFeedCommandRequest.h"
-#include "feed/start/UpdateCurrentDeltaCommand.h"
-#include "feed/start/UpdateCurrentDeltaCommandRequest.h"
+#include "feed/streaming/UpdateCurrentDeltaCommand.h"
+#include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 #include "framework/ContextTestSupport.h"
 #include "framework/commands/SimpleCommand.h"
 

@@ -6,7 +6,7 @@
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
-#include "shell/analytics/AnalyticsRecords.h"
+#include "shell/common/AnalyticsRecords.h"
 
 using namespace frameworktest;
 using namespace Korvane::Timing;

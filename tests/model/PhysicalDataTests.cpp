@@ -5,8 +5,8 @@
 #include "framework/ContextTestSupport.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
 #include "model/commands/PhysicalSamples.h"
-#include "playback/PlaybackModel.h"
-#include "shell/utils/ColorTable.h"
+#include "playback/clock/PlaybackModel.h"
+#include "shell/common/ColorTable.h"
 
 #include <limits>
 

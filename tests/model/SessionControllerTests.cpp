@@ -1,10 +1,10 @@
-#include "feed/start/InitFeedCommandRequest.h"
 #include "framework/ContextTestSupport.h"
 #include "framework/commands/SimpleCommand.h"
 #include "model/InitSessionModelCommand.h"
 #include "model/SessionController.h"
-#include "shell/ErrorMessages.h"
-#include "shell/LaunchSessionCommandRequest.h"
+#include "shell/common/ErrorMessages.h"
+#include "shell/common/InitFeedCommandRequest.h"
+#include "shell/common/LaunchSessionCommandRequest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
 #include "pages/SessionPageScenes.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 #include "playback/insights/ChampionshipVO.h"
 #include "shell/resources/circuits/CircuitsDataModel.h"
 #include "shell/viewport/ViewportConfigModel.h"

@@ -1,10 +1,10 @@
 #include "feed/processor/OmbrixDataProcessor2.h"
-#include "feed/start/KeyframeLoadedMessage.h"
+#include "feed/streaming/KeyframeLoadedMessage.h"
 #include "framework/ContextTestSupport.h"
 #include "playback/InitPlaybackModelCommand.h"
 #include "playback/PlaybackController.h"
 #include "playback/UpdateDeltaTimeCommand.h"
-#include "playback/WallClock.h"
+#include "playback/clock/WallClock.h"
 
 namespace {
 

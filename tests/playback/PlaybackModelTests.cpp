@@ -1,6 +1,6 @@
 #include "framework/messages/MessageDispatcher.h"
-#include "playback/CurrentTimeChangedMessage.h"
-#include "playback/PlaybackModel.h"
+#include "playback/clock/CurrentTimeChangedMessage.h"
+#include "playback/clock/PlaybackModel.h"
 
 #include <gtest/gtest.h>
 #include <string>

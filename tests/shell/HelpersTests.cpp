@@ -1,6 +1,6 @@
 #include "engine/core/DateTime.h"
-#include "shell/utils/SessionEventUtil.h"
-#include "shell/utils/TimeSpanExt.h"
+#include "model/SessionEventUtil.h"
+#include "shell/common/TimeSpanExt.h"
 
 #include <gtest/gtest.h>
 

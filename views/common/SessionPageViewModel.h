@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/mvc/ViewModel.h"
-#include "shell/analytics/AnalyticsPage.h"
+#include "shell/common/AnalyticsPage.h"
 
 namespace Korvane {
 

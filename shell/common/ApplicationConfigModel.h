@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "framework/models/AbstractModel.h"
 #include "framework/services/resource/ILocalDataPath.h"
-#include "shell/config/ApplicationConfigData.h"
+#include "shell/common/ApplicationConfigData.h"
 
 #include <memory>
 #include <string>

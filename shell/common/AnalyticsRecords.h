@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/messages/Message.h"
-#include "shell/analytics/AnalyticsPage.h"
+#include "shell/common/AnalyticsPage.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/data/PagesData.h"
+#include "shell/common/PagesData.h"
 
 namespace Korvane {
 

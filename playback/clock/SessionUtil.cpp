@@ -1,6 +1,6 @@
-#include "shell/SessionUtil.h"
+#include "playback/clock/SessionUtil.h"
 
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 
 namespace Korvane {
 

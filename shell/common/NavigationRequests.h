@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/commands/CommandRequest.h"
-#include "shell/data/PagesData.h"
+#include "shell/common/PagesData.h"
 
 #include <memory>
 #include <optional>

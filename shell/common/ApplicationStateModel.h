@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/mvc/Model.h"
-#include "shell/ApplicationState.h"
+#include "shell/common/ApplicationState.h"
 
 #include <optional>
 #include <string>

@@ -9,8 +9,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/TimeSpan.h"
 #include "framework/mvc/Model.h"
-#include "playback/PlayState.h"
-#include "playback/WallClock.h"
+#include "playback/clock/PlayState.h"
+#include "playback/clock/WallClock.h"
 
 #include <memory>
 #include <vector>

@@ -2,12 +2,15 @@
 // The clock's requests and messages: the data-span commands' requests and the direct play-state setters.
 
 #include "engine/core/DateTime.h"
-#include "feed/processor/OmbrixData2.h"
 #include "framework/commands/CommandRequest.h"
 #include "framework/messages/Message.h"
-#include "playback/PlayState.h"
+#include "playback/clock/PlayState.h"
 
 #include <memory>
+
+namespace StreamFeeds {
+class OmbrixData2;
+}
 
 namespace Korvane {
 

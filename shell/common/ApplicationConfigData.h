@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/assets/DataAsset.h"
-#include "shell/viewport/ViewSwitcherConfig.h"
+#include "shell/common/ViewSwitcherConfig.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>

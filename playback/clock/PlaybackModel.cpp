@@ -1,7 +1,7 @@
-#include "playback/PlaybackModel.h"
+#include "playback/clock/PlaybackModel.h"
 
 #include "framework/messages/IMessageExtensions.h"
-#include "playback/CurrentTimeChangedMessage.h"
+#include "playback/clock/CurrentTimeChangedMessage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/ApplicationStateModel.h"
+#include "shell/common/ApplicationStateModel.h"
 
 namespace Korvane {
 

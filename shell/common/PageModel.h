@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/models/AbstractModel.h"
-#include "shell/data/PagesData.h"
+#include "shell/common/PagesData.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "shell/config/ApplicationConfigModel.h"
+#include "shell/common/ApplicationConfigModel.h"
 
 namespace Korvane {
 

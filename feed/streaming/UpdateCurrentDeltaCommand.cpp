@@ -1,6 +1,6 @@
-#include "feed/start/UpdateCurrentDeltaCommand.h"
+#include "feed/streaming/UpdateCurrentDeltaCommand.h"
 
-#include "feed/start/UpdateCurrentDeltaCommandRequest.h"
+#include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 
 namespace StreamFeeds {
 

@@ -1,4 +1,4 @@
-#include "shell/utils/TimeSpanExt.h"
+#include "shell/common/TimeSpanExt.h"
 
 #include "engine/core/Format.h"
 

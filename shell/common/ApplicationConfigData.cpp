@@ -1,4 +1,4 @@
-#include "shell/config/ApplicationConfigData.h"
+#include "shell/common/ApplicationConfigData.h"
 
 #include "engine/core/Format.h"
 #include "feed/topics/EnumHelpers.h"

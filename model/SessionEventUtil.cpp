@@ -1,4 +1,4 @@
-#include "shell/utils/SessionEventUtil.h"
+#include "model/SessionEventUtil.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
