@@ -32,7 +32,9 @@ void InstallSystem() {
     if (!layout) layout = PlayerLoop::AddHook(FramePhase::Layout, [] { Canvas::ForceUpdateCanvases(); });
     if (!source) {
         source = Display::AddDrawSource(100, [](RenderDevice&, DrawList& list) {
-            for (Canvas* canvas : Canvas::ScreenCanvases())
+            static std::vector<Canvas*> canvases;
+            Canvas::ScreenCanvases(canvases);
+            for (Canvas* canvas : canvases)
                 canvas->BuildDrawList(list);
         });
     }
@@ -47,8 +49,9 @@ void DrawObject(Walk& walk, GameObject& object, const CanvasMapping& above, floa
     if (!object.activeInHierarchy()) return;
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (Component* component : object.components()) {
+        auto* group = dynamic_cast<CanvasGroup*>(component);
+        if (!group || !group->enabled()) continue;
         alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
     }
     if (alpha <= 0) return;
@@ -158,6 +161,12 @@ bool DrawsBefore(Canvas* a, Canvas* b, std::uint64_t aEnabled, std::uint64_t bEn
 
 std::vector<Canvas*> Canvas::ScreenCanvases() {
     std::vector<Canvas*> canvases;
+    ScreenCanvases(canvases);
+    return canvases;
+}
+
+void Canvas::ScreenCanvases(std::vector<Canvas*>& canvases) {
+    canvases.clear();
     for (Canvas* canvas : Enabled()) {
         if (canvas->isLayer() && ModeOf(*canvas) != RenderMode::WorldSpace && canvas->isActiveAndEnabled())
             canvases.push_back(canvas);
@@ -165,11 +174,10 @@ std::vector<Canvas*> Canvas::ScreenCanvases() {
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         return DrawsBefore(a, b, a->enableOrder_, b->enableOrder_);
     });
-    return canvases;
 }
 
-std::vector<Canvas*> Canvas::WorldCanvases() {
-    std::vector<Canvas*> canvases;
+void Canvas::WorldCanvases(std::vector<Canvas*>& canvases) {
+    canvases.clear();
     for (Canvas* canvas : Enabled()) {
         if (canvas->isRootCanvas() && canvas->renderMode_ == RenderMode::WorldSpace && canvas->isActiveAndEnabled())
             canvases.push_back(canvas);
@@ -177,15 +185,23 @@ std::vector<Canvas*> Canvas::WorldCanvases() {
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         return DrawsBefore(a, b, a->enableOrder_, b->enableOrder_);
     });
-    return canvases;
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : ScreenCanvases()) {
+    // A size-changed listener may run this again from inside; that call takes a list of its own.
+    static std::vector<Canvas*> kept;
+    static bool busy = false;
+    std::vector<Canvas*> own;
+    std::vector<Canvas*>& canvases = busy ? own : kept;
+    const bool outer = !busy;
+    busy = true;
+    ScreenCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
             scaler->Handle();
         canvas->FitToScreen();
     }
+    if (outer) busy = false;
     LayoutRebuilder::RebuildPending();
 }
 

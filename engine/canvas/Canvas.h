@@ -58,8 +58,10 @@ public:
     // Screen-space layers (roots and nested overriding canvases) that are active and enabled, in
     // drawing order.
     static std::vector<Canvas*> ScreenCanvases();
-    // Active world-space roots, in drawing order.
-    static std::vector<Canvas*> WorldCanvases();
+    // The same into a list the caller keeps (nothing allocated once it has grown).
+    static void ScreenCanvases(std::vector<Canvas*>& into);
+    // Active world-space roots, in drawing order, into a list the caller keeps.
+    static void WorldCanvases(std::vector<Canvas*>& into);
     // Runs the layout step now (scalers, canvas sizes, pending layout rebuilds).
     static void ForceUpdateCanvases();
 

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 class EventSystem : public Component {
 public:
@@ -35,10 +36,13 @@ public:
 
     // Hits under a screen point, topmost first; world-space canvases are hit through the raw images
     // that show their cameras' targets, above those images.
-    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const { return RaycastCanvases(screenPoint); }
-    static std::vector<RaycastResult> RaycastCanvases(Vector2 screenPoint);
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // The same into lists the caller keeps.
+    static void Raycast(Vector2 point, std::vector<Canvas*>& canvases, std::vector<RaycastResult>& hits);
     // Adds one canvas layer's hits under a point in its own screen space, bottom first.
     static void RaycastCanvas(Canvas& canvas, Vector2 point, std::vector<RaycastResult>& hits);
+    // Screen casts made so far: one a frame only while the pointer moves or a button changes.
+    std::uint64_t raycastCount() const { return raycasts_; }
     bool IsPointerOverGameObject() const { return pointer_.pointerEnter != nullptr; }
     const PointerEventData& pointer() const { return pointer_; }
 
@@ -57,6 +61,7 @@ private:
     void ProcessScroll(GameObject* current);
     void ProcessKeys();
     void HandlePointerExitAndEnter(GameObject* entered);
+    bool LastHitStands() const;
 
     std::shared_ptr<BaseInput> input_ = std::make_shared<BaseInput>();
     PointerEventData pointer_;
@@ -69,6 +74,14 @@ private:
     Ref<GameObject> selected_;
     bool selecting_ = false;
     bool hadPosition_ = false;
+    // The last cast, kept while the pointer stays still; lists reused from frame to frame.
+    std::vector<RaycastResult> hits_;
+    std::vector<Canvas*> canvases_;
+    Ref<GameObject> castObject_;
+    Ref<Graphic> castGraphic_;
+    bool hadHit_ = false;
+    bool wasPresent_ = false;
+    std::uint64_t raycasts_ = 0;
 };
 
 } // namespace engine

@@ -19,8 +19,11 @@ void UIGestureTargets::Install() {
 }
 
 std::vector<GameObject*> UIGestureTargets::ObjectsUnderPoint(Vector2 screenPoint) {
+    static std::vector<Canvas*> canvases;
+    static std::vector<RaycastResult> hits;
+    EventSystem::Raycast(screenPoint, canvases, hits);
     std::vector<GameObject*> objects;
-    for (const RaycastResult& hit : EventSystem::RaycastCanvases(screenPoint)) {
+    for (const RaycastResult& hit : hits) {
         if (std::find(objects.begin(), objects.end(), hit.gameObject) == objects.end())
             objects.push_back(hit.gameObject);
     }
@@ -32,7 +35,7 @@ bool UIGestureTargets::HitsView(const GameObject& view, Vector2 screenPoint) {
     auto* rect = view.GetComponent<RectTransform>();
     auto* canvas = view.GetComponentInParent<Canvas>();
     if (!rect || !canvas || canvas->rootCanvas().renderMode() == RenderMode::WorldSpace) return true;
-    return rect->worldRect().Contains(screenPoint);
+    return rect->ContainsScreenPoint(screenPoint);
 }
 
 } // namespace engine

@@ -13,19 +13,21 @@ namespace engine {
 
 namespace {
 
-// Where the root's units go on the target: its origin and the lengths of its two axes there.
+// Where the root's units go on the target (bottom-left pixels): its origin, the lengths of its two
+// axes there and the turn of its x axis. The axes are taken as square to each other, as they are for
+// a canvas seen straight on or from straight above.
 CanvasMapping RootOnTarget(Canvas& canvas, const CameraProjection& projection) {
     const Matrix4x4 toPixels = projection.From(Transform::Of(canvas.gameObject()).localToWorldMatrix());
-    const Vector2 origin = static_cast<Vector2>(toPixels.MultiplyPoint3x4({0, 0, 0}));
-    const Vector2 alongX = static_cast<Vector2>(toPixels.MultiplyPoint3x4({1, 0, 0})) - origin;
-    const Vector2 alongY = static_cast<Vector2>(toPixels.MultiplyPoint3x4({0, 1, 0})) - origin;
     const float height = static_cast<float>(projection.height);
-    return {{origin.x, height - origin.y}, {alongX.magnitude(), alongY.magnitude()}};
-}
-
-CanvasMapping Inverse(const CanvasMapping& m) {
-    const Vector2 scale{1 / m.scale.x, 1 / m.scale.y};
-    return {{-m.origin.x * scale.x, -m.origin.y * scale.y}, scale};
+    const auto onTarget = [&](Vector3 local) {
+        const Vector2 p = static_cast<Vector2>(toPixels.MultiplyPoint3x4(local));
+        return Vector2{p.x, height - p.y};
+    };
+    const Vector2 origin = onTarget({0, 0, 0});
+    const Vector2 alongX = onTarget({1, 0, 0}) - origin, alongY = onTarget({0, 1, 0}) - origin;
+    const float lengthX = alongX.magnitude();
+    if (lengthX <= 0) return {origin, {0, 0}};
+    return {origin, {lengthX, alongY.magnitude()}, alongX.x / lengthX, alongX.y / lengthX};
 }
 
 bool Degenerate(const CanvasMapping& m) {
@@ -46,12 +48,14 @@ Vector2 TexturePoint(const RawImage& image, Vector2 screenPoint) {
 // The world-space hits under a point of a camera's target, topmost first.
 std::vector<RaycastResult> HitsOnTarget(const Texture& target, Vector2 targetPoint, Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : Canvas::WorldCanvases()) {
+    static std::vector<Canvas*> canvases;
+    Canvas::WorldCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         const Camera* camera = canvas->worldCamera();
         if (!camera || camera->targetTexture().get() != &target) continue;
         const CanvasMapping toTarget = WorldSpaceUI::TargetMapping(*canvas, camera->projection());
         if (Degenerate(toTarget)) continue;
-        EventSystem::RaycastCanvas(*canvas, Inverse(toTarget).Apply(targetPoint), hits);
+        EventSystem::RaycastCanvas(*canvas, toTarget.Unapply(targetPoint), hits);
     }
     std::reverse(hits.begin(), hits.end());
     for (RaycastResult& hit : hits)
@@ -68,16 +72,24 @@ void WorldSpaceUI::Install() {
     });
 }
 
+// The root's own mapping undone, then its place on the target: exact while the root's own scale is
+// uniform or its own turn is none (a world-space root keeps scale 1 and no turn of its own).
 CanvasMapping WorldSpaceUI::TargetMapping(Canvas& canvas, const CameraProjection& projection) {
     const CanvasMapping root = RootOnTarget(canvas, projection);
     const CanvasMapping own = canvas.rectTransform().mapping();
-    const Vector2 scale{root.scale.x / own.scale.x, root.scale.y / own.scale.y};
-    return {{root.origin.x - scale.x * own.origin.x, root.origin.y - scale.y * own.origin.y}, scale};
+    if (Degenerate(root) || Degenerate(own)) return {root.origin, {0, 0}};
+    CanvasMapping toTarget{{}, {root.scale.x / own.scale.x, root.scale.y / own.scale.y},
+                           root.cos * own.cos + root.sin * own.sin, root.sin * own.cos - root.cos * own.sin};
+    const Vector2 shift = toTarget.Apply(own.origin);
+    toTarget.origin = root.origin - shift;
+    return toTarget;
 }
 
 void WorldSpaceUI::Draw(DrawList& list, const Camera& camera) {
     const CameraProjection projection = camera.projection();
-    for (Canvas* canvas : Canvas::WorldCanvases()) {
+    static std::vector<Canvas*> canvases;
+    Canvas::WorldCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         if (canvas->worldCamera() != &camera) continue;
         const CanvasMapping toTarget = TargetMapping(*canvas, projection);
         if (Degenerate(toTarget)) continue;

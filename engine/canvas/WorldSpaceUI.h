@@ -2,8 +2,8 @@
 // hit through the raw images on screen that show that target. A point p of the canvas (canvas units
 // from the root's pivot) lies at the root's Transform.TransformPoint(p.x, p.y, 0) in the world. The
 // canvas keeps its own screen space (its rect transforms' mappings) and the camera maps that space on
-// to its target, so masks and graphics hit-test as on a screen canvas. The mapping keeps the canvas
-// axis-aligned on the target (the map's labels turn with the camera to stay upright). Main thread.
+// to its target, so masks and graphics hit-test as on a screen canvas. A canvas seen from a turned
+// camera turns on the target (the map's labels turn with the camera to stay upright). Main thread.
 #pragma once
 
 #include "engine/canvas/PointerEventData.h"

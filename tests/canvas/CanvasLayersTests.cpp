@@ -164,10 +164,10 @@ struct WorldLabelTest : CanvasLayersTest {
             .SetSprite(Sprite::Create(texture));
     }
 
-    // The camera turns about the vertical axis; the label turns with it to stay upright.
-    void Turn(float yaw) {
-        Transform::Of(camera->gameObject()).SetEulerAngles({90, yaw, 0});
-        Transform::Of(*label).SetEulerAngles({90, yaw, 0});
+    // The camera turns about the vertical axis; a map label turns with it to stay upright.
+    void Turn(float cameraYaw, float labelYaw) {
+        Transform::Of(camera->gameObject()).SetEulerAngles({90, cameraYaw, 0});
+        Transform::Of(*label).SetEulerAngles({90, labelYaw, 0});
     }
     // A point of the label (canvas units from its centre) on the screen.
     Vector2 OnScreen(Vector2 local) const {
@@ -178,8 +178,9 @@ struct WorldLabelTest : CanvasLayersTest {
 } // namespace
 
 TEST_F(WorldLabelTest, AWorldSpaceLabelIsDrawnThroughATurningCameraAndReceivesClicks) {
-    for (float yaw : {0.0f, 35.0f, 90.0f, 200.0f}) {
-        Turn(yaw);
+    const std::pair<float, float> turns[] = {{0, 0}, {35, 35}, {90, 90}, {200, 200}, {35, 0}, {120, 10}};
+    for (const auto& [yaw, labelYaw] : turns) {
+        Turn(yaw, labelYaw);
         Frame();
         const Vector2 panel = OnScreen({18, 0}), logo = OnScreen({-24, 0}), outside = OnScreen({0, 40});
         EXPECT_TRUE(Near(PixelAt(panel), Red)) << yaw;
