@@ -63,6 +63,20 @@ public:
     bool AddHistory = true;
 };
 
+class GoToFirstPageCommandRequest : public CommandRequest {
+public:
+    static std::shared_ptr<GoToFirstPageCommandRequest> InstanceOf() {
+        return std::make_shared<GoToFirstPageCommandRequest>();
+    }
+};
+
+class GoToNextPageCommandRequest : public CommandRequest {
+public:
+    static std::shared_ptr<GoToNextPageCommandRequest> InstanceOf() {
+        return std::make_shared<GoToNextPageCommandRequest>();
+    }
+};
+
 class GoToCurrentSessionPageCommandRequest : public CommandRequest {
 public:
     static std::shared_ptr<GoToCurrentSessionPageCommandRequest> InstanceOf() {

@@ -29,7 +29,8 @@ class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands
     VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
                       VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
                                      TemplatesDataModel),
-                      VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel, TyresConfigModel))
+                      VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel,
+                                       TyresConfigModel))
 
 public:
     void Execute() override;
@@ -43,6 +44,11 @@ public:
     std::shared_ptr<Korvane::CircuitsDataModel> CircuitsDataModel;
     std::shared_ptr<Korvane::TeamAssetDataModel> TeamAssetDataModel;
     std::shared_ptr<Korvane::TyresConfigModel> TyresConfigModel;
+
+private:
+    // Asks the host to close the module, then ends with a result.
+    void Close();
+    void CloseWithoutOutro();
 };
 
 } // namespace Korvane
