@@ -166,7 +166,7 @@ TEST_F(EffectTests, AViewFadesInWhenShownAndOutWhenHidden) {
     view.Show();
     EXPECT_TRUE(object.activeSelf());
     EXPECT_EQ(group.alpha(), 0);
-    FramesFor(0.1);
+    FramesFor(0.2); // past the first step of the shared tick
     EXPECT_GT(group.alpha(), 0);
     FramesFor(0.5);
     EXPECT_EQ(group.alpha(), 1);
