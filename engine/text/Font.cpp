@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/detail/FontFace.h"
 
 #include <array>
@@ -129,7 +130,8 @@ void Font::RequestCharactersInTexture(std::string_view characters, float pixelSi
         char32_t codePoint = detail::DecodeUtf8(it, end);
         detail::FontFace* face = Face(style);
         if (!face || !face->HasGlyph(codePoint)) face = FallbackFace(style);
-        if (face && face->HasGlyph(codePoint)) face->Glyph(face->GlyphIndex(codePoint), pixelSize);
+        if (face && face->HasGlyph(codePoint))
+            GlyphAtlas::Shared().Find(*face, face->GlyphIndex(codePoint), pixelSize);
     }
 }
 

@@ -54,8 +54,8 @@ public:
     // True when the family's own face for the style has a glyph for the code point.
     bool HasCharacter(char32_t codePoint, FontStyle style = FontStyle::Normal) const;
 
-    // Renders the glyphs of `characters` at a size in pixels into the glyph cache now, so a first
-    // frame showing them does not pay for it.
+    // Renders the glyphs of `characters` at a size in pixels into the shared glyph atlas now, so a
+    // first frame showing them does not pay for it.
     void RequestCharactersInTexture(std::string_view characters, float pixelSize,
                                     FontStyle style = FontStyle::Normal) const;
 
