@@ -166,7 +166,8 @@ TEST_F(EffectTests, AViewFadesInWhenShownAndOutWhenHidden) {
     view.Show();
     EXPECT_TRUE(object.activeSelf());
     EXPECT_EQ(group.alpha(), 0);
-    FramesFor(0.2); // past the first step of the shared tick
+    for (int i = 0; i < 5; ++i) // past the first step of the shared tick
+        Frame();
     EXPECT_GT(group.alpha(), 0);
     FramesFor(0.5);
     EXPECT_EQ(group.alpha(), 1);
