@@ -171,7 +171,8 @@ void Canvas::ScreenCanvases(std::vector<Canvas*>& canvases) {
         if (canvas->isLayer() && ModeOf(*canvas) != RenderMode::WorldSpace && canvas->isActiveAndEnabled())
             canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    // The enable order breaks every tie, so a plain sort is stable here (and needs no buffer).
+    std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         return DrawsBefore(a, b, a->enableOrder_, b->enableOrder_);
     });
 }
@@ -182,7 +183,8 @@ void Canvas::WorldCanvases(std::vector<Canvas*>& canvases) {
         if (canvas->isRootCanvas() && canvas->renderMode_ == RenderMode::WorldSpace && canvas->isActiveAndEnabled())
             canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    // The enable order breaks every tie, so a plain sort is stable here (and needs no buffer).
+    std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         return DrawsBefore(a, b, a->enableOrder_, b->enableOrder_);
     });
 }
