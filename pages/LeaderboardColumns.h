@@ -3,26 +3,20 @@
 // gaps, intervals, sectors, laps, pit stops, places gained, tyres).
 #pragma once
 
-#include "framework/components/ManagedBehaviour.h"
 #include "model/DriverDataModel.h"
+#include "ui/component/UIComponent.h"
 
 namespace Korvane {
 
-class LeaderboardColumns : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(LeaderboardColumns, Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_INJECT(DriverDataModel, Dispatcher))
+class LeaderboardColumns : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(LeaderboardColumns, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     // Registers the columns, then asks for the current snapshot again so the rows fill them.
     void Begin() override;
     void End() override;
 
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
-    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
 };
 
 } // namespace Korvane

@@ -124,7 +124,8 @@ void Canvas::ScreenCanvases(std::vector<Canvas*>& canvases) {
             canvas->isActiveAndEnabled())
             canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    // The enable order breaks every tie, so a plain sort is stable here (and needs no buffer).
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         const bool aOverlay = a->renderMode_ == RenderMode::ScreenSpaceOverlay;
         const bool bOverlay = b->renderMode_ == RenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) return !aOverlay;

@@ -53,6 +53,9 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Families() {
         add(MakeFamily("Roboto Condensed", RobotoFolder,
                        {"RobotoCondensed-Regular.ttf", "RobotoCondensed-Bold.ttf",
                         "RobotoCondensed-Italic.ttf", "RobotoCondensed-BoldItalic.ttf"}));
+        add(MakeFamily("Roboto Condensed Medium", RobotoFolder,
+                       {"RobotoCondensed-Medium.ttf", "RobotoCondensed-Bold.ttf",
+                        "RobotoCondensed-MediumItalic.ttf", "RobotoCondensed-BoldItalic.ttf"}));
         add(MakeFamily("DejaVu Sans", DejaVuFolder,
                        {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                         "DejaVuSans-BoldOblique.ttf"}));

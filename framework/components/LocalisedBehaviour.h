@@ -46,7 +46,6 @@ protected:
 private:
     void RegisterResourceBundleUse();
     void UnRegisterResourceBundleUse();
-    bool CanRegister() const;
 };
 
 } // namespace Quillory::Common::Localisation

@@ -4,25 +4,20 @@
 #pragma once
 
 #include "engine/tween/Animator.h"
-#include "framework/attributes/Declare.h"
-#include "framework/components/ManagedBehaviour.h"
 #include "model/SessionModel.h"
 #include "shell/stats/StatsModel.h"
+#include "ui/component/UIComponent.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class ConnectionStatusView : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(ConnectionStatusView, Quillory::Common::Behaviour::ManagedBehaviour,
+class ConnectionStatusView : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(ConnectionStatusView, Quillory::Sprigo::UI::Component::UIComponent,
                       VELLOCH_INJECT(StatsModel, SessionModel))
 
 public:
     static constexpr const char* PulsatingState = "PulsatingState";
-
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
 
     // The object whose animator shows the state; set before the view wakes.
     engine::GameObject* sessionFinishedImage = nullptr;
@@ -39,13 +34,9 @@ public:
 protected:
     void Awake() override;
     void AddListeners() override;
-    void RemoveListeners() override;
     void CommitProperties() override;
 
 private:
-    void HandleConnectionChanged(bool) { InvalidateProperties(); }
-    void HandleStatusChanged(SessionStatusStatus) { InvalidateProperties(); }
-
     engine::Ref<engine::Animator> animator;
 };
 

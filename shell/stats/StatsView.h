@@ -4,25 +4,18 @@
 
 #include "feed/streaming/DeltaLoadedMessage.h"
 #include "feed/streaming/KeyframeLoadedMessage.h"
-#include "framework/attributes/Declare.h"
-#include "framework/components/ManagedBehaviour.h"
-#include "framework/messages/MessageDispatcher.h"
 #include "shell/stats/StatsModel.h"
+#include "ui/component/UIComponent.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class StatsView : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(StatsView, Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_INJECT(StatsModel, Dispatcher),
+class StatsView : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(StatsView, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(StatsModel),
                       VELLOCH_HANDLERS(HandleKeyframeLoaded, HandleDeltaLoaded))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     void End() override;
     void ResetCounters() { countFrame = countData = 0; }
     void IncrementCountData() { ++countData; }
@@ -32,7 +25,6 @@ public:
     static float RoundFps(double rate);
 
     std::shared_ptr<Korvane::StatsModel> StatsModel;
-    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
 
 protected:
     void Start() override;
