@@ -24,6 +24,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -213,17 +214,21 @@ void BM_TimingFrameMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_TimingFrameMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
-double MillisecondsPerFrame(TimingFrame& frame, std::int64_t& n, int frames) {
-    const auto start = std::chrono::steady_clock::now();
+// The median frame of a run of frames: steady against other work on the machine.
+double MedianMillisecondsPerFrame(TimingFrame& frame, std::int64_t& n, int frames) {
+    std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         frame.UpdateCells(n++);
         frame.loop.Step(1.0 / 30);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / frames;
+    std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
+    return times[static_cast<std::size_t>(frames / 2)];
 }
 
-// A session's frame late (after 10,000 frames of changing cells) against early (at frame 100).
+// A session's frame late (after 10,000 frames of changing cells) against early (from frame 100).
 void BM_TimingFrameLateInSession(benchmark::State& state) {
     for (auto _ : state) {
         TimingFrame frame;
@@ -232,12 +237,12 @@ void BM_TimingFrameLateInSession(benchmark::State& state) {
             frame.UpdateCells(n);
             frame.loop.Step(1.0 / 30);
         }
-        const double early = MillisecondsPerFrame(frame, n, 100);
+        const double early = MedianMillisecondsPerFrame(frame, n, 300);
         while (n < 10000) {
             frame.UpdateCells(n++);
             frame.loop.Step(1.0 / 30);
         }
-        const double late = MillisecondsPerFrame(frame, n, 100);
+        const double late = MedianMillisecondsPerFrame(frame, n, 300);
         state.counters["frame100_ms"] = early;
         state.counters["frame10000_ms"] = late;
         state.counters["late_over_early"] = late / early;
