@@ -50,6 +50,14 @@ template <class View> void AddPage(engine::GameObject& root, const char* name) {
     Quillory::Sprigo::UI::Builder::Built(root).Child(name, Quillory::Sprigo::UI::Builder::Anchor::Fill).Add<View>();
 }
 
+// The loading page follows its own connection model and the application's start-up. "Application"
+// shows it too: a session launched there connects without passing through "Loading".
+void LoadingPage() {
+    auto& root = ScreenCanvas("Loading");
+    root.AddComponent<DataConnectionContext>();
+    AddPage<LoadingView>(root, "LoadingView");
+}
+
 } // namespace
 
 void GoToApplication::Start() {
@@ -96,13 +104,9 @@ void ShellScenes::Register() {
         engine::GameObject::Create("Stats", &root).AddComponent<StatsView>();
         // The host's pause and resume reach the application state.
         engine::GameObject::Create("ApplicationStateInput", &root).AddComponent<ApplicationStateInput>();
+        LoadingPage();
     });
-    // The loading page follows the page's own connection model and the application's start-up.
-    engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) {
-        auto& root = ScreenCanvas("Loading");
-        root.AddComponent<DataConnectionContext>();
-        AddPage<LoadingView>(root, "LoadingView");
-    });
+    engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) { LoadingPage(); });
     engine::SceneManager::RegisterScene("Error", [](engine::Scene&) { AddPage<ErrorView>(ScreenCanvas("Error"), "ErrorView"); });
     for (const char* name :
          {"Outro", "PracticeSessionPage", "QualifyingSessionPage", "RaceSessionPage"}) {
