@@ -83,6 +83,23 @@ TEST_F(ShellScreensTest, TheLoadingPageShowsSizesInMegabytesAndATruePercentage) 
     EXPECT_TRUE(Shows(TextsUnder("Loading"), "Getting ready…"));
 }
 
+TEST_F(ShellScreensTest, TheLoadingPageReportsEachQuarterOnceToTheHost) {
+    auto quarters = [&](const char* quarter) {
+        const std::string field = std::string(R"("screenLoad","value":")") + quarter + "\"";
+        return std::count_if(analyticsCalls.begin(), analyticsCalls.end(),
+                             [&](const std::string& call) { return call.find(field) != std::string::npos; });
+    };
+    Run(2);
+    EXPECT_EQ(quarters("25%"), 1) << "the first start-up progress";
+    EXPECT_EQ(quarters("50%"), 1) << "the start-up done";
+    auto* view = engine::GameObject::Find("Loading")->GetComponentInChildren<LoadingView>();
+    for (float data : {0.5f, 0.5f, 0.0f, 1.0f, 1.0f}) view->DataConnectionViewModel->SetAssetProgress(data);
+    Run(0.5);
+    EXPECT_EQ(quarters("75%"), 1);
+    EXPECT_EQ(quarters("100%"), 1);
+    EXPECT_EQ(quarters("50%"), 1) << "a fall reports nothing";
+}
+
 TEST_F(ShellScreensTest, TheErrorScreenShowsTheTextsOfItsKeys) {
     Send(FatalErrorMessage::InstanceOf());
     Run(1.5);
