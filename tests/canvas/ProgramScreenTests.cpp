@@ -63,6 +63,20 @@ TEST(ProgramScreen, HeadlessRunWritesTheStartupScreenAtTheAskedSize) {
     }
 }
 
+TEST(ProgramScreen, APhoneRunTurnsTheScreenToPortrait) {
+    const std::string path = TempPng("phone");
+    const std::string output = Shell(std::string(TIMING_PROGRAM) +
+                                     " --headless --frames 3 --dpi 480 --size 1920x1080 --orientation Portrait"
+                                     " --screenshot " + path);
+    ASSERT_TRUE(std::filesystem::exists(path)) << output;
+    ExpectStartupScreen(path, 1080, 1920);
+    std::filesystem::remove(path);
+    for (const char* refused : {" --dpi 0", " --orientation sideways"})
+        EXPECT_NE(Shell(std::string(TIMING_PROGRAM) + " --headless --frames 1" + refused).find("exit status not zero"),
+                  std::string::npos)
+            << refused;
+}
+
 TEST(ProgramScreen, OpensARealWindowOnAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string path = TempPng("window");
