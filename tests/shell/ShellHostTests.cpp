@@ -259,6 +259,7 @@ struct DestroyingHost {
 
     static void OnCall(void* self, const char* method, const char*) {
         auto& host = *static_cast<DestroyingHost*>(self);
+        if (std::string(method) == "logAnalytics") return; // the loading page reports its progress
         ++host.calls;
         if (std::string(method) != "shellBridgeInitialised") return;
         host.nestedRun = timing_run_frame(host.module, 1.0 / 30);
