@@ -1,7 +1,6 @@
 #include "model/UIDataModel.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Korvane::Timing {
 
@@ -13,9 +12,7 @@ bool InRange(ColumnName column) {
 } // namespace
 
 void UIDataModel::RegisterActiveColumns(const void* handle, std::span<const ColumnName> columns) {
-    for (const Entry& entry : _registeredColumns)
-        if (entry.handle == handle)
-            throw std::invalid_argument("An item with the same key has already been added.");
+    UnregisterActiveColumns(handle);
     _registeredColumns.push_back({handle, std::vector<ColumnName>(columns.begin(), columns.end())});
     for (ColumnName column : columns)
         if (InRange(column)) _activeColumns.set(static_cast<std::size_t>(column));

@@ -18,8 +18,8 @@ struct SpeedTrapConstants {
 
 class UIDataModel : public Quillory::Velloch::Framework::Model {
 public:
-    // Records the columns under the handle and activates them; a handle registered already throws
-    // std::invalid_argument and leaves the registry as it was.
+    // Records the columns under the handle and activates them. A handle registered already has its
+    // list replaced: a view that is shown again registers again.
     void RegisterActiveColumns(const void* handle, std::span<const ColumnName> columns);
     void RegisterActiveColumns(const void* handle, std::initializer_list<ColumnName> columns) {
         RegisterActiveColumns(handle, std::span<const ColumnName>(columns.begin(), columns.size()));

@@ -1,5 +1,8 @@
 #include "pages/SessionPageContext.h"
 
+#include "display/filters/FilterContext.h"
+#include "display/grid/DataGridController.h"
+#include "display/grid/DataGridModel.h"
 #include "map/MapModel.h"
 #include "model/DriverDataController.h"
 #include "model/RaceStateController.h"
@@ -8,6 +11,8 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
+#include "pages/leaderboard/LeaderboardTypes.h"
+#include "pages/page/PageView.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
 #include "pages/settings/SettingsReaders.h"
@@ -36,25 +41,39 @@ using namespace Timing;
 Context& SessionPageContext::MapSingletons() {
     Context::MapSingletons();
     MapSingleton<SessionPageViewModel>();
+    MapSingleton<SessionPageController>();
     MapSingleton<DriverDataModel>();
     MapSingleton<DriverDataController>();
     MapSingleton<RemoteTextureInMemoryCacheModel>();
     MapSingleton<RemoteTextureController>();
     MapSingleton<MapModel>();
+    MapSingleton<Display::DataGridModel>();
+    MapSingleton<Display::DataGridController>();
     MapSingleton<SettingsViewModel>();
-    MapSingleton<RaceStateModel>();
-    MapSingleton<RaceStateController>();
-    MapSingleton<Commentary::CommentaryViewModel>();
     // Before the lists and playback that read the settings, so they begin with the stored values.
     MapSingleton<SettingsController>();
     MapSingleton<RCM::IRaceControlSettings, RaceControlSettingsReader>();
     MapSingleton<Commentary::ICommentarySettings, CommentarySettingsReader>();
+    MapSingleton<RaceStateModel>();
+    MapSingleton<RaceStateController>();
+    MapSingleton<Commentary::CommentaryViewModel>();
     MapSingleton<Commentary::CommentaryDataController>();
+    MapSingleton<LeaderboardNavigatorViewModel>();
+    MapSingleton<LeaderboardNavigatorViewController>();
+    MapSingleton<LapsViewModel>();
+    MapSingleton<LapsController>();
+    MapSingleton<SectorsViewModel>();
+    MapSingleton<SectorsController>();
+    MapSingleton<BestSectorsViewModel>();
+    MapSingleton<BestSectorsController>();
+    MapSingleton<CurrentTyreViewModel>();
+    MapSingleton<CurrentTyreController>();
     MapSingleton<MapViewModel>();
     MapSingleton<CircuitsController>();
     MapSingleton<Accordion::ToasterNotificationViewModel>();
     MapSingleton<ViewportModel>();
     MapSingleton<ViewportController>();
+    MapSingleton<Display::FilterContext>();
     return *this;
 }
 

@@ -1,12 +1,16 @@
 #include "pages/SessionPageScenes.h"
 
 #include "display/DisplayAssetTypes.h"
-#include "display/grid/DataGridView.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "pages/LeaderboardColumns.h"
+#include "pages/layout/OrientationView.h"
+#include "pages/layout/PageScreenReader.h"
+#include "pages/layout/ViewSwitcherComponent.h"
+#include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/page/SessionPageView.h"
+#include "pages/PagePlaceholders.h"
 
 namespace Korvane {
 
@@ -14,7 +18,7 @@ namespace {
 
 engine::Ref<SessionPageContext> pageContext;
 
-// The page's content until the navigators and tabs come: the leaderboard grid filling the screen.
+// The page's canvas, scaled by the chosen viewport, and the switcher that keeps its layout.
 void AddContent(engine::GameObject& root) {
     auto& canvas = engine::GameObject::Create("Canvas", &root);
     canvas.AddComponent<engine::Canvas>();
@@ -23,15 +27,16 @@ void AddContent(engine::GameObject& root) {
     scaler.referenceResolution = {1280, 720};
     scaler.matchWidthOrHeight = 0.5f;
     Quillory::Sprigo::UI::Builder::Built(canvas)
-        .Child("Leaderboard", Quillory::Sprigo::UI::Builder::Anchor::Fill)
-        .Add<Display::DataGridView>();
+        .Child("ViewSwitcher", Quillory::Sprigo::UI::Builder::Anchor::Fill)
+        .Add<ViewSwitcherComponent>();
 }
 
 template <class C> void RegisterPage(const char* name) {
     engine::SceneManager::RegisterScene(name, [name](engine::Scene&) {
         auto& root = engine::GameObject::Create(name);
         pageContext = engine::Ref<SessionPageContext>(&root.AddComponent<C>());
-        root.AddComponent<LeaderboardColumns>();
+        root.AddComponent<SessionPageView>();
+        root.AddComponent<PageScreenReader>();
         AddContent(root);
     });
 }
@@ -40,6 +45,10 @@ template <class C> void RegisterPage(const char* name) {
 
 void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
+    NavBar::RegisterPrototype();
+    OrientationView::RegisterPrototype();
+    RegisterLeaderboardPrototypes();
+    RegisterPagePlaceholders();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");
     RegisterPage<RaceSessionPageContext>("RaceSessionPage");

@@ -27,7 +27,24 @@ void DataGridView::Awake() {
 
 void DataGridView::AddListeners() {
     UIComponent::AddListeners();
-    if (DriverDataModel) Bind(DriverDataModel->OnDriverData2Changed, this, &DataGridView::Invalidate);
+    if (DriverDataModel && !handed_) Bind(DriverDataModel->OnDriverData2Changed, this, &DataGridView::Invalidate);
+}
+
+void DataGridView::SetConfiguration(DataGridConfigurationPtr configuration) {
+    if (configuration == configuration_) return;
+    configuration_ = std::move(configuration);
+    Invalidate();
+}
+
+void DataGridView::SetData(Timing::RowListPtr rows) {
+    data_ = std::move(rows);
+    handed_ = true;
+    Invalidate();
+}
+
+void DataGridView::SetSelectedItems(Timing::RowList selected) {
+    selected_ = std::move(selected);
+    Invalidate();
 }
 
 std::vector<DataGridRowView*> DataGridView::Rows() const {
@@ -38,7 +55,7 @@ std::vector<DataGridRowView*> DataGridView::Rows() const {
 
 void DataGridView::CommitProperties() {
     UIComponent::CommitProperties();
-    const auto list = DriverDataModel ? DriverDataModel->DriverData2() : nullptr;
+    const auto list = handed_ ? data_ : DriverDataModel ? DriverDataModel->DriverData2() : nullptr;
     std::size_t index = 0;
     if (list && rows_) {
         for (const auto& holder : *list) {

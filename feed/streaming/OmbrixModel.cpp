@@ -14,6 +14,7 @@ void OmbrixModel::SetCurrent(std::shared_ptr<OmbrixData2> data) {
 }
 
 void OmbrixModel::HandleRedispatchCurrent(const OmbrixRedispatchCurrentMessage&) {
+    if (!_current) return; // nothing to process again before the first snapshot
     SendUsing(CurrentDeltaChangedMessage::InstanceOf()->SetDelta(_current)->SetForced(true), Dispatcher);
 }
 

@@ -1,5 +1,5 @@
 // Holds the current snapshot and announces a new one with CurrentDeltaChangedMessage; sends it again,
-// forced, when asked with OmbrixRedispatchCurrentMessage. Main thread only.
+// forced, when asked with OmbrixRedispatchCurrentMessage (once there is one). Main thread only.
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"

@@ -300,6 +300,27 @@ public:
     AnalyticsPage Page = AnalyticsPage::None;
 };
 
+// The time spent on a page that is being left.
+class PageTimingAnalyticsLog : public AnalyticsLog {
+public:
+    static std::shared_ptr<PageTimingAnalyticsLog> InstanceWith(AnalyticsPageType pageType, AnalyticsPage page,
+                                                                float seconds) {
+        auto log = std::make_shared<PageTimingAnalyticsLog>();
+        log->PageType = pageType;
+        log->Page = page;
+        log->Seconds = seconds;
+        return log;
+    }
+    AnalyticsFields OwnFields() const override {
+        return {{"pageType", std::nullopt, PageType, std::nullopt},
+                {"pageName", std::nullopt, std::nullopt, Page},
+                {"pageTiming", std::to_string(static_cast<int>(Seconds)), std::nullopt, std::nullopt}};
+    }
+    AnalyticsPageType PageType = AnalyticsPageType::None;
+    AnalyticsPage Page = AnalyticsPage::None;
+    float Seconds = 0;
+};
+
 class LogAnalyticsMessage : public Quillory::Velloch::Framework::Messaging::Message {
 public:
     static std::shared_ptr<LogAnalyticsMessage> InstanceOf() {

@@ -23,8 +23,15 @@ class OrientationConfig {
 public:
     Korvane::ViewportOrientation ViewportOrientation = Korvane::ViewportOrientation::Unknown;
     std::vector<std::string> NavigatorViewConfigs; // navigator keys, in tab order
+    // Prototype names: the layout, the top bar over the navigators, the footer view.
+    std::string OrientationViewPrototype = "OrientationView";
+    std::string NavbarController = "NavBar";
+    std::string FooterViewConfig;
 
-    BOOST_DESCRIBE_CLASS(OrientationConfig, (), (ViewportOrientation, NavigatorViewConfigs), (), ())
+    BOOST_DESCRIBE_CLASS(OrientationConfig, (),
+                         (ViewportOrientation, NavigatorViewConfigs, OrientationViewPrototype, NavbarController,
+                          FooterViewConfig),
+                         (), ())
 };
 
 class SessionConfig {
@@ -39,16 +46,38 @@ public:
 enum class DeviceTypes : int32_t { Mobile = 0, Tablet = 1, Desktop = 2 };
 BOOST_DESCRIBE_ENUM(DeviceTypes, Mobile, Tablet, Desktop)
 
+// How a page's canvas scales (the values of the canvas scaler's own modes).
+enum class ScaleMode : int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+BOOST_DESCRIBE_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize)
+
+enum class ScreenMatchMode : int32_t { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+BOOST_DESCRIBE_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
+
 class ViewportConfig {
 public:
+    static constexpr Korvane::ScaleMode DEFAULT_SCALE_MODE = Korvane::ScaleMode::ScaleWithScreenSize;
+    static constexpr Korvane::ScreenMatchMode DEFAULT_SCREEN_MATCH_MODE =
+        Korvane::ScreenMatchMode::MatchWidthOrHeight;
+    static constexpr float DEFAULT_MATCH_WIDTH_OR_HEIGHT = 0;
+    static constexpr float DEFAULT_REFERENCE_PIXELS_PER_UNIT = 100;
+    static constexpr float DEFAULT_SCALE_FACTOR = 1;
+
     std::string DisplayNameKey;
+    Korvane::ScaleMode ScaleMode = DEFAULT_SCALE_MODE;
+    Korvane::ScreenMatchMode ScreenMatchMode = DEFAULT_SCREEN_MATCH_MODE;
+    float MatchWidthOrHeight = DEFAULT_MATCH_WIDTH_OR_HEIGHT;
+    float ScaleFactor = DEFAULT_SCALE_FACTOR;
+    float ReferencePixelsPerUnit = DEFAULT_REFERENCE_PIXELS_PER_UNIT;
+    // The reference size as seen in portrait.
     float ViewportWidth = 0;
     float ViewportHeight = 0;
     std::vector<std::shared_ptr<Korvane::SessionConfig>> SessionConfigs;
     DeviceTypes DeviceType = DeviceTypes::Mobile;
 
     BOOST_DESCRIBE_CLASS(ViewportConfig, (),
-                         (DisplayNameKey, ViewportWidth, ViewportHeight, SessionConfigs, DeviceType), (), ())
+                         (DisplayNameKey, ScaleMode, ScreenMatchMode, MatchWidthOrHeight, ScaleFactor,
+                          ReferencePixelsPerUnit, ViewportWidth, ViewportHeight, SessionConfigs, DeviceType),
+                         (), ())
 };
 
 class ViewSwitcherConfig {

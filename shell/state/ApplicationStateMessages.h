@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/messages/Message.h"
+#include "shell/common/ApplicationCloseMessages.h"
 #include "shell/common/ApplicationConfigData.h"
 
 #include <memory>
@@ -30,13 +31,6 @@ public:
     }
 };
 
-class ApplicationShutDownBeginMessage : public Message {
-public:
-    static std::shared_ptr<ApplicationShutDownBeginMessage> InstanceOf() {
-        return std::make_shared<ApplicationShutDownBeginMessage>();
-    }
-};
-
 class ApplicationPauseMessage : public Message {
 public:
     static std::shared_ptr<ApplicationPauseMessage> InstanceOf() {
@@ -47,18 +41,6 @@ public:
         return SharedFrom(this);
     }
     bool Paused = false;
-};
-
-class ApplicationCloseCommandMessage : public Message {
-public:
-    static std::shared_ptr<ApplicationCloseCommandMessage> InstanceOf() {
-        return std::make_shared<ApplicationCloseCommandMessage>();
-    }
-    std::shared_ptr<ApplicationCloseCommandMessage> SetConfirmDialog(bool value) {
-        ConfirmDialog = value;
-        return SharedFrom(this);
-    }
-    bool ConfirmDialog = false;
 };
 
 class CloseApplicationMessage : public Message {

@@ -62,9 +62,7 @@ ProcessViewportChangeCommand::GetSessionConfig(const ViewportConfig* viewport) c
         if (!viewport) throw std::runtime_error("no viewport");
         const auto type = SessionModel ? SessionModel->SessionType() : StreamFeeds::SessionType::None;
         const auto mode = SessionModel && SessionModel->IsLive() ? SessionMode::Live : SessionMode::Replay;
-        for (const auto& session : viewport->SessionConfigs)
-            if (session && session->SessionType == type && session->SessionMode == mode) return session;
-        return std::shared_ptr<SessionConfig>();
+        return ViewportUtils::GetSession(viewport, type, mode);
     });
 }
 
@@ -72,10 +70,7 @@ std::shared_ptr<OrientationConfig>
 ProcessViewportChangeCommand::GetOrientationConfig(const SessionConfig* session) const {
     return Guarded(ToString(), "GetOrientationConfig", [&] {
         if (!session) throw std::runtime_error("no session configuration");
-        for (const auto& orientation : session->OrientationConfigs)
-            if (orientation && orientation->ViewportOrientation == ViewportModel->Orientation())
-                return orientation;
-        return std::shared_ptr<OrientationConfig>();
+        return ViewportUtils::GetOrientation(session, ViewportModel->Orientation());
     });
 }
 

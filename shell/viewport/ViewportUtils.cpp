@@ -64,4 +64,33 @@ std::shared_ptr<ViewportConfig> ViewportUtils::GetViewportByName(const ViewSwitc
     return nullptr;
 }
 
+std::shared_ptr<SessionConfig> ViewportUtils::GetSession(const ViewportConfig* viewport,
+                                                         StreamFeeds::SessionType type, SessionMode mode) {
+    if (!viewport) return nullptr;
+    std::shared_ptr<SessionConfig> otherMode;
+    for (const auto& session : viewport->SessionConfigs) {
+        if (!session || session->SessionType != type) continue;
+        if (session->SessionMode == mode) return session;
+        if (!otherMode) otherMode = session;
+    }
+    return otherMode;
+}
+
+std::shared_ptr<OrientationConfig> ViewportUtils::GetOrientation(const SessionConfig* session,
+                                                                 ViewportOrientation orientation) {
+    if (!session) return nullptr;
+    std::shared_ptr<OrientationConfig> first;
+    for (const auto& config : session->OrientationConfigs) {
+        if (!config) continue;
+        if (config->ViewportOrientation == orientation) return config;
+        if (!first) first = config;
+    }
+    return first;
+}
+
+engine::Vector2 ViewportUtils::GetResolution(const ViewportConfig& viewport, ViewportOrientation orientation) {
+    if (orientation == ViewportOrientation::Landscape) return {viewport.ViewportHeight, viewport.ViewportWidth};
+    return {viewport.ViewportWidth, viewport.ViewportHeight};
+}
+
 } // namespace Korvane

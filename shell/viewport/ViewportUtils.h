@@ -26,6 +26,15 @@ public:
     static std::shared_ptr<ViewportConfig> GetViewportBySize(const ViewSwitcherConfig* switcher,
                                                              engine::Vector2 ideal,
                                                              ViewportOrientation orientation);
+    // The session configuration of that type and mode; without one, the first of that type in the
+    // other mode, so a layout authored for replay also serves live and the other way round.
+    static std::shared_ptr<SessionConfig> GetSession(const ViewportConfig* viewport, StreamFeeds::SessionType type,
+                                                     SessionMode mode);
+    // The orientation configuration of that orientation; without one, the first one.
+    static std::shared_ptr<OrientationConfig> GetOrientation(const SessionConfig* session,
+                                                             ViewportOrientation orientation);
+    // The viewport's reference size (width, height), swapped for landscape.
+    static engine::Vector2 GetResolution(const ViewportConfig& viewport, ViewportOrientation orientation);
     // The first viewport with that display-name key; none for an empty name.
     static std::shared_ptr<ViewportConfig> GetViewportByName(const ViewSwitcherConfig* switcher,
                                                              const std::string& name);

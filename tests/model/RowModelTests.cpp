@@ -65,17 +65,19 @@ TEST(DriverRow, HolderRaisesOnceForTheSameCellAndNotForAnEqualOne) {
     EXPECT_NE(SafetyDriverDataVO::InstanceOf(row).get(), row.get());
 }
 
-TEST(ColumnRegistry, UnionOfRegisteredListsAndRefusedDuplicates) {
+TEST(ColumnRegistry, UnionOfRegisteredListsAndASecondRegistrationReplacesTheFirst) {
     DriverDataModel model;
     int a = 0, b = 0, never = 0;
     model.RegisterActiveColumns(&a, {ColumnName::LapTime, ColumnName::GapTime});
     model.RegisterActiveColumns(&b, {ColumnName::GapTime, ColumnName::TopSpeed});
     model.RegisterActiveColumns(&never, {});
-    EXPECT_THROW(model.RegisterActiveColumns(&a, {ColumnName::Drs}), std::invalid_argument);
-    EXPECT_FALSE(model.IsActiveColumn(ColumnName::Drs));
+    model.RegisterActiveColumns(&a, {ColumnName::Drs, ColumnName::LapTime});
+    EXPECT_TRUE(model.IsActiveColumn(ColumnName::Drs));
     EXPECT_TRUE(model.IsActiveColumn(ColumnName::LapTime));
+    model.RegisterActiveColumns(&a, {ColumnName::LapTime, ColumnName::GapTime});
+    EXPECT_FALSE(model.IsActiveColumn(ColumnName::Drs)) << "the second list of a view replaces its first";
     model.UnregisterActiveColumns(&a);
-    EXPECT_FALSE(model.IsActiveColumn(ColumnName::LapTime));
+    EXPECT_FALSE(model.IsActiveColumn(ColumnName::LapTime)) << "one unregistration removes the view's columns";
     EXPECT_TRUE(model.IsActiveColumn(ColumnName::GapTime));
     model.UnregisterActiveColumns(reinterpret_cast<const void*>(0x1234));
     EXPECT_TRUE(model.IsActiveColumn(ColumnName::TopSpeed));

@@ -1,15 +1,27 @@
-// The session page's view state that analytics records are tagged with: the page and page type last
-// recorded, and when they changed.
+// The session page's view state: the index of its top navigation bar, and the page and page type
+// last recorded for analytics with the time they changed (records of the page are tagged with them).
 #pragma once
 
 #include "engine/core/Time.h"
-#include "framework/mvc/ViewModel.h"
 #include "shell/common/AnalyticsPage.h"
+#include "views/common/PageViewModel.h"
 
 namespace Korvane {
 
-class SessionPageViewModel : public Quillory::Velloch::Framework::ViewModel {
+class SessionPageViewModel : public PageViewModel {
 public:
+    engine::Event<int> OnNavigationSelectedIndexChanged;
+
+    int NavigationSelectedIndex() const { return _navigationSelectedIndex; }
+    // Stores and announces only a different index.
+    SessionPageViewModel& SetNavigationSelectedIndex(int index) {
+        if (index == _navigationSelectedIndex) return *this;
+        _navigationSelectedIndex = index;
+        OnNavigationSelectedIndexChanged.Invoke(index);
+        return *this;
+    }
+    void DispatchOnNavigationSelectedIndexChanged(int index) { OnNavigationSelectedIndexChanged.Invoke(index); }
+
     AnalyticsPage GetAnalyticsPage() const { return _analyticsPage; }
     AnalyticsPageType GetAnalyticsPageType() const { return _analyticsPageType; }
     // Seconds of real time since the pair last changed.
@@ -26,6 +38,7 @@ public:
     }
 
 private:
+    int _navigationSelectedIndex = 0;
     AnalyticsPage _analyticsPage = AnalyticsPage::None;
     AnalyticsPageType _analyticsPageType = AnalyticsPageType::None;
     float _analyticsPageChangeTime = 0;

@@ -1,0 +1,74 @@
+#include "pages/footer/FooterComponent.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "ui/authoring/PrototypeRegistry.h"
+#include "pages/navigators/Spawn.h"
+
+namespace Korvane {
+
+void FooterComponent::CollectComponents() {
+    UIComponent::CollectComponents();
+    AwaitingViewShows();
+}
+
+void FooterComponent::SetFooterViewConfig(const std::string& config) {
+    if (config == config_) return;
+    config_ = config;
+    Invalidate();
+}
+
+void FooterComponent::CommitProperties() {
+    UIComponent::CommitProperties();
+    if (config_.empty() || footerView_) return;
+    footerView_ = Spawn(ToString(), config_, gameObject());
+    auto* view = footerView_.Get();
+    if (!view) return;
+    if (auto* rect = view->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({rectTransformPosition.x, rectTransformPosition.y});
+    view->SetActive(false);
+}
+
+bool FooterComponent::AwaitingViewShows() {
+    if (!awaiting_) awaiting_ = engine::Object::FindObjectOfType<AwaitingSessionViewComponent>(true);
+    const auto* awaiting = awaiting_.Get();
+    return SessionModel && awaiting && awaiting->gameObject().activeInHierarchy() && SessionModel->IsLive() &&
+           SessionModel->Status() == StreamFeeds::SessionStatusStatus::Ends;
+}
+
+void FooterComponent::SetIsVisible(bool visible) {
+    gameObject().SetAsLastSibling();
+    if (AwaitingViewShows()) {
+        showFooter_ = false;
+        if (auto* view = footerView_.Get()) view->SetActive(false);
+        return;
+    }
+    if (visible == showFooter_) return;
+    showFooter_ = visible;
+    if (auto* view = footerView_.Get()) view->SetActive(visible);
+}
+
+void FooterComponent::HandleFooterVisibilityChanged(const FooterVisibilityAndSiblingIndexChanged& message) {
+    SetIsVisible(message.Visible);
+}
+
+void FooterComponent::HandleBarredFooterAreaMessage(const BarredFooterAreaMessage& message) {
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>())
+        rect->SetOffsetMin({message.LeftBarring, rect->offsetMin().y});
+}
+
+void FooterBarredAreaComponent::CommitProperties() {
+    UIComponent::CommitProperties();
+    const auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    if (rect && rect->sizeDelta().x > 0)
+        Quillory::Velloch::Framework::Messaging::SendUsing(
+            BarredFooterAreaMessage::InstanceOf()->SetLeftBarring(rect->sizeDelta().x), Dispatcher);
+}
+
+void FooterBarredAreaComponent::OnDestroy() {
+    Quillory::Velloch::Framework::Messaging::SendUsing(BarredFooterAreaMessage::InstanceOf()->SetLeftBarring(0),
+                                                       Dispatcher);
+    UIComponent::OnDestroy();
+}
+
+} // namespace Korvane

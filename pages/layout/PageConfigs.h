@@ -1,0 +1,82 @@
+// The navigators and tabs of a page layout, as the page's layout asset describes them: each
+// navigator with its prototype, tab bar, placeholders, analytics page and map settings, each tab
+// with its prototype, grid configuration and legend. Prototypes are registered names.
+#pragma once
+
+#include "display/grid/DataGridConfiguration.h"
+#include "pages/navigators/INavigatorContent.h"
+#include "shell/common/AnalyticsPage.h"
+
+#include <boost/describe/enum.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+// The menu entry and the analytics page of a navigator or a tab.
+class NavigatorContentConfig : public INavigatorContent {
+public:
+    const std::string& Icon() const override { return _icon; }
+    const std::string& Label() const override { return _label; }
+    bool ShowInMenu() const override { return _showInMenu; }
+    NavigatorContentConfig& SetIcon(std::string value) { return Store(_icon, std::move(value)); }
+    NavigatorContentConfig& SetLabel(std::string value) { return Store(_label, std::move(value)); }
+    NavigatorContentConfig& SetShowInMenu(bool value) { return Store(_showInMenu, value); }
+
+    bool ShowFooter = true;
+    bool RecordAnalytics = true;
+    AnalyticsPageType PageType = AnalyticsPageType::None;
+    AnalyticsPage Page = AnalyticsPage::None;
+
+private:
+    template <class T> NavigatorContentConfig& Store(T& field, T value) {
+        if (!(field == value)) field = std::move(value);
+        return *this;
+    }
+    std::string _icon;
+    std::string _label;
+    bool _showInMenu = true;
+};
+
+// The leaderboard's tabs; the tab bar names a tab by this name.
+enum class TabName : int { None = 0, Laps = 1, Sectors = 2, CurrentTyre = 3, TyreHistory = 4, Tyre = 5, Segments = 6 };
+BOOST_DESCRIBE_ENUM(TabName, None, Laps, Sectors, CurrentTyre, TyreHistory, Tyre, Segments)
+
+class TabConfig : public NavigatorContentConfig {
+public:
+    std::string TabViewPrototype;
+    std::string DataNotAvailablePlaceholderView;
+    Display::DataGridConfigurationPtr DataGridConfig;
+    std::string LegendCTAPrototype;
+    std::string LegendBodyPrototype;
+};
+
+class LeaderboardTabConfig : public TabConfig {
+public:
+    TabName tabName = TabName::None;
+};
+
+using TabConfigPtr = std::shared_ptr<TabConfig>;
+
+// What a navigator gives the circuit map: its car markers and how far it zooms.
+struct MapConfig {
+    std::string CarRendererPrototype;
+    std::string SafetyCarRendererPrototype;
+    float ZoomRadius = 0;
+};
+
+class NavigatorViewConfig : public NavigatorContentConfig {
+public:
+    std::string Key;
+    std::string NavbarController;
+    std::string NavigatorViewPrototype;
+    std::string AwaitingViewPrototype;
+    std::string DataNotAvailablePrototype;
+    std::vector<TabConfigPtr> TabViewConfigs;
+    std::shared_ptr<Korvane::MapConfig> MapConfig;
+};
+
+using NavigatorViewConfigPtr = std::shared_ptr<NavigatorViewConfig>;
+
+} // namespace Korvane

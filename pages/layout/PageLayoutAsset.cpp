@@ -1,0 +1,148 @@
+#include "pages/layout/PageLayoutAsset.h"
+
+#include "display/grid/DataGridConfigurationJson.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonMapping.h"
+
+#include <boost/describe/class.hpp>
+#include <optional>
+
+namespace Korvane {
+
+namespace {
+
+struct ContentEntry {
+    std::string Label;
+    std::string Icon;
+    bool ShowInMenu = true;
+    bool ShowFooter = true;
+    bool RecordAnalytics = true;
+    AnalyticsPageType PageType = AnalyticsPageType::None;
+    AnalyticsPage Page = AnalyticsPage::None;
+};
+BOOST_DESCRIBE_STRUCT(ContentEntry, (), (Label, Icon, ShowInMenu, ShowFooter, RecordAnalytics, PageType, Page))
+
+struct TabEntry : ContentEntry {
+    std::string Prototype;
+    TabName Name = TabName::None;
+    std::string Grid;
+    std::string DataNotAvailablePlaceholderView;
+    std::string LegendCTAPrototype;
+    std::string LegendBodyPrototype;
+};
+BOOST_DESCRIBE_STRUCT(TabEntry, (ContentEntry),
+                      (Prototype, Name, Grid, DataNotAvailablePlaceholderView, LegendCTAPrototype,
+                       LegendBodyPrototype))
+
+struct MapEntry {
+    std::string CarRendererPrototype;
+    std::string SafetyCarRendererPrototype;
+    float ZoomRadius = 0;
+};
+BOOST_DESCRIBE_STRUCT(MapEntry, (), (CarRendererPrototype, SafetyCarRendererPrototype, ZoomRadius))
+
+struct NavigatorEntry : ContentEntry {
+    std::string Key;
+    std::string Prototype;
+    std::string NavbarController;
+    std::string AwaitingViewPrototype;
+    std::string DataNotAvailablePrototype;
+    std::optional<MapEntry> Map;
+    std::vector<TabEntry> Tabs;
+};
+BOOST_DESCRIBE_STRUCT(NavigatorEntry, (ContentEntry),
+                      (Key, Prototype, NavbarController, AwaitingViewPrototype, DataNotAvailablePrototype, Map,
+                       Tabs))
+
+struct LayoutEntry {
+    std::vector<NavigatorEntry> Navigators;
+};
+BOOST_DESCRIBE_STRUCT(LayoutEntry, (), (Navigators))
+
+void Fill(NavigatorContentConfig& config, const ContentEntry& entry) {
+    config.SetLabel(entry.Label).SetIcon(entry.Icon).SetShowInMenu(entry.ShowInMenu);
+    config.ShowFooter = entry.ShowFooter;
+    config.RecordAnalytics = entry.RecordAnalytics;
+    config.PageType = entry.PageType;
+    config.Page = entry.Page;
+}
+
+Display::DataGridConfigurationPtr CatalogGrid(const std::string& key) {
+    for (const auto& entry : engine::Addressables::Catalog())
+        if (entry.Key == key)
+            return Display::ReadDataGridConfiguration(
+                engine::Addressables::ParseContentFile(engine::Addressables::ContentFile(entry.File)));
+    engine::Log::Warning("[PageLayoutAsset] no grid configuration {0}", key);
+    return nullptr;
+}
+
+} // namespace
+
+PageLayoutAsset PageLayoutAsset::Read(const boost::json::value& document, const GridResolver& grids) {
+    const auto layout = engine::json::FromJson<LayoutEntry>(document);
+    std::map<std::string, Display::DataGridConfigurationPtr> gridsByKey;
+    PageLayoutAsset asset;
+    for (const NavigatorEntry& entry : layout.Navigators) {
+        auto navigator = std::make_shared<NavigatorViewConfig>();
+        Fill(*navigator, entry);
+        navigator->Key = entry.Key;
+        navigator->NavigatorViewPrototype = entry.Prototype;
+        navigator->NavbarController = entry.NavbarController;
+        navigator->AwaitingViewPrototype = entry.AwaitingViewPrototype;
+        navigator->DataNotAvailablePrototype = entry.DataNotAvailablePrototype;
+        if (entry.Map)
+            navigator->MapConfig = std::make_shared<MapConfig>(MapConfig{
+                entry.Map->CarRendererPrototype, entry.Map->SafetyCarRendererPrototype, entry.Map->ZoomRadius});
+        for (const TabEntry& tabEntry : entry.Tabs) {
+            auto tab = std::make_shared<LeaderboardTabConfig>();
+            Fill(*tab, tabEntry);
+            tab->tabName = tabEntry.Name;
+            tab->TabViewPrototype = tabEntry.Prototype;
+            tab->DataNotAvailablePlaceholderView = tabEntry.DataNotAvailablePlaceholderView;
+            tab->LegendCTAPrototype = tabEntry.LegendCTAPrototype;
+            tab->LegendBodyPrototype = tabEntry.LegendBodyPrototype;
+            if (!tabEntry.Grid.empty() && grids) {
+                auto [found, added] = gridsByKey.try_emplace(tabEntry.Grid);
+                if (added) found->second = grids(tabEntry.Grid);
+                tab->DataGridConfig = found->second;
+            }
+            navigator->TabViewConfigs.push_back(std::move(tab));
+        }
+        asset._navigators[entry.Key] = std::move(navigator);
+    }
+    return asset;
+}
+
+PageLayoutAsset PageLayoutAsset::Load() {
+    PageLayoutAsset current;
+    try {
+        for (const auto& entry : engine::Addressables::Catalog())
+            if (entry.Key == CatalogKey)
+                current = Read(engine::Addressables::ParseContentFile(engine::Addressables::ContentFile(entry.File)),
+                               CatalogGrid);
+        if (current._navigators.empty()) engine::Log::Warning("[PageLayoutAsset] no navigators in the content");
+    } catch (const std::exception& e) {
+        engine::Log::Error("[PageLayoutAsset] {0} Error={1}", CatalogKey, e.what());
+        current = {};
+    }
+    return current;
+}
+
+NavigatorViewConfigPtr PageLayoutAsset::Navigator(const std::string& key) const {
+    const auto found = _navigators.find(key);
+    return found == _navigators.end() ? nullptr : found->second;
+}
+
+std::vector<NavigatorViewConfigPtr> PageLayoutAsset::Navigators(const std::vector<std::string>& keys) const {
+    std::vector<NavigatorViewConfigPtr> navigators;
+    for (const auto& key : keys) {
+        if (auto navigator = Navigator(key))
+            navigators.push_back(std::move(navigator));
+        else
+            engine::Log::Warning("[PageLayoutAsset] no navigator {0}", key);
+    }
+    return navigators;
+}
+
+} // namespace Korvane

@@ -1,0 +1,50 @@
+#include "pages/leaderboard/LeaderboardViews.h"
+
+#include "ui/UI.h"
+
+namespace Korvane {
+
+using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
+using Quillory::Sprigo::UI::Builder::Anchor;
+using Quillory::Sprigo::UI::Builder::Built;
+
+void LeaderboardTabView::ShowData() {
+    Populate();
+    UpdateDataGrid(DataGrid());
+}
+
+void LeaderboardTabView::Populate() {
+    Populate(DataGrid());
+}
+
+void LeaderboardTabView::Populate(Display::DataGridView* grid) {
+    if (HasConfiguration()) TabView::Populate(grid, Config()->DataGridConfig);
+}
+
+void LeaderboardTabView::UpdateDataGrid(Display::DataGridView* grid) {
+    Populate(grid);
+    if (DriverDataModel) TabView::UpdateDataGrid(grid, DriverDataModel->DriverData2(), DriverDataModel->SelectedDrivers());
+}
+
+namespace {
+
+template <class View> void RegisterTab(const char* name) {
+    PrototypeRegistry::Register(name, [](engine::GameObject& object) {
+        Built(object).Child("Grid", Anchor::Fill).Add<Display::DataGridView>();
+        object.AddComponent<View>();
+    });
+}
+
+} // namespace
+
+void RegisterLeaderboardPrototypes() {
+    PrototypeRegistry::Register("LeaderboardNavigator",
+                                [](engine::GameObject& object) { object.AddComponent<LeaderboardNavigatorView>(); });
+    RegisterTab<LapsView>("LapsView");
+    RegisterTab<SectorsView>("SectorsView");
+    RegisterTab<BestSectorsView>("BestSectorsView");
+    RegisterTab<CurrentTyreView>("CurrentTyreView");
+    RegisterTab<SegmentTabView>("SegmentTabView");
+}
+
+} // namespace Korvane

@@ -1,0 +1,62 @@
+// A navigator: a tab bar over a stack of tabs, built from its configuration. Its tab factory makes
+// the tab of a configuration (or a data-not-available placeholder when the session reports no data
+// for the tab's page), records page analytics and tells the footer whether the tab wants it. The
+// tab bar and the navigator's view model follow each other both ways.
+#pragma once
+
+#include "model/SessionModel.h"
+#include "pages/layout/PageConfigs.h"
+#include "pages/navigators/DynamicViewStack.h"
+#include "pages/navigators/NavBar.h"
+#include "pages/navigators/NavigatorViewModel.h"
+#include "views/common/SessionPageViewModel.h"
+
+namespace Korvane {
+
+class NavigatorView : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(NavigatorView, Quillory::Sprigo::UI::Component::UIComponent,
+                      VELLOCH_OPTIONAL(SessionPageViewModel, SessionModel))
+
+public:
+    std::shared_ptr<Korvane::SessionPageViewModel> SessionPageViewModel;
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+
+    virtual NavigatorViewModel* ViewModel() const = 0;
+    const NavigatorViewConfigPtr& Config() const { return config_; }
+    NavigatorView& SetConfig(NavigatorViewConfigPtr config);
+
+    DynamicViewStack* ViewStack() const { return viewStack_.Get(); }
+    NavBar* TabBar() const { return navBar_.Get(); }
+
+    engine::GameObject* NavigatorContentFactory(const DynamicViewStack::Item& prototype, engine::GameObject& parent);
+    TabConfigPtr GetConfigForTab(const std::string& tabPrototype) const;
+    void LogAnalytics(AnalyticsPageType pageType, AnalyticsPage page);
+    void ShowFooter(bool show);
+
+protected:
+    void Awake() override;
+    // The object the tab bar and the stack go in (the navigator's own by default).
+    virtual engine::GameObject& ContentObject() { return gameObject(); }
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void CommitProperties() override;
+    void InitUI(NavigatorViewModel* model);
+
+private:
+    void HandleNavBarIndex(int index);
+    void HandleNavBarCurrentTab(const std::string& name);
+    void HandleNavBarPreviousTab(const std::string& name);
+    void HandleModelIndex(int index);
+    void HandleModelCurrentTab(const std::string& name);
+    void HandleModelPreviousTab(const std::string& name);
+    void HandlePageDataAvailableChanged(bool available);
+    void WatchPageData(const TabConfig& tab, bool& hasData);
+    void UnwatchPageData();
+
+    NavigatorViewConfigPtr config_;
+    engine::Ref<NavBar> navBar_;
+    engine::Ref<DynamicViewStack> viewStack_;
+    std::shared_ptr<PageDataAvailableVO> watched_;
+};
+
+} // namespace Korvane

@@ -1,0 +1,92 @@
+#include "pages/navigators/TabView.h"
+
+#include "display/grid/DataGridConfigurationExtensions.h"
+#include "display/grid/DataGridMessages.h"
+#include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
+#include "framework/messages/IMessageExtensions.h"
+
+namespace Korvane {
+
+using Quillory::Velloch::Framework::Messaging::SendUsing;
+
+TabView& TabView::SetConfig(TabConfigPtr config) {
+    if (config == config_) return *this;
+    config_ = std::move(config);
+    Invalidate();
+    if (config_ && config_->DataGridConfig)
+        SendUsing(Display::ActiveDataGridMessage::InstanceOf()->SetConfiguration(config_->DataGridConfig), Dispatcher);
+    return *this;
+}
+
+void TabView::CollectComponents() {
+    UIComponent::CollectComponents();
+    dataGrid_ = gameObject().GetComponentInChildren<Display::DataGridView>(true);
+}
+
+void TabView::AddListeners() {
+    UIComponent::AddListeners();
+    if (!DriverDataModel) return;
+    Bind(DriverDataModel->OnDriverData2Changed, this, &TabView::HandleOnDriverDataChanged);
+    Bind(DriverDataModel->OnSelectedDriversChanged, this, &TabView::HandleOnSelectedDriversChanged);
+}
+
+void TabView::Show() {
+    RegisterActiveColumns();
+    DispatchRedispatchMessage();
+    ShowData();
+    UIComponent::Show();
+}
+
+void TabView::ShowFinished() {
+    DispatchRedispatchMessage();
+    UIComponent::ShowFinished();
+}
+
+void TabView::HideFinished() {
+    UIComponent::HideFinished();
+    HideData();
+}
+
+void TabView::OnDestroy() {
+    UIComponent::OnDestroy();
+    UnregisterActiveColumns();
+}
+
+void TabView::CommitProperties() {
+    UIComponent::CommitProperties();
+    UpdateUI();
+}
+
+void TabView::UpdateUI() {
+    if (gameObject().activeInHierarchy() && enabled() && IsVisible()) UpdateDataGrid(DataGrid());
+}
+
+void TabView::RegisterActiveColumns(const std::vector<Timing::ColumnName>& additionalColumns) {
+    if (!DriverDataModel) return;
+    auto columns = Display::DataGridConfigurationExtensions::GetAllColumnNames(config_ ? config_->DataGridConfig.get() : nullptr);
+    columns.insert(columns.end(), additionalColumns.begin(), additionalColumns.end());
+    DriverDataModel->RegisterActiveColumns(this, columns);
+    registered_ = true;
+}
+
+void TabView::UnregisterActiveColumns() {
+    if (DriverDataModel && registered_) DriverDataModel->UnregisterActiveColumns(this);
+    registered_ = false;
+}
+
+void TabView::DispatchRedispatchMessage() {
+    SendUsing(StreamFeeds::OmbrixRedispatchCurrentMessage::InstanceOf(), Dispatcher);
+}
+
+void TabView::Populate(Display::DataGridView* grid, const Display::DataGridConfigurationPtr& configuration) {
+    if (grid) grid->SetConfiguration(configuration);
+}
+
+void TabView::UpdateDataGrid(Display::DataGridView* grid, const Timing::RowListPtr& rows,
+                             const Timing::RowList& selected) {
+    if (!grid) return;
+    grid->SetData(rows);
+    grid->SetSelectedItems(selected);
+}
+
+} // namespace Korvane

@@ -1,0 +1,58 @@
+// A tab over the timing rows. Shown, it registers the columns of its grid configuration with the row
+// model and asks for the current snapshot again, so the rows carry them at once; destroyed, it drops
+// exactly its own registration. It hands its grid the rows and the selection at the end of a frame in
+// which either changed, while it is active and visible.
+#pragma once
+
+#include "display/grid/DataGridView.h"
+#include "model/DriverDataModel.h"
+#include "pages/layout/PageConfigs.h"
+#include "ui/component/UIComponent.h"
+
+namespace Korvane {
+
+class TabView : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(TabView, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
+
+public:
+    std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
+
+    bool HasConfiguration() const { return config_ != nullptr; }
+    const TabConfigPtr& Config() const { return config_; }
+    // A different configuration invalidates and announces its grid configuration.
+    TabView& SetConfig(TabConfigPtr config);
+
+    Display::DataGridView* DataGrid() const { return dataGrid_.Get(); }
+
+    void Show() override;
+    virtual void UpdateUI();
+    virtual void ShowData() { Populate(); }
+    virtual void HideData() {}
+    void RegisterActiveColumns(const std::vector<Timing::ColumnName>& additionalColumns = {});
+    void UnregisterActiveColumns();
+    void DispatchRedispatchMessage();
+
+protected:
+    void CollectComponents() override;
+    void AddListeners() override;
+    void CommitProperties() override;
+    void ShowFinished() override;
+    void HideFinished() override;
+    void OnDestroy() override;
+
+    virtual void UpdateDataGrid(Display::DataGridView* grid) = 0;
+    virtual void Populate() { Populate(DataGrid()); }
+    virtual void Populate(Display::DataGridView* grid) = 0;
+    void Populate(Display::DataGridView* grid, const Display::DataGridConfigurationPtr& configuration);
+    void UpdateDataGrid(Display::DataGridView* grid, const Timing::RowListPtr& rows, const Timing::RowList& selected);
+
+    virtual void HandleOnDriverDataChanged() { Invalidate(); }
+    virtual void HandleOnSelectedDriversChanged() { Invalidate(); }
+
+private:
+    TabConfigPtr config_;
+    engine::Ref<Display::DataGridView> dataGrid_;
+    bool registered_ = false;
+};
+
+} // namespace Korvane
