@@ -6,6 +6,8 @@
 // the class defines no equality. SameObject: identity for pointers, SameValue otherwise.
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <cmath>
 #include <concepts>
 #include <memory>
@@ -73,13 +75,39 @@ template <class T> bool SameObject(const T& a, const T& b) {
         return SameValue(a, b);
 }
 
-// A model setter in one line: assigns and returns true only when the value differs by SameValue.
-//     void SetName(std::string name) { if (Change(_name, std::move(name))) OnNameChanged.Invoke(_name); }
+// Assigns and returns true only when the value differs by SameValue.
 template <class T, class U> bool Change(T& field, U&& value) {
-    if (SameValue<T>(value, field)) return false;
+    if constexpr (std::is_convertible_v<U&&, const T&>) {
+        if (SameValue<T>(value, field)) return false;
+    } else if (field == value) { // text held as a string, given as a view
+        return false;
+    }
     field = std::forward<U>(value);
     return true;
 }
+
+// A model setter in one line: assigns, then raises the event with the stored value, only when the value
+// differs by SameValue.
+//     Model& SetName(std::string name) { Change(_name, std::move(name), OnNameChanged); return *this; }
+template <class T, class U, class... Args>
+bool Change(T& field, U&& value, const engine::Event<Args...>& event) {
+    if (!Change(field, std::forward<U>(value))) return false;
+    event.Invoke(field);
+    return true;
+}
+
+// The framework's bases (models, view models, value objects, managed instances) derive from this, so a
+// setter calls Change(...) unqualified.
+class PropertyOwner {
+protected:
+    template <class T, class U> static bool Change(T& field, U&& value) {
+        return ::Quillory::Common::Model::Change(field, std::forward<U>(value));
+    }
+    template <class T, class U, class... Args>
+    static bool Change(T& field, U&& value, const engine::Event<Args...>& event) {
+        return ::Quillory::Common::Model::Change(field, std::forward<U>(value), event);
+    }
+};
 
 // Whether the list holds an element equal to `item` by the element's own equality.
 template <class T> bool ContainsEqual(const std::vector<T>& list, const T& item) {

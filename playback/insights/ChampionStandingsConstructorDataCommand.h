@@ -12,11 +12,9 @@
 namespace Korvane::Insights {
 
 class ChampionStandingsConstructorDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::CommandRequest {
+    : public Quillory::Velloch::Framework::Commands::RequestOf<
+          ChampionStandingsConstructorDataCommandRequest> {
 public:
-    static std::shared_ptr<ChampionStandingsConstructorDataCommandRequest> InstanceOf() {
-        return std::make_shared<ChampionStandingsConstructorDataCommandRequest>();
-    }
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr Teams;
 };

@@ -12,11 +12,8 @@
 namespace Korvane::Insights {
 
 class ChampionStandingsDriverDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::CommandRequest {
+    : public Quillory::Velloch::Framework::Commands::RequestOf<ChampionStandingsDriverDataCommandRequest> {
 public:
-    static std::shared_ptr<ChampionStandingsDriverDataCommandRequest> InstanceOf() {
-        return std::make_shared<ChampionStandingsDriverDataCommandRequest>();
-    }
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr Drivers;
 };

@@ -16,12 +16,8 @@
 
 namespace Korvane {
 
-class ProcessViewportChangeCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<ProcessViewportChangeCommandRequest> InstanceOf() {
-        return std::make_shared<ProcessViewportChangeCommandRequest>();
-    }
-};
+class ProcessViewportChangeCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<ProcessViewportChangeCommandRequest> {};
 
 class ProcessViewportChangeCommand : public Quillory::Velloch::Framework::Commands::Command {
     VELLOCH_CONFIGURE(ProcessViewportChangeCommand, Command,

@@ -15,9 +15,7 @@ public:
     const std::optional<std::string>& ViewportSize() const { return _viewportSize; }
     // Stores a changed value (none differs from "") and raises OnViewportSizeChanged.
     SettingsViewModel& SetViewportSize(std::optional<std::string> value) {
-        if (value == _viewportSize) return *this;
-        _viewportSize = std::move(value);
-        OnViewportSizeChanged.Invoke(_viewportSize.value_or(""));
+        if (Change(_viewportSize, std::move(value))) OnViewportSizeChanged.Invoke(_viewportSize.value_or(""));
         return *this;
     }
 

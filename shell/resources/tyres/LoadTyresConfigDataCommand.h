@@ -11,12 +11,8 @@
 
 namespace Korvane {
 
-class LoadTyresConfigDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<LoadTyresConfigDataCommandRequest> InstanceOf() {
-        return std::make_shared<LoadTyresConfigDataCommandRequest>();
-    }
-};
+class LoadTyresConfigDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadTyresConfigDataCommandRequest> {};
 
 class LoadTyresConfigDataCommand : public Quillory::Velloch::Framework::Commands::Command {
     VELLOCH_CONFIGURE(LoadTyresConfigDataCommand, Command, VELLOCH_INJECT(TyresConfigModel))
