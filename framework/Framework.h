@@ -19,7 +19,7 @@
 // naming its base; the base's members come first by themselves:
 //
 //     class LapCountController : public Framework::Controller {
-//         VELLOCH_CONFIGURE(LapCountController, Framework::Controller,
+//         VELLOCH_CONFIGURE(Framework::Controller,
 //                           VELLOCH_INJECT(LapCountModel), VELLOCH_OPTIONAL(SessionModel),
 //                           VELLOCH_HANDLERS(HandleLapCompleted))
 //

@@ -13,7 +13,7 @@
 namespace Korvane {
 
 class RaceStateController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(RaceStateController, Controller, VELLOCH_INJECT(SessionModel, RaceStateModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, RaceStateModel),
                       VELLOCH_OPTIONAL(Runner, PlaybackModel, Service),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage,
                                        HandleRebuildSessionAsItHappenedEvents))

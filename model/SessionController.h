@@ -21,7 +21,7 @@
 namespace Korvane {
 
 class SessionController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(SessionController, Controller,
+    VELLOCH_CONFIGURE(Controller,
                       VELLOCH_INJECT(SessionModel, PlaybackModel, OmbrixService, OmbrixModel,
                                      LocalisationController),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChanged, HandleCurrentTimeChangedMessage,

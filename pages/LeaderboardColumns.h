@@ -9,14 +9,10 @@
 namespace Korvane {
 
 class LeaderboardColumns : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(LeaderboardColumns, Quillory::Common::Behaviour::ManagedBehaviour,
+    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour,
                       VELLOCH_INJECT(DriverDataModel, Dispatcher))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     // Registers the columns, then asks for the current snapshot again so the rows fill them.
     void Begin() override;
     void End() override;

@@ -21,8 +21,7 @@
 namespace Korvane {
 
 class PlaybackController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(PlaybackController, Controller,
-                      VELLOCH_INJECT(Runner, PlaybackModel, SessionModel, Service),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Runner, PlaybackModel, SessionModel, Service),
                       VELLOCH_HANDLERS(HandleKeyframe, HandleSetPlayState,
                                        HandleOnCurrentLapAndSessionPartChange))
 

@@ -18,7 +18,7 @@
 namespace StreamFeeds {
 
 class OmbrixService : public Quillory::Velloch::Framework::Service, public IOmbrixService {
-    VELLOCH_CONFIGURE(OmbrixService, Service, VELLOCH_INJECT(SignalR, DataProcessor))
+    VELLOCH_CONFIGURE(Service, VELLOCH_INJECT(SignalR, DataProcessor))
 
 public:
     static constexpr float RECONNECT_DELAY = 5;

@@ -10,7 +10,7 @@
 namespace StreamFeeds {
 
 class UpdateCurrentDeltaCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
-    VELLOCH_CONFIGURE(UpdateCurrentDeltaCommand, SimpleCommand, VELLOCH_INJECT(Service))
+    VELLOCH_CONFIGURE(SimpleCommand, VELLOCH_INJECT(Service))
 
 public:
     void Execute() override;

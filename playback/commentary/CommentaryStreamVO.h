@@ -80,7 +80,6 @@ public:
 class UpdateCommentaryDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateCommentaryDataCommandRequest> {
     VELLOCH_CONFIGURE(
-        UpdateCommentaryDataCommand,
         Quillory::Velloch::Framework::Commands::Generic::Command<UpdateCommentaryDataCommandRequest>,
         VELLOCH_OPTIONAL(SessionModel))
 
@@ -92,8 +91,8 @@ public:
 };
 
 class CommentaryDataController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(CommentaryDataController, Controller, VELLOCH_INJECT(CommentaryViewModel),
-                      VELLOCH_OPTIONAL(SettingsViewModel), VELLOCH_HANDLERS(OnCurrentDeltaChanged))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(CommentaryViewModel), VELLOCH_OPTIONAL(SettingsViewModel),
+                      VELLOCH_HANDLERS(OnCurrentDeltaChanged))
 
 public:
     void UpdateCommentaryData(const StreamFeeds::CurrentDeltaChangedMessage& message);

@@ -27,7 +27,6 @@ public:
 class ChampionStandingsDriverDataCommand : public Quillory::Velloch::Framework::Commands::Generic::Command<
                                                ChampionStandingsDriverDataCommandRequest> {
     VELLOCH_CONFIGURE(
-        ChampionStandingsDriverDataCommand,
         Quillory::Velloch::Framework::Commands::Generic::Command<ChampionStandingsDriverDataCommandRequest>,
         VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
 
@@ -52,8 +51,7 @@ private:
 };
 
 class ChampionshipDriverDatapointsController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ChampionshipDriverDatapointsController, Controller,
-                      VELLOCH_INJECT(SessionModel, DriverChampionshipPointModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, DriverChampionshipPointModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage))
 
 public:

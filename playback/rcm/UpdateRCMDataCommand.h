@@ -28,8 +28,7 @@ public:
 
 class UpdateRCMDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest> {
-    VELLOCH_CONFIGURE(UpdateRCMDataCommand,
-                      Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest>,
+    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest>,
                       VELLOCH_OPTIONAL(SettingsViewModel, SessionModel, OmbrixDataProcessor2))
 
 public:

@@ -58,7 +58,6 @@ public:
 class UpdateTeamRadioDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateTeamRadioDataCommandRequest> {
     VELLOCH_CONFIGURE(
-        UpdateTeamRadioDataCommand,
         Quillory::Velloch::Framework::Commands::Generic::Command<UpdateTeamRadioDataCommandRequest>,
         VELLOCH_OPTIONAL(SessionModel, OmbrixDataProcessor2))
 

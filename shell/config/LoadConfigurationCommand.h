@@ -20,7 +20,7 @@ public:
 };
 
 class LoadConfigurationCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadConfigurationCommand, Command, VELLOCH_INJECT(ApplicationConfigModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ApplicationConfigModel))
 
 public:
     void Execute() override;

@@ -54,7 +54,7 @@ public:
 };
 
 class ErrorController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ErrorController, Controller, VELLOCH_INJECT(ErrorViewModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(ErrorViewModel),
                       VELLOCH_HANDLERS(HandleRecoverable, HandleFatal))
 
 public:

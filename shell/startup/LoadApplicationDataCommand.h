@@ -16,7 +16,7 @@ class LoadApplicationDataCommandRequest
     : public Quillory::Velloch::Framework::Commands::RequestOf<LoadApplicationDataCommandRequest> {};
 
 class LoadApplicationDataCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadApplicationDataCommand, Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
 
 public:
     void Execute() override;

@@ -22,7 +22,7 @@ class ApplicationShutDownCommandRequest
     : public Quillory::Velloch::Framework::Commands::RequestOf<ApplicationShutDownCommandRequest> {};
 
 class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
+    VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
                                      TemplatesDataModel),
                       VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel,

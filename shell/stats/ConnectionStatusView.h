@@ -14,15 +14,10 @@
 namespace Korvane {
 
 class ConnectionStatusView : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(ConnectionStatusView, Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_INJECT(StatsModel, SessionModel))
+    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(StatsModel, SessionModel))
 
 public:
     static constexpr const char* PulsatingState = "PulsatingState";
-
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
 
     // The object whose animator shows the state; set before the view wakes.
     engine::GameObject* sessionFinishedImage = nullptr;

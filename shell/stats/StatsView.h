@@ -14,15 +14,10 @@
 namespace Korvane {
 
 class StatsView : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(StatsView, Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_INJECT(StatsModel, Dispatcher),
+    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(StatsModel, Dispatcher),
                       VELLOCH_HANDLERS(HandleKeyframeLoaded, HandleDeltaLoaded))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     void End() override;
     void ResetCounters() { countFrame = countData = 0; }
     void IncrementCountData() { ++countData; }

@@ -20,7 +20,7 @@ public:
 };
 
 class PopulateViewportConfigModelCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(PopulateViewportConfigModelCommand, Command, VELLOCH_INJECT(ViewportConfigModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ViewportConfigModel))
 
 public:
     void Execute() override;

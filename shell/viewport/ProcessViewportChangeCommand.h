@@ -20,7 +20,7 @@ class ProcessViewportChangeCommandRequest
     : public Quillory::Velloch::Framework::Commands::RequestOf<ProcessViewportChangeCommandRequest> {};
 
 class ProcessViewportChangeCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(ProcessViewportChangeCommand, Command,
+    VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(SettingsModel, SessionModel, ViewportModel, ViewportConfigModel))
 
 public:

@@ -9,14 +9,9 @@
 namespace Korvane {
 
 class ViewportSizeReader : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(ViewportSizeReader, Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_INJECT(Dispatcher))
+    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(Dispatcher))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     float DPI() const { return _dpi; }
     // A different value invalidates the properties.
     void SetDPI(float value);

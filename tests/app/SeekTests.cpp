@@ -50,7 +50,7 @@ namespace {
 int rebuilds = 0;
 
 class RebuildListener : public Controller {
-    VELLOCH_CONFIGURE(RebuildListener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const RebuildSessionAsItHappenedEvents& message) {

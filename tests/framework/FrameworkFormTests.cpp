@@ -29,8 +29,8 @@ private:
 class SessionModel : public Framework::Model {};
 
 class LapCountController : public Framework::Controller {
-    VELLOCH_CONFIGURE(LapCountController, Framework::Controller, VELLOCH_INJECT(LapCountModel),
-                      VELLOCH_OPTIONAL(SessionModel), VELLOCH_HANDLERS(HandleLapCompleted))
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_INJECT(LapCountModel), VELLOCH_OPTIONAL(SessionModel),
+                      VELLOCH_HANDLERS(HandleLapCompleted))
 
 public:
     std::shared_ptr<frameworktest::LapCountModel> LapCountModel;
@@ -96,14 +96,14 @@ TEST_F(FrameworkFormTest, AClassConfiguredWithoutItsBasesMembersLogsTheError) {
 // A handler that a subclass overrides and lists again is one record: it hears each message once.
 struct Lap : Messaging::Message {};
 class HearsLaps : public Framework::Controller {
-    VELLOCH_CONFIGURE(HearsLaps, Framework::Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     virtual void Hear(const Lap&) { ++heard; }
     int heard = 0;
 };
 class HearsLapsToo : public HearsLaps {
-    VELLOCH_CONFIGURE(HearsLapsToo, HearsLaps, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(HearsLaps, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const Lap&) override { heard += 10; }

@@ -31,7 +31,7 @@ struct Heard {
 Heard* heard = nullptr;
 
 class Listener : public Controller {
-    VELLOCH_CONFIGURE(Listener, Controller, VELLOCH_HANDLERS(HandleFatal))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleFatal))
 
 public:
     void HandleFatal(const FatalErrorMessage&) { ++heard->fatal; }

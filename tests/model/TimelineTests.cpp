@@ -17,7 +17,7 @@ namespace {
 int prepared = 0;
 
 class PreparedListener : public Controller {
-    VELLOCH_CONFIGURE(PreparedListener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const RebuildSessionAsItHappenedEvents& message) {

@@ -17,7 +17,7 @@ class LoadCircuitAssetCommandRequest
     : public Quillory::Velloch::Framework::Commands::RequestOf<LoadCircuitAssetCommandRequest> {};
 
 class LoadCircuitAssetCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadCircuitAssetCommand, Command, VELLOCH_INJECT(SessionModel, CircuitsDataModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(SessionModel, CircuitsDataModel))
 
 public:
     void Execute() override;

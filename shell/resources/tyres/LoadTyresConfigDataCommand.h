@@ -15,7 +15,7 @@ class LoadTyresConfigDataCommandRequest
     : public Quillory::Velloch::Framework::Commands::RequestOf<LoadTyresConfigDataCommandRequest> {};
 
 class LoadTyresConfigDataCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadTyresConfigDataCommand, Command, VELLOCH_INJECT(TyresConfigModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(TyresConfigModel))
 
 public:
     void Execute() override;
