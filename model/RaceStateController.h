@@ -3,7 +3,7 @@
 #pragma once
 
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
-#include "feed/streaming/OmbrixService.h"
+#include "feed/streaming/IOmbrixService.h"
 #include "framework/Framework.h"
 #include "model/RaceStateModel.h"
 #include "model/SessionModel.h"
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<Korvane::RaceStateModel> RaceStateModel;
     engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
-    std::shared_ptr<StreamFeeds::OmbrixService> Service;
+    std::shared_ptr<StreamFeeds::IOmbrixService> Service;
 
 private:
     void HandleCurrentDeltaChangedMessage(const StreamFeeds::CurrentDeltaChangedMessage& message);

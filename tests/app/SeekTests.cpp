@@ -68,6 +68,7 @@ protected:
                 t.MapSingleton<PlaybackModel>(model);
                 t.MapSingleton<SessionModel>();
                 t.MapSingleton<StreamFeeds::OmbrixService>();
+                t.MapSingleton<StreamFeeds::IOmbrixService, StreamFeeds::OmbrixService>();
                 t.MapSingleton<StreamFeeds::OmbrixModel>(snapshots);
                 t.MapSingleton<PlaybackController>(controller);
                 t.MapSingleton<RebuildListener>();

@@ -32,6 +32,7 @@ protected:
                 t.MapSingleton<Korvane::SessionModel>(session);
                 t.MapSingleton<OmbrixDataProcessor2>(processor);
                 t.MapSingleton<OmbrixService>(service);
+                t.MapSingleton<StreamFeeds::IOmbrixService>(service);
                 t.MapSingleton<OmbrixModel>();
                 t.MapSingleton<OmbrixController>();
             };

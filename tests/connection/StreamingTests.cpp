@@ -85,6 +85,7 @@ protected:
                 t.MapSingleton<Korvane::SessionModel>();
                 t.MapSingleton<OmbrixDataProcessor2>(processor);
                 t.MapSingleton<OmbrixService>(service);
+                t.MapSingleton<StreamFeeds::IOmbrixService>(service);
                 t.MapSingleton<OmbrixModel>(model);
                 t.MapSingleton<OmbrixController>(controller);
                 t.MapSingleton<FeedListener>(listener);

@@ -60,6 +60,7 @@ protected:
                 t.MapSingleton<ApplicationStateModel>(state);
                 t.MapSingleton<PlaybackModel>(playback);
                 t.MapSingleton<StreamFeeds::OmbrixService>();
+                t.MapSingleton<StreamFeeds::IOmbrixService, StreamFeeds::OmbrixService>();
                 t.MapSingleton<StreamFeeds::OmbrixModel>();
                 t.MapSingleton<SessionModel>(model);
                 t.MapSingleton<SessionController>(controller);

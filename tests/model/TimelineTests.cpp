@@ -69,6 +69,7 @@ protected:
                 t.MapSingleton<SessionModel>(session);
                 t.MapSingleton<PlaybackModel>(playback);
                 t.MapSingleton<OmbrixService>(service);
+                t.MapSingleton<StreamFeeds::IOmbrixService>(service);
                 t.MapSingleton<RaceStateModel>(raceState);
                 t.MapSingleton<RaceStateController>();
                 t.MapSingleton<PreparedListener>();

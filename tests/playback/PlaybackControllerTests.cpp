@@ -26,6 +26,7 @@ protected:
                 t.MapSingleton<PlaybackModel>(model);
                 t.MapSingleton<SessionModel>(session);
                 t.MapSingleton<StreamFeeds::OmbrixService>();
+                t.MapSingleton<StreamFeeds::IOmbrixService, StreamFeeds::OmbrixService>();
                 t.MapSingleton<PlaybackController>(controller);
             };
             c.commands = [](TestContext& t) {
