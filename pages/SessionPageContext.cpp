@@ -8,6 +8,9 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
+#include "pages/settings/SettingsCommands.h"
+#include "pages/settings/SettingsController.h"
+#include "pages/settings/SettingsReaders.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/insights/ChampionStandingsConstructorDataCommand.h"
@@ -40,6 +43,10 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<RaceStateModel>();
     MapSingleton<RaceStateController>();
     MapSingleton<Commentary::CommentaryViewModel>();
+    // Before the lists and playback that read the settings, so they begin with the stored values.
+    MapSingleton<SettingsController>();
+    MapSingleton<RCM::IRaceControlSettings, RaceControlSettingsReader>();
+    MapSingleton<Commentary::ICommentarySettings, CommentarySettingsReader>();
     MapSingleton<Commentary::CommentaryDataController>();
     MapSingleton<MapViewModel>();
     MapSingleton<CircuitsController>();
@@ -49,8 +56,16 @@ Context& SessionPageContext::MapSingletons() {
     return *this;
 }
 
+Context& SessionPageContext::MapPrototypes() {
+    Context::MapPrototypes();
+    MapPrototype<SettingsService>();
+    return *this;
+}
+
 Context& SessionPageContext::MapCommands() {
     Context::MapCommands();
+    MapCommand<LoadSettingsDataCommandRequest, LoadSettingsDataCommand>();
+    MapCommand<SaveSettingsDataCommandRequest, SaveSettingsDataCommand>();
     MapCommand<PhysicalDriverDataCommandRequest, PhysicalDriverDataCommand>();
     MapCommand<Notification::BuildNotificationDataCommandRequest,
                Notification::BuildNotificationDataCommand>();

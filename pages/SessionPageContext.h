@@ -10,6 +10,7 @@ namespace Korvane {
 class SessionPageContext : public Quillory::Velloch::Framework::Contexts::Context {
 public:
     Context& MapSingletons() override;
+    Context& MapPrototypes() override;
     Context& MapCommands() override;
 };
 

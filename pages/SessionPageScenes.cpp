@@ -1,5 +1,6 @@
 #include "pages/SessionPageScenes.h"
 
+#include "display/DisplayAssetTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "pages/LeaderboardColumns.h"
@@ -21,6 +22,7 @@ template <class C> void RegisterPage(const char* name) {
 } // namespace
 
 void SessionPageScenes::Register() {
+    Display::RegisterDisplayAssetTypes();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");
     RegisterPage<RaceSessionPageContext>("RaceSessionPage");

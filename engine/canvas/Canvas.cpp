@@ -27,7 +27,9 @@ void InstallSystem() {
     if (!layout) layout = PlayerLoop::AddHook(FramePhase::Layout, [] { Canvas::ForceUpdateCanvases(); });
     if (!source) {
         source = Display::AddDrawSource(100, [](RenderDevice&, DrawList& list) {
-            for (Canvas* canvas : Canvas::ScreenCanvases())
+            static std::vector<Canvas*> canvases;
+            Canvas::ScreenCanvases(canvases);
+            for (Canvas* canvas : canvases)
                 canvas->BuildDrawList(list);
         });
     }
@@ -42,12 +44,13 @@ void DrawObject(Walk& walk, GameObject& object, const CanvasMapping& above, floa
     if (!object.activeInHierarchy()) return;
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (Component* component : object.components()) {
+        auto* group = dynamic_cast<CanvasGroup*>(component);
+        if (!group || !group->enabled()) continue;
         alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
     }
     if (alpha <= 0) return;
-    const CanvasMapping mapping = above.Then(Vector2(rect->localPosition()), Vector2(rect->localScale()));
+    const CanvasMapping mapping = rect->MappingUnder(above);
     GraphicDrawContext context{walk.list, mapping, walk.screenHeight, alpha};
     bool clipped = false;
     for (Component* component : object.components()) {
@@ -110,6 +113,12 @@ void Canvas::FitToScreen() {
 
 std::vector<Canvas*> Canvas::ScreenCanvases() {
     std::vector<Canvas*> canvases;
+    ScreenCanvases(canvases);
+    return canvases;
+}
+
+void Canvas::ScreenCanvases(std::vector<Canvas*>& canvases) {
+    canvases.clear();
     for (Canvas* canvas : Enabled()) {
         if (canvas->isRootCanvas() && canvas->renderMode_ != RenderMode::WorldSpace &&
             canvas->isActiveAndEnabled())
@@ -122,15 +131,23 @@ std::vector<Canvas*> Canvas::ScreenCanvases() {
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
         return a->enableOrder_ < b->enableOrder_;
     });
-    return canvases;
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : ScreenCanvases()) {
+    // A size-changed listener may run this again from inside; that call takes a list of its own.
+    static std::vector<Canvas*> kept;
+    static bool busy = false;
+    std::vector<Canvas*> own;
+    std::vector<Canvas*>& canvases = busy ? own : kept;
+    const bool outer = !busy;
+    busy = true;
+    ScreenCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
             scaler->Handle();
         canvas->FitToScreen();
     }
+    if (outer) busy = false;
     LayoutRebuilder::RebuildPending();
 }
 

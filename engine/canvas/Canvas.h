@@ -33,6 +33,8 @@ public:
 
     // Root screen-space canvases that are active and enabled, in drawing order.
     static std::vector<Canvas*> ScreenCanvases();
+    // The same into a list the caller keeps (nothing allocated once it has grown).
+    static void ScreenCanvases(std::vector<Canvas*>& into);
     // Runs the layout step now (scalers, canvas sizes, pending layout rebuilds).
     static void ForceUpdateCanvases();
 

@@ -35,8 +35,9 @@ void CanvasGroup::Changed() {
 
 template <class Visit> static void ForEachGroupUp(const GameObject& object, Visit&& visit) {
     for (const GameObject* at = &object; at; at = at->parent()) {
-        for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (Component* component : at->components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(component);
+            if (!group || !group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups()) return;
         }
     }

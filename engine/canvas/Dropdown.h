@@ -24,9 +24,9 @@ class Canvas;
 class DropdownItem : public UIBehaviour, public IPointerEnterHandler {
 public:
     std::string TypeName() const override { return "engine.DropdownItem"; }
-    Toggle* toggle = nullptr;
-    Text* text = nullptr;
-    Image* image = nullptr;
+    Ref<Toggle> toggle;
+    Ref<Text> text;
+    Ref<Image> image;
     void OnPointerEnter(PointerEventData& eventData) override;
 };
 
@@ -55,10 +55,10 @@ public:
     void RefreshShownValue();
     Event<int> onValueChanged;
 
-    Text* captionText = nullptr;
-    Image* captionImage = nullptr;
+    Ref<Text> captionText;
+    Ref<Image> captionImage;
     // Where the open list goes (kept inactive), and what builds one item (a DropdownItem on its root).
-    RectTransform* templateRect = nullptr;
+    Ref<RectTransform> templateRect;
     Prefab itemPrefab;
     float itemHeight = 28;
 

@@ -20,17 +20,20 @@ std::vector<EventSystem*>& Systems() {
 
 constexpr float MultiClickSeconds = 0.3f;
 
-// Walks one canvas in drawing order, collecting graphics under the point.
+// Walks one canvas in drawing order, collecting graphics under the point; a subtree whose rects all
+// miss the point is skipped.
 void CollectHits(GameObject& object, Vector2 point, bool blocked, int& depth, int sortingOrder,
                  std::vector<RaycastResult>& hits) {
     if (!object.activeInHierarchy()) return;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        if (group->ignoreParentGroups()) blocked = false;
-        if (!group->blocksRaycasts()) blocked = true;
-    }
-    if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        if (!mask->rectTransform().worldRect().Contains(point)) return;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (rect && !rect->subtreeWorldBounds().Contains(point)) return;
+    for (Component* component : object.components()) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(component); group && group->enabled()) {
+            if (group->ignoreParentGroups()) blocked = false;
+            if (!group->blocksRaycasts()) blocked = true;
+        } else if (auto* mask = dynamic_cast<RectMask2D*>(component); mask && mask->enabled() && rect) {
+            if (!rect->ContainsScreenPoint(point)) return;
+        }
     }
     for (Component* component : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component);
@@ -87,14 +90,29 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : Canvas::ScreenCanvases()) {
+    std::vector<Canvas*> canvases;
+    Raycast(point, canvases, hits);
+    return hits;
+}
+
+void EventSystem::Raycast(Vector2 point, std::vector<Canvas*>& canvases, std::vector<RaycastResult>& hits) const {
+    hits.clear();
+    Canvas::ScreenCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         int depth = 0;
         const bool blocked = !CanvasGroup::BlocksRaycastsAt(canvas->gameObject());
         CollectHits(canvas->gameObject(), point, blocked, depth, canvas->sortingOrder(), hits);
     }
     // ScreenCanvases is in drawing order: the later canvas and the later graphic are on top.
     std::reverse(hits.begin(), hits.end());
-    return hits;
+}
+
+// The last hit still stands while its object is alive and active and its graphic still enabled.
+bool EventSystem::LastHitStands() const {
+    if (!castGraphic_) return !castObject_ && !hadHit_;
+    GameObject* object = castObject_.Get();
+    Graphic* graphic = castGraphic_.Get();
+    return object && graphic && object->activeInHierarchy() && graphic->enabled();
 }
 
 void EventSystem::HandlePointerExitAndEnter(GameObject* entered) {
@@ -135,11 +153,29 @@ void EventSystem::Process() {
 
     const BaseInput& in = *input_;
     const Vector2 position = in.mousePosition();
+    const bool moved = !hadPosition_ || position != pointer_.position;
     pointer_.delta = hadPosition_ ? position - pointer_.position : Vector2{};
     pointer_.position = position;
     hadPosition_ = true;
-    const auto hits = in.mousePresent() ? RaycastAll(position) : std::vector<RaycastResult>{};
-    pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // A still pointer over an unchanged hit is not cast again.
+    const bool present = in.mousePresent();
+    // (A wheel turn moves what is under the pointer, so it counts as a change too.)
+    const bool buttonChanged =
+        in.GetMouseButtonDown(0) || in.GetMouseButtonUp(0) || in.mouseScrollDelta().sqrMagnitude() != 0;
+    if (moved || buttonChanged || present != wasPresent_ || !LastHitStands()) {
+        if (present)
+            Raycast(position, canvases_, hits_);
+        else
+            hits_.clear();
+        pointer_.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
+        castObject_ = pointer_.pointerCurrentRaycast.gameObject;
+        castGraphic_ = pointer_.pointerCurrentRaycast.graphic;
+        hadHit_ = !hits_.empty();
+        ++raycasts_;
+    }
+    wasPresent_ = present;
+    pointer_.pointerCurrentRaycast.gameObject = castObject_.Get();
+    pointer_.pointerCurrentRaycast.graphic = castGraphic_.Get();
     GameObject* current = pointer_.pointerCurrentRaycast.gameObject;
 
     if (in.GetMouseButtonDown(0)) ProcessPress(current);
@@ -217,7 +253,6 @@ void EventSystem::ProcessRelease(GameObject* current) {
         ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag, [&p](IEndDragHandler& h) { h.OnEndDrag(p); });
     p.dragging = false;
     p.pointerDrag = nullptr;
-    HandlePointerExitAndEnter(nullptr);
     HandlePointerExitAndEnter(current);
 }
 

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+class Canvas;
+class Graphic;
+
 class EventSystem : public Component {
 public:
     std::string TypeName() const override { return "engine.EventSystem"; }
@@ -33,6 +36,8 @@ public:
 
     // Hits under a screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // Screen casts made so far: one a frame only while the pointer moves or a button changes.
+    std::uint64_t raycastCount() const { return raycasts_; }
     bool IsPointerOverGameObject() const { return pointer_.pointerEnter != nullptr; }
     const PointerEventData& pointer() const { return pointer_; }
 
@@ -51,6 +56,8 @@ private:
     void ProcessScroll(GameObject* current);
     void ProcessKeys();
     void HandlePointerExitAndEnter(GameObject* entered);
+    void Raycast(Vector2 point, std::vector<Canvas*>& canvases, std::vector<RaycastResult>& hits) const;
+    bool LastHitStands() const;
 
     std::shared_ptr<BaseInput> input_ = std::make_shared<BaseInput>();
     PointerEventData pointer_;
@@ -63,6 +70,14 @@ private:
     Ref<GameObject> selected_;
     bool selecting_ = false;
     bool hadPosition_ = false;
+    // The last cast, kept while the pointer stays still; lists reused from frame to frame.
+    std::vector<RaycastResult> hits_;
+    std::vector<Canvas*> canvases_;
+    Ref<GameObject> castObject_;
+    Ref<Graphic> castGraphic_;
+    bool hadHit_ = false;
+    bool wasPresent_ = false;
+    std::uint64_t raycasts_ = 0;
 };
 
 } // namespace engine

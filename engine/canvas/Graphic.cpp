@@ -15,6 +15,40 @@ void Graphic::SetColor(Color value) {
     SetVerticesDirty();
 }
 
+namespace {
+
+void Quad(const GraphicDrawContext& context, Texture* texture, const Rect& local, const Rect& uv, Color32 color) {
+    static constexpr int Indices[6] = {0, 1, 2, 2, 3, 0};
+    // uv is top-down like the texture: the local bottom-left corner takes its bottom-left.
+    const DrawVertex quad[4] = {
+        {context.ToPixels(Vector2{local.xMin(), local.yMin()}), color, {uv.xMin(), uv.yMax()}},
+        {context.ToPixels(Vector2{local.xMin(), local.yMax()}), color, {uv.xMin(), uv.yMin()}},
+        {context.ToPixels(Vector2{local.xMax(), local.yMax()}), color, {uv.xMax(), uv.yMin()}},
+        {context.ToPixels(Vector2{local.xMax(), local.yMin()}), color, {uv.xMax(), uv.yMax()}},
+    };
+    context.list.Geometry(texture, quad, 4, Indices, 6);
+}
+
+} // namespace
+
+void GraphicDrawContext::FillLocal(const Rect& local, Color32 color) const {
+    if (!mapping.rotated()) {
+        list.Fill(ToPixels(local), color);
+        return;
+    }
+    Quad(*this, nullptr, local, {0, 0, 1, 1}, color);
+}
+
+void GraphicDrawContext::CopyLocal(Texture& texture, const Rect& source, const Rect& local, Color32 tint) const {
+    if (!mapping.rotated()) {
+        list.Copy(texture, source, ToPixels(local), tint);
+        return;
+    }
+    const float w = static_cast<float>(std::max(1, texture.width()));
+    const float h = static_cast<float>(std::max(1, texture.height()));
+    Quad(*this, &texture, local, {source.x / w, source.y / h, source.width / w, source.height / h}, tint);
+}
+
 Color Graphic::crossFadeColor() const {
     if (fadeDuration_ <= 0) return fadeTo_;
     const double now = fadeUnscaled_ ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
@@ -62,7 +96,7 @@ void Graphic::OnDisable() {
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
-    return rectTransform().worldRect().Contains(screenPoint);
+    return rectTransform().ContainsScreenPoint(screenPoint);
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

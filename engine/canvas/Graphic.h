@@ -36,6 +36,9 @@ struct GraphicDrawContext {
                                 std::max(a.y, b.y));
     }
     Color32 Tint(Color color) const { return Color32(Color(color.r, color.g, color.b, color.a * alpha)); }
+    // A local rect filled, or texture pixels (source) copied into it; a turned rect draws as a quad.
+    void FillLocal(const Rect& local, Color32 color) const;
+    void CopyLocal(Texture& texture, const Rect& source, const Rect& local, Color32 tint) const;
 };
 
 class Graphic : public UIBehaviour {

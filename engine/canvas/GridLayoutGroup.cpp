@@ -89,9 +89,10 @@ void GridLayoutGroup::SetCells(int axis) {
         int y = startAxis_ == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
-        RectTransform& child = *rectChildren()[i];
-        SetChildAlongAxis(child, 0, start.x + (cellSize_.x + spacing_.x) * x, cellSize_.x);
-        SetChildAlongAxis(child, 1, start.y + (cellSize_.y + spacing_.y) * y, cellSize_.y);
+        RectTransform* child = rectChildren()[i].Get();
+        if (!child) continue;
+        SetChildAlongAxis(*child, 0, start.x + (cellSize_.x + spacing_.x) * x, cellSize_.x);
+        SetChildAlongAxis(*child, 1, start.y + (cellSize_.y + spacing_.y) * y, cellSize_.y);
     }
 }
 

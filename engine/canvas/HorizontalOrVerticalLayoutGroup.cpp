@@ -39,7 +39,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     const bool alongOtherAxis = isVertical ^ (axis == 1);
-    for (RectTransform* child : rectChildren()) {
+    for (const auto& each : rectChildren()) {
+        RectTransform* child = each.Get();
+        if (!child) continue;
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
         if (alongOtherAxis) {
@@ -74,7 +76,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 
     if (alongOtherAxis) {
         const float innerSize = size - combinedPadding;
-        for (RectTransform* child : rectChildren()) {
+        for (const auto& each : rectChildren()) {
+            RectTransform* child = each.Get();
+            if (!child) continue;
             float min, preferred, flexible;
             GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
             const float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
@@ -100,7 +104,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
         minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
                                     (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
-    for (RectTransform* child : rectChildren()) {
+    for (const auto& each : rectChildren()) {
+        RectTransform* child = each.Get();
+        if (!child) continue;
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
         const float childSize =

@@ -18,15 +18,14 @@ constexpr int MaximumTiles = 1024;
 void DrawPart(GraphicDrawContext& context, const Sprite* sprite, const Rect& local, float u0, float v0,
               float u1, float v1, Color32 tint) {
     if (local.width <= 0 || local.height <= 0) return;
-    const Rect pixels = context.ToPixels(local);
     if (!sprite || !sprite->texture()) {
-        context.list.Fill(pixels, tint);
+        context.FillLocal(local, tint);
         return;
     }
     const Rect& s = sprite->rect();
     const Rect source{s.x + u0 * s.width, s.y + (1 - v1) * s.height, (u1 - u0) * s.width,
                       (v1 - v0) * s.height};
-    context.list.Copy(*sprite->texture(), source, pixels, tint);
+    context.CopyLocal(*sprite->texture(), source, local, tint);
 }
 
 void DrawWhole(GraphicDrawContext& context, const Sprite* sprite, const Rect& local, Color32 tint) {

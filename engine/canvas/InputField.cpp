@@ -129,7 +129,7 @@ void InputField::OnPointerDown(PointerEventData& eventData) {
     if (!textComponent) return;
     // A press inside a focused field puts the caret at the nearest character edge.
     const CanvasMapping m = textComponent->rectTransform().mapping();
-    const float x = (eventData.position.x - m.origin.x) / m.scale.x;
+    const float x = m.Unapply(eventData.position).x;
     int best = 0;
     for (int i = 0; i <= Length(); ++i) {
         if (std::fabs(CaretX(i) - x) < std::fabs(CaretX(best) - x)) best = i;

@@ -8,6 +8,7 @@
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 
@@ -22,8 +23,8 @@ public:
     void SetTextWithoutNotify(std::string value) { Set(std::move(value), false); }
     // 0: no limit; counts code points.
     int characterLimit = 0;
-    Text* textComponent = nullptr;
-    Graphic* placeholder = nullptr;
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
     Color caretColor{1, 1, 1, 1};
     Color selectionColor{0.66f, 0.81f, 1, 0.75f};
 

@@ -34,22 +34,31 @@ void LayoutGroup::OnDisable() {
 }
 
 // Children activated, deactivated, added or removed since the last frame re-lay the group out.
+// Compared in place: nothing is allocated while the set stays the same.
 void LayoutGroup::LateUpdate() {
-    std::vector<GameObject*> active;
+    std::size_t seen = 0;
+    bool same = true;
     for (GameObject* child : gameObject().children()) {
-        if (child->activeSelf()) active.push_back(child);
+        if (!child->activeSelf()) continue;
+        if (seen >= lastActiveChildren_.size() || lastActiveChildren_[seen].Get() != child) {
+            same = false;
+            break;
+        }
+        ++seen;
     }
-    if (active != lastActiveChildren_) {
-        lastActiveChildren_ = std::move(active);
-        SetDirty();
+    if (same && seen == lastActiveChildren_.size()) return;
+    lastActiveChildren_.clear();
+    for (GameObject* child : gameObject().children()) {
+        if (child->activeSelf()) lastActiveChildren_.emplace_back(*child);
     }
+    SetDirty();
 }
 
 void LayoutGroup::CollectChildren() {
     rectChildren_.clear();
     for (GameObject* child : gameObject().children()) {
         if (!child->activeInHierarchy() || IgnoresLayout(*child)) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) rectChildren_.push_back(rect);
+        if (auto* rect = child->GetComponent<RectTransform>()) rectChildren_.emplace_back(*rect);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/ILayoutElement.h"
 #include "engine/canvas/UIBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/text/TextSettings.h"
 
@@ -43,7 +44,8 @@ protected:
     void OnRectTransformDimensionsChange() override { SetDirty(); }
     void LateUpdate() override;
 
-    const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
+    // The children laid out in this pass (collected with the horizontal inputs).
+    const std::vector<Ref<RectTransform>>& rectChildren() const { return rectChildren_; }
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }
     float GetTotalFlexibleSize(int axis) const { return totalFlexible_[axis]; }
@@ -64,8 +66,8 @@ private:
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
-    std::vector<RectTransform*> rectChildren_;
-    std::vector<GameObject*> lastActiveChildren_;
+    std::vector<Ref<RectTransform>> rectChildren_;
+    std::vector<Ref<GameObject>> lastActiveChildren_;
     float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
 };
 

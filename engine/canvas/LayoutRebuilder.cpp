@@ -1,21 +1,72 @@
 #include "engine/canvas/LayoutRebuilder.h"
 
 #include "engine/canvas/ILayoutElement.h"
+#include "engine/canvas/LayoutUtility.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
 
+// The rebuilder's fields on a rect.
+struct LayoutBookkeeping {
+    static bool& pending(RectTransform& rect) { return rect.layoutPending_; }
+    static bool& resizeQueued(RectTransform& rect) { return rect.resizeQueued_; }
+    static std::uint64_t& laidOutInPass(RectTransform& rect) { return rect.laidOutInPass_; }
+    static void NotifyResized(RectTransform& rect) { rect.Notify(false, true); }
+    // Records the sizes the rect's parent group reads along an axis.
+    static void Record(RectTransform& rect, int axis) {
+        float* sizes = rect.layoutSizes_[axis];
+        sizes[0] = LayoutUtility::GetMinSize(rect, axis);
+        sizes[1] = LayoutUtility::GetPreferredSize(rect, axis);
+        sizes[2] = LayoutUtility::GetFlexibleSize(rect, axis);
+    }
+    static void Forget(RectTransform& rect) {
+        for (auto& axis : rect.layoutSizes_)
+            for (float& size : axis)
+                size = NAN;
+    }
+    // Whether the sizes differ from a copy taken before (a never recorded size differs from all).
+    static bool Differ(const RectTransform& rect, const float (&before)[2][3]) {
+        for (int axis = 0; axis < 2; ++axis)
+            for (int i = 0; i < 3; ++i)
+                if (!(rect.layoutSizes_[axis][i] == before[axis][i])) return true;
+        return false;
+    }
+    static void Copy(const RectTransform& rect, float (&to)[2][3]) {
+        for (int axis = 0; axis < 2; ++axis)
+            for (int i = 0; i < 3; ++i)
+                to[axis][i] = rect.layoutSizes_[axis][i];
+    }
+};
+
+using B = LayoutBookkeeping;
+
 namespace {
 
-std::vector<Ref<RectTransform>>& Pending() {
-    static std::vector<Ref<RectTransform>> pending;
-    static PlayerLoop::Hook clear = PlayerLoop::AddShutdownHook([] { pending.clear(); });
-    return pending;
+struct State {
+    std::vector<Ref<RectTransform>> pending;
+    std::vector<Ref<RectTransform>> marked; // the pending list being worked through
+    std::vector<RectTransform*> targets;
+    std::vector<Ref<RectTransform>> resized;
+    std::vector<Ref<RectTransform>> delivering;
+    RectTransform* rebuilding = nullptr;
+    bool inPass = false;
+    std::uint64_t pass = 0;
+    LayoutRebuilder::Counters counters;
+};
+
+State& S() {
+    static State state;
+    static PlayerLoop::Hook clear = PlayerLoop::AddShutdownHook([] {
+        state.pending.clear();
+        state.resized.clear();
+    });
+    return state;
 }
 
 bool Usable(const Component* component) {
@@ -45,89 +96,187 @@ int Depth(const GameObject& object) {
     return depth;
 }
 
-template <class Action> void Calculate(RectTransform& rect, Action&& action) {
+template <class Action> void Calculate(RectTransform& rect, int axis, Action&& action) {
     GameObject& object = rect.gameObject();
     if (!object.activeInHierarchy()) return;
-    std::vector<ILayoutElement*> elements;
+    bool any = false;
     for (Component* component : object.components()) {
-        if (auto* element = dynamic_cast<ILayoutElement*>(component); element && Usable(component))
-            elements.push_back(element);
+        if ((dynamic_cast<ILayoutElement*>(component) || dynamic_cast<ILayoutGroup*>(component)) &&
+            Usable(component))
+            any = true;
     }
     // Without elements or a group here, the subtree holds only roots of their own.
-    if (elements.empty() && !HasEnabled<ILayoutGroup>(object)) return;
-    for (GameObject* child : object.children()) {
-        if (auto* childRect = child->GetComponent<RectTransform>()) Calculate(*childRect, action);
+    if (any) {
+        for (GameObject* child : object.children()) {
+            if (auto* childRect = child->GetComponent<RectTransform>()) Calculate(*childRect, axis, action);
+        }
+        for (Component* component : object.components()) {
+            if (auto* element = dynamic_cast<ILayoutElement*>(component); element && Usable(component))
+                action(*element);
+        }
     }
-    for (ILayoutElement* element : elements)
-        action(*element);
+    B::Record(rect, axis);
 }
 
-template <class Action> void Control(RectTransform& rect, Action&& action) {
+template <class Action> void Control(RectTransform& rect, std::uint64_t pass, Action&& action) {
     GameObject& object = rect.gameObject();
     if (!object.activeInHierarchy()) return;
-    std::vector<ILayoutController*> self, others;
+    B::laidOutInPass(rect) = pass;
+    bool any = false;
     for (Component* component : object.components()) {
         auto* controller = dynamic_cast<ILayoutController*>(component);
         if (!controller || !Usable(component)) continue;
-        (dynamic_cast<ILayoutSelfController*>(controller) ? self : others).push_back(controller);
+        any = true;
+        if (dynamic_cast<ILayoutSelfController*>(controller)) action(*controller);
     }
-    if (self.empty() && others.empty()) return;
-    for (ILayoutController* controller : self)
-        action(*controller);
-    for (ILayoutController* controller : others)
-        action(*controller);
+    if (!any) return;
+    // Self controllers (fitters) first, then the groups.
+    for (Component* component : object.components()) {
+        auto* controller = dynamic_cast<ILayoutController*>(component);
+        if (controller && Usable(component) && !dynamic_cast<ILayoutSelfController*>(controller))
+            action(*controller);
+    }
     for (GameObject* child : object.children()) {
-        if (auto* childRect = child->GetComponent<RectTransform>()) Control(*childRect, action);
+        if (auto* childRect = child->GetComponent<RectTransform>()) Control(*childRect, pass, action);
     }
 }
 
-void Rebuild(RectTransform& root) {
-    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+void Rebuild(RectTransform& root, std::uint64_t pass) {
+    ++S().counters.rebuilds;
+    Calculate(root, 0, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    Control(root, pass, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    Calculate(root, 1, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    Control(root, pass, [](ILayoutController& c) { c.SetLayoutVertical(); });
+}
+
+// From a marked rect up through its parent groups while its layout sizes changed.
+RectTransform& RebuildTarget(RectTransform& marked) {
+    RectTransform* at = &marked;
+    while (true) {
+        RectTransform* parent = at->parentRect();
+        if (!IsValidGroup(parent)) return *at;
+        if (at->gameObject().activeInHierarchy()) {
+            float before[2][3];
+            B::Copy(*at, before);
+            Calculate(*at, 0, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+            Calculate(*at, 1, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+            if (!B::Differ(*at, before)) return *at;
+        } else {
+            B::Forget(*at); // its group drops it now and must see it come back
+        }
+        at = parent;
+    }
+}
+
+// Whether rebuilding the current subtree lays the rect out anyway: it is the subtree's root, or every
+// object from its parent up to the root controls layout.
+bool CoveredByRebuild(const RectTransform& rect) {
+    const RectTransform* root = S().rebuilding;
+    if (!root) return false;
+    if (&rect == root) return true;
+    for (const RectTransform* at = rect.parentRect(); at; at = at->parentRect()) {
+        if (!IsValidController(at)) return false;
+        if (at == root) return true;
+    }
+    return false;
+}
+
+void RebuildMarked() {
+    State& s = S();
+    s.marked.clear();
+    s.marked.swap(s.pending);
+    s.targets.clear();
+    for (const auto& each : s.marked) {
+        RectTransform* rect = each.Get();
+        if (!rect) continue;
+        B::pending(*rect) = false;
+        s.targets.push_back(&RebuildTarget(*rect));
+    }
+    s.marked.clear();
+    // Outer subtrees first: a rect an earlier rebuild already laid out in this pass is skipped.
+    std::stable_sort(s.targets.begin(), s.targets.end(), [](const RectTransform* a, const RectTransform* b) {
+        return Depth(a->gameObject()) < Depth(b->gameObject());
+    });
+    ++s.pass;
+    for (RectTransform* target : s.targets) {
+        if (B::laidOutInPass(*target) == s.pass) continue;
+        s.rebuilding = target;
+        Rebuild(*target, s.pass);
+        s.rebuilding = nullptr;
+    }
+    s.targets.clear();
+}
+
+void DeliverResized() {
+    State& s = S();
+    s.delivering.clear();
+    s.delivering.swap(s.resized);
+    for (const auto& each : s.delivering) {
+        if (RectTransform* rect = each.Get()) {
+            B::resizeQueued(*rect) = false;
+            B::NotifyResized(*rect);
+        }
+    }
+    s.delivering.clear();
 }
 
 } // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    RectTransform* root = &rect;
-    while (true) {
-        RectTransform* parent = root->parentRect();
-        if (!IsValidGroup(parent)) break;
-        root = parent;
-    }
-    if (root == &rect && !IsValidController(root)) return;
-    auto& pending = Pending();
-    for (const auto& each : pending) {
-        if (each.Get() == root) return;
-    }
-    pending.emplace_back(root);
+    State& s = S();
+    ++s.counters.marks;
+    if (B::pending(rect)) return;
+    if (!IsValidGroup(rect.parentRect()) && !IsValidController(&rect)) return;
+    if (CoveredByRebuild(rect)) return;
+    B::pending(rect) = true;
+    s.pending.emplace_back(rect);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
-    Rebuild(rect);
+    State& s = S();
+    const bool wasInPass = s.inPass;
+    RectTransform* const outer = s.rebuilding;
+    s.inPass = true;
+    s.rebuilding = &rect;
+    Rebuild(rect, ++s.pass);
+    s.rebuilding = outer;
+    s.inPass = wasInPass;
+    if (!wasInPass) DeliverResized();
 }
 
 void LayoutRebuilder::RebuildPending() {
-    auto& pending = Pending();
-    // A rebuild may mark more (a size change reaching a group); a few rounds settle them, and a loop
-    // of layouts that keep marking each other stops there.
-    for (int round = 0; round < 4 && !pending.empty(); ++round) {
-        std::vector<Ref<RectTransform>> roots;
-        roots.swap(pending);
-        std::erase_if(roots, [](const Ref<RectTransform>& each) { return !each; });
-        std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
-            return Depth(a->gameObject()) < Depth(b->gameObject());
-        });
-        for (auto& root : roots) {
-            if (root) Rebuild(*root.Get());
-        }
+    State& s = S();
+    if (s.inPass) return;
+    // Size-changed listeners may mark more; a few rounds settle them, and layouts that keep marking
+    // each other stop there.
+    for (int round = 0; round < 4 && (!s.pending.empty() || !s.resized.empty()); ++round) {
+        s.inPass = true;
+        RebuildMarked();
+        s.inPass = false;
+        DeliverResized();
     }
 }
 
 std::size_t LayoutRebuilder::pendingCount() {
-    return Pending().size();
+    return S().pending.size();
+}
+
+bool LayoutRebuilder::inLayoutPass() {
+    return S().inPass;
+}
+
+const LayoutRebuilder::Counters& LayoutRebuilder::counters() {
+    return S().counters;
+}
+
+bool LayoutRebuilder::QueueResized(RectTransform& rect) {
+    State& s = S();
+    if (!s.inPass) return false;
+    if (!B::resizeQueued(rect)) {
+        B::resizeQueued(rect) = true;
+        s.resized.emplace_back(rect);
+    }
+    return true;
 }
 
 } // namespace engine

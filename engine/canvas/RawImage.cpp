@@ -19,7 +19,7 @@ void RawImage::Draw(GraphicDrawContext& context) {
     const Color32 tint = context.Tint(drawColor());
     const Rect r = rectTransform().rect();
     if (!texture_) {
-        context.list.Fill(context.ToPixels(r), tint);
+        context.FillLocal(r, tint);
         return;
     }
     if (uvRect_.width <= 0 || uvRect_.height <= 0) return;
@@ -36,7 +36,7 @@ void RawImage::Draw(GraphicDrawContext& context) {
                                         along(r.yMin(), r.height, uvRect_.y, uvRect_.height, v1));
     const float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());
     const Rect source{u0 * w, (1 - v1) * h, (u1 - u0) * w, (v1 - v0) * h};
-    context.list.Copy(*texture_, source, context.ToPixels(local), tint);
+    context.CopyLocal(*texture_, source, local, tint);
 }
 
 } // namespace engine

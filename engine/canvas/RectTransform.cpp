@@ -1,6 +1,10 @@
 #include "engine/canvas/RectTransform.h"
 
+#include "engine/canvas/ILayoutElement.h"
+#include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/UIBehaviour.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -14,7 +18,18 @@ RectTransform& UIBehaviour::rectTransform() const {
 }
 
 void RectTransform::Awake() {
+    // Rects below were placed as roots until this one existed.
+    InvalidateGeometry();
     lastSize_ = rect().size();
+}
+
+void RectTransform::OnTransformParentChanged() {
+    InvalidateGeometry();
+    NotifyIfResized();
+}
+
+void RectTransform::OnDestroy() {
+    InvalidateGeometry();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -22,36 +37,67 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
+void RectTransform::InvalidateGeometry() {
+    for (RectTransform* up = parentRect(); up && !up->boundsDirty_; up = up->parentRect())
+        up->boundsDirty_ = true;
+    InvalidateDown();
+}
+
+void RectTransform::InvalidateDown() {
+    if (geometryDirty_ && boundsDirty_) return;
+    geometryDirty_ = boundsDirty_ = true;
+    for (GameObject* child : gameObject().children()) {
+        if (auto* rect = child->GetComponent<RectTransform>()) rect->InvalidateDown();
+    }
+}
+
+void RectTransform::UpdateGeometry() const {
+    RectTransform* parent = parentRect();
     Vector2 size = sizeDelta_;
-    if (RectTransform* parent = parentRect())
-        size += Vector2::Scale(anchorMax_ - anchorMin_, parent->rect().size());
-    return {-Vector2::Scale(size, pivot_), size};
+    if (parent) size += Vector2::Scale(anchorMax_ - anchorMin_, parent->rect().size());
+    rect_ = {-Vector2::Scale(size, pivot_), size};
+    if (parent) {
+        const Rect above = parent->rect();
+        const Vector2 reference =
+            above.position() +
+            Vector2::Scale(above.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+        const Vector2 position = reference + anchoredPosition_;
+        localPosition_ = {position.x, position.y, rootPosition_.z};
+    } else {
+        localPosition_ = rootPosition_;
+    }
+    geometryDirty_ = false;
+    mapping_ = MappingUnder(parent ? parent->mapping() : CanvasMapping{});
+}
+
+Rect RectTransform::rect() const {
+    if (geometryDirty_) UpdateGeometry();
+    return rect_;
 }
 
 Vector3 RectTransform::localPosition() const {
-    RectTransform* parent = parentRect();
-    if (!parent) return rootPosition_;
-    const Rect parentRect = parent->rect();
-    const Vector2 reference =
-        parentRect.position() +
-        Vector2::Scale(parentRect.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
-    const Vector2 position = reference + anchoredPosition_;
-    return {position.x, position.y, rootPosition_.z};
+    if (geometryDirty_) UpdateGeometry();
+    return localPosition_;
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
     if (!parentRect()) {
         rootPosition_ = value;
+        Moved();
         return;
     }
     SetAnchoredPosition(anchoredPosition_ + (Vector2(value) - Vector2(localPosition())));
 }
 
+void RectTransform::SetLocalEulerAngles(Vector3 degrees) {
+    if (localEulerAngles_ == degrees) return;
+    localEulerAngles_ = degrees;
+    Moved();
+}
+
 CanvasMapping RectTransform::mapping() const {
-    RectTransform* parent = parentRect();
-    const CanvasMapping above = parent ? parent->mapping() : CanvasMapping{};
-    return above.Then(Vector2(localPosition()), Vector2(localScale_));
+    if (geometryDirty_) UpdateGeometry();
+    return mapping_;
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
@@ -66,8 +112,29 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 Rect RectTransform::worldRect() const {
     Vector3 c[4];
     GetWorldCorners(c);
-    return Rect::MinMaxRect(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-                            std::max(c[0].y, c[2].y));
+    float xMin = c[0].x, yMin = c[0].y, xMax = c[0].x, yMax = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        xMin = std::min(xMin, c[i].x);
+        yMin = std::min(yMin, c[i].y);
+        xMax = std::max(xMax, c[i].x);
+        yMax = std::max(yMax, c[i].y);
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+Rect RectTransform::subtreeWorldBounds() const {
+    if (!boundsDirty_) return subtreeBounds_;
+    Rect bounds = worldRect();
+    for (GameObject* child : gameObject().children()) {
+        auto* rect = child->GetComponent<RectTransform>();
+        if (!rect) continue;
+        const Rect below = rect->subtreeWorldBounds();
+        bounds = Rect::MinMaxRect(std::min(bounds.xMin(), below.xMin()), std::min(bounds.yMin(), below.yMin()),
+                                  std::max(bounds.xMax(), below.xMax()), std::max(bounds.yMax(), below.yMax()));
+    }
+    subtreeBounds_ = bounds;
+    boundsDirty_ = false;
+    return bounds;
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -89,13 +156,17 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    if (pivot_ == value) return;
     const Vector2 size = rect().size();
     anchoredPosition_ += Vector2::Scale(value - pivot_, size);
     pivot_ = value;
+    Moved();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+    if (anchoredPosition_ == value) return;
     anchoredPosition_ = value;
+    Moved();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
@@ -145,10 +216,13 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::SetLocalScale(Vector3 value) {
+    if (localScale_ == value) return;
     localScale_ = value;
+    Moved();
 }
 
 void RectTransform::Resized() {
+    InvalidateGeometry();
     NotifyIfResized();
 }
 
@@ -156,14 +230,23 @@ void RectTransform::NotifyIfResized() {
     const Vector2 size = rect().size();
     if (size == lastSize_) return;
     lastSize_ = size;
-    for (Component* component : gameObject().components()) {
-        if (auto* ui = dynamic_cast<UIBehaviour*>(component); ui && ui->isActiveAndEnabled())
-            ui->OnRectTransformDimensionsChange();
-    }
-    dimensionsChanged.Invoke();
+    // Inside a layout pass only the layout controllers hear it now; the rest once the pass is over.
+    if (LayoutRebuilder::QueueResized(*this))
+        Notify(true, false);
+    else
+        Notify(true, true);
     for (GameObject* child : gameObject().children()) {
         if (auto* rect = child->GetComponent<RectTransform>()) rect->NotifyIfResized();
     }
+}
+
+void RectTransform::Notify(bool layoutControllers, bool others) {
+    for (Component* component : gameObject().components()) {
+        auto* ui = dynamic_cast<UIBehaviour*>(component);
+        if (!ui || !ui->isActiveAndEnabled()) continue;
+        if (dynamic_cast<ILayoutController*>(ui) ? layoutControllers : others) ui->OnRectTransformDimensionsChange();
+    }
+    if (others) dimensionsChanged.Invoke();
 }
 
 } // namespace engine

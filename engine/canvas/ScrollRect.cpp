@@ -42,26 +42,27 @@ float At(const Vector2& v, int axis) {
 } // namespace
 
 RectTransform& ScrollRect::viewRect() const {
-    return viewport ? *viewport : rectTransform();
+    RectTransform* view = viewport.Get();
+    return view ? *view : rectTransform();
 }
 
 Vector2 ScrollRect::ToViewLocal(Vector2 screenPoint) const {
-    const CanvasMapping m = viewRect().mapping();
-    return {(screenPoint.x - m.origin.x) / m.scale.x, (screenPoint.y - m.origin.y) / m.scale.y};
+    return viewRect().mapping().Unapply(screenPoint);
 }
 
 void ScrollRect::UpdateBounds() const {
     viewBounds_ = viewRect().rect();
-    if (!content) {
+    RectTransform* moved = content.Get();
+    if (!moved) {
         contentBounds_ = {};
         return;
     }
-    const Rect world = content->worldRect();
+    const Rect world = moved->worldRect();
     const Vector2 min = ToViewLocal(world.min()), max = ToViewLocal(world.max());
     Vector2 size = max - min, centre = (min + max) / 2;
     // Content smaller than the view counts as filling it, placed by its pivot.
     const Vector2 excess = viewBounds_.size() - size;
-    const Vector2 pivot = content->pivot();
+    const Vector2 pivot = moved->pivot();
     if (excess.x > 0) {
         centre.x -= excess.x * (pivot.x - 0.5f);
         size.x = viewBounds_.width;
@@ -99,11 +100,12 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
-    if (!content) return;
-    if (!horizontal) position.x = content->anchoredPosition().x;
-    if (!vertical) position.y = content->anchoredPosition().y;
-    if (position == content->anchoredPosition()) return;
-    content->SetAnchoredPosition(position);
+    RectTransform* moved = content.Get();
+    if (!moved) return;
+    if (!horizontal) position.x = moved->anchoredPosition().x;
+    if (!vertical) position.y = moved->anchoredPosition().y;
+    if (position == moved->anchoredPosition()) return;
+    moved->SetAnchoredPosition(position);
     UpdateBounds();
 }
 
@@ -129,15 +131,16 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
 }
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
-    if (!content) return;
+    RectTransform* moved = content.Get();
+    if (!moved) return;
     UpdateBounds();
     const float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
     const float targetMin = At(viewBounds_.min(), axis) - value * hidden;
     const float delta = targetMin - At(contentBounds_.min(), axis);
-    Vector2 position = content->anchoredPosition();
+    Vector2 position = moved->anchoredPosition();
     if (std::fabs(delta) <= 0.01f) return;
     At(position, axis) += delta;
-    content->SetAnchoredPosition(position);
+    moved->SetAnchoredPosition(position);
     velocity_ = {};
     UpdateBounds();
 }
@@ -147,18 +150,20 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content) return;
+    RectTransform* moved = content.Get();
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !moved) return;
     UpdateBounds();
     pointerStartLocalCursor_ = ToViewLocal(eventData.pressPosition);
-    contentStartPosition_ = content->anchoredPosition();
+    contentStartPosition_ = moved->anchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !content) return;
+    RectTransform* moved = content.Get();
+    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !moved) return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (ToViewLocal(eventData.position) - pointerStartLocalCursor_);
-    const Vector2 offset = CalculateOffset(position - content->anchoredPosition());
+    const Vector2 offset = CalculateOffset(position - moved->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.width);
@@ -172,7 +177,8 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
-    if (!isActiveAndEnabled() || !content) return;
+    RectTransform* moved = content.Get();
+    if (!isActiveAndEnabled() || !moved) return;
     UpdateBounds();
     Vector2 delta = eventData.scrollDelta;
     // The wheel turned away from the user shows what is above: the content moves down.
@@ -186,9 +192,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0;
     }
     // Wheel steps are coarse; one is worth a line of text.
-    Vector2 position = content->anchoredPosition() + delta * (scrollSensitivity * 20);
-    if (movementType == MovementType::Clamped)
-        position += CalculateOffset(position - content->anchoredPosition());
+    Vector2 position = moved->anchoredPosition() + delta * (scrollSensitivity * 20);
+    if (movementType == MovementType::Clamped) position += CalculateOffset(position - moved->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -198,12 +203,13 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    RectTransform* moved = content.Get();
+    if (!moved) return;
     UpdateBounds();
     const float deltaTime = Time::unscaledDeltaTime();
     const Vector2 offset = CalculateOffset({0, 0});
     if (deltaTime > 0 && !dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
-        Vector2 position = content->anchoredPosition();
+        Vector2 position = moved->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = At(velocity_, axis);
             if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
@@ -219,14 +225,14 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movementType == MovementType::Clamped)
-            position += CalculateOffset(position - content->anchoredPosition());
+            position += CalculateOffset(position - moved->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && deltaTime > 0) {
-        const Vector2 newVelocity = (content->anchoredPosition() - prevPosition_) / deltaTime;
+        const Vector2 newVelocity = (moved->anchoredPosition() - prevPosition_) / deltaTime;
         velocity_ = Vector2::Lerp(velocity_, newVelocity, deltaTime * 10);
     }
-    const Vector2 now = content->anchoredPosition();
+    const Vector2 now = moved->anchoredPosition();
     if (!hasPrevPosition_ || now != prevPosition_) {
         UpdateScrollbars();
         if (hasPrevPosition_) onValueChanged.Invoke(normalizedPosition());

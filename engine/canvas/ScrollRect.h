@@ -23,8 +23,8 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     std::string TypeName() const override { return "engine.ScrollRect"; }
 
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr;
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Selectable.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ public:
     void SetSize(float size);
     Direction direction() const { return direction_; }
     void SetDirection(Direction direction);
-    RectTransform* handleRect() const { return handleRect_; }
+    RectTransform* handleRect() const { return handleRect_.Get(); }
     void SetHandleRect(RectTransform* rect);
     Event<float> onValueChanged;
 
@@ -46,7 +47,7 @@ private:
 
     float value_ = 0, size_ = 0.2f;
     Direction direction_ = Direction::LeftToRight;
-    RectTransform* handleRect_ = nullptr;
+    Ref<RectTransform> handleRect_;
     float grabOffset_ = 0;
 };
 

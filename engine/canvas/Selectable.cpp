@@ -60,7 +60,8 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::UpdateVisuals(bool instant) {
-    if (transition != Transition::ColorTint || !targetGraphic_) return;
+    Graphic* target = targetGraphic_.Get();
+    if (transition != Transition::ColorTint || !target) return;
     Color tint = colors_.normalColor;
     switch (currentSelectionState()) {
     case SelectionState::Normal:
@@ -78,7 +79,7 @@ void Selectable::UpdateVisuals(bool instant) {
         tint = colors_.disabledColor;
         break;
     }
-    targetGraphic_->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true,
+    target->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true,
                                    true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/canvas/EventHandlers.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/UIBehaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ public:
     void SetInteractable(bool value);
     // Interactable, and allowed by the canvas groups above.
     bool IsInteractable() const;
-    Graphic* targetGraphic() const { return targetGraphic_; }
+    Graphic* targetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* graphic);
     Transition transition = Transition::ColorTint;
     const ColorBlock& colors() const { return colors_; }
@@ -61,7 +62,7 @@ protected:
 private:
     bool interactable_ = true;
     bool groupsAllow_ = true;
-    Graphic* targetGraphic_ = nullptr;
+    Ref<Graphic> targetGraphic_;
     ColorBlock colors_;
     bool pointerInside_ = false;
     bool pointerDown_ = false;

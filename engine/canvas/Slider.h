@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Selectable.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -30,9 +31,9 @@ public:
     void SetWholeNumbers(bool value);
     Direction direction() const { return direction_; }
     void SetDirection(Direction direction);
-    RectTransform* fillRect() const { return fillRect_; }
+    RectTransform* fillRect() const { return fillRect_.Get(); }
     void SetFillRect(RectTransform* rect);
-    RectTransform* handleRect() const { return handleRect_; }
+    RectTransform* handleRect() const { return handleRect_.Get(); }
     void SetHandleRect(RectTransform* rect);
 
     Event<float> onValueChanged;
@@ -66,8 +67,8 @@ private:
     float minValue_ = 0, maxValue_ = 1, value_ = 0;
     bool wholeNumbers_ = false;
     Direction direction_ = Direction::LeftToRight;
-    RectTransform* fillRect_ = nullptr;
-    RectTransform* handleRect_ = nullptr;
+    Ref<RectTransform> fillRect_;
+    Ref<RectTransform> handleRect_;
 };
 
 } // namespace engine

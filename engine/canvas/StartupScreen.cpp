@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-StartupScreen* currentScreen = nullptr;
+Ref<StartupScreen> currentScreen;
 
 const Color Background{0.06f, 0.07f, 0.10f, 1};
 const Color Track{0.16f, 0.18f, 0.24f, 1};
@@ -41,7 +41,7 @@ Text& Label(GameObject& parent, const char* name, const std::string& text, float
 } // namespace
 
 StartupScreen* StartupScreen::current() {
-    return currentScreen;
+    return currentScreen.Get();
 }
 
 StartupScreen& StartupScreen::Create(const std::string& title, const std::string& version) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/canvas/UIBehaviour.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 
@@ -33,8 +34,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Text* status_ = nullptr;
-    RectTransform* fill_ = nullptr;
+    Ref<Text> status_;
+    Ref<RectTransform> fill_;
     float progress_ = 0;
 };
 

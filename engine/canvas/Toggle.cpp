@@ -6,47 +6,52 @@
 
 namespace engine {
 
+ToggleGroup* Toggle::group() const {
+    return group_.Get();
+}
+
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    if (group_) group_->RegisterToggle(*this);
+    if (ToggleGroup* group = group_.Get()) group->RegisterToggle(*this);
     ShowGraphic();
 }
 
 void Toggle::OnDisable() {
-    if (group_) group_->UnregisterToggle(*this);
+    if (ToggleGroup* group = group_.Get()) group->UnregisterToggle(*this);
     Selectable::OnDisable();
 }
 
 void Toggle::OnDestroy() {
-    if (group_) group_->UnregisterToggle(*this);
+    if (ToggleGroup* group = group_.Get()) group->UnregisterToggle(*this);
     group_ = nullptr;
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (group_ == group) return;
-    if (group_) group_->UnregisterToggle(*this);
+    if (group_.Get() == group) return;
+    if (ToggleGroup* old = group_.Get()) old->UnregisterToggle(*this);
     group_ = group;
-    if (group_ && isActiveAndEnabled()) {
-        group_->RegisterToggle(*this);
-        if (isOn_) group_->NotifyToggleOn(*this);
+    if (group && isActiveAndEnabled()) {
+        group->RegisterToggle(*this);
+        if (isOn_) group->NotifyToggleOn(*this);
     }
 }
 
 void Toggle::Set(bool value, bool notify) {
     if (isOn_ == value) return;
     // The last toggle on in a group that does not allow switching off stays on.
-    if (group_ && isActiveAndEnabled() && !value && !group_->allowSwitchOff()) {
-        const auto on = group_->ActiveToggles();
+    ToggleGroup* group = isActiveAndEnabled() ? group_.Get() : nullptr;
+    if (group && !value && !group->allowSwitchOff()) {
+        const auto on = group->ActiveToggles();
         if (on.size() == 1 && on.front() == this) return;
     }
     isOn_ = value;
-    if (group_ && isActiveAndEnabled() && value) group_->NotifyToggleOn(*this, notify);
+    if (group && value) group->NotifyToggleOn(*this, notify);
     ShowGraphic();
     if (notify) onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::ShowGraphic() {
-    if (graphic) graphic->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, 0, true);
+    if (Graphic* shown = graphic.Get()) shown->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, 0, true);
 }
 
 void Toggle::InternalToggle() {

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Selectable.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -17,9 +18,9 @@ public:
     bool isOn() const { return isOn_; }
     void SetIsOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
-    ToggleGroup* group() const { return group_; }
+    ToggleGroup* group() const;
     void SetGroup(ToggleGroup* group);
-    Graphic* graphic = nullptr;
+    Ref<Graphic> graphic;
     Event<bool> onValueChanged;
 
     void OnPointerClick(PointerEventData& eventData) override;
@@ -37,7 +38,7 @@ private:
     void ShowGraphic();
 
     bool isOn_ = false;
-    ToggleGroup* group_ = nullptr;
+    Ref<ToggleGroup> group_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/canvas/UIBehaviour.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 
@@ -30,7 +31,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Toggle*> toggles_;
+    // The registered toggles still alive.
+    std::vector<Toggle*> Toggles() const;
+
+    std::vector<Ref<Toggle>> toggles_;
     bool allowSwitchOff_ = false;
 };
 

@@ -44,7 +44,7 @@ void WebViewPanel::Awake() {
     auto& canvas = panel_->AddComponent<Canvas>();
     canvas.SetSortingOrder(SortingOrder);
     group_ = &panel_->AddComponent<CanvasGroup>();
-    box_ = &RectOf(GameObject::Create("Frame", panel_));
+    box_ = &RectOf(GameObject::Create("Frame", panel_.Get()));
     box_->SetAnchors({0, 0}, {0, 0});
     box_->SetPivot({0, 0});
     box_->gameObject().AddComponent<Image>().SetColor(PanelColour);
@@ -65,7 +65,7 @@ void WebViewPanel::Update() {
 }
 
 void WebViewPanel::LateUpdate() {
-    if (!view_ || !panel_) return;
+    if (!view_ || !panel_ || !box_ || !caption_) return;
     const bool visible = view_->alpha() > 0;
     if (panel_->activeSelf() != visible) panel_->SetActive(visible);
     if (!visible) return;
@@ -79,7 +79,7 @@ void WebViewPanel::LateUpdate() {
 }
 
 void WebViewPanel::OnDestroy() {
-    Object::Destroy(panel_);
+    Object::Destroy(panel_.Get());
     panel_ = nullptr;
 }
 

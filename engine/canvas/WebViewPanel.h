@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -29,11 +30,11 @@ protected:
 private:
     Rect ScreenFrame() const;
 
-    WebView* view_ = nullptr;
-    GameObject* panel_ = nullptr;
-    CanvasGroup* group_ = nullptr;
-    RectTransform* box_ = nullptr;
-    Text* caption_ = nullptr;
+    Ref<WebView> view_;
+    Ref<GameObject> panel_;
+    Ref<CanvasGroup> group_;
+    Ref<RectTransform> box_;
+    Ref<Text> caption_;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
 
 #include <SDL.h>
@@ -11,15 +13,33 @@ namespace engine {
 
 namespace {
 
-std::multimap<std::pair<int, int>, std::shared_ptr<RenderTexture>>& Pool() {
-    static std::multimap<std::pair<int, int>, std::shared_ptr<RenderTexture>> pool;
+constexpr int MaximumSide = 8192;
+// A pooled texture nobody took back for this many frames is dropped (a resize passes through many sizes).
+constexpr std::int64_t FramesKept = 3;
+
+struct Pooled {
+    std::shared_ptr<RenderTexture> texture;
+    std::int64_t releasedAt = 0;
+};
+
+std::multimap<std::pair<int, int>, Pooled>& Pool() {
+    static std::multimap<std::pair<int, int>, Pooled> pool;
     return pool;
+}
+
+std::pair<int, int> Clamped(int width, int height) {
+    return {std::clamp(width, 1, MaximumSide), std::clamp(height, 1, MaximumSide)};
+}
+
+void DropUnused() {
+    const std::int64_t now = Time::frameCount();
+    std::erase_if(Pool(), [now](const auto& entry) { return now - entry.second.releasedAt > FramesKept; });
 }
 
 } // namespace
 
 RenderTexture::RenderTexture(int width, int height)
-    : Texture(std::clamp(width, 1, 8192), std::clamp(height, 1, 8192)) {}
+    : Texture(Clamped(width, height).first, Clamped(width, height).second) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
     return std::shared_ptr<RenderTexture>(new RenderTexture(width, height));
@@ -27,17 +47,23 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     auto& pool = Pool();
-    auto found = pool.find({width, height});
+    auto found = pool.find(Clamped(width, height));
     if (found == pool.end()) return Create(width, height);
-    auto texture = std::move(found->second);
+    auto texture = std::move(found->second.texture);
     pool.erase(found);
     return texture;
 }
 
 void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
     if (!texture) return;
+    static PlayerLoop::Hook dropping;
+    if (!dropping) dropping = PlayerLoop::AddHook(FramePhase::EndOfFrame, DropUnused);
     const std::pair<int, int> size{texture->width(), texture->height()};
-    Pool().emplace(size, std::move(texture));
+    Pool().emplace(size, Pooled{std::move(texture), Time::frameCount()});
+}
+
+std::size_t RenderTexture::pooledCount() {
+    return Pool().size();
 }
 
 void RenderTexture::ClearPool() {

@@ -1,6 +1,7 @@
 // A texture the renderer draws into (the map camera's target), shown on screen by a RawImage. Its
 // pixels live on the render device; pixels() and GetPixel read them back (slow, for tests and
-// captures). GetTemporary / ReleaseTemporary keep a pool keyed by size. Main thread only.
+// captures). GetTemporary / ReleaseTemporary keep a pool keyed by the size made (sides clamped to
+// 1..8192); a pooled texture not taken again within a few frames is dropped. Main thread only.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -17,6 +18,7 @@ public:
     static void ReleaseTemporary(std::shared_ptr<RenderTexture> texture);
     // Drops every pooled texture not in use.
     static void ClearPool();
+    static std::size_t pooledCount();
 
     std::span<std::uint32_t> pixels() override;
     void Apply() override {}

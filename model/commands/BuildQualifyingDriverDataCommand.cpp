@@ -127,7 +127,7 @@ void BuildQualifyingDriverDataCommand::UpdateBestLapTime(DriverDataVO& row,
     }
     cell->SetText(text);
     cell->SetState(BestLapTimeVO::GetState(line, cell.get(), stats));
-    row.Set(*row._bestLapTime2, cell);
+    row.SetBestLapTime(cell);
 }
 
 } // namespace Korvane::Timing

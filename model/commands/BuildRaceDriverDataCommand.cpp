@@ -11,7 +11,7 @@ void SetIntervalText(DriverDataVO& row, const DriverLine& dto, std::string_view 
     auto cell = IntervalVO::GetInstance(row.Interval());
     cell->SetText(text);
     cell->SetState(IntervalVO::GetState(cell.get(), &dto));
-    row.Set(*row._interval2, cell);
+    row.SetInterval(cell);
 }
 
 RowList BuildRaceDriverDataCommand::GetSeparators() {

@@ -62,7 +62,7 @@ std::shared_ptr<DriverDataVO> DriverDataCommand::MakeRow(const Driver& driver) c
         .SetHeadShotUrl(driver.HeadshotUrl)
         .SetTeamColor(TeamColourOf(driver))
         .SetRacingNumber(driver.RacingNumber);
-    row->Set(*row->_position2, position);
+    row->SetPosition(position);
     return row;
 }
 

@@ -119,7 +119,7 @@ DriverDataVO& PhysicalDriverDataCommand::SafetyCarRow(RowList& rows, const std::
     row->SetRacingNumber(racingNumber);
     auto position = PositionVO::InstanceOf();
     position->SetTeamColor(ColorTable::FlagYellow).SetRacingNumber(racingNumber);
-    row->Set(*row->_position2, position);
+    row->SetPosition(position);
     row->SetPositionZ(PositionZVO::GetInstance());
     row->SetOrder(-10);
     rows.push_back(CellHolder::InstanceOf(row));

@@ -114,13 +114,13 @@ void TabularDriverDataCommand::UpdateLine(DriverDataVO& row, const DriverLine& d
         auto cell = CellOf<PitStopCountVO, CountVO>(row._pitStopCount2);
         cell->SetText(dto.NumberOfPitStops);
         cell->SetState(PitStopCountVO::GetState(cell.get(), &dto));
-        row.Set(*row._pitStopCount2, cell);
+        row.SetPitStopCount(cell);
     }
     if (IsActiveColumn(ColumnName::LapCount)) {
         auto cell = CellOf<LapCountVO, CountVO>(row._lapCount2);
         cell->SetText(dto.NumberOfLaps);
         cell->SetState(LapCountVO::GetState(cell.get(), &dto));
-        row.Set(*row._lapCount2, cell);
+        row.SetLapCount(cell);
     }
     if (IsActiveColumn(ColumnName::GapTime)) {
         UpdateGap(row, dto, false);
@@ -143,7 +143,7 @@ void TabularDriverDataCommand::UpdatePositionVO(DriverDataVO& row, const DriverL
         cell->SetPositionState(PositionVO::GetState(cell.get(), &dto, true));
         cell->SetOnTrackPositionState(PositionVO::GetState(cell.get(), &dto, false));
         if (const Driver* driver = GetDriver(dto.RacingNumber)) cell->SetRacingNumber(driver->RacingNumber);
-        row.Set(*row._position2, cell);
+        row.SetPosition(cell);
     } catch (const std::exception& e) {
         engine::Log::Error("[{0}] UpdatePositionVO() Error={1}", ToString(), e.what());
     }
@@ -155,7 +155,7 @@ void TabularDriverDataCommand::UpdateCommonBackground(DriverDataVO& row, const D
     cell->SetPositionLabel(dto.Line);
     cell->SetDangerZone(dangerZone).SetKnockedOut(knockedOut);
     cell->SetBackgroundState(BackgroundVO::GetState(cell.get()));
-    row.Set(*row._background2, cell);
+    row.SetBackground(cell);
 }
 
 void TabularDriverDataCommand::UpdateBackgroundVO(DriverDataVO& row, const DriverLine& dto) {
@@ -171,7 +171,7 @@ void TabularDriverDataCommand::UpdateLapTime(DriverDataVO& row, const DriverLine
     else
         cell->SetText(mine);
     cell->SetState(LapTimeVO::GetState(cell.get(), &dto));
-    row.Set(*row._lapTime2, cell);
+    row.SetLapTime(cell);
 }
 
 void TabularDriverDataCommand::UpdateSectorTime(DriverDataVO& row, int n, const DriverLine& dto) {
@@ -206,7 +206,7 @@ void TabularDriverDataCommand::UpdateSectorTime(DriverDataVO& row, int n, const 
 void TabularDriverDataCommand::UpdateCombinedSectorTime(DriverDataVO& row) {
     auto cell = SectorTimeVOCombined::GetInstance(row._sectorTimeCombined->Value());
     cell->SetSector1(row.SectorTime1()).SetSector2(row.SectorTime2()).SetSector3(row.SectorTime3());
-    row.Set(*row._sectorTimeCombined, cell);
+    row.SetSectorTimeCombined(cell);
 }
 
 const std::string& TabularDriverDataCommand::FormatSpeed(const std::string& text, bool sign) const {
@@ -276,7 +276,7 @@ void TabularDriverDataCommand::UpdatePositionDelta(DriverDataVO& row, const Driv
     const auto delta = GetPositionDelta(row.RacingNumber(), &dto);
     cell->SetText(PositionDeltaVO::GetText(delta).value_or(std::string_view()));
     cell->SetState(PositionDeltaVO::GetState(delta));
-    row.Set(*row._positionDelta2, cell);
+    row.SetPositionDelta(cell);
 }
 
 void TabularDriverDataCommand::UpdateStats(DriverDataVO& row, const TimingStats::LineEntry& stats,
@@ -308,7 +308,7 @@ void TabularDriverDataCommand::UpdateBestLapTime(DriverDataVO& row, const Timing
         cell->SetText(mine);
     }
     cell->SetState(BestLapTimeVO::GetState(line, cell.get(), stats));
-    row.Set(*row._bestLapTime2, cell);
+    row.SetBestLapTime(cell);
 }
 
 void TabularDriverDataCommand::UpdateBestSectorTime(DriverDataVO& row, int n,
@@ -360,7 +360,7 @@ void TabularDriverDataCommand::UpdateTopSpeed(DriverDataVO& row, const TimingSta
         cell->SetText(FormatSpeed(best ? best->Value : Empty, false));
     }
     cell->SetState(TopSpeedVO::GetState(&line, &stats));
-    row.Set(*row._topSpeed2, cell);
+    row.SetTopSpeed(cell);
 }
 
 const std::string& TabularDriverDataCommand::FormatTyreStartLaps(std::optional<int> laps) const {
@@ -425,10 +425,10 @@ void TabularDriverDataCommand::UpdateStints(
             auto age = CellOf<TyreAgeVO, CountVO>(row._tyreAge2);
             age->SetText(TyreStintExtensions::GetTotalLaps((*stints)[n - 1].get()));
             age->SetState(TyreAgeVO::GetState(age.get(), &line));
-            row.Set(*row._tyreAge2, age);
+            row.SetTyreAge(age);
         }
         row.SetStints(list);
-        row.Set(*row._currentStint, list->empty() ? nullptr : list->back()->Value());
+        row.SetCurrentStint(list->empty() ? nullptr : list->back()->Value());
     } catch (const std::exception& e) {
         engine::Log::Warning("{0}", e.what());
     }
@@ -442,7 +442,7 @@ void TabularDriverDataCommand::UpdateIntervalDiff(DriverDataVO& row) {
         cell->SetText("");
         cell->SetState(DataOffsetState::Unknown);
         cell->SetTime(nullptr).SetTime2(nullptr);
-        row.Set(*row._intervalDiff, cell);
+        row.SetIntervalDiff(cell);
     };
     const bool selected = std::any_of(selection.begin(), selection.end(),
                                       [&](const CellHolderPtr& h) { return h && h->Value().get() == &row; });
@@ -480,7 +480,7 @@ void TabularDriverDataCommand::UpdateIntervalDiff(DriverDataVO& row) {
     cell->SetState(state);
     cell->SetTime(front->Interval()).SetTime2(rear->Interval());
     cell->SetText(text);
-    row.Set(*row._intervalDiff, cell);
+    row.SetIntervalDiff(cell);
 }
 
 } // namespace Korvane::Timing

@@ -87,7 +87,7 @@ void DriverDataVO::NotifyTyreHistoryChanged() {
         OnStintTotalLapsChanged.Invoke(nullptr);
         OnTyreCompoundChanged.Invoke(nullptr);
         OnStintBestTimeChanged.Invoke(nullptr);
-        Set(*_tyreAge2, nullptr);
+        SetTyreAge(nullptr);
         return;
     }
     const auto& last = _tyreHistoryStints.back();
@@ -95,7 +95,7 @@ void DriverDataVO::NotifyTyreHistoryChanged() {
     OnStintTotalLapsChanged.Invoke(last->StintTotalLaps());
     OnTyreCompoundChanged.Invoke(last->TyreCompound());
     OnStintBestTimeChanged.Invoke(last->StintBestTime());
-    Set(*_tyreAge2, last->TyreAge());
+    SetTyreAge(last->TyreAge());
 }
 
 } // namespace Korvane::Timing

@@ -100,10 +100,67 @@ public:
     const StintListPtr& Stints() const { return _stints->Value(); }
 
     // Stores any value object in the holder (it raises only for an unequal cell); answers the row.
+    // Builders that pick the holder at run time use it; the typed setters below name theirs.
     DriverDataVO& Set(CellHolder& holder, ValueObjectPtr value) {
         holder.SetValue(std::move(value));
         return *this;
     }
+
+    DriverDataVO& SetBackground(BackgroundVOPtr v) { return Set(*_background2, std::move(v)); }
+    DriverDataVO& SetPosition(PositionVOPtr v) { return Set(*_position2, std::move(v)); }
+    DriverDataVO& SetPositionDelta(std::shared_ptr<DeltaVO> v) { return Set(*_positionDelta2, std::move(v)); }
+    DriverDataVO& SetLapTime(TimeVOPtr v) { return Set(*_lapTime2, std::move(v)); }
+    DriverDataVO& SetDriverGapTime(ValueObjectPtr v) { return Set(*_driverGapTime, std::move(v)); }
+    DriverDataVO& SetBestLapTime(TimeVOPtr v) { return Set(*_bestLapTime2, std::move(v)); }
+    DriverDataVO& SetGap(TimeVOPtr v) { return Set(*_gap2, std::move(v)); }
+    DriverDataVO& SetInterval(TimeVOPtr v) { return Set(*_interval2, std::move(v)); }
+    DriverDataVO& SetIntervalDiff(TimeVOPtr v) { return Set(*_intervalDiff, std::move(v)); }
+    DriverDataVO& SetLapTimeDiff(TimeVOPtr v) { return Set(*_lapTimeDiff, std::move(v)); }
+    DriverDataVO& SetBestLapTimeDiff(TimeVOPtr v) { return Set(*_bestLapTimeDiff, std::move(v)); }
+    DriverDataVO& SetSector1Diff(TimeVOPtr v) { return Set(*_sector1TimeDiff, std::move(v)); }
+    DriverDataVO& SetSector2Diff(TimeVOPtr v) { return Set(*_sector2TimeDiff, std::move(v)); }
+    DriverDataVO& SetSector3Diff(TimeVOPtr v) { return Set(*_sector3TimeDiff, std::move(v)); }
+    DriverDataVO& SetPitStopCount(CountVOPtr v) { return Set(*_pitStopCount2, std::move(v)); }
+    DriverDataVO& SetLapCount(CountVOPtr v) { return Set(*_lapCount2, std::move(v)); }
+    DriverDataVO& SetTyreAge(CountVOPtr v) { return Set(*_tyreAge2, std::move(v)); }
+    DriverDataVO& SetSectorTime1(TimeVOPtr v) { return Set(*_sectorTime12, std::move(v)); }
+    DriverDataVO& SetSectorTime2(TimeVOPtr v) { return Set(*_sectorTime22, std::move(v)); }
+    DriverDataVO& SetSectorTime3(TimeVOPtr v) { return Set(*_sectorTime32, std::move(v)); }
+    DriverDataVO& SetSectorTimeCombined(std::shared_ptr<TimeVOCombined> v) {
+        return Set(*_sectorTimeCombined, std::move(v));
+    }
+    DriverDataVO& SetSectorSpeed1(SpeedVOPtr v) { return Set(*_sectorSpeed12, std::move(v)); }
+    DriverDataVO& SetSectorSpeed2(SpeedVOPtr v) { return Set(*_sectorSpeed22, std::move(v)); }
+    DriverDataVO& SetSectorSpeed3(SpeedVOPtr v) { return Set(*_sectorSpeed32, std::move(v)); }
+    DriverDataVO& SetBestSectorTime1(TimeVOPtr v) { return Set(*_bestSectorTime12, std::move(v)); }
+    DriverDataVO& SetBestSectorTime2(TimeVOPtr v) { return Set(*_bestSectorTime22, std::move(v)); }
+    DriverDataVO& SetBestSectorTime3(TimeVOPtr v) { return Set(*_bestSectorTime32, std::move(v)); }
+    DriverDataVO& SetBestSectorSpeed1(SpeedVOPtr v) { return Set(*_bestSectorSpeed12, std::move(v)); }
+    DriverDataVO& SetBestSectorSpeed2(SpeedVOPtr v) { return Set(*_bestSectorSpeed22, std::move(v)); }
+    DriverDataVO& SetBestSectorSpeed3(SpeedVOPtr v) { return Set(*_bestSectorSpeed32, std::move(v)); }
+    DriverDataVO& SetTopSpeed(SpeedVOPtr v) { return Set(*_topSpeed2, std::move(v)); }
+    DriverDataVO& SetCurrentStint(ValueObjectPtr v) { return Set(*_currentStint, std::move(v)); }
+
+    // Untyped twins: any value object in the same holder.
+    DriverDataVO& SetPosition2(ValueObjectPtr v) { return Set(*_position2, std::move(v)); }
+    DriverDataVO& SetBestLapTime2(ValueObjectPtr v) { return Set(*_bestLapTime2, std::move(v)); }
+    DriverDataVO& SetGap2(ValueObjectPtr v) { return Set(*_gap2, std::move(v)); }
+    DriverDataVO& SetInterval2(ValueObjectPtr v) { return Set(*_interval2, std::move(v)); }
+    DriverDataVO& SetPitStopCount2(ValueObjectPtr v) { return Set(*_pitStopCount2, std::move(v)); }
+    DriverDataVO& SetLapCount2(ValueObjectPtr v) { return Set(*_lapCount2, std::move(v)); }
+    DriverDataVO& SetSectorTime12(ValueObjectPtr v) { return Set(*_sectorTime12, std::move(v)); }
+    DriverDataVO& SetSectorTime22(ValueObjectPtr v) { return Set(*_sectorTime22, std::move(v)); }
+    DriverDataVO& SetSectorTime32(ValueObjectPtr v) { return Set(*_sectorTime32, std::move(v)); }
+    DriverDataVO& SetSectorSpeed12(ValueObjectPtr v) { return Set(*_sectorSpeed12, std::move(v)); }
+    DriverDataVO& SetSectorSpeed22(ValueObjectPtr v) { return Set(*_sectorSpeed22, std::move(v)); }
+    DriverDataVO& SetSectorSpeed32(ValueObjectPtr v) { return Set(*_sectorSpeed32, std::move(v)); }
+    DriverDataVO& SetBestSectorTime12(ValueObjectPtr v) { return Set(*_bestSectorTime12, std::move(v)); }
+    DriverDataVO& SetBestSectorTime22(ValueObjectPtr v) { return Set(*_bestSectorTime22, std::move(v)); }
+    DriverDataVO& SetBestSectorTime32(ValueObjectPtr v) { return Set(*_bestSectorTime32, std::move(v)); }
+    DriverDataVO& SetBestSectorSpeed12(ValueObjectPtr v) { return Set(*_bestSectorSpeed12, std::move(v)); }
+    DriverDataVO& SetBestSectorSpeed22(ValueObjectPtr v) { return Set(*_bestSectorSpeed22, std::move(v)); }
+    DriverDataVO& SetBestSectorSpeed32(ValueObjectPtr v) { return Set(*_bestSectorSpeed32, std::move(v)); }
+    DriverDataVO& SetTopSpeed2(ValueObjectPtr v) { return Set(*_topSpeed2, std::move(v)); }
     DriverDataVO& SetStints(StintListPtr value) {
         _stints->SetValue(std::move(value));
         return *this;
@@ -111,6 +168,18 @@ public:
 
     // The tyre history and its last stint's cells (none when empty).
     const TyreHistory& TyreHistoryStints() const { return _tyreHistoryStints; }
+    std::shared_ptr<TyreStartLapsVO> TyreStartLaps() const {
+        return _tyreHistoryStints.empty() ? nullptr : _tyreHistoryStints.back()->TyreStartLaps();
+    }
+    std::shared_ptr<StintTotalLapsVO> StintTotalLaps() const {
+        return _tyreHistoryStints.empty() ? nullptr : _tyreHistoryStints.back()->StintTotalLaps();
+    }
+    std::shared_ptr<TyreCompoundVO> TyreCompound() const {
+        return _tyreHistoryStints.empty() ? nullptr : _tyreHistoryStints.back()->TyreCompound();
+    }
+    std::shared_ptr<StintBestVO> StintBestTime() const {
+        return _tyreHistoryStints.empty() ? nullptr : _tyreHistoryStints.back()->StintBestTime();
+    }
     void AddTyreHistoryStint(std::shared_ptr<TyreHistoryStintVO> stint) {
         _tyreHistoryStints.push_back(std::move(stint));
     }

@@ -10,6 +10,8 @@
 #include "model/cells/PositionVO.h"
 #include "model/rows/CellHolder.h"
 
+#include <boost/describe/class.hpp>
+
 namespace Korvane::Insights {
 
 using Timing::CellHolder;
@@ -119,6 +121,11 @@ public:
     const CellHolderPtr _positionDelta2 = CellHolder::InstanceOf(Timing::PositionDeltaVO::InstanceOf());
     const CellHolderPtr _position2 = CellHolder::InstanceOf(Timing::PositionVO::InstanceOf());
 
+    BOOST_DESCRIBE_CLASS(ChampionshipRowVO, (Quillory::Common::Model::VO::ValueObject),
+                         (_background2, _currentPosition, _predictedPosition, _currentPoint, _predictedPoint,
+                          _predictedRacePoints, _positionDelta2, _position2),
+                         (), ())
+
 protected:
     ChampionshipRowVO() = default;
     void StoreKey(std::string& key, std::string_view value) {
@@ -143,6 +150,8 @@ public:
 
     const CellHolderPtr _driverPoints = CellHolder::InstanceOf(DriverChampionshipPointVO::InstanceOf());
 
+    BOOST_DESCRIBE_CLASS(DriverChampionshipVO, (ChampionshipRowVO), (_driverPoints), (), ())
+
 private:
     std::string _racingNumber;
 };
@@ -162,6 +171,8 @@ public:
     const CellHolderPtr& PointsHolder() const override { return _teamPoints; }
 
     const CellHolderPtr _teamPoints = CellHolder::InstanceOf(ConstructorChampionshipPointVO::InstanceOf());
+
+    BOOST_DESCRIBE_CLASS(ConstructorChampionshipVO, (ChampionshipRowVO), (_teamPoints), (), ())
 
 private:
     std::string _teamName;

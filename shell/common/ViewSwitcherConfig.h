@@ -36,15 +36,19 @@ public:
     BOOST_DESCRIBE_CLASS(SessionConfig, (), (SessionType, SessionMode, OrientationConfigs), (), ())
 };
 
+enum class DeviceTypes : int32_t { Mobile = 0, Tablet = 1, Desktop = 2 };
+BOOST_DESCRIBE_ENUM(DeviceTypes, Mobile, Tablet, Desktop)
+
 class ViewportConfig {
 public:
     std::string DisplayNameKey;
     float ViewportWidth = 0;
     float ViewportHeight = 0;
     std::vector<std::shared_ptr<Korvane::SessionConfig>> SessionConfigs;
+    DeviceTypes DeviceType = DeviceTypes::Mobile;
 
-    BOOST_DESCRIBE_CLASS(ViewportConfig, (), (DisplayNameKey, ViewportWidth, ViewportHeight, SessionConfigs),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(ViewportConfig, (),
+                         (DisplayNameKey, ViewportWidth, ViewportHeight, SessionConfigs, DeviceType), (), ())
 };
 
 class ViewSwitcherConfig {

@@ -132,3 +132,33 @@ TEST(DisplayTest, HeadlessDisplayDrawsItsSourcesInOrderEachFrame) {
     Display::RemoveDrawSource(late);
     Display::RemoveDrawSource(early);
 }
+
+TEST_F(RenderTest, PoolKeysByTheClampedSizeAndDropsWhatGoesUnusedForAFewFrames) {
+    // Asked beyond the largest side: made clamped, released and found again under that size.
+    auto wide = RenderTexture::GetTemporary(9000, 20);
+    EXPECT_EQ(wide->width(), 8192);
+    auto* raw = wide.get();
+    RenderTexture::ReleaseTemporary(std::move(wide));
+    auto again = RenderTexture::GetTemporary(9000, 20);
+    EXPECT_EQ(again.get(), raw);
+    again.reset();
+
+    // Sizes passed through (a resize) go once unused for a few frames; one taken back each frame stays.
+    std::weak_ptr<RenderTexture> passedThrough;
+    {
+        auto texture = RenderTexture::GetTemporary(40, 30);
+        passedThrough = texture;
+        RenderTexture::ReleaseTemporary(std::move(texture));
+    }
+    auto kept = RenderTexture::GetTemporary(50, 30);
+    auto* keptRaw = kept.get();
+    RenderTexture::ReleaseTemporary(std::move(kept));
+    for (int frame = 0; frame < 10; ++frame) {
+        loop.Step(1.0 / 30);
+        auto inUse = RenderTexture::GetTemporary(50, 30);
+        EXPECT_EQ(inUse.get(), keptRaw);
+        RenderTexture::ReleaseTemporary(std::move(inUse));
+    }
+    EXPECT_TRUE(passedThrough.expired());
+    RenderTexture::ClearPool();
+}

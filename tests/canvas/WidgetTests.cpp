@@ -325,3 +325,143 @@ TEST_F(WidgetTest, InputFieldEditsAtTheCaretSubmitsAndCancels) {
     EXPECT_EQ(field.text(), "Lapé1234");
     EXPECT_EQ(ended.size(), 2u);
 }
+
+// A widget's references to other objects read empty once those objects are gone.
+TEST_F(WidgetTest, HiddenToggleWhoseGroupWasDestroyedShowsAgainWithoutItsGroup) {
+    auto& group = root.AddComponent<ToggleGroup>();
+    auto& toggle = Widget<Toggle>("Tab", {10, 10, 50, 30});
+    toggle.SetGroup(&group);
+    Frame();
+    toggle.gameObject().SetActive(false); // a hidden tab leaves its group's list
+    Object::DestroyImmediate(&group);
+    toggle.gameObject().SetActive(true);
+    EXPECT_EQ(toggle.group(), nullptr);
+    toggle.SetIsOn(true);
+    Click({20, 20});
+    EXPECT_FALSE(toggle.isOn());
+}
+
+TEST_F(WidgetTest, ScrollViewWhoseContentAndViewportWereDestroyedCarriesOn) {
+    auto& scroll = Widget<ScrollRect>("Scroll", {0, 0, 100, 100});
+    RectTransform& viewport = Child(scroll.gameObject(), "Viewport", {0, 0}, {1, 1});
+    RectTransform& content = Child(viewport.gameObject(), "Content", {0, 1}, {1, 1});
+    content.SetSizeDelta({0, 400});
+    scroll.viewport = &viewport;
+    scroll.content = &content;
+    Frame();
+    Object::Destroy(&viewport.gameObject());
+    Frame();
+    Frame();
+    EXPECT_FALSE(scroll.content);
+    EXPECT_FALSE(scroll.viewport);
+    Press({50, 20});
+    MoveTo({50, 60});
+    Release({50, 60});
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0);
+}
+
+namespace {
+
+// A graphic that counts how often it is asked whether the pointer hits it.
+struct CountingGraphic : Image {
+    mutable int asked = 0;
+    bool Raycast(Vector2 point) const override {
+        ++asked;
+        return Image::Raycast(point);
+    }
+};
+
+struct HoverCounter : UIBehaviour, IPointerEnterHandler, IPointerExitHandler {
+    int enters = 0, exits = 0;
+    void OnPointerEnter(PointerEventData&) override { ++enters; }
+    void OnPointerExit(PointerEventData&) override { ++exits; }
+};
+
+} // namespace
+
+TEST_F(WidgetTest, StillPointerIsNotCastAgainAndMissedSubtreesAreNotAsked) {
+    std::vector<CountingGraphic*> left, right;
+    for (auto [side, x] : {std::pair{&left, 0.0f}, std::pair{&right, 100.0f}}) {
+        RectTransform& half = Child(root, "Half", {0, 0}, {0, 0});
+        half.SetPivot({0, 0});
+        half.SetAnchoredPosition({x, 0});
+        half.SetSizeDelta({100, 100});
+        for (int i = 0; i < 5; ++i) {
+            RectTransform& cell = Child(half.gameObject(), "Cell", {0, 0}, {1, 0.2f});
+            cell.SetAnchors({0, 0.2f * i}, {1, 0.2f * (i + 1)});
+            side->push_back(&cell.gameObject().AddComponent<CountingGraphic>());
+        }
+    }
+    const auto asked = [](const std::vector<CountingGraphic*>& graphics) {
+        int total = 0;
+        for (auto* g : graphics)
+            total += g->asked;
+        return total;
+    };
+    MoveTo({50, 50});
+    const int afterMove = asked(left);
+    EXPECT_GT(afterMove, 0);
+    EXPECT_EQ(asked(right), 0); // the right half's rect misses the point
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(asked(left), afterMove);
+    Press({50, 50});
+    EXPECT_GT(asked(left), afterMove); // a button change casts again
+    Release({50, 50});
+    // A graphic under a still pointer that goes away is noticed.
+    const auto casts = events.raycastCount();
+    Frame();
+    EXPECT_EQ(events.raycastCount(), casts);
+    left[2]->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(events.raycastCount(), casts + 1);
+    EXPECT_FALSE(events.IsPointerOverGameObject());
+}
+
+TEST_F(WidgetTest, ClickSendsNoHoverExitAndEnterToTheChainUnderThePointer) {
+    root.AddComponent<Image>().SetColor(Color::black()); // the canvas takes the pointer off the button
+    auto& hover = root.AddComponent<HoverCounter>();
+    auto& button = Widget<Button>("Button", {10, 10, 50, 30});
+    auto& buttonHover = button.gameObject().AddComponent<HoverCounter>();
+    MoveTo({20, 20});
+    EXPECT_EQ(buttonHover.enters, 1);
+    EXPECT_EQ(hover.enters, 1);
+    Click({20, 20});
+    Click({20, 20});
+    EXPECT_EQ(buttonHover.enters, 1);
+    EXPECT_EQ(buttonHover.exits, 0);
+    EXPECT_EQ(hover.exits, 0);
+    MoveTo({150, 80}); // off the button, still over the canvas
+    EXPECT_EQ(buttonHover.exits, 1);
+    EXPECT_EQ(hover.exits, 0);
+}
+
+TEST_F(WidgetTest, TurnedImageIsDrawnAndHitInItsTurnedShape) {
+    auto& button = Widget<Button>("Bar", {50, 40, 100, 20}); // centre (100, 50)
+    RectTransform& bar = button.rectTransform();
+    bar.SetPivot({0.5f, 0.5f});
+    button.transition = Selectable::Transition::None;
+    auto& image = *button.GetComponent<Image>();
+    image.SetColor(Color::red());
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    const Vector2 alongBar{140, 50}, acrossBar{100, 85};
+    struct Case {
+        float degrees;
+        Vector2 hit, miss;
+    } cases[] = {{0, alongBar, acrossBar}, {90, acrossBar, alongBar}, {45, {120, 70}, {140, 45}}};
+    for (const auto& each : cases) {
+        bar.SetLocalEulerAngles({0, 0, each.degrees});
+        Frame();
+        clicks = 0;
+        Click(each.hit);
+        EXPECT_EQ(clicks, 1) << each.degrees;
+        Click(each.miss);
+        EXPECT_EQ(clicks, 1) << each.degrees;
+        // Pixels count y from the top.
+        EXPECT_EQ(Pixel(static_cast<int>(each.hit.x), 100 - static_cast<int>(each.hit.y)).r, 255) << each.degrees;
+        EXPECT_NE(Pixel(static_cast<int>(each.miss.x), 100 - static_cast<int>(each.miss.y)).r, 255)
+            << each.degrees;
+    }
+}

@@ -1,0 +1,30 @@
+#include "display/DisplayAssetTypes.h"
+
+#include "display/binding/TimeLooks.h"
+#include "display/grid/DataGridConfigurationJson.h"
+#include "engine/assets/Addressables.h"
+
+namespace Korvane::Display {
+
+void RegisterDisplayAssetTypes() {
+    using engine::Addressables;
+    Addressables::RegisterJsonType<TimeAssets>("TimeAssets");
+    Addressables::RegisterJsonType<TimeBoardAssets>("TimeBoardAssets");
+    Addressables::RegisterJsonType<GapAssets>("GapAssets");
+    Addressables::RegisterJsonType<CompareAssets>("CompareAssets");
+    Addressables::RegisterJsonType<SpeedAssets>("SpeedAssets");
+    Addressables::RegisterJsonType<CountAssets>("CountAssets");
+    Addressables::RegisterJsonType<DeltaAssets>("DeltaAssets");
+    Addressables::RegisterJsonType<BackgroundAssets>("BackgroundAssets");
+    Addressables::RegisterJsonType<SegmentAssets>("SegmentAssets");
+    Addressables::RegisterJsonType<TyreAssets>("TyreAssets");
+    Addressables::RegisterJsonType<StintAssets>("StintAssets");
+    Addressables::RegisterJsonType<StintCompoundAssets>("StintCompoundAssets");
+    Addressables::RegisterJsonType<BestStintAssets>("BestStintAssets");
+    Addressables::RegisterJsonType<StintPageAssets>("StintPageAssets");
+    Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
+    Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
+    RegisterDataGridAssetTypes();
+}
+
+} // namespace Korvane::Display

@@ -1,0 +1,102 @@
+#include "display/grid/ColumnConfiguration.h"
+
+#include "display/grid/RowFields.h"
+#include "framework/utils/TypeName.h"
+#include "framework/values/ArrayBindableObject.h"
+
+namespace Korvane::Display {
+
+namespace {
+
+template <class V> bool Store(V& field, const V& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+bool Store(std::string& field, std::string_view value) {
+    if (field == value) return false;
+    field.assign(value);
+    return true;
+}
+
+} // namespace
+
+Timing::CellHolderPtr ColumnConfiguration::GetData(const Timing::CellHolderPtr& data) const {
+    if (!data) return nullptr;
+    return RowFields::Holder(data->Value().get(), GetPropertyName());
+}
+
+ColumnConfiguration& ColumnConfiguration::SetParameters(std::shared_ptr<CellConfiguration> value) {
+    _parameters = std::move(value);
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetHeaderPrototype(std::string value) {
+    _headerPrototype = std::move(value);
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetCellPrototype(std::string value) {
+    _cellPrototype = std::move(value);
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetColumnNameKey(std::string_view value) {
+    if (!Store(_columnNameKey, value)) return *this;
+    OnColumnNameKeyChanged.Invoke(_columnNameKey);
+    RaiseConfigChanged();
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetPropertyName(std::string_view value) {
+    if (!Store(_propertyName, value)) return *this;
+    OnPropertyNameChanged.Invoke(_propertyName);
+    RaiseConfigChanged();
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetColumnName(Timing::ColumnName value) {
+    if (!Store(_columnName, value)) return *this;
+    OnColumnNameChanged.Invoke(value);
+    RaiseConfigChanged();
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetMinimumWidth(float value) {
+    if (!Store(_minimumWidth, value)) return *this;
+    OnMinimumWidthChanged.Invoke(value);
+    RaiseConfigChanged();
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetPreferredWidth(float value) {
+    if (Store(_preferredWidth, value)) OnPreferredWidthChanged.Invoke(value);
+    return *this;
+}
+
+ColumnConfiguration& ColumnConfiguration::SetWidth(float value) {
+    if (Store(_width, value)) OnWidthChanged.Invoke(value);
+    return *this;
+}
+
+std::string ColumnConfiguration::ToString() const {
+    return Quillory::Velloch::Util::TypeNameOf(*this);
+}
+
+IndexedColumnConfiguration& IndexedColumnConfiguration::SetIndex(int value) {
+    if (value == _index) return *this;
+    _index = value;
+    DispatchOnIndexChanged(value);
+    return *this;
+}
+
+Timing::CellHolderPtr ArrayColumnConfiguration::GetData(const Timing::CellHolderPtr& data) const {
+    if (!data) return nullptr;
+    auto list = RowFields::ListHolderOf(data->Value().get(), GetPropertyName());
+    if (!list || !list->Value()) return nullptr;
+    return std::make_shared<Quillory::Common::Model::VO::ArrayBindableObject<RowFields::CellElement>>(
+        std::move(list), GetIndex());
+}
+
+} // namespace Korvane::Display

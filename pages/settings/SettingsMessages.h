@@ -1,0 +1,85 @@
+// What the settings screen and the footer tell the settings controller.
+#pragma once
+
+#include "framework/messages/Message.h"
+#include "playback/commentary/CommentaryStreamVO.h"
+
+#include <memory>
+
+namespace Korvane {
+
+using Quillory::Velloch::Framework::Messaging::Message;
+using Quillory::Velloch::Framework::Messaging::MessageOf;
+
+// A message without fields, with its InstanceOf().
+template <class Self> class PlainSettingsMessage : public Message {
+public:
+    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
+};
+
+class ShowSettingsMessage : public PlainSettingsMessage<ShowSettingsMessage> {};
+class SaveSettingsMessage : public PlainSettingsMessage<SaveSettingsMessage> {};
+class CancelSettingsMessage : public PlainSettingsMessage<CancelSettingsMessage> {};
+
+// A value the user changed; the setter stores only a different value.
+template <class T> class ValueChangedMessage : public Message {
+public:
+    T Value() const { return _value; }
+
+protected:
+    void Store(T value) {
+        if (value != _value) _value = value;
+    }
+
+private:
+    T _value{};
+};
+
+class SliderValueChangedMessage : public ValueChangedMessage<float> {};
+class ToggleValueChangedMessage : public ValueChangedMessage<bool> {};
+
+template <class Self, class Base> class ValueMessage : public Base {
+public:
+    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
+    std::shared_ptr<Self> SetValue(decltype(std::declval<Base>().Value()) value) {
+        this->Store(value);
+        return this->SharedFrom(static_cast<Self*>(this));
+    }
+};
+
+class TeamRadioVolumeChangedMessage
+    : public ValueMessage<TeamRadioVolumeChangedMessage, SliderValueChangedMessage> {};
+class CommentaryVolumeChangedMessage
+    : public ValueMessage<CommentaryVolumeChangedMessage, SliderValueChangedMessage> {};
+class TeamRadioAutoPlayChangedMessage
+    : public ValueMessage<TeamRadioAutoPlayChangedMessage, ToggleValueChangedMessage> {};
+class CommentaryEnabledChangedMessage
+    : public ValueMessage<CommentaryEnabledChangedMessage, ToggleValueChangedMessage> {};
+class HideStoppedCarsChangedMessage
+    : public ValueMessage<HideStoppedCarsChangedMessage, ToggleValueChangedMessage> {};
+class HideBlueFlagsChangedMessage
+    : public ValueMessage<HideBlueFlagsChangedMessage, ToggleValueChangedMessage> {};
+
+class SelectCommentaryStreamMessage : public MessageOf<SelectCommentaryStreamMessage> {
+public:
+    const Commentary::CommentaryStreamVOPtr& Commentary() const { return _commentary; }
+    auto SetCommentary(Commentary::CommentaryStreamVOPtr value) { return Set(_commentary, std::move(value)); }
+
+private:
+    Commentary::CommentaryStreamVOPtr _commentary;
+};
+
+class AudioMuteInputMessage : public MessageOf<AudioMuteInputMessage> {
+public:
+    bool Muted() const { return _muted; }
+    auto SetMuted(bool value) { return Set(_muted, value); }
+
+private:
+    bool _muted = false;
+};
+
+// Plain message objects for the popup host, not derived from Message.
+class ShowSettingsScreenPopupMessage : public Quillory::Velloch::Framework::Messaging::IMessage {};
+class HideSettingsScreenPopupMessage : public Quillory::Velloch::Framework::Messaging::IMessage {};
+
+} // namespace Korvane

@@ -1,0 +1,202 @@
+// The authored grids and looks in the content folder: every file parses, every column binds to a
+// holder of its row class and has a header text in each language, every state has a look, and a
+// phone shows fewer columns than a tablet.
+#include "display/DisplayAssetTypes.h"
+#include "display/binding/TimeLooks.h"
+#include "display/grid/DataGridConfigurationExtensions.h"
+#include "display/grid/DataGridConfigurationJson.h"
+#include "display/grid/RowFields.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonMapping.h"
+#include "model/rows/DriverDataVO.h"
+#include "playback/insights/ChampionshipVO.h"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+using namespace Korvane::Display;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Content() {
+    return TIMING_CONTENT_DIR;
+}
+
+boost::json::value ParseFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::json::Parse(text.str());
+}
+
+std::vector<std::pair<std::string, std::string>> Entries(std::string_view label) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const auto catalog = ParseFile(Content() / "catalog.json");
+    for (const auto& entry : catalog.as_array()) {
+        const auto& labels = entry.at("Labels").as_array();
+        for (const auto& l : labels)
+            if (l.as_string() == label)
+                entries.emplace_back(std::string(entry.at("Type").as_string()), std::string(entry.at("File").as_string()));
+    }
+    return entries;
+}
+
+std::set<std::string> HeaderTexts(std::string_view language) {
+    std::set<std::string> keys;
+    auto bundle = ParseFile(Content() / "localisation" / language / "Grid.json");
+    for (const auto& entry : bundle.at("Content").as_array())
+        if (!entry.at("Value").as_string().empty()) keys.insert(std::string(entry.at("Name").as_string()));
+    return keys;
+}
+
+std::shared_ptr<FilterContext> ViewportOf(float width) {
+    auto context = std::make_shared<FilterContext>();
+    context->ViewportConfigModel = std::make_shared<Korvane::ViewportConfigModel>();
+    auto viewport = std::make_shared<Korvane::ViewportConfig>();
+    viewport->ViewportWidth = width;
+    viewport->ViewportHeight = width * 16 / 9;
+    context->ViewportConfigModel->SetViewportConfig(viewport);
+    return context;
+}
+
+std::shared_ptr<Quillory::Common::Model::VO::ValueObject> RowOf(const std::string& dataType) {
+    if (dataType == "DriverDataVO") return Korvane::Timing::DriverDataVO::InstanceOf();
+    if (dataType == "DriverChampionshipVO") return Korvane::Insights::DriverChampionshipVO::InstanceOf();
+    if (dataType == "ConstructorChampionshipVO") return Korvane::Insights::ConstructorChampionshipVO::InstanceOf();
+    return nullptr;
+}
+
+int Shown(const DataGridConfiguration& grid, const FilterContext& context) {
+    int shown = 0;
+    for (std::size_t i = 0; i < grid.Columns.size(); ++i)
+        shown += grid.Columns[i] && grid.IsColumnShown(i, context);
+    return shown;
+}
+
+// Every member of E has an entry in `list` (keyed by `key`).
+template <class E, class List, class Key> void ExpectEveryState(const List& list, Key key, const char* family) {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto d) {
+        EXPECT_TRUE(list.Find([&](const auto& look) { return key(look) == d.value; }))
+            << family << " has no look for " << d.name;
+    });
+}
+
+template <class T> std::shared_ptr<T> Load(const std::string& file) {
+    auto asset = std::make_shared<T>();
+    engine::json::FromJson(ParseFile(Content() / file), *asset);
+    return asset;
+}
+
+} // namespace
+
+TEST(AuthoredGrids, EveryGridParsesBindsAndNamesItsHeaders) {
+    const auto grids = Entries("grids");
+    ASSERT_EQ(grids.size(), 12u);
+    const std::set<std::string> languages[] = {HeaderTexts("en"), HeaderTexts("es"), HeaderTexts("de")};
+    for (const auto& [type, file] : grids) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(type, "DataGridConfiguration");
+        auto grid = ReadDataGridConfiguration(ParseFile(Content() / file));
+        ASSERT_FALSE(grid->Rows.empty());
+        auto row = RowOf(grid->Rows.front()->DataType);
+        ASSERT_TRUE(row);
+        auto holder = Korvane::Timing::CellHolder::InstanceOf(row);
+        for (const auto& column : DataGridConfigurationExtensions::GetAllColumns(grid.get())) {
+            const std::string& field = column->GetPropertyName();
+            EXPECT_TRUE(RowFields::Holder(row.get(), field) || RowFields::ListHolderOf(row.get(), field))
+                << field << " is no holder of " << grid->Rows.front()->DataType;
+            EXPECT_NE(column->ColumnName(), Korvane::Timing::ColumnName::None) << field;
+            EXPECT_FALSE(column->GetCellPrototype().empty()) << field;
+            for (const auto& texts : languages)
+                EXPECT_TRUE(texts.count(column->GetColumnNameKey())) << column->GetColumnNameKey();
+        }
+        const int phone = Shown(*grid, *ViewportOf(360)), tablet = Shown(*grid, *ViewportOf(600)),
+                  large = Shown(*grid, *ViewportOf(1280));
+        EXPECT_LE(phone, 7) << "a phone in portrait has room for about seven columns";
+        EXPECT_LE(phone, tablet);
+        EXPECT_LE(tablet, large);
+    }
+}
+
+TEST(AuthoredGrids, PhonesShowFewerColumnsOfTheLapsGrid) {
+    auto grid = ReadDataGridConfiguration(ParseFile(Content() / "grids/Laps.json"));
+    EXPECT_LT(Shown(*grid, *ViewportOf(360)), Shown(*grid, *ViewportOf(600)));
+    EXPECT_LT(Shown(*grid, *ViewportOf(600)), Shown(*grid, *ViewportOf(960)));
+}
+
+TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
+    using namespace Korvane::Timing;
+    const auto looks = Entries("looks");
+    ASSERT_EQ(looks.size(), 16u);
+    ExpectEveryState<TimeState>(*Load<TimeAssets>("looks/TimeAssets.json"),
+                                [](const TimeAsset& l) { return l.TimeState; }, "time");
+    ExpectEveryState<TimeState>(*Load<TimeBoardAssets>("looks/TimeBoardAssets.json"),
+                                [](const TimeBoardAsset& l) { return l.TimeState; }, "sector board");
+    ExpectEveryState<TimeState>(*Load<GapAssets>("looks/GapAssets.json"),
+                                [](const GapAsset& l) { return l.TimeState; }, "gap");
+    ExpectEveryState<SpeedState>(*Load<SpeedAssets>("looks/SpeedAssets.json"),
+                                 [](const SpeedAsset& l) { return l.State; }, "speed");
+    ExpectEveryState<CountState>(*Load<CountAssets>("looks/CountAssets.json"),
+                                 [](const CountAsset& l) { return l.TyreState; }, "count");
+    ExpectEveryState<DeltaState>(*Load<DeltaAssets>("looks/DeltaAssets.json"),
+                                 [](const DeltaAsset& l) { return l.State; }, "delta");
+    ExpectEveryState<DataOffsetState>(*Load<CompareAssets>("looks/CompareAssets.json"),
+                                      [](const DataComprareAsset& l) { return l.State; }, "compare");
+    ExpectEveryState<StreamFeeds::RecordStatus>(*Load<BestStintAssets>("looks/BestStintAssets.json"),
+                                                [](const BestStintAsset& l) { return l.RecordStatus; }, "best stint");
+    ExpectEveryState<StintPageState>(*Load<StintPageAssets>("looks/StintPageAssets.json"),
+                                     [](const StintPageAsset& l) { return l.State; }, "stint page");
+    ExpectEveryState<StreamFeeds::GearName>(*Load<GearIndicatorStates>("looks/GearIndicatorStates.json"),
+                                            [](const GearIndicatorState& l) { return l.GearName; }, "gear");
+
+    auto backgrounds = Load<BackgroundAssets>("looks/BackgroundAssets.json");
+    for (bool even : {true, false})
+        ExpectEveryState<BackgroundState>(
+            *backgrounds, [even](const BackgroundAsset& l) { return l.Even == even ? l.BackgroundState : BackgroundState(-1); },
+            even ? "even background" : "odd background");
+
+    auto drs = Load<DrsIndicatorStates>("looks/DrsIndicatorStates.json");
+    for (int value = 0; value < 16; ++value)
+        EXPECT_TRUE(drs->Find([&](const DrsIndicatorState& l) { return static_cast<int>(l.DRSState) == value; }))
+            << "DRS " << value;
+
+    auto segments = Load<SegmentAssets>("looks/SegmentAssets.json");
+    for (auto status : {StreamFeeds::TimingValueFlags::None, StreamFeeds::TimingValueFlags::PersonalFastest,
+                        StreamFeeds::TimingValueFlags::OverallFastest, StreamFeeds::TimingValueFlags::Stopped,
+                        StreamFeeds::TimingValueFlags::Calculated})
+        EXPECT_TRUE(segments->Find([&](const SegmentAsset& l) { return l.Status == status; }))
+            << "segment " << static_cast<int>(status);
+
+    auto tyres = Load<TyreAssets>("looks/TyreAssets.json");
+    auto stints = Load<StintAssets>("looks/StintAssets.json");
+    for (std::string state : {"SOFT", "MEDIUM", "HARD", "INTERMEDIATE", "WET", "NODATA", "DEFAULT", "UNKNOWN",
+                              "HIDDEN", "KNOCKEDOUT"}) {
+        EXPECT_TRUE(tyres->Find([&](const TyreAsset& l) { return l.TyreState == state; })) << state;
+        for (bool used : {false, true})
+            EXPECT_TRUE(stints->Find([&](const StintAsset& l) { return l.State == state && l.IsUsed == used; }))
+                << state << (used ? " used" : " new");
+    }
+    EXPECT_EQ(Load<StintCompoundAssets>("looks/StintCompoundAssets.json")->Assets.size(), 10u);
+}
+
+TEST(AuthoredLooks, StateColoursMeanWhatTheThemeSays) {
+    using Korvane::Common::UI::Components::Animations::Evaluate;
+    auto time = Load<TimeAssets>("looks/TimeAssets.json");
+    auto colourOf = [&](Korvane::Timing::TimeState state) {
+        return Evaluate(GetCurrentState(time.get(), state)->TextColour.get(), 1);
+    };
+    EXPECT_EQ(colourOf(Korvane::Timing::TimeState::OverallBest), (engine::Color32{0xB1, 0x38, 0xDD, 255}));
+    EXPECT_EQ(colourOf(Korvane::Timing::TimeState::PersonalBest), (engine::Color32{0x2E, 0xCC, 0x71, 255}));
+    EXPECT_EQ(colourOf(Korvane::Timing::TimeState::Default), (engine::Color32{0xF2, 0xF3, 0xF5, 255}));
+    EXPECT_EQ(colourOf(Korvane::Timing::TimeState::Hidden).a, 0);
+    auto best = GetCurrentState(time.get(), Korvane::Timing::TimeState::PersonalBest);
+    EXPECT_GT(Evaluate(best->BackgroundColour.get(), 0).a, 0) << "a flash starts tinted";
+    EXPECT_EQ(Evaluate(best->BackgroundColour.get(), 1).a, 0) << "and fades to the row";
+}

@@ -1,0 +1,189 @@
+// The page's settings: what the first load brings from each stored form, live changes, Save, Cancel,
+// the commentary stream choice and the stored JSON.
+#include "engine/platform/SettingsStore.h"
+#include "framework/ContextTestSupport.h"
+#include "pages/settings/SettingsCommands.h"
+#include "pages/settings/SettingsController.h"
+#include "views/common/SettingsViewModel.h"
+
+#include <boost/json/parse.hpp>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace frameworktest;
+using namespace Korvane;
+using Quillory::Velloch::Framework::Messaging::SendUsing;
+
+namespace {
+
+// Every store of this process lives in a folder of its own, never the user's. Set from the test
+// environment, after static initialisation, so the store's own statics exist by then.
+class TemporaryDataFolder : public ::testing::Environment {
+public:
+    void SetUp() override {
+        engine::SettingsStore::SetDataFolder(std::filesystem::temp_directory_path() /
+                                             ("timing-pages-tests-" + std::to_string(::getpid())));
+    }
+};
+[[maybe_unused]] auto* const dataFolder = ::testing::AddGlobalTestEnvironment(new TemporaryDataFolder);
+
+class SettingsTest : public FrameworkTest {
+protected:
+    void TearDown() override {
+        engine::SettingsStore::Default().DeleteKey(SettingsService::SettingsFileName);
+        FrameworkTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(engine::SettingsStore::DataFolder(), ignored);
+    }
+    static void Store(const std::optional<std::string>& text) {
+        auto& store = engine::SettingsStore::Default();
+        if (text) store.SetString(SettingsService::SettingsFileName, *text);
+        else store.DeleteKey(SettingsService::SettingsFileName);
+    }
+    static std::string Stored() { return engine::SettingsStore::Default().GetString(SettingsService::SettingsFileName); }
+
+    // A page context with the settings pieces; the model as the first load left it.
+    SettingsViewModel& Page() {
+        context = &MakeContext("Page", nullptr, [this](TestContext& c) {
+            c.singletons = [this](TestContext& t) {
+                t.MapSingleton<SettingsViewModel>(settings);
+                t.MapSingleton<Commentary::CommentaryViewModel>(commentary);
+                t.MapSingleton<SettingsController>();
+            };
+            c.prototypes = [](TestContext& t) { t.MapPrototype<SettingsService>(); };
+            c.commands = [](TestContext& t) {
+                t.MapCommand<LoadSettingsDataCommandRequest, LoadSettingsDataCommand>();
+                t.MapCommand<SaveSettingsDataCommandRequest, SaveSettingsDataCommand>();
+            };
+        });
+        Frames(1);
+        return *settings;
+    }
+    template <class M> void Send(const std::shared_ptr<M>& message) { SendUsing(message, context->GetMessageDispatcher()); }
+
+    std::shared_ptr<SettingsViewModel> settings = std::make_shared<SettingsViewModel>();
+    std::shared_ptr<Commentary::CommentaryViewModel> commentary = std::make_shared<Commentary::CommentaryViewModel>();
+    TestContext* context = nullptr;
+};
+
+struct StoredCase {
+    const char* name;
+    std::optional<std::string> text;
+    float teamRadioVolume;
+    bool hideBlueFlags;
+    bool errorLogged;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, FirstLoadFromEachStoredForm) {
+    const StoredCase cases[] = {
+        {"nothing stored", std::nullopt, 0.7f, false, false},
+        {"null", std::string("null"), 0.7f, false, false},
+        {"empty text", std::string(""), 0.7f, false, false},
+        {"not JSON: logged, defaults rather than empty values", std::string("{not json"), 0.7f, false, true},
+        {"lacks a member, has an unknown one",
+         std::string(R"({"TeamRadioVolume":0.2,"Unknown":1,"HideStoppedCars":true})"), 0.2f, false, false},
+        {"every member", std::string(R"({"TeamRadioVolume":0.4,"HideBlueFlags":true,"ViewportSize":null})"), 0.4f,
+         true, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Store(row.text);
+        settings = std::make_shared<SettingsViewModel>();
+        log.lines.clear();
+        auto& model = Page();
+        EXPECT_FLOAT_EQ(model.TeamRadioVolume(), row.teamRadioVolume);
+        EXPECT_FLOAT_EQ(model.CommentaryVolume(), 0.7f);
+        EXPECT_TRUE(model.TeamRadioAutoPlay());
+        EXPECT_TRUE(model.CommentaryEnabled());
+        EXPECT_EQ(model.HideBlueFlags(), row.hideBlueFlags);
+        EXPECT_FALSE(model.ShowSettings());
+        EXPECT_FALSE(model.AudioMuted());
+        EXPECT_EQ(CountLogged(engine::LogType::Error, "SettingsController.LoadSettingsDataFailure") == 1, row.errorLogged);
+        engine::Object::DestroyImmediate(&context->gameObject());
+    }
+}
+
+TEST_F(SettingsTest, FirstLoadRaisesTheEventsOfChangedValuesOnly) {
+    Store(std::nullopt);
+    std::vector<std::string> events;
+    settings->OnTeamRadioVolumeChanged.AddListener([&](float) { events.push_back("TeamRadioVolume"); });
+    settings->OnCommentaryVolumeChanged.AddListener([&](float) { events.push_back("CommentaryVolume"); });
+    settings->OnTeamRadioAutoPlayChanged.AddListener([&](bool) { events.push_back("TeamRadioAutoPlay"); });
+    settings->CommentaryEnabledChanged.AddListener([&](bool) { events.push_back("CommentaryEnabled"); });
+    settings->OnHideBlueFlagsChanged.AddListener([&](bool) { events.push_back("HideBlueFlags"); });
+    settings->OnViewportSizeChanged.AddListener([&](const std::string&) { events.push_back("ViewportSize"); });
+    auto& model = Page();
+    EXPECT_EQ(events, (std::vector<std::string>{"TeamRadioVolume", "CommentaryVolume", "TeamRadioAutoPlay",
+                                                "CommentaryEnabled", "ViewportSize"}));
+    EXPECT_EQ(model.ViewportSize(), std::optional<std::string>(""));
+    events.clear();
+    Send(TeamRadioVolumeChangedMessage::InstanceOf()->SetValue(0.7f));
+    EXPECT_TRUE(events.empty()) << "the current volume again changes nothing";
+}
+
+TEST_F(SettingsTest, LiveChangesThenCancelRestoreAndSaveStores) {
+    Store(std::nullopt);
+    auto& model = Page();
+    std::vector<float> volumes;
+    model.OnTeamRadioVolumeChanged.AddListener([&](float v) { volumes.push_back(v); });
+    Send(ShowSettingsMessage::InstanceOf());
+    EXPECT_TRUE(model.ShowSettings());
+    Send(TeamRadioVolumeChangedMessage::InstanceOf()->SetValue(0.1f));
+    EXPECT_FLOAT_EQ(model.TeamRadioVolume(), 0.1f) << "in force before it is stored";
+    Send(CancelSettingsMessage::InstanceOf());
+    EXPECT_FLOAT_EQ(model.TeamRadioVolume(), 0.7f);
+    EXPECT_EQ(volumes, (std::vector<float>{0.1f, 0.7f})) << "the audio returns to the stored level";
+    EXPECT_FALSE(model.ShowSettings());
+
+    Send(HideBlueFlagsChangedMessage::InstanceOf()->SetValue(true));
+    Send(AudioMuteInputMessage::InstanceOf()->SetMuted(true));
+    Send(ViewportSizeChangedMessage::InstanceOf()->SetViewport(nullptr));
+    Send(SaveSettingsMessage::InstanceOf());
+    const auto stored = boost::json::parse(Stored()).as_object();
+    std::vector<std::string> members;
+    for (const auto& member : stored) members.emplace_back(member.key());
+    EXPECT_EQ(members, (std::vector<std::string>{"ViewportSize", "TeamRadioVolume", "CommentaryVolume",
+                                                 "TeamRadioAutoPlay", "CommentaryEnabled", "HideStoppedCars",
+                                                 "HideBlueFlags", "SelectedCommentaryId", "ID"}));
+    EXPECT_TRUE(stored.at("HideBlueFlags").as_bool());
+    EXPECT_TRUE(stored.at("ViewportSize").is_null()) << "automatic is stored as null";
+    EXPECT_TRUE(stored.at("ID").is_null());
+    EXPECT_EQ(CountLogged(engine::LogType::Log, "SettingsController.SaveSettingsDataResult: Save successful."), 1);
+
+    engine::Object::DestroyImmediate(&context->gameObject());
+    settings = std::make_shared<SettingsViewModel>();
+    auto& next = Page();
+    EXPECT_TRUE(next.HideBlueFlags());
+    EXPECT_FALSE(next.AudioMuted()) << "a muted page is unmuted on the next page";
+    EXPECT_EQ(next.ViewportSize(), std::nullopt) << "null loads back as none, again automatic";
+}
+
+TEST_F(SettingsTest, CommentaryStreamChoice) {
+    Store(R"({"SelectedCommentaryId":"b"})");
+    auto& model = Page();
+    auto stream = [](const char* id) {
+        auto vo = Commentary::CommentaryStreamVO::InstanceOf();
+        vo->ID = id;
+        return vo;
+    };
+    struct Case {
+        const char* name;
+        std::vector<const char*> offered;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"the stored stream offered again stays", {"a", "b"}, "b"},
+        {"a list without it chooses the first", {"c", "d"}, "c"},
+        {"an empty list chooses nothing", {}, ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto list = std::make_shared<Commentary::StreamList>();
+        for (const char* id : row.offered) list->push_back(stream(id));
+        commentary->SetStreams(list);
+        EXPECT_EQ(model.SelectedCommentaryId(), std::optional<std::string>(row.chosen));
+        model.SetSelectedCommentaryId(std::string("b"));
+    }
+}
