@@ -8,11 +8,9 @@
 
 #include "engine/core/Event.h"
 
-#include <cmath>
 #include <concepts>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +26,13 @@ template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
+// A list by its members (the standard containers); <ranges> would cost every model header 40k lines.
+template <class T>
+concept IsList = requires(const T& list) {
+    list.begin();
+    list.end();
+};
+
 template <class T>
 concept HasEqualsMember = requires(const T& a, const T& b) {
     { a.Equals(b) } -> std::convertible_to<bool>;
@@ -38,7 +43,7 @@ concept HasEqualsMember = requires(const T& a, const T& b) {
 template <class T> bool ObjectEquals(const T& newObject, const T& heldObject) {
     if constexpr (HasEqualsMember<T>)
         return newObject.Equals(heldObject);
-    else if constexpr (std::ranges::range<T> && !std::is_convertible_v<const T&, std::string_view>)
+    else if constexpr (IsList<T> && !std::is_convertible_v<const T&, std::string_view>)
         return &newObject == &heldObject;
     else if constexpr (std::equality_comparable<T>)
         return newObject == heldObject;
@@ -51,7 +56,8 @@ template <class T> bool ObjectEquals(const T& newObject, const T& heldObject) {
 template <class T> bool SameValue(const T& newValue, const T& heldValue) {
     using namespace detail;
     if constexpr (std::is_floating_point_v<T>) {
-        return newValue == heldValue || (std::isnan(newValue) && std::isnan(heldValue));
+        // NaN is the one value unequal to itself (no <cmath> in every model header).
+        return newValue == heldValue || (newValue != newValue && heldValue != heldValue);
     } else if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T>) {
         if (newValue == heldValue) return true;
         if (!newValue || !heldValue) return false;
