@@ -25,12 +25,11 @@ function(timing_pch_donor name deps headers)
     file(WRITE ${source} "// The translation unit that builds the precompiled header.\n")
   endif()
   add_library(${name} STATIC ${source})
-  # The usage requirements of what the headers need, without linking it (which would make the library
-  # that reuses the header wait for itself).
+  # The include folders of what the headers need, without linking it (which would make the library that
+  # reuses the header wait for itself). No definitions: a unit may define more than the header saw, not
+  # fewer.
   foreach(dep ${deps})
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_DEFINITIONS>)
-    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_OPTIONS>)
   endforeach()
   target_link_libraries(${name} PRIVATE Threads::Threads Boost::headers)
   timing_warning_options(${name})

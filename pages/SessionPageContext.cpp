@@ -20,6 +20,7 @@
 #include "playback/teamradio/TeamRadioDataVO.h"
 #include "playback/weather/WeatherDataVO.h"
 #include "shell/resources/RemoteTextureController.h"
+#include "shell/resources/RemoteTextureInMemoryCacheModel.h"
 #include "shell/resources/circuits/CircuitsController.h"
 #include "shell/resources/circuits/LoadCircuitAssetCommand.h"
 #include "shell/viewport/ProcessViewportChangeCommand.h"
@@ -37,6 +38,7 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<SessionPageViewModel>();
     MapSingleton<DriverDataModel>();
     MapSingleton<DriverDataController>();
+    MapSingleton<RemoteTextureInMemoryCacheModel>();
     MapSingleton<RemoteTextureController>();
     MapSingleton<MapModel>();
     MapSingleton<SettingsViewModel>();

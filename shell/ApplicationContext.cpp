@@ -36,6 +36,8 @@
 #include "shell/common/PagesData.h"
 #include "shell/config/LoadConfigurationCommand.h"
 #include "shell/error/ErrorFlow.h"
+#include "shell/error/ReloadSessionCommand.h"
+#include "shell/loading/LoaderModel.h"
 #include "shell/loading/LoadingViewModel.h"
 #include "shell/navigation/NavigationCommands.h"
 #include "shell/resources/circuits/CircuitsDataModel.h"
@@ -67,6 +69,9 @@ using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 Context& ApplicationContext::MapSingletons() {
     Context::MapSingletons();
+    // Each is injected and begun before the next is mapped: this order is the start-up order.
+    MapSingleton<StatsModel>();
+    MapSingleton<StatsController>();
     MapSingleton<MessageQueue>();
     MapSingleton<ApplicationStateModel>();
     MapSingleton<ApplicationStateController>();
@@ -76,11 +81,17 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ILocalisationController, LocalisationController>();
     MapSingleton<DataConnectionViewModel>();
     MapSingleton<LoadingViewModel>();
+    MapSingleton<TeamAssetDataModel>();
     MapSingleton<ApplicationConfigModel>();
     MapSingleton<Quillory::Velloch::Framework::Services::Resource::ILocalDataPath, ApplicationConfigModel>();
+    MapSingleton<TeamDataModel>();
+    MapSingleton<TeamAssetController>();
     MapSingleton<PagesDataModel>();
     MapSingleton<TemplatesDataModel>();
+    MapSingleton<CircuitsDataModel>();
     MapSingleton<PageModel>();
+    MapSingleton<TyresConfigModel>();
+    MapSingleton<TyresController>();
     MapSingleton<PlaybackModel>();
     MapSingleton<PlaybackController>();
     MapSingleton<StreamFeeds::SignalRService2>();
@@ -98,14 +109,7 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ErrorController>();
     MapSingleton<AnalyticsController>();
     MapSingleton<ViewportConfigModel>();
-    MapSingleton<TeamAssetDataModel>();
-    MapSingleton<TeamAssetController>();
-    MapSingleton<TeamDataModel>();
-    MapSingleton<CircuitsDataModel>();
-    MapSingleton<TyresConfigModel>();
-    MapSingleton<TyresController>();
-    MapSingleton<StatsModel>();
-    MapSingleton<StatsController>();
+    MapSingleton<LoaderModel>();
     return *this;
 }
 
@@ -120,7 +124,6 @@ Context& ApplicationContext::MapCommands() {
     Context::MapCommands();
     MapCommand<PopulateViewportConfigModelCommandRequest, PopulateViewportConfigModelCommand>();
     MapCommand<StreamFeeds::UpdateCurrentDeltaCommandRequest, StreamFeeds::UpdateCurrentDeltaCommand>();
-    MapCommand<LoadTyresConfigDataCommandRequest, LoadTyresConfigDataCommand>();
     MapCommand<LoadSceneCommandRequest, LoadSceneCommand>();
     MapCommand<ApplicationStartUpCommandRequest, ApplicationStartUpCommand>();
     MapCommand<ApplicationShutDownCommandRequest, ApplicationShutDownCommand>();
@@ -132,8 +135,11 @@ Context& ApplicationContext::MapCommands() {
     MapCommand<PopulateLocalisationCommandRequest, PopulateLocalisationCommand>();
     MapCommand<SelectInitialLocaleCommandRequest, SelectInitialLocaleCommand>();
     MapCommand<ChangeLocaleCommandRequest, ChangeLocaleCommand>();
+    MapCommand<LoadTyresConfigDataCommandRequest, LoadTyresConfigDataCommand>();
+    MapCommand<GoToFirstPageCommandRequest, GoToFirstPageCommand>();
     MapCommand<LoadPageCommandRequest, LoadPageCommand>();
     MapCommand<GoToPageTypeCommandRequest, GoToPageTypeCommand>();
+    MapCommand<GoToNextPageCommandRequest, GoToNextPageCommand>();
     MapCommand<InitSessionModelCommandRequest, InitSessionModelCommand>();
     MapCommand<StreamFeeds::InitFeedCommandRequest, StreamFeeds::InitFeedCommand>();
     MapCommand<StreamFeeds::StartFeedCommandRequest, StreamFeeds::StartFeedCommand>();
@@ -143,6 +149,7 @@ Context& ApplicationContext::MapCommands() {
     MapCommand<UpdatePlayStateCommandRequest, UpdatePlayStateCommand>();
     MapCommand<GoToCurrentSessionPageCommandRequest, GoToCurrentSessionPageCommand>();
     MapCommand<RecoverCommandRequest, RecoverCommand>();
+    MapCommand<ReloadSessionCommandRequest, ReloadSessionCommand>();
     MapCommand<GoToErrorCommandRequest, GoToErrorCommand>();
     return *this;
 }
@@ -163,6 +170,9 @@ engine::Routine ApplicationContext::StartUp() {
         co_await load;
         if (load->succeeded() && !load->result().empty()) {
             Configuration = std::dynamic_pointer_cast<ApplicationConfigData>(load->result().front());
+        } else {
+            // The start-up then fails for want of a configuration: say why there is none.
+            engine::Log::Error("The application configuration did not load: {0}", load->error());
         }
     }
     SendUsing(MonitoringEventMessage::InstanceOf()->SetEventName("Kv_Starting"), GetMessageDispatcher());

@@ -10,6 +10,7 @@
 #include "shell/resources/circuits/CircuitAssets.h"
 #include "shell/resources/teams/TeamAssets.h"
 #include "shell/resources/tyres/TyreAssets.h"
+#include "shell/state/ApplicationStateInput.h"
 #include "shell/stats/StatsView.h"
 #include "ui/localisation/LocalisationAssets.h"
 
@@ -66,6 +67,8 @@ void ShellScenes::Register() {
         rootBridge = engine::Ref<ShellBridge>(&root.AddComponent<ShellBridge>());
         // Statistics for the module's whole life, whatever page shows.
         engine::GameObject::Create("Stats", &root).AddComponent<StatsView>();
+        // The host's pause and resume reach the application state.
+        engine::GameObject::Create("ApplicationStateInput", &root).AddComponent<ApplicationStateInput>();
     });
     for (const char* name :
          {"Loading", "Error", "Outro", "PracticeSessionPage", "QualifyingSessionPage", "RaceSessionPage"}) {

@@ -4,6 +4,7 @@
 #include "app/host/ModuleScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -178,6 +179,15 @@ timing_status timing_call(timing_module* module, const char* method, const char*
         const timing_status status = Check(method, argument);
         if (status != TIMING_OK) return status;
         module->held.emplace_back(method, argument ? argument : "");
+        return TIMING_OK;
+    });
+}
+
+timing_status timing_set_paused(timing_module* module, int paused) {
+    if (!module) return TIMING_ERROR_INVALID_ARGUMENT;
+    if (!IsLive(module)) return TIMING_ERROR_BAD_STATE;
+    return Guarded([&] {
+        engine::Application::SetPaused(paused != 0);
         return TIMING_OK;
     });
 }

@@ -192,6 +192,8 @@ void EventSystem::Remember() {
     press_ = pointer_.pointerPress;
     rawPress_ = pointer_.rawPointerPress;
     drag_ = pointer_.pointerDrag;
+    pressHitObject_ = pointer_.pointerPressRaycast.gameObject;
+    pressHitGraphic_ = pointer_.pointerPressRaycast.graphic;
 }
 
 // Objects destroyed since the last frame drop out of the pointer's state.
@@ -201,6 +203,8 @@ void EventSystem::Recall() {
     pointer_.pointerPress = press_.Get();
     pointer_.rawPointerPress = rawPress_.Get();
     pointer_.pointerDrag = drag_.Get();
+    pointer_.pointerPressRaycast.gameObject = pressHitObject_.Get();
+    pointer_.pointerPressRaycast.graphic = pressHitGraphic_.Get();
 }
 
 void EventSystem::ProcessPress(GameObject* current) {

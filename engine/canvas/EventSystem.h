@@ -66,7 +66,8 @@ private:
 
     std::vector<Ref<GameObject>> hovered_;
     // The pointer's objects between frames, as handles that read empty once destroyed.
-    Ref<GameObject> enter_, press_, rawPress_, drag_;
+    Ref<GameObject> enter_, press_, rawPress_, drag_, pressHitObject_;
+    Ref<Graphic> pressHitGraphic_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     bool hadPosition_ = false;

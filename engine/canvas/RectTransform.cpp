@@ -82,6 +82,7 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 value) {
     if (!parentRect()) {
+        if (rootPosition_ == value) return;
         rootPosition_ = value;
         Moved();
         return;
@@ -150,6 +151,8 @@ void RectTransform::SetAnchorMax(Vector2 value) {
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    // The canvas fits itself every frame: an unchanged value must keep the cached geometry.
+    if (anchorMin_ == min && anchorMax_ == max) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Resized();
@@ -177,6 +180,7 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
+    if (offset == Vector2{}) return;
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
     Resized();
@@ -184,6 +188,7 @@ void RectTransform::SetOffsetMin(Vector2 value) {
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
+    if (offset == Vector2{}) return;
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
     Resized();
@@ -208,6 +213,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     (axis == 0 ? delta.x : delta.y) = size;
     const float p = axis == 0 ? pivot_.x : pivot_.y;
     (axis == 0 ? position.x : position.y) = fromEnd ? -inset - size * (1 - p) : inset + size * p;
+    if (anchorMin_ == min && anchorMax_ == max && anchoredPosition_ == position && sizeDelta_ == delta) return;
     anchorMin_ = min;
     anchorMax_ = max;
     anchoredPosition_ = position;

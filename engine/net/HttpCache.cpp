@@ -57,7 +57,7 @@ void HttpCache::Store(const std::string& url, const std::string& body) {
     if (error) Log::Warning("HTTP cache: cannot store {0}: {1}", path.string(), error.message());
 }
 
-void HttpCache::Maintain() {
+void HttpCache::Maintain(std::chrono::seconds maxAge, std::uint64_t maxBytes) {
     struct Entry {
         fs::path path;
         fs::file_time_type written;
@@ -75,7 +75,7 @@ void HttpCache::Maintain() {
     std::uint64_t total = 0;
     for (const Entry& entry : entries) {
         total += entry.size;
-        if (now - entry.written > maxAge_ || total > maxBytes_) fs::remove(entry.path, error);
+        if (now - entry.written > maxAge || total > maxBytes) fs::remove(entry.path, error);
     }
 }
 

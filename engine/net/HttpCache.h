@@ -18,7 +18,9 @@ public:
     std::optional<std::string> Load(const std::string& url) const;
     void Store(const std::string& url, const std::string& body);
     // Removes entries past the maximum age, then the oldest until the total fits.
-    void Maintain();
+    void Maintain() { Maintain(maxAge_, maxBytes_); }
+    // The same with other limits (a maintenance run with its own settings).
+    void Maintain(std::chrono::seconds maxAge, std::uint64_t maxBytes);
     void Clear();
 
     const std::filesystem::path& folder() const { return folder_; }

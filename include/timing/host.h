@@ -62,6 +62,10 @@ timing_status timing_screenshot(timing_module* module, const char* path);
  * or a number that is not an integer, is refused with TIMING_ERROR_INVALID_ARGUMENT and changes nothing. */
 timing_status timing_call(timing_module* module, const char* method, const char* argument);
 
+/* Tells the module that the host went to the background (paused non-zero) or came back (zero), as
+ * the host's own pause and resume callbacks say; the application state follows. */
+timing_status timing_set_paused(timing_module* module, int paused);
+
 /* Runs one frame that lasts delta_seconds (0 < delta_seconds <= 10). */
 timing_status timing_run_frame(timing_module* module, double delta_seconds);
 

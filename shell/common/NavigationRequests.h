@@ -42,6 +42,10 @@ public:
     bool AddHistory = true;
 };
 
+class GoToFirstPageCommandRequest : public RequestOf<GoToFirstPageCommandRequest> {};
+
+class GoToNextPageCommandRequest : public RequestOf<GoToNextPageCommandRequest> {};
+
 class GoToCurrentSessionPageCommandRequest : public RequestOf<GoToCurrentSessionPageCommandRequest> {};
 
 } // namespace Korvane

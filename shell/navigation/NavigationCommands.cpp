@@ -9,10 +9,12 @@
 #include "feed/topics/SessionInfoExtensions.h"
 #include "framework/commands/ICommandExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "framework/utils/StringExtensions.h"
 
 namespace Korvane {
 
 using namespace Quillory::Velloch::Framework::Commands;
+using Quillory::Common::Extensions::StringExtensions;
 using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 void LoadSceneCommand::Execute() {
@@ -66,6 +68,7 @@ void LoadPageCommand::Execute() {
     auto found = templatesDataModel->GetTemplateById(request->Page->Template);
     PageModel->CurrentPage = request->Page;
     PageModel->CurrentTemplate = found;
+    PageModel->CurrentSection = nullptr;
     if (!found) return Failure();
     InvokeProgress(1.0f);
     engine::Log::Info("loading scene {0}", found->Scene.SceneName);
@@ -95,6 +98,27 @@ void GoToPageTypeCommand::Execute() {
                        }),
                        GetProgress(1, 1));
     SendUsing(load, Dispatcher);
+}
+
+void GoToFirstPageCommand::Execute() {
+    if (!PagesDataModel || !PagesDataModel->HasPages()) return Failure();
+    auto load = LoadPageCommandRequest::InstanceOf()->SetPage(PagesDataModel->FirstPage());
+    load->SetResponder(
+        Callback([this](const CommandResponsePtr& response) {
+            if (response && response->Success()) return Result();
+            Failure();
+        }),
+        Callback([this](const CommandResponsePtr&) {
+            engine::Log::Error(
+                "{0}", StringExtensions::Tint(engine::Format("[{0}] LoadPageFault()", ToString()), "red"));
+            Failure();
+        }));
+    SendUsing(load, Dispatcher);
+}
+
+void GoToNextPageCommand::Execute() {
+    // Not built yet: it logs and stays, answering neither way.
+    engine::Log::Info("{0}", StringExtensions::Tint(engine::Format("[{0}] Execute()", ToString()), "blue"));
 }
 
 void GoToCurrentSessionPageCommand::Execute() {

@@ -50,6 +50,22 @@ public:
     std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
 };
 
+// Loads the first page of the page list.
+class GoToFirstPageCommand : public Command {
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PagesDataModel))
+
+public:
+    void Execute() override;
+
+    std::shared_ptr<Korvane::PagesDataModel> PagesDataModel;
+};
+
+// The next page: logs only, and never ends.
+class GoToNextPageCommand : public Command {
+public:
+    void Execute() override;
+};
+
 class GoToCurrentSessionPageCommand : public Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(SessionModel))
 

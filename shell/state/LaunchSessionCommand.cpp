@@ -37,15 +37,19 @@ void LaunchSessionCommand::Restart() {
         ApplicationConfigModel ? ApplicationConfigModel->Data() : nullptr);
     request->SetResponder(Callback([this](const CommandResponsePtr& response) {
                               if (response && response->Success()) return Launch();
-                              engine::Log::Error("[{0}] Restart() start-up failed", ToString());
-                              Failure();
+                              RestartFailed();
                           }),
-                          Callback([this](const CommandResponsePtr&) {
-                              engine::Log::Error("[{0}] Restart() start-up failed", ToString());
-                              Failure();
-                          }),
+                          Callback([this](const CommandResponsePtr&) { RestartFailed(); }),
                           Callback([this](float progress) { SetProgress(progress * 0.5f); }));
     SendUsing(request, Dispatcher);
+}
+
+// Back to ShutDown, where the host can launch again or close the module; the failure says that no
+// session started, so the bridge takes the next launch.
+void LaunchSessionCommand::RestartFailed() {
+    engine::Log::Error("[{0}] Restart() start-up failed", ToString());
+    ApplicationStateModel->SetState(ApplicationState::ShutDown);
+    Failure(LaunchRefused{ApplicationState::ShutDown});
 }
 
 void LaunchSessionCommand::Launch() {

@@ -14,7 +14,8 @@
 
 namespace Korvane {
 
-// The failure reason of a launch refused in the state it arrived in.
+// The failure reason of a launch that started no session: refused in the state it arrived in, or its
+// restart from ShutDown failed (State is then ShutDown).
 struct LaunchRefused {
     ApplicationState State = ApplicationState::None;
 };
@@ -33,6 +34,7 @@ public:
 
 private:
     void Restart();
+    void RestartFailed();
     void Launch();
     void SetProgress(float progress);
 };

@@ -42,12 +42,23 @@ void ApplicationShutDownCommand::Execute() {
 
     auto outro = LoadSceneCommandRequest::InstanceOf()->SetSceneName("Outro");
     outro->SetResponder(Callback([this](const CommandResponsePtr& response) {
-                            if (!response || !response->Success()) return Failure();
-                            SendUsing(CloseApplicationMessage::InstanceOf(), Dispatcher);
-                            Result();
+                            if (!response || !response->Success()) return CloseWithoutOutro();
+                            Close();
                         }),
-                        Callback([this](const CommandResponsePtr&) { Failure(); }));
+                        Callback([this](const CommandResponsePtr&) { CloseWithoutOutro(); }));
     SendUsing(outro, Dispatcher);
+}
+
+void ApplicationShutDownCommand::Close() {
+    SendUsing(CloseApplicationMessage::InstanceOf(), Dispatcher);
+    Result();
+}
+
+// Everything is released and stopped by now: the host is asked to close all the same, so that a
+// missing "Outro" cannot leave the module shutting down for good.
+void ApplicationShutDownCommand::CloseWithoutOutro() {
+    engine::Log::Error("[{0}] the scene Outro did not load; closing without it", ToString());
+    Close();
 }
 
 } // namespace Korvane

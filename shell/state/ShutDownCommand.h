@@ -40,6 +40,11 @@ public:
     std::shared_ptr<Korvane::CircuitsDataModel> CircuitsDataModel;
     std::shared_ptr<Korvane::TeamAssetDataModel> TeamAssetDataModel;
     std::shared_ptr<Korvane::TyresConfigModel> TyresConfigModel;
+
+private:
+    // Asks the host to close the module, then ends with a result.
+    void Close();
+    void CloseWithoutOutro();
 };
 
 } // namespace Korvane

@@ -6,6 +6,8 @@
 
 #include <boost/json/parse.hpp>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,7 +41,10 @@ protected:
 TEST_F(ProgramRun, AProgramOutsideItsBuildTreeFindsTheConfiguredContent) {
     const fs::path elsewhere = folder / "elsewhere" / "timing";
     fs::create_directories(elsewhere.parent_path());
-    fs::copy_file(Program, elsewhere);
+    // A second name of the same file: the program knows itself by the name it was started by.
+    std::error_code linked;
+    fs::create_hard_link(Program, elsewhere, linked);
+    if (linked) fs::copy_file(Program, elsewhere);
     const std::string output = Shell(Bounded + elsewhere.string() + " --headless --seconds 3 --report " +
                                      (folder / "report.json").string());
     EXPECT_FALSE(Failed(output)) << output;
@@ -77,21 +82,34 @@ TEST_F(ProgramRun, AMissingOrWrongContentFolderIsNamedAtStart) {
 }
 
 TEST_F(ProgramRun, AStartUpFaultEndsAHeadlessRunWithItsReasonAndAFailingStatus) {
-    // The content's catalogue names the page templates; their file is gone.
-    fs::copy(fs::path(TIMING_SOURCE_FOLDER) / "assets", folder / "content", fs::copy_options::recursive);
-    fs::remove(folder / "content" / "pages" / "Templates.json");
-    const std::string output =
-        Shell(Bounded + Program + " --headless --content " + (folder / "content").string() + " --report " +
-              (folder / "report.json").string());
-    EXPECT_TRUE(Failed(output)) << output;
-    EXPECT_NE(output.find("ApplicationStartUpFault data=the application data failed: Templates"),
+    struct Case {
+        const char* damage;
+        std::function<void(const fs::path&)> apply;
+        std::string reason;
+    } cases[] = {
+        {"the page templates' file is gone",
+         [](const fs::path& c) { fs::remove(c / "pages" / "Templates.json"); },
+         "the application data failed: Templates"},
+        {"the catalogue is empty", [](const fs::path& c) { std::ofstream(c / "catalog.json") << "[]"; },
+         "no application configuration"},
+    };
+    for (const Case& c : cases) {
+        const fs::path content = folder / "content";
+        fs::remove_all(content);
+        fs::copy(fs::path(TIMING_SOURCE_FOLDER) / "assets", content, fs::copy_options::recursive);
+        c.apply(content);
+        const std::string output = Shell(Bounded + Program + " --headless --content " + content.string() +
+                                         " --report " + (folder / "report.json").string());
+        EXPECT_TRUE(Failed(output)) << c.damage << ": " << output;
+        EXPECT_NE(output.find("ApplicationStartUpFault data=" + c.reason), std::string::npos) << c.damage;
+        EXPECT_NE(output.find("the run failed: the module did not start up: " + c.reason), std::string::npos)
+            << c.damage << ": " << output;
+        EXPECT_EQ(ReportState(), "StartingUp") << c.damage;
+    }
+    EXPECT_NE(Shell(Bounded + Program + " --headless --content " + (folder / "content").string())
+                  .find("The application configuration did not load: no content has the key"),
               std::string::npos)
-        << output;
-    EXPECT_NE(
-        output.find("the run failed: the module did not start up: the application data failed: Templates"),
-        std::string::npos)
-        << output;
-    EXPECT_EQ(ReportState(), "StartingUp");
+        << "the empty catalogue's own reason";
 }
 
 TEST_F(ProgramRun, AHeadlessRunEndingOnTheErrorScreenEndsAndFails) {

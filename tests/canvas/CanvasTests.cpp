@@ -6,6 +6,8 @@
 #include "engine/canvas/RectMask2D.h"
 #include "engine/render/RenderTexture.h"
 
+#include <functional>
+
 using namespace engine;
 using canvas_test::CanvasFixture;
 
@@ -258,4 +260,71 @@ TEST_F(CanvasFixture, RawImageShowsARenderTextureThroughItsUvRect) {
     raw.SetUvRect({0, 0, 1, 0.5f}); // the bottom half fills the rect
     Frame();
     EXPECT_EQ(Pixel(100, 20), Color32(0, 0, 255, 255));
+}
+
+namespace {
+
+// A chain outer > middle > inner; the inner rect sits at the middle's top-right corner.
+struct Chain {
+    Vector2 outerPosition{20, 10}, outerSize{120, 60}, outerPivot{0.5f, 0.5f};
+    Vector3 outerScale{1, 1, 1};
+    float outerDegrees = 0;
+    RectTransform *outer = nullptr, *middle = nullptr, *inner = nullptr;
+
+    void Build(GameObject& parent) {
+        outer = &RectOf(GameObject::Create("Outer", &parent));
+        middle = &CanvasFixture::Child(outer->gameObject(), "Middle", {0, 0}, {1, 1}, {5, 5}, {-5, -5});
+        inner = &CanvasFixture::Child(middle->gameObject(), "Inner", {1, 1}, {1, 1});
+        inner->SetSizeDelta({10, 10});
+        Apply();
+    }
+    void Apply() {
+        outer->SetPivot(outerPivot);
+        outer->SetAnchoredPosition(outerPosition);
+        outer->SetSizeDelta(outerSize);
+        outer->SetLocalScale(outerScale);
+        outer->SetLocalEulerAngles({0, 0, outerDegrees});
+    }
+};
+
+} // namespace
+
+// The geometry cached on each rect follows every change above it (checked against a chain built
+// fresh with the same values).
+TEST_F(CanvasFixture, CachedGeometryFollowsEveryChangeAbove) {
+    Chain used;
+    used.Build(root);
+    (void)used.inner->worldRect(); // fill the caches
+    const std::function<void(Chain&)> changes[] = {
+        [](Chain& c) { c.outerPosition = {-30, 25}; },
+        [](Chain& c) { c.outerSize = {80, 90}; },
+        [](Chain& c) { c.outerPivot = {0, 1}; },
+        [](Chain& c) { c.outerScale = {2, 2, 1}; },
+        [](Chain& c) { c.outerDegrees = 30; },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change(used);
+        used.Apply();
+        Chain fresh = used;
+        fresh.Build(root);
+        const Rect expected = fresh.inner->worldRect();
+        const Rect got = used.inner->worldRect();
+        EXPECT_NEAR(got.x, expected.x, 1e-3) << step;
+        EXPECT_NEAR(got.y, expected.y, 1e-3) << step;
+        EXPECT_NEAR(got.width, expected.width, 1e-3) << step;
+        EXPECT_NEAR(got.height, expected.height, 1e-3) << step;
+        Object::DestroyImmediate(&fresh.outer->gameObject());
+        ++step;
+    }
+    // Moved under another parent, the rect maps through its new parent.
+    RectTransform& other = Child(root, "Other", {0, 0}, {0, 0});
+    other.SetAnchoredPosition({100, 0});
+    const Rect before = used.inner->worldRect();
+    used.middle->gameObject().SetParent(&other.gameObject());
+    EXPECT_NE(used.inner->worldRect(), before);
+    other.SetAnchoredPosition({110, 0});
+    const Rect moved = used.inner->worldRect();
+    other.SetAnchoredPosition({120, 0});
+    EXPECT_NEAR(used.inner->worldRect().x - moved.x, 10, 1e-3);
 }

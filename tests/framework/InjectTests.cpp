@@ -100,8 +100,8 @@ public:
     }
 };
 struct Job : CommandRequest {};
-class TypedJob : public Generic::Command<Job> {
-    VELLOCH_CONFIGURE(Generic::Command<Job>, VELLOCH_INJECT(Counted))
+class TypedJob : public Commands::Generic::Command<Job> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<Job>, VELLOCH_INJECT(Counted))
 
 public:
     void Execute(const std::shared_ptr<Job>&) override { Result(); }

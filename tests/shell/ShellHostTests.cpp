@@ -7,10 +7,15 @@
 #include "shell/ShellScenes.h"
 #include "shell/bridge/ShellBridge.h"
 #include "shell/common/ApplicationStateModel.h"
+#include "shell/common/ApplicationConfigModel.h"
+#include "shell/error/ReloadSessionCommand.h"
+#include "shell/loading/LoaderModel.h"
 #include "shell/loading/LoadingViewModel.h"
+#include "shell/navigation/NavigationCommands.h"
 #include "shell/screen/ScreenModel.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "support/LogCapture.h"
+#include "tests/shell/ShellHostFixture.h"
 #include "timing/host.h"
 
 #include <gmock/gmock.h>
@@ -21,50 +26,25 @@
 namespace {
 
 using namespace Korvane;
+using shelltest::ShellHostTest;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-class ShellHostTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(timing_create(1280, 720, TIMING_CLOCK_SIMULATED, &ShellHostTest::Record, this, &module),
-                  TIMING_OK);
-    }
-    void TearDown() override { EXPECT_EQ(timing_destroy(module), TIMING_OK); }
-
-    static void Record(void* self, const char* method, const char* argument) {
-        static_cast<ShellHostTest*>(self)->hostCalls.push_back(
-            std::string(method) + (argument ? std::string("(") + argument + ")" : ""));
-    }
-    void Run(double seconds) { ASSERT_EQ(timing_run_for(module, seconds), TIMING_OK); }
-    timing_status Call(const char* method, const std::string& argument) {
-        return timing_call(module, method, argument.c_str());
-    }
-    ApplicationContext& Context() { return *ShellScenes::Context(); }
-    ApplicationState State() { return Context().Get<ApplicationStateModel>()->State(); }
-    std::shared_ptr<SessionModel> Session() { return Context().Get<SessionModel>(); }
-    int Count(const std::string& method) const {
-        return static_cast<int>(std::count(hostCalls.begin(), hostCalls.end(), method));
-    }
-    int Logged(const std::string& part) const {
-        int count = 0;
-        for (const auto& line : log.lines)
-            count += line.text.find(part) != std::string::npos;
-        return count;
-    }
-    void Send(const Quillory::Velloch::Framework::Messaging::MessagePtr& message) {
-        Quillory::Velloch::Framework::Messaging::SendUsing(message, Context().GetMessageDispatcher());
-    }
-
-    testsupport::LogCapture log;
-    timing_module* module = nullptr;
-    std::vector<std::string> hostCalls;
-};
 
 const std::string Replay =
     R"({"CdnBaseUrl":"https://cdn.example/static/2026/velmora/race","JwtToken":"secret-token"})";
 const std::string Live =
     R"({"IsLive":false,"SignalRUrl":"https://feed.example/signalr","SignalRQS":"k=secret-qs","JwtToken":"secret-token"})";
+
+// A replay launched, then closed through the shut-down.
+class ShellRelaunchTest : public ShellHostTest {
+protected:
+    void LaunchAndClose() {
+        ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+        Run(3);
+        Send(ApplicationShutDownBeginMessage::InstanceOf());
+        Run(2);
+    }
+};
 
 TEST_F(ShellHostTest, StartsUpThroughFourStepsAndTellsTheHostOnce) {
     std::vector<float> progress;
@@ -110,11 +90,8 @@ TEST_F(ShellHostTest, ALiveLaunchTakesItsContentAddressFromTheHub) {
     EXPECT_EQ(Logged("secret-qs"), 0);
 }
 
-TEST_F(ShellHostTest, CloseLeadsThroughOutroAndARelaunchStartsUpAgain) {
-    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
-    Run(3);
-    Send(ApplicationShutDownBeginMessage::InstanceOf());
-    Run(2);
+TEST_F(ShellRelaunchTest, CloseLeadsThroughOutroAndARelaunchStartsUpAgain) {
+    LaunchAndClose();
     EXPECT_EQ(State(), ApplicationState::ShutDown);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Outro");
     EXPECT_THAT(hostCalls, ElementsAre("shellBridgeInitialised", "closeEmbeddedApplication"));
@@ -153,6 +130,70 @@ TEST_F(ShellHostTest, PauseRemembersTheStateBeforeTheFirstPause) {
     Send(ApplicationPauseMessage::InstanceOf()->SetPaused(false));
     EXPECT_THAT(changes, ElementsAre(ApplicationState::Paused, ApplicationState::Started));
     EXPECT_EQ(Logged("Pausing application from Started state."), 1);
+}
+
+TEST_F(ShellHostTest, TheHostsPauseReachesTheApplicationState) {
+    Run(3);
+    ASSERT_EQ(timing_set_paused(module, 1), TIMING_OK);
+    EXPECT_EQ(State(), ApplicationState::Paused);
+    EXPECT_EQ(Logged("Application paused -> True."), 1);
+    ASSERT_EQ(timing_set_paused(module, 0), TIMING_OK);
+    EXPECT_EQ(State(), ApplicationState::Started);
+    EXPECT_EQ(Logged("Application paused -> False."), 1);
+}
+
+TEST_F(ShellRelaunchTest, AFailedRestartEndsShutDownAndTheNextLaunchStarts) {
+    LaunchAndClose();
+    ASSERT_EQ(State(), ApplicationState::ShutDown);
+    auto config = Context().Get<ApplicationConfigModel>();
+    const auto data = config->Data();
+    config->SetData(nullptr); // the restart's start-up finds no configuration
+
+    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+    Run(2);
+    EXPECT_EQ(State(), ApplicationState::ShutDown) << "not Started with nothing started";
+    EXPECT_EQ(Logged("Restart() start-up failed"), 1);
+
+    config->SetData(data);
+    ASSERT_EQ(Call("LaunchReplayMode", Replay), TIMING_OK);
+    Run(3);
+    EXPECT_EQ(State(), ApplicationState::Started) << "the next launch is taken";
+    EXPECT_EQ(Logged("downloading session info from replay 0 0"), 2);
+}
+
+TEST_F(ShellHostTest, AnOutroThatDoesNotLoadStillAsksTheHostToClose) {
+    Run(3);
+    engine::SceneManager::ClearRegistry(); // no scene can load, "Outro" among them
+    Send(ApplicationShutDownBeginMessage::InstanceOf());
+    Run(2);
+    EXPECT_EQ(State(), ApplicationState::ShutDown);
+    EXPECT_THAT(hostCalls, ElementsAre("shellBridgeInitialised", "closeEmbeddedApplication"));
+    EXPECT_EQ(Logged("the scene Outro did not load; closing without it"), 1);
+}
+
+TEST_F(ShellHostTest, TheFirstNextAndReloadRequestsRunTheirCommands) {
+    Run(3);
+    EXPECT_NE(Context().Get<LoaderModel>(), nullptr);
+    EXPECT_EQ(Context().Get<LoaderModel>()->State(), LoaderState::Initializing);
+    auto pages = Context().Get<PagesDataModel>();
+    ASSERT_TRUE(pages->HasPages());
+
+    int answers = 0;
+    auto count = [&](const auto& request) {
+        request->SetResponder([&](const auto&) { ++answers; }, [&](const auto&) { ++answers; });
+        Quillory::Velloch::Framework::Messaging::SendUsing(request, Context().GetMessageDispatcher());
+    };
+    count(GoToFirstPageCommandRequest::InstanceOf());
+    Run(1);
+    EXPECT_EQ(Context().Get<PageModel>()->CurrentPage, pages->FirstPage());
+    EXPECT_EQ(answers, 1) << "the first page loaded";
+
+    count(GoToNextPageCommandRequest::InstanceOf());
+    count(ReloadSessionCommandRequest::InstanceOf());
+    Run(0.5);
+    EXPECT_EQ(Logged("GoToNextPageCommand"), 1) << "the next-page command only logs";
+    EXPECT_EQ(Logged("Unable to run command - "), 1) << "reloading is not built";
+    EXPECT_EQ(answers, 1) << "neither answers";
 }
 
 TEST_F(ShellHostTest, SafeAreaInsetsAreScaledByTheirMultiplier) {

@@ -161,7 +161,7 @@ TEST_F(TeamAssetTest, AddressFallbackFetchesThePictureOnce) {
     service->GetDriverSprite("Other Team", "3", "TRI", server.Url("broken.png"), text.responder());
     ASSERT_TRUE(RunUntil([&] { return missing.answered() && text.answered(); }));
     EXPECT_EQ(std::any_cast<int>(*missing.fault), 404);
-    EXPECT_EQ(text.reason(), "not an image");
+    EXPECT_EQ(text.reason(), "not an image: " + server.Url("broken.png")) << "the fault names its address";
     EXPECT_EQ(CountLogged(LogType::Warning, "broken.png could not be decoded"), 1); // named in the log
 }
 

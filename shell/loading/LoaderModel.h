@@ -1,0 +1,28 @@
+// Which loading state the loading screen's state message shows. Nothing sets it yet, so it stays
+// Initializing. A singleton of the application context.
+#pragma once
+
+#include "framework/mvc/Model.h"
+
+#include <boost/describe/enum.hpp>
+#include <cstdint>
+
+namespace Korvane {
+
+enum class LoaderState : int32_t { Initializing = 0, Processing = 1 };
+BOOST_DESCRIBE_ENUM(LoaderState, Initializing, Processing)
+
+class LoaderModel : public Quillory::Velloch::Framework::Model {
+public:
+    LoaderState State() const { return _state; }
+    // Stores a different state; no event.
+    LoaderModel& SetState(LoaderState state) {
+        if (state != _state) _state = state;
+        return *this;
+    }
+
+private:
+    LoaderState _state = LoaderState::Initializing;
+};
+
+} // namespace Korvane

@@ -1,0 +1,79 @@
+// The shell's small pieces: the on-screen log, the disk-cache trim some time after start, and the page
+// model's kind tests.
+#include "engine/canvas/Text.h"
+#include "engine/net/HttpClient.h"
+#include "framework/ContextTestSupport.h"
+#include "shell/behaviours/HttpCacheComponent.h"
+#include "shell/log/LogHandler.h"
+#include "shell/log/LogToScreen.h"
+#include "shell/common/PageModel.h"
+#include "support/LogCapture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace Korvane;
+namespace fs = std::filesystem;
+
+class SmallComponentsTest : public frameworktest::FrameworkTest {};
+
+TEST_F(SmallComponentsTest, TheOnScreenLogPutsLinesFirstAndPassesExceptionsOn) {
+    testsupport::LogCapture platform; // stands for the platform log the handler replaces
+    auto& object = engine::GameObject::Create("Log");
+    auto& text = object.AddComponent<engine::Text>();
+    object.AddComponent<LogToScreen>();
+    Frames(1);
+    EXPECT_EQ(platform.Count(engine::LogType::Log, "Logging to "), 1) << "announced before it takes over";
+
+    engine::Log::Info("first");
+    engine::Log::Warning("second");
+    EXPECT_EQ(text.text(), "second\nfirst\n");
+    EXPECT_EQ(platform.Count(engine::LogType::Log, "first"), 0) << "ordinary lines only on screen";
+
+    engine::Log::LogException(std::runtime_error("boom"));
+    EXPECT_EQ(text.text().substr(0, text.text().find('\n')), "<i><b><color=red>Error: boom</color></b></i>");
+    EXPECT_EQ(platform.Count(engine::LogType::Exception, "boom"), 1) << "and on the platform log";
+}
+
+TEST_F(SmallComponentsTest, TheCacheIsTrimmedOnceTheDelayHasPassed) {
+    const fs::path folder = fs::temp_directory_path() / ("shell-cache-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    auto& client = engine::net::HttpClient::Instance();
+    client.SetCache(
+        std::make_unique<engine::net::HttpCache>(folder, std::chrono::hours(24 * 5000), 1u << 30));
+    const fs::path old = folder / "old.cache";
+    const fs::path fresh = folder / "fresh.cache";
+    std::ofstream(old) << "old";
+    std::ofstream(fresh) << "fresh";
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(24 * 1001));
+
+    auto& component = engine::GameObject::Create("Cache").AddComponent<HttpCacheComponent>();
+    component.CachePurgeDelay = 2;
+    EXPECT_EQ(component.CacheBytes(), 52428800u) << "50 MB by default";
+    Frames(30); // one second
+    EXPECT_TRUE(fs::exists(old)) << "not before the delay";
+    Frames(45);
+    EXPECT_FALSE(fs::exists(old)) << "older than 1000 days";
+    EXPECT_TRUE(fs::exists(fresh));
+
+    client.SetCache(nullptr);
+    fs::remove_all(folder);
+}
+
+TEST(PageModelKinds, TheCurrentPageIsTestedByItsKind) {
+    PageModel model;
+    EXPECT_FALSE(model.CurrentPageIsRaceSessionPage()) << "no page";
+    model.CurrentPage = std::make_shared<PageVO>();
+    EXPECT_FALSE(model.CurrentPageIsRaceSessionPage() || model.CurrentPageIsHomePage()) << "a loaded page";
+    model.CurrentPage = std::make_shared<RaceSessionPageVO>();
+    EXPECT_TRUE(model.CurrentPageIsRaceSessionPage());
+    EXPECT_FALSE(model.CurrentPageIsPracticeSessionPage());
+    model.CurrentPage = std::make_shared<SectionPageVO>();
+    EXPECT_TRUE(model.CurrentPageIsSectionPage());
+    EXPECT_FALSE(model.CurrentPageIsContentPage());
+}
+
+} // namespace
