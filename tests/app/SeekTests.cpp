@@ -2,6 +2,7 @@
 // is in, with the timeline rebuilt around it as for a scrub.
 #include "app/Options.h"
 #include "app/Seek.h"
+#include "feed/streaming/OmbrixService.h"
 #include "framework/ContextTestSupport.h"
 #include "model/TimelineEventVO.h"
 #include "playback/clock/WallClock.h"

@@ -4,6 +4,7 @@
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/start/StartFeedCommand.h"
 #include "feed/start/StartFeedCommandRequest.h"
+#include "feed/streaming/OmbrixService.h"
 #include "feed/streaming/UpdateCurrentDeltaCommand.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 #include "framework/ContextTestSupport.h"

@@ -1,3 +1,4 @@
+#include "feed/streaming/OmbrixService.h"
 #include "framework/ContextTestSupport.h"
 #include "framework/commands/SimpleCommand.h"
 #include "model/InitSessionModelCommand.h"

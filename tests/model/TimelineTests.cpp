@@ -1,6 +1,7 @@
 // The scrubber's timeline events rebuilt from a generated race through the feed stores, in replay and
 // live, and the qualifying session-ending banner ending on the clock of the frames.
 #include "GeneratedSessionFixture.h"
+#include "feed/streaming/OmbrixService.h"
 #include "feed/topics/SessionDataSeries.h"
 #include "feed/topics/TrackStatus.h"
 #include "framework/ContextTestSupport.h"
