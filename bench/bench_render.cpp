@@ -1,8 +1,12 @@
 // One 1280x720 timing frame in the software renderer: 22 rows of 14 timing texts (each cell changing
 // three times a second, a third of them flashing between two colours), a 400x400 map render texture
 // with 20 moving markers shown by a raw image, and a footer bar. Reported: the whole frame, the canvas,
-// layout and text part of it (everything but the device drawing), and memory over 10,000 frames.
+// layout and text part of it (everything but the device drawing), the frame late in a session against
+// early, memory over 10,000 frames, the grid fading against still (landscape at scale 1, a phone at
+// scale 3), and measuring labels.
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutElement.h"
@@ -15,7 +19,9 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <vector>
@@ -50,25 +56,37 @@ std::shared_ptr<Texture> Disc(int size, Color32 colour) {
     return texture;
 }
 
+struct FrameSize {
+    int width = 1280;
+    int height = 720;
+    float scale = 1;
+};
+
 struct TimingFrame {
     PlayerLoop loop{PlayerLoop::Mode::Test};
-    std::unique_ptr<Display> display = Display::Open({.headless = true, .width = 1280, .height = 720});
+    std::unique_ptr<Display> display;
     std::vector<Text*> cells;
+    CanvasGroup* gridGroup = nullptr;
     std::shared_ptr<RenderTexture> map = RenderTexture::Create(400, 400);
     std::shared_ptr<Texture> track = Disc(360, {40, 44, 56, 255});
     std::vector<std::shared_ptr<Texture>> markers;
     DrawList mapList;
     std::uint64_t mapSource = 0;
 
-    TimingFrame() {
+    // A portrait frame gives the grid the whole width and puts the map over its lower rows.
+    explicit TimingFrame(FrameSize size = {})
+        : display(Display::Open({.headless = true, .width = size.width, .height = size.height})) {
+        const bool portrait = size.height > size.width;
         GameObject& root = GameObject::Create("Canvas");
         root.AddComponent<Canvas>();
+        root.AddComponent<CanvasScaler>().scaleFactor = size.scale;
         GameObject& grid = GameObject::Create("Grid", &root);
         RectTransform& gridRect = RectOf(grid);
         gridRect.SetAnchors({0, 0}, {1, 1});
         gridRect.SetSizeDelta({0, 0});
         gridRect.SetOffsetMin({0, 40});
-        gridRect.SetOffsetMax({-420, 0});
+        gridRect.SetOffsetMax({portrait ? 0.0f : -420.0f, 0});
+        gridGroup = &grid.AddComponent<CanvasGroup>();
         auto& column = grid.AddComponent<VerticalLayoutGroup>();
         column.SetSpacing(2);
         column.SetChildForceExpandHeight(false);
@@ -93,9 +111,10 @@ struct TimingFrame {
         GameObject& mapObject = GameObject::Create("Map", &root);
         RectTransform& mapRect = RectOf(mapObject);
         mapRect.SetAnchors({1, 1}, {1, 1});
-        mapRect.SetPivot({1, 1});
-        mapRect.SetSizeDelta({400, 400});
-        mapRect.SetAnchoredPosition({-10, -10});
+        mapRect.SetSizeDelta(portrait ? Vector2{200, 200} : Vector2{400, 400});
+        if (portrait) mapRect.SetAnchors({1, 0}, {1, 0});
+        mapRect.SetPivot(portrait ? Vector2{1, 0} : Vector2{1, 1});
+        mapRect.SetAnchoredPosition(portrait ? Vector2{-10, 50} : Vector2{-10, -10});
         mapObject.AddComponent<RawImage>().SetTexture(map);
         GameObject& footer = GameObject::Create("Footer", &root);
         RectTransform& footerRect = RectOf(footer);
@@ -122,7 +141,8 @@ struct TimingFrame {
             }
             device.DrawInto(*map, mapList, Color{0.02f, 0.02f, 0.03f, 1});
         });
-        UpdateCells(0);
+        for (std::int64_t frame = 0; frame < 10; ++frame)
+            UpdateCells(frame); // every cell has its text
         loop.Step(1.0 / 30);
     }
     ~TimingFrame() { Display::RemoveDrawSource(mapSource); }
@@ -189,6 +209,248 @@ void BM_TimingFrameMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TimingFrameMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+double MillisecondsPerFrame(TimingFrame& frame, std::int64_t& n, int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        frame.UpdateCells(n++);
+        frame.loop.Step(1.0 / 30);
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / frames;
+}
+
+// A session's frame late (after 10,000 frames of changing cells) against early (at frame 100).
+void BM_TimingFrameLateInSession(benchmark::State& state) {
+    for (auto _ : state) {
+        TimingFrame frame;
+        std::int64_t n = 1;
+        for (; n < 100; ++n) {
+            frame.UpdateCells(n);
+            frame.loop.Step(1.0 / 30);
+        }
+        const double early = MillisecondsPerFrame(frame, n, 100);
+        while (n < 10000) {
+            frame.UpdateCells(n++);
+            frame.loop.Step(1.0 / 30);
+        }
+        const double late = MillisecondsPerFrame(frame, n, 100);
+        state.counters["frame100_ms"] = early;
+        state.counters["frame10000_ms"] = late;
+        state.counters["late_over_early"] = late / early;
+    }
+}
+BENCHMARK(BM_TimingFrameLateInSession)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The grid with its cells unchanged, fading (its group's alpha moving every frame) or still.
+void GridFrames(benchmark::State& state, FrameSize size) {
+    TimingFrame frame(size);
+    const bool fading = state.range(0) != 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        // A new alpha every frame, as fades at any speed give: 200 levels visited in a stride.
+        if (fading) frame.gridGroup->SetAlpha(static_cast<float>(55 + (n * 37) % 200) / 255);
+        frame.loop.Step(1.0 / 30);
+    }
+    state.SetLabel(fading ? "fading" : "still");
+}
+void BM_GridFade1280x720Scale1(benchmark::State& state) {
+    GridFrames(state, {1280, 720, 1});
+}
+void BM_GridFade1080x1920Scale3(benchmark::State& state) {
+    GridFrames(state, {1080, 1920, 3});
+}
+BENCHMARK(BM_GridFade1280x720Scale1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFade1080x1920Scale3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 300 labels given new texts and measured (preferred width and height), as a layout pass does.
+void BM_Measure300Labels(benchmark::State& state) {
+    PlayerLoop loop{PlayerLoop::Mode::Test};
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<Canvas>();
+    std::vector<Text*> labels;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& object = GameObject::Create("Label", &root);
+        RectOf(object).SetSizeDelta({120, 24});
+        auto& text = object.AddComponent<Text>();
+        text.SetFont(i % 2 ? Font::Condensed() : Font::Default());
+        text.SetFontSize(15);
+        labels.push_back(&text);
+    }
+    std::int64_t n = 0;
+    float total = 0;
+    for (auto _ : state) {
+        ++n;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const std::int64_t value = (n * 300 + static_cast<std::int64_t>(i)) % 600000;
+            labels[i]->SetText(Format("1:{0:D2}.{1:D3}", value / 1000 % 60, value % 1000));
+            total += labels[i]->preferredWidth() + labels[i]->preferredHeight();
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    state.SetItemsProcessed(state.iterations() * 300);
+}
+BENCHMARK(BM_Measure300Labels)->Unit(benchmark::kMillisecond);
+
+// How the software renderer draws a frame's text in each form, 2,464 glyphs of 9x14 pixels (308
+// labels of 8): one pre-coloured texture a label (no modulation), a copy per glyph from a white atlas
+// with colour modulation set once a label (opaque, and at half alpha), and SDL geometry (one call a
+// label, and one call for the frame) with colour per vertex.
+enum class GlyphForm {
+    LabelTextures,
+    GlyphCopies,
+    GlyphCopiesHalfAlpha,
+    GeometryPerLabel,
+    GeometryBatch,
+    GlyphCopiesWhite,
+    LabelTexturesModulated,
+    DeviceQuads,
+    DeviceQuadsHalfAlpha
+};
+
+void BM_SoftwareGlyphForms(benchmark::State& state) {
+    constexpr int Labels = 308, PerLabel = 8, W = 9, H = 14;
+    const auto form = static_cast<GlyphForm>(state.range(0));
+    auto device = RenderDevice::CreateOffscreen(1280, 720);
+    SDL_Renderer* renderer = device->native();
+    auto coverage = [](int x, int y) {
+        const float dx = (x + 0.5f - W / 2.0f) / (W / 2.0f), dy = (y + 0.5f - H / 2.0f) / (H / 2.0f);
+        const float d = std::abs(std::sqrt(dx * dx + dy * dy) - 0.7f);
+        return static_cast<std::uint32_t>(std::clamp(1.0f - d * 4, 0.0f, 1.0f) * 255);
+    };
+    std::vector<std::uint32_t> atlasPixels(64 * 64, 0);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            atlasPixels[y * 64 + x] = coverage(x, y) << 24 | 0xFFFFFF;
+    SDL_Texture* atlas =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    SDL_UpdateTexture(atlas, nullptr, atlasPixels.data(), 64 * 4);
+    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    auto atlasTexture = Texture::Create(64, 64);
+    std::copy(atlasPixels.begin(), atlasPixels.end(), atlasTexture->pixels().begin());
+    atlasTexture->Apply();
+    DrawList list;
+    const SDL_Color colours[2] = {{180, 50, 230, 255}, {50, 230, 80, 255}};
+    std::vector<SDL_Texture*> labelTextures;
+    for (int l = 0; l < Labels; ++l) {
+        const SDL_Color c = colours[l % 2];
+        std::vector<std::uint32_t> pixels(W * PerLabel * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W * PerLabel; ++x)
+                pixels[y * W * PerLabel + x] =
+                    coverage(x % W, y) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W * PerLabel, H);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), W * PerLabel * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        labelTextures.push_back(texture);
+    }
+    auto labelOrigin = [](int l) { return SDL_FPoint{8.0f + (l % 14) * 90.0f, 8.0f + (l / 14) * 30.0f}; };
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    auto addLabel = [&](int l, std::uint8_t alpha) {
+        const SDL_FPoint o = labelOrigin(l);
+        SDL_Color c = colours[l % 2];
+        c.a = alpha;
+        for (int g = 0; g < PerLabel; ++g) {
+            const int first = static_cast<int>(vertices.size());
+            const float x0 = o.x + g * W, x1 = x0 + W, y0 = o.y, y1 = o.y + H;
+            const float u1 = W / 64.0f, v1 = H / 64.0f;
+            vertices.push_back({{x0, y0}, c, {0, 0}});
+            vertices.push_back({{x1, y0}, c, {u1, 0}});
+            vertices.push_back({{x1, y1}, c, {u1, v1}});
+            vertices.push_back({{x0, y1}, c, {0, v1}});
+            for (int i : {0, 1, 2, 2, 3, 0})
+                indices.push_back(first + i);
+        }
+    };
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 10, 10, 16, 255);
+        SDL_RenderClear(renderer);
+        if (form == GlyphForm::DeviceQuads || form == GlyphForm::DeviceQuadsHalfAlpha) {
+            list.Clear();
+            for (int l = 0; l < Labels; ++l) {
+                const SDL_FPoint o = labelOrigin(l);
+                const SDL_Color c = colours[l % 2];
+                const Color32 colour{c.r, c.g, c.b,
+                                     form == GlyphForm::DeviceQuads ? std::uint8_t(255) : std::uint8_t(128)};
+                std::span<DrawQuad> quads = list.Quads(*atlasTexture, PerLabel);
+                for (int g = 0; g < PerLabel; ++g)
+                    quads[g] = {{0, 0, W, H}, {o.x + g * W, o.y, W, H}, colour};
+            }
+            device->Draw(list);
+        }
+        for (int l = 0; l < Labels && form < GlyphForm::DeviceQuads; ++l) {
+            const SDL_FPoint o = labelOrigin(l);
+            switch (form) {
+            case GlyphForm::LabelTextures: {
+                const SDL_FRect to{o.x, o.y, W * PerLabel, H};
+                SDL_RenderCopyF(renderer, labelTextures[l], nullptr, &to);
+                break;
+            }
+            case GlyphForm::LabelTexturesModulated: {
+                const SDL_Color c = colours[l % 2];
+                SDL_SetTextureColorMod(labelTextures[l], c.r, c.b, c.g);
+                SDL_SetTextureAlphaMod(labelTextures[l], 200);
+                const SDL_FRect to{o.x, o.y, W * PerLabel, H};
+                SDL_RenderCopyF(renderer, labelTextures[l], nullptr, &to);
+                break;
+            }
+            case GlyphForm::GlyphCopiesWhite: {
+                const SDL_Rect from{0, 0, W, H};
+                for (int g = 0; g < PerLabel; ++g) {
+                    const SDL_FRect to{o.x + g * W, o.y, W, H};
+                    SDL_RenderCopyF(renderer, atlas, &from, &to);
+                }
+                break;
+            }
+            case GlyphForm::GlyphCopies:
+            case GlyphForm::GlyphCopiesHalfAlpha: {
+                const SDL_Color c = colours[l % 2];
+                SDL_SetTextureColorMod(atlas, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(atlas, form == GlyphForm::GlyphCopies ? 255 : 128);
+                const SDL_Rect from{0, 0, W, H};
+                for (int g = 0; g < PerLabel; ++g) {
+                    const SDL_FRect to{o.x + g * W, o.y, W, H};
+                    SDL_RenderCopyF(renderer, atlas, &from, &to);
+                }
+                break;
+            }
+            case GlyphForm::GeometryPerLabel:
+                vertices.clear();
+                indices.clear();
+                addLabel(l, 255);
+                SDL_RenderGeometry(renderer, atlas, vertices.data(), static_cast<int>(vertices.size()),
+                                   indices.data(), static_cast<int>(indices.size()));
+                break;
+            case GlyphForm::GeometryBatch:
+                if (l == 0) {
+                    vertices.clear();
+                    indices.clear();
+                }
+                addLabel(l, 255);
+                if (l == Labels - 1)
+                    SDL_RenderGeometry(renderer, atlas, vertices.data(), static_cast<int>(vertices.size()),
+                                       indices.data(), static_cast<int>(indices.size()));
+                break;
+            case GlyphForm::DeviceQuads:
+            case GlyphForm::DeviceQuadsHalfAlpha:
+                break;
+            }
+        }
+        SDL_RenderFlush(renderer);
+    }
+    static const char* names[] = {
+        "label textures",          "glyph copies",        "glyph copies, half alpha",  "geometry per label",
+        "geometry batch",          "glyph copies, white", "label textures, modulated", "device quads",
+        "device quads, half alpha"};
+    state.SetLabel(names[state.range(0)]);
+    for (SDL_Texture* texture : labelTextures)
+        SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(atlas);
+}
+BENCHMARK(BM_SoftwareGlyphForms)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
-// Text work of one timing row (14 cells): laying out and rasterising fresh strings, and drawing a
-// frame's worth from the string cache, where most cells have not changed.
+// Text work of one timing row (14 cells): laying out fresh strings and finding their glyphs in the
+// atlas (rasterising only the first time), and a frame's worth of layouts from the cache, where most
+// cells have not changed.
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextCache.h"
 
 #include <benchmark/benchmark.h>
@@ -28,18 +30,21 @@ engine::TextSettings CellSettings() {
     return settings;
 }
 
-void BM_LayoutAndRasteriseRow(benchmark::State& state) {
+void BM_LayoutAndFindGlyphsRow(benchmark::State& state) {
     engine::TextSettings settings = CellSettings();
+    engine::GlyphAtlas& atlas = engine::GlyphAtlas::Shared();
     int frame = 0;
     for (auto _ : state) {
         for (const std::string& text : RowTexts(frame++)) {
             auto layout = engine::TextLayout::Build(text, settings);
-            benchmark::DoNotOptimize(engine::TextBitmap::Rasterize(*layout));
+            for (const auto& glyph : layout->glyphs())
+                benchmark::DoNotOptimize(atlas.Find(*glyph.face, glyph.index, glyph.pixelSize));
         }
     }
     state.SetItemsProcessed(state.iterations() * 14);
+    state.counters["rasterised"] = static_cast<double>(atlas.rasterised());
 }
-BENCHMARK(BM_LayoutAndRasteriseRow);
+BENCHMARK(BM_LayoutAndFindGlyphsRow);
 
 void BM_LayoutRowOnly(benchmark::State& state) {
     engine::TextSettings settings = CellSettings();
@@ -53,7 +58,7 @@ void BM_LayoutRowOnly(benchmark::State& state) {
 BENCHMARK(BM_LayoutRowOnly);
 
 // 22 rows of 14 cells from the cache; each frame one cell in ten is new (three changes a second
-// at 30 frames) and a third of the cells flash between two colours.
+// at 30 frames) and a third of the cells flash between two colours (the same layout in both).
 void BM_CachedFrameOf22Rows(benchmark::State& state) {
     engine::TextCache cache;
     engine::TextSettings settings = CellSettings();

@@ -8,7 +8,7 @@ namespace Korvane {
 using Timing::ColumnName;
 
 void LeaderboardColumns::Begin() {
-    ManagedBehaviour::Begin();
+    UIComponent::Begin();
     if (!DriverDataModel) return;
     DriverDataModel->UnregisterActiveColumns(this);
     DriverDataModel->RegisterActiveColumns(
@@ -22,7 +22,7 @@ void LeaderboardColumns::Begin() {
 
 void LeaderboardColumns::End() {
     if (DriverDataModel) DriverDataModel->UnregisterActiveColumns(this);
-    ManagedBehaviour::End();
+    UIComponent::End();
 }
 
 } // namespace Korvane

@@ -3,14 +3,13 @@
 // gaps, intervals, sectors, laps, pit stops, places gained, tyres).
 #pragma once
 
-#include "framework/components/ManagedBehaviour.h"
 #include "model/DriverDataModel.h"
+#include "ui/component/UIComponent.h"
 
 namespace Korvane {
 
-class LeaderboardColumns : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_INJECT(DriverDataModel, Dispatcher))
+class LeaderboardColumns : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
 
 public:
     // Registers the columns, then asks for the current snapshot again so the rows fill them.
@@ -18,7 +17,6 @@ public:
     void End() override;
 
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
-    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
 };
 
 } // namespace Korvane

@@ -12,7 +12,9 @@
 #include "shell/resources/tyres/TyreAssets.h"
 #include "shell/state/ApplicationStateInput.h"
 #include "shell/stats/StatsView.h"
+#include "ui/authoring/ViewAsset.h"
 #include "ui/localisation/LocalisationAssets.h"
+#include "ui/look/Theme.h"
 
 namespace Korvane {
 
@@ -52,6 +54,8 @@ void ShellScenes::RegisterContentTypes() {
     Addressables::RegisterJsonType<NonStintTyreAssets>("NonStintTyreAssets");
     Addressables::RegisterJsonType<CircuitEntries>("CircuitEntries");
     Addressables::RegisterJsonType<CircuitAsset>("CircuitAsset");
+    Quillory::Sprigo::UI::Look::Theme::Register();
+    Quillory::Sprigo::UI::Authoring::ViewAsset::Register();
 }
 
 void ShellScenes::Register() {

@@ -20,10 +20,11 @@ struct LayoutBookkeeping {
     static void NotifyResized(RectTransform& rect) { rect.Notify(false, true); }
     // Records the sizes the rect's parent group reads along an axis.
     static void Record(RectTransform& rect, int axis) {
+        const auto now = LayoutUtility::GetSizes(rect, axis);
         float* sizes = rect.layoutSizes_[axis];
-        sizes[0] = LayoutUtility::GetMinSize(rect, axis);
-        sizes[1] = LayoutUtility::GetPreferredSize(rect, axis);
-        sizes[2] = LayoutUtility::GetFlexibleSize(rect, axis);
+        sizes[0] = now.min;
+        sizes[1] = now.preferred;
+        sizes[2] = now.flexible;
     }
     static void Forget(RectTransform& rect) {
         for (auto& axis : rect.layoutSizes_)

@@ -3,28 +3,51 @@
 #include "engine/canvas/RectTransform.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
+
+namespace {
+
+// The winning value so far of one property: highest priority with a value of 0 or more, then largest.
+struct Winner {
+    float value = 0;
+    int priority = std::numeric_limits<int>::min();
+    void Offer(float candidate, int candidatePriority) {
+        if (candidate < 0) return;
+        if (candidatePriority > priority) {
+            value = candidate;
+            priority = candidatePriority;
+        } else if (candidatePriority == priority && candidate > value) {
+            value = candidate;
+        }
+    }
+};
+
+} // namespace
 
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
                                        const std::function<float(const ILayoutElement&)>& property,
                                        float defaultValue) {
-    float best = defaultValue;
-    int bestPriority = std::numeric_limits<int>::min();
+    Winner best{defaultValue};
+    for (Component* component : rect.gameObject().components()) {
+        auto* element = dynamic_cast<ILayoutElement*>(component);
+        if (element && component->isActiveAndEnabled()) best.Offer(property(*element), element->layoutPriority());
+    }
+    return best.value;
+}
+
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    Winner min, preferred, flexible;
     for (Component* component : rect.gameObject().components()) {
         auto* element = dynamic_cast<ILayoutElement*>(component);
         if (!element || !component->isActiveAndEnabled()) continue;
-        const float value = property(*element);
-        if (value < 0) continue;
         const int priority = element->layoutPriority();
-        if (priority > bestPriority) {
-            best = value;
-            bestPriority = priority;
-        } else if (priority == bestPriority && value > best) {
-            best = value;
-        }
+        min.Offer(axis == 0 ? element->minWidth() : element->minHeight(), priority);
+        preferred.Offer(axis == 0 ? element->preferredWidth() : element->preferredHeight(), priority);
+        flexible.Offer(axis == 0 ? element->flexibleWidth() : element->flexibleHeight(), priority);
     }
-    return best;
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {

@@ -13,6 +13,11 @@ class RectTransform;
 
 class LayoutUtility {
 public:
+    struct Sizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    // The three sizes along an axis in one look at the components (what a group reads of a child).
+    static Sizes GetSizes(const RectTransform& rect, int axis);
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);

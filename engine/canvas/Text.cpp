@@ -1,8 +1,6 @@
 #include "engine/canvas/Text.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/render/TextTexture.h"
-#include "engine/render/Texture.h"
 #include "engine/text/TextCase.h"
 
 #include <algorithm>
@@ -12,12 +10,15 @@ namespace engine {
 void Text::Changed(bool layoutToo) {
     SetVerticesDirty();
     drawnStale_ = true;
+    unwrapped_.reset();
+    wrapped_.reset();
     if (layoutToo) SetLayoutDirty();
 }
 
 void Text::SetText(std::string value) {
     if (text_ == value) return;
     text_ = std::move(value);
+    if (upperCase_) upperText_ = ToUpperInvariant(text_);
     Changed(true);
 }
 void Text::SetFont(std::shared_ptr<Font> font) {
@@ -70,50 +71,46 @@ void Text::SetResizeTextLimits(float minSize, float maxSize) {
 void Text::SetUpperCase(bool value) {
     if (upperCase_ == value) return;
     upperCase_ = value;
+    upperText_ = value ? ToUpperInvariant(text_) : std::string();
     Changed(true);
 }
 
-std::string Text::DisplayText() const {
-    return upperCase_ ? ToUpperInvariant(text_) : text_;
-}
-
-TextSettings Text::SettingsFor(Vector2 extents, float scale, Color32 color) const {
+TextSettings Text::SettingsFor(Vector2 extents, float scale) const {
     TextSettings settings = settings_;
     settings.extents = extents;
     settings.scale = scale;
-    settings.color = color;
     return settings;
 }
 
+// Measured at scale 1: these layouts are shared with every label of the same text and settings.
 float Text::preferredWidth() const {
-    // Measured at scale 1 and white: these layouts are shared with every label of the same text.
-    return TextCache::Shared()
-        .Get(DisplayText(), SettingsFor({0, 0}, 1, {255, 255, 255, 255}))
-        .layout->preferredWidth();
+    if (!unwrapped_) unwrapped_ = TextCache::Shared().Get(DisplayText(), SettingsFor({0, 0}, 1));
+    return unwrapped_->preferredWidth();
 }
 
 float Text::preferredHeight() const {
-    const float width =
-        settings_.horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0;
-    return TextCache::Shared()
-        .Get(DisplayText(), SettingsFor({std::max(0.0f, width), 0}, 1, {255, 255, 255, 255}))
-        .layout->preferredHeight();
+    const float width = settings_.horizontalOverflow == HorizontalWrapMode::Wrap
+                            ? std::max(0.0f, rectTransform().rect().width)
+                            : 0;
+    if (!wrapped_ || width != measuredWidth_) {
+        wrapped_ = TextCache::Shared().Get(DisplayText(), SettingsFor({width, 0}, 1));
+        measuredWidth_ = width;
+    }
+    return wrapped_->preferredHeight();
 }
 
 std::shared_ptr<const TextLayout> Text::layout() const {
-    if (drawn_.layout) return drawn_.layout;
-    return TextCache::Shared()
-        .Get(DisplayText(), SettingsFor(rectTransform().rect().size(), 1, color()))
-        .layout;
+    if (drawn_ && !drawnStale_) return drawn_;
+    return TextCache::Shared().Get(DisplayText(), SettingsFor(rectTransform().rect().size(), drawnScale_));
 }
 
 int Text::FindIntersectingLink(Vector2 screenPoint) const {
-    if (!drawn_.layout) return -1;
+    if (!drawn_ || !shown_) return -1;
     // Screen pixels (bottom-left) to layout units from the box's top-left, y down.
     auto* owner = canvas();
     const float screenHeight = owner ? owner->rootCanvas().rectTransform().worldRect().height : 0;
     const Vector2 topDown{screenPoint.x, screenHeight - screenPoint.y};
-    return drawn_.layout->FindLink((topDown - drawnTopLeft_) / drawnScale_);
+    return drawn_->FindLink((topDown - drawnTopLeft_) / drawnScale_);
 }
 
 void Text::Draw(GraphicDrawContext& context) {
@@ -123,26 +120,32 @@ void Text::Draw(GraphicDrawContext& context) {
     // Whole pixels for the box keep glyphs on the pixel grid they were rasterised on.
     const Vector2 topLeft = context.ToPixels(Vector2{r.xMin(), r.yMax()});
     drawnTopLeft_ = {std::round(topLeft.x), std::round(topLeft.y)};
-    if (text_.empty() || tint.a == 0) {
-        drawn_ = {};
-        drawnStale_ = true;
-        return;
-    }
-    if (drawnStale_ || !drawn_.bitmap || tint != drawnColor_ || r.size() != drawnSize_ ||
-        scale != drawnScale_) {
-        drawn_ = TextCache::Shared().Get(DisplayText(), SettingsFor(r.size(), scale, tint));
+    shown_ = !text_.empty() && tint.a > 0;
+    if (!shown_) return;
+    if (drawnStale_ || !drawn_ || r.size() != drawnSize_ || scale != drawnScale_) {
+        drawn_ = TextCache::Shared().Get(DisplayText(), SettingsFor(r.size(), scale));
+        quads_.Place(*drawn_);
         drawnStale_ = false;
-        drawnColor_ = tint;
         drawnSize_ = r.size();
         drawnScale_ = scale;
+    } else if (!quads_.current()) {
+        quads_.Place(*drawn_);
     }
-    const TextBitmap& bitmap = *drawn_.bitmap;
-    Texture* texture = TextTexture(bitmap);
-    if (!texture) return;
-    const Rect destination{std::round(drawnTopLeft_.x + bitmap.offset.x * scale),
-                           std::round(drawnTopLeft_.y + bitmap.offset.y * scale),
-                           static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    context.list.Copy(*texture, texture->rect(), destination);
+    if (context.mapping.rotated())
+        DrawTurned(context, r, tint);
+    else
+        quads_.Draw(context.list, drawnTopLeft_, tint);
+}
+
+// A turned label draws each glyph as a turned quad (filtered, so less crisp than upright text).
+void Text::DrawTurned(GraphicDrawContext& context, const Rect& r, Color32 tint) {
+    const float perPixel = 1 / drawnScale_;
+    for (const TextQuads::Quad& quad : quads_.quads()) {
+        const Rect local{r.xMin() + quad.box.x * perPixel, r.yMax() - quad.box.yMax() * perPixel,
+                         quad.box.width * perPixel, quad.box.height * perPixel};
+        context.CopyLocal(*TextQuads::PageTexture(*quads_.atlas(), quad.page), quad.source, local,
+                          TextQuads::ColorOf(quad, tint));
+    }
 }
 
 } // namespace engine

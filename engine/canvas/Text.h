@@ -1,12 +1,14 @@
-// A text label: a graphic that lays out its text in its rect with engine/text and draws it as one
-// cached texture in its final colour (the label's colour times its canvas groups' alpha), at the
-// canvas's pixel scale so it stays sharp. Its preferred width is the unwrapped text's, its preferred
-// height that of the text wrapped at the rect's width. Setters mark the layout (size-changing ones) and
-// the drawing dirty; the text is laid out and rasterised once per distinct text, settings and colour.
+// A text label: a graphic that lays out its text in its rect with engine/text, at the canvas's pixel
+// scale so it stays sharp, and draws its glyphs as quads from the shared glyph atlas in its colour (the
+// label's colour times its canvas groups' alpha), so colour changes and fades cost no rasterising. Its
+// preferred width is the unwrapped text's, its preferred height that of the text wrapped at the rect's
+// width; measuring only lays out. Setters mark the layout (size-changing ones) and the drawing dirty;
+// a text is laid out once per distinct text and settings, whatever its colour.
 #pragma once
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/ILayoutElement.h"
+#include "engine/render/TextQuads.h"
 #include "engine/text/TextCache.h"
 
 #include <string>
@@ -49,7 +51,7 @@ public:
     float flexibleWidth() const override { return -1; }
     float flexibleHeight() const override { return -1; }
 
-    // The layout drawn last (or, before any frame, one made now for the rect).
+    // The layout drawn last (or, before the next frame draws a change, one for the rect now).
     std::shared_ptr<const TextLayout> layout() const;
     // Index in layout()->links() of the link under a screen point (bottom-left pixels), or -1.
     int FindIntersectingLink(Vector2 screenPoint) const;
@@ -57,17 +59,25 @@ public:
     void Draw(GraphicDrawContext& context) override;
 
 private:
-    std::string DisplayText() const;
-    TextSettings SettingsFor(Vector2 extents, float scale, Color32 color) const;
+    // The text shown: upper-cased when asked.
+    const std::string& DisplayText() const { return upperCase_ ? upperText_ : text_; }
+    TextSettings SettingsFor(Vector2 extents, float scale) const;
     void Changed(bool layoutToo);
+    void DrawTurned(GraphicDrawContext& context, const Rect& r, Color32 tint);
 
     std::string text_;
+    std::string upperText_; // kept while upperCase_
     TextSettings settings_;
     bool upperCase_ = false;
-    RenderedText drawn_;
-    // What drawn_ was made for: redrawing with the same values skips the cache lookup.
+    // Measured at scale 1: unwrapped, and wrapped at measuredWidth_. Dropped on every change.
+    mutable std::shared_ptr<const TextLayout> unwrapped_;
+    mutable std::shared_ptr<const TextLayout> wrapped_;
+    mutable float measuredWidth_ = -1;
+    std::shared_ptr<const TextLayout> drawn_;
+    TextQuads quads_;
+    // What drawn_ and quads_ were made for: redrawing with the same values does no text work.
     bool drawnStale_ = true;
-    Color32 drawnColor_;
+    bool shown_ = false;
     Vector2 drawnSize_;
     float drawnScale_ = 1;
     Vector2 drawnTopLeft_; // screen pixels, top-left origin

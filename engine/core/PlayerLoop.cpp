@@ -1,5 +1,6 @@
 #include "engine/core/PlayerLoop.h"
 
+#include "engine/core/CommitQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -161,7 +162,15 @@ void PlayerLoop::RunFrame(double deltaSeconds) {
         detail::RunHooks(FramePhase::LateUpdate);
 
         detail::RunHooks(phase(FramePhase::Tweens));
-        detail::RunHooks(phase(FramePhase::Layout));
+        for (int round = 0; round < CommitQueue::MaxRoundsPerFrame; ++round) {
+            phase(FramePhase::Commit);
+            const bool committed = CommitQueue::RunPending();
+            detail::RunHooks(FramePhase::Commit);
+            if (round > 0 && !committed) break; // the layout is settled
+            detail::RunHooks(phase(FramePhase::Layout));
+            detail::RunHooks(phase(FramePhase::PostLayout));
+            if (!CommitQueue::HasPending()) break;
+        }
         detail::RunHooks(phase(FramePhase::Render));
 
         phase(FramePhase::EndOfFrame);

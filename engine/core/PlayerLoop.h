@@ -7,8 +7,13 @@
 //   Routines         due timed invocations, then routines whose wait is over (next frame, seconds,
 //                    conditions)
 //   LateUpdate       LateUpdate of started components
-//   Tweens, Layout, Render   hooks
-//   EndOfFrame       routines waiting for the end of the frame, then hooks (deferred validations)
+//   Tweens           hooks
+//   Commit           pending validations (CommitQueue), then hooks
+//   Layout           hooks (the canvases lay out)
+//   PostLayout       hooks (views read the sizes laid out); while validations are pending again, the
+//                    frame goes back to Commit, up to CommitQueue::MaxRoundsPerFrame rounds
+//   Render           hooks
+//   EndOfFrame       routines waiting for the end of the frame, then hooks
 //   Destroy          objects given to Object::Destroy during the frame
 //   SceneActivation  hooks (the scene manager loads and activates scenes here)
 // A component enabled during Update or later is started in the next frame. Hooks of a phase run after
@@ -36,7 +41,9 @@ enum class FramePhase {
     Routines,
     LateUpdate,
     Tweens,
+    Commit,
     Layout,
+    PostLayout,
     Render,
     EndOfFrame,
     Destroy,

@@ -1,5 +1,6 @@
 #include "engine/core/detail/Runtime.h"
 
+#include "engine/core/CommitQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -454,6 +455,7 @@ void Runtime::Reset() {
         cycle.pendingAwake.clear();
         cycle.constructionDepth = 0;
         detail::ResetRoutines();
+        CommitQueue::Clear();
         ClearInvocations();
         MainThread::Clear();
     }

@@ -6,6 +6,7 @@ void DrawList::Clear() {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    quads_.clear();
 }
 
 void DrawList::Fill(const Rect& rect, Color32 color) {
@@ -38,6 +39,17 @@ void DrawList::Geometry(Texture* texture, const DrawVertex* vertices, std::size_
     command.indexCount = static_cast<std::uint32_t>(indexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
+}
+
+std::span<DrawQuad> DrawList::Quads(Texture& texture, std::size_t count) {
+    if (count == 0) return {};
+    DrawCommand& command = commands_.emplace_back();
+    command.kind = DrawCommand::Kind::Quads;
+    command.texture = &texture;
+    command.firstQuad = static_cast<std::uint32_t>(quads_.size());
+    command.quadCount = static_cast<std::uint32_t>(count);
+    quads_.resize(quads_.size() + count);
+    return {quads_.data() + command.firstQuad, count};
 }
 
 void DrawList::PushClip(const Rect& rect) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/detail/QuadBlending.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -179,18 +180,13 @@ void RenderDevice::ExecuteList(const DrawList& list) {
             }
             break;
         }
-        case DrawCommand::Kind::Geometry: {
-            SDL_Texture* texture = command.texture ? command.texture->native() : nullptr;
-            const DrawVertex* first = vertices.data() + command.firstVertex;
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(first);
-            SDL_RenderGeometryRaw(
-                renderer_, texture, reinterpret_cast<const float*>(bytes), sizeof(DrawVertex),
-                reinterpret_cast<const SDL_Color*>(bytes + offsetof(DrawVertex, color)), sizeof(DrawVertex),
-                reinterpret_cast<const float*>(bytes + offsetof(DrawVertex, uv)), sizeof(DrawVertex),
-                static_cast<int>(command.vertexCount), indices.data() + command.firstIndex,
-                static_cast<int>(command.indexCount), sizeof(int));
+        case DrawCommand::Kind::Geometry:
+            RenderGeometry(command.texture, vertices.data() + command.firstVertex, command.vertexCount,
+                           indices.data() + command.firstIndex, command.indexCount);
             break;
-        }
+        case DrawCommand::Kind::Quads:
+            DrawQuads(*command.texture, list.quads().data() + command.firstQuad, command.quadCount);
+            break;
         case DrawCommand::Kind::PushClip:
             clips_.push_back(clips_.empty() ? command.destination
                                             : Intersect(clips_.back(), command.destination));
@@ -203,6 +199,63 @@ void RenderDevice::ExecuteList(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Onto the device's own surface the quads are blended here (SDL's software copies with colour
+// modulation are about three times slower); into a render texture or a window they go to SDL as
+// geometry, colour per vertex (one call; a GPU draws it at once).
+void RenderDevice::DrawQuads(Texture& texture, const DrawQuad* quads, std::uint32_t count) {
+    const bool ownSurface = surface_ && surface_->format->BytesPerPixel == 4 &&
+                            !SDL_GetRenderTarget(renderer_) && !dynamic_cast<RenderTexture*>(&texture);
+    quadVertices_.clear();
+    quadIndices_.clear();
+    if (ownSurface) {
+        SDL_RenderFlush(renderer_);
+        detail::PixelRect clip{0, 0, surface_->w, surface_->h};
+        if (!clips_.empty()) {
+            const SDL_Rect rect = ToSdlInt(clips_.back());
+            clip = {rect.x, rect.y, rect.w, rect.h};
+        }
+        const std::span<const std::uint32_t> texels = texture.pixels();
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (!detail::BlendQuad(*surface_, clip, texels, texture.width(), texture.height(), quads[i]))
+                AddQuadGeometry(texture, quads[i]);
+        }
+    } else {
+        for (std::uint32_t i = 0; i < count; ++i)
+            AddQuadGeometry(texture, quads[i]);
+    }
+    if (quadIndices_.empty()) return;
+    RenderGeometry(&texture, quadVertices_.data(), static_cast<std::uint32_t>(quadVertices_.size()),
+                   quadIndices_.data(), static_cast<std::uint32_t>(quadIndices_.size()));
+}
+
+void RenderDevice::RenderGeometry(Texture* texture, const DrawVertex* vertices, std::uint32_t vertexCount,
+                                  const int* indices, std::uint32_t indexCount) {
+    SDL_Texture* native = texture ? texture->native() : nullptr;
+    if (texture && !native) return;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(vertices);
+    SDL_RenderGeometryRaw(
+        renderer_, native, reinterpret_cast<const float*>(bytes), sizeof(DrawVertex),
+        reinterpret_cast<const SDL_Color*>(bytes + offsetof(DrawVertex, color)), sizeof(DrawVertex),
+        reinterpret_cast<const float*>(bytes + offsetof(DrawVertex, uv)), sizeof(DrawVertex),
+        static_cast<int>(vertexCount), indices, static_cast<int>(indexCount), sizeof(int));
+}
+
+void RenderDevice::AddQuadGeometry(const Texture& texture, const DrawQuad& quad) {
+    if (quad.color.a == 0) return;
+    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    const float u0 = quad.source.xMin() / w, u1 = quad.source.xMax() / w;
+    const float v0 = quad.source.yMin() / h, v1 = quad.source.yMax() / h;
+    const Rect& d = quad.destination;
+    const Color32 c = quad.color;
+    const int first = static_cast<int>(quadVertices_.size());
+    quadVertices_.push_back({{d.xMin(), d.yMin()}, c, {u0, v0}});
+    quadVertices_.push_back({{d.xMax(), d.yMin()}, c, {u1, v0}});
+    quadVertices_.push_back({{d.xMax(), d.yMax()}, c, {u1, v1}});
+    quadVertices_.push_back({{d.xMin(), d.yMax()}, c, {u0, v1}});
+    for (int corner : {0, 1, 2, 0, 2, 3})
+        quadIndices_.push_back(first + corner);
 }
 
 void RenderDevice::Present() {

@@ -58,12 +58,19 @@ private:
     RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
     void ExecuteList(const DrawList& list);
     void ApplyClip(const std::vector<Rect>& clips);
+    void DrawQuads(Texture& texture, const DrawQuad* quads, std::uint32_t count);
+    void AddQuadGeometry(const Texture& texture, const DrawQuad& quad);
+    void RenderGeometry(Texture* texture, const DrawVertex* vertices, std::uint32_t vertexCount,
+                        const int* indices, std::uint32_t indexCount);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Window* window_ = nullptr;
     std::uint64_t id_ = 0;
     std::vector<Rect> clips_;
+    // Quads drawn as geometry, reused across frames.
+    std::vector<DrawVertex> quadVertices_;
+    std::vector<int> quadIndices_;
 };
 
 } // namespace engine

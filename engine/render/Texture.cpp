@@ -131,6 +131,18 @@ void Texture::Apply() {
     dirty_ = true;
 }
 
+void Texture::ApplyRows(int first, int count) {
+    const int top = std::clamp(first, 0, height_), bottom = std::clamp(first + count, top, height_);
+    if (bottom == top) return;
+    if (dirtyBottom_ == dirtyTop_) {
+        dirtyTop_ = top;
+        dirtyBottom_ = bottom;
+    } else {
+        dirtyTop_ = std::min(dirtyTop_, top);
+        dirtyBottom_ = std::max(dirtyBottom_, bottom);
+    }
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const std::uint32_t p = static_cast<const std::uint32_t*>(surface_->pixels)[y * width_ + x];
@@ -190,6 +202,13 @@ SDL_Texture* Texture::native() {
     if (dirty_ && surface_) {
         SDL_UpdateTexture(native_, nullptr, surface_->pixels, surface_->pitch);
         dirty_ = false;
+        dirtyTop_ = dirtyBottom_ = 0;
+    } else if (dirtyBottom_ > dirtyTop_ && surface_) {
+        const SDL_Rect rows{0, dirtyTop_, width_, dirtyBottom_ - dirtyTop_};
+        SDL_UpdateTexture(native_, &rows,
+                          static_cast<std::uint8_t*>(surface_->pixels) + dirtyTop_ * surface_->pitch,
+                          surface_->pitch);
+        dirtyTop_ = dirtyBottom_ = 0;
     }
     return native_;
 }

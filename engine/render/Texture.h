@@ -45,6 +45,8 @@ public:
     // Rows top to bottom, each pixel 0xAARRGGBB. Writes show once Apply() is called.
     virtual std::span<std::uint32_t> pixels();
     virtual void Apply();
+    // Only these rows changed: uploads them alone (a glyph atlas page filling up).
+    void ApplyRows(int first, int count);
     // (0, 0) is the top-left pixel. Transparent outside the texture.
     virtual Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 colour);
@@ -66,6 +68,7 @@ protected:
     SDL_Texture* native_ = nullptr;
     std::uint64_t nativeDevice_ = 0;
     bool dirty_ = true;
+    int dirtyTop_ = 0, dirtyBottom_ = 0; // rows to upload when not wholly dirty
 
 private:
     void Adopt(SDL_Surface* surface);

@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/detail/FontFace.h"
 
 #include <array>
@@ -52,6 +53,9 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Families() {
         add(MakeFamily("Roboto Condensed", RobotoFolder,
                        {"RobotoCondensed-Regular.ttf", "RobotoCondensed-Bold.ttf",
                         "RobotoCondensed-Italic.ttf", "RobotoCondensed-BoldItalic.ttf"}));
+        add(MakeFamily("Roboto Condensed Medium", RobotoFolder,
+                       {"RobotoCondensed-Medium.ttf", "RobotoCondensed-Bold.ttf",
+                        "RobotoCondensed-MediumItalic.ttf", "RobotoCondensed-BoldItalic.ttf"}));
         add(MakeFamily("DejaVu Sans", DejaVuFolder,
                        {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                         "DejaVuSans-BoldOblique.ttf"}));
@@ -129,7 +133,8 @@ void Font::RequestCharactersInTexture(std::string_view characters, float pixelSi
         char32_t codePoint = detail::DecodeUtf8(it, end);
         detail::FontFace* face = Face(style);
         if (!face || !face->HasGlyph(codePoint)) face = FallbackFace(style);
-        if (face && face->HasGlyph(codePoint)) face->Glyph(face->GlyphIndex(codePoint), pixelSize);
+        if (face && face->HasGlyph(codePoint))
+            GlyphAtlas::Shared().Find(*face, face->GlyphIndex(codePoint), pixelSize);
     }
 }
 

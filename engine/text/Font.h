@@ -1,4 +1,4 @@
-// A font family (Roboto, Roboto Condensed, DejaVu Sans) with a face per style, loaded with FreeType
+// A font family (Roboto, Roboto Condensed, each also in Medium, DejaVu Sans) with a face per style, loaded with FreeType
 // on first use and kept for the process. Glyphs a family lacks come from the fallback family
 // (DejaVu Sans). Files are found where Debian installs them unless SetFolder names another folder
 // (the TIMING_FONT_DIR environment variable sets it at start). Main thread only.
@@ -33,7 +33,8 @@ constexpr bool IsItalic(FontStyle style) {
 
 class Font {
 public:
-    // The known families by name ("Roboto", "Roboto Condensed", "DejaVu Sans"); nullptr, with a log
+    // The known families by name ("Roboto", "Roboto Medium", "Roboto Condensed", "Roboto Condensed
+    // Medium", "DejaVu Sans"); nullptr, with a log
     // line, for an unknown name. A family whose files are missing still loads: it draws with the
     // fallback, and with nothing when that is missing too.
     static std::shared_ptr<Font> Find(std::string_view family);
@@ -54,8 +55,8 @@ public:
     // True when the family's own face for the style has a glyph for the code point.
     bool HasCharacter(char32_t codePoint, FontStyle style = FontStyle::Normal) const;
 
-    // Renders the glyphs of `characters` at a size in pixels into the glyph cache now, so a first
-    // frame showing them does not pay for it.
+    // Renders the glyphs of `characters` at a size in pixels into the shared glyph atlas now, so a
+    // first frame showing them does not pay for it.
     void RequestCharactersInTexture(std::string_view characters, float pixelSize,
                                     FontStyle style = FontStyle::Normal) const;
 

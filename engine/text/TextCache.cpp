@@ -4,8 +4,24 @@
 
 namespace engine {
 
-std::size_t TextCache::KeyHash::operator()(const Key& key) const {
-    return std::hash<std::string>()(key.text) * 31 + HashValue(key.settings);
+namespace {
+
+constexpr Color32 White{255, 255, 255, 255};
+
+std::size_t BytesOf(const TextLayout& layout, std::size_t textBytes) {
+    std::size_t bytes = sizeof(TextLayout) + textBytes + layout.text().size() +
+                        layout.characters().size() * sizeof(TextCharacter) +
+                        layout.glyphs().size() * sizeof(TextLayout::Glyph) +
+                        layout.lines().size() * sizeof(TextLine);
+    for (const TextLink& link : layout.links())
+        bytes += sizeof(TextLink) + link.id.size() + link.text.size() + link.boxes.size() * sizeof(Rect);
+    return bytes;
+}
+
+} // namespace
+
+std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
+    return std::hash<std::string_view>()(key.text) * 31 + HashValue(*key.settings);
 }
 
 TextCache& TextCache::Shared() {
@@ -16,23 +32,25 @@ TextCache& TextCache::Shared() {
 TextCache::TextCache(std::size_t byteBudget)
     : byteBudget_(byteBudget) {}
 
-RenderedText TextCache::Get(std::string_view text, const TextSettings& settings) {
-    Key key{std::string(text), settings};
-    if (auto found = entries_.find(key); found != entries_.end()) {
-        order_.splice(order_.begin(), order_, found->second);
-        return found->second->value;
+std::shared_ptr<const TextLayout> TextCache::Get(std::string_view text, const TextSettings& settings) {
+    if (settings.color != White) {
+        TextSettings white = settings;
+        white.color = White;
+        return Get(text, white);
     }
-    RenderedText rendered;
-    rendered.layout = TextLayout::Build(text, settings);
-    rendered.bitmap = TextBitmap::Rasterize(*rendered.layout);
-    std::size_t bytes = rendered.bitmap->bytes() + key.text.size() + sizeof(Entry) +
-                        rendered.layout->characters().size() * sizeof(TextCharacter) +
-                        rendered.layout->glyphs().size() * sizeof(TextLayout::Glyph);
-    order_.push_front({key, rendered, bytes});
-    entries_.emplace(std::move(key), order_.begin());
+    if (auto found = entries_.find(KeyView{text, &settings}); found != entries_.end()) {
+        order_.splice(order_.begin(), order_, found->second);
+        return found->second->layout;
+    }
+    ++builds_;
+    auto layout = TextLayout::Build(text, settings);
+    const std::size_t bytes = BytesOf(*layout, text.size()) + sizeof(Entry) + 64;
+    order_.push_front({Key{std::string(text), settings}, layout, bytes});
+    const Key& key = order_.front().key;
+    entries_.emplace(KeyView{key.text, &key.settings}, order_.begin());
     bytes_ += bytes;
     Trim();
-    return rendered;
+    return layout;
 }
 
 void TextCache::SetByteBudget(std::size_t bytes) {
@@ -51,7 +69,7 @@ void TextCache::Trim() {
     while (bytes_ > byteBudget_ && order_.size() > 1) {
         Entry& oldest = order_.back();
         bytes_ -= oldest.bytes;
-        entries_.erase(oldest.key);
+        entries_.erase(KeyView{oldest.key.text, &oldest.key.settings});
         order_.pop_back();
     }
 }

@@ -422,24 +422,24 @@ private:
             out.visible = true;
             out.link = c.span->link;
             if (i < line.end && !IsSpace(c.codePoint))
-                Emit(layout, glyphs_, c.glyphBegin, c.glyphEnd, pen, baseline, out.color);
+                Emit(layout, glyphs_, c.glyphBegin, c.glyphEnd, pen, baseline, out.color, c.span->color);
             pen += advance;
         }
         if (line.ellipsis) {
-            Color32 color = line.end > line.begin
-                                ? layout.characters_[static_cast<std::size_t>(line.end - 1)].color
-                                : settings_.color;
+            const bool after = line.end > line.begin;
+            Color32 color =
+                after ? layout.characters_[static_cast<std::size_t>(line.end - 1)].color : settings_.color;
             Emit(layout, line.ellipsisGlyphs, 0, static_cast<int>(line.ellipsisGlyphs.size()), pen, baseline,
-                 color);
+                 color, after ? chars_[static_cast<std::size_t>(line.end - 1)].span->color : std::nullopt);
         }
     }
 
     void Emit(TextLayout& layout, const std::vector<Shaped>& glyphs, int begin, int end, float pen,
-              float baseline, Color32 color) {
+              float baseline, Color32 color, std::optional<Color32> tag) {
         for (int g = begin; g < end; ++g) {
             const Shaped& s = glyphs[static_cast<std::size_t>(g)];
-            layout.glyphs_.push_back(
-                {s.face, s.index, s.pixelSize, pen + s.xOffset, baseline - s.yOffset, color});
+            layout.glyphs_.push_back({s.face, s.index, s.pixelSize, pen + s.xOffset, baseline - s.yOffset,
+                                      color, tag.value_or(Color32{}), tag.has_value()});
             pen += s.advance;
         }
     }

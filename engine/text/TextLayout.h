@@ -77,14 +77,16 @@ public:
     int FindCharacter(Vector2 point) const;
 
     // A glyph to draw: its face, glyph index and pen position (pixels from the box top-left,
-    // baseline). For the rasteriser.
+    // baseline), for the atlas. Its colour is the settings' colour unless a colour tag gave it one.
     struct Glyph {
         detail::FontFace* face = nullptr;
         unsigned index = 0;
         float pixelSize = 0;
         float x = 0;
         float y = 0;
-        Color32 color;
+        Color32 color; // final, under settings().color
+        Color32 tag;   // the tag's own colour when tagged
+        bool tagged = false;
     };
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
 

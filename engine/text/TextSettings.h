@@ -1,6 +1,6 @@
 // How a label lays out its text: font, size, style, colour, alignment in its box, wrapping,
 // overflow, line spacing, rich text and auto-size. A plain value: equal settings give equal layouts,
-// which is what the string cache keys on.
+// which is what the layout cache keys on (colour left out).
 #pragma once
 
 #include "engine/core/Color.h"
@@ -37,7 +37,8 @@ struct TextSettings {
     // In layout units; pixels are units times `scale`.
     float fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
-    // The colour of text outside <color> tags, alpha included: the final colour the bitmap holds.
+    // The colour of text outside <color> tags, alpha included (the layout's characters and glyphs
+    // carry it; labels draw cached layouts in their own colour instead).
     Color32 color{255, 255, 255, 255};
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;

@@ -1,6 +1,6 @@
 #include "engine/world/TextRenderer.h"
 
-#include "engine/render/TextTexture.h"
+#include "engine/render/TextQuads.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextCache.h"
 #include "engine/world/detail/QuadDrawing.h"
@@ -19,7 +19,7 @@ Vector2 TextRenderer::MeasuredSize() const {
     if (!measured_ || measuredText_ != text_ || !(measuredSettings_ == settings_)) {
         TextSettings atOne = settings_;
         atOne.scale = 1;
-        measuredSize_ = TextLayout::Build(text_, atOne)->size();
+        measuredSize_ = TextCache::Shared().Get(text_, atOne)->size();
         measuredText_ = text_;
         measuredSettings_ = settings_;
         measured_ = true;
@@ -34,23 +34,30 @@ Bounds TextRenderer::bounds() const {
 
 void TextRenderer::DrawSprites(DrawList& list, const CameraProjection& projection) const {
     if (text_.empty() || settings_.color.a == 0) return;
-    // Whole pixels per unit keep a zooming map from rasterising every label each frame.
+    // Quarter pixels per unit keep a zooming map from laying out every label each frame.
     TextSettings drawn = settings_;
     drawn.scale = std::fmax(1.0f, std::round(projection.pixelsPerUnit * 4) / 4);
-    RenderedText rendered = TextCache::Shared().Get(text_, drawn);
-    const TextBitmap& bitmap = *rendered.bitmap;
-    Texture* texture = TextTexture(bitmap);
-    if (!texture) return;
+    auto layout = TextCache::Shared().Get(text_, drawn);
+    if (layout.get() != placedLayout_.get() || !quads_.current()) {
+        quads_.Place(*layout);
+        placedLayout_ = layout;
+    }
 
-    // The box's top-left corner in local space (y up), then the bitmap inside it.
-    Vector2 box = BoxSize(rendered.layout->size());
-    float left = -box.x / 2 + bitmap.offset.x;
-    float top = box.y / 2 - bitmap.offset.y;
-    float right = left + static_cast<float>(bitmap.width) / bitmap.scale;
-    float bottom = top - static_cast<float>(bitmap.height) / bitmap.scale;
-    const Vector3 corners[4] = {{left, bottom, 0}, {right, bottom, 0}, {right, top, 0}, {left, top, 0}};
-    detail::DrawQuad(list, *texture, texture->rect(), corners, projection.From(localToWorldMatrix()),
-                     {255, 255, 255, 255});
+    // Each glyph's quad in local space (y up) from its box in layout pixels (y down, from the box's
+    // top-left corner, which sits at the object's origin less half the box).
+    const Vector2 box = BoxSize(layout->size());
+    const float perPixel = 1 / drawn.scale;
+    const Matrix4x4 toPixels = projection.From(localToWorldMatrix());
+    for (const TextQuads::Quad& quad : quads_.quads()) {
+        const float left = -box.x / 2 + quad.box.x * perPixel;
+        const float top = box.y / 2 - quad.box.y * perPixel;
+        const float right = left + quad.box.width * perPixel;
+        const float bottom = top - quad.box.height * perPixel;
+        const Vector3 corners[4] = {{left, bottom, 0}, {right, bottom, 0}, {right, top, 0}, {left, top, 0}};
+        Texture* page = TextQuads::PageTexture(*quads_.atlas(), quad.page);
+        detail::DrawQuad(list, *page, quad.source, corners, toPixels,
+                         TextQuads::ColorOf(quad, settings_.color));
+    }
 }
 
 } // namespace engine

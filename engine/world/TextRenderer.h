@@ -1,9 +1,10 @@
 // Text in the world (a marker's label): laid out in the object's local x-y plane, its box centred
-// on the object's origin, sizes in world units. Rasterised at the camera's pixels per unit through
-// the shared string cache and drawn above the vector layer with the sprites.
+// on the object's origin, sizes in world units. Laid out at the camera's pixels per unit and drawn
+// glyph by glyph from the shared atlas above the vector layer with the sprites.
 #pragma once
 
-#include "engine/text/TextSettings.h"
+#include "engine/render/TextQuads.h"
+#include "engine/text/TextLayout.h"
 #include "engine/world/Renderer.h"
 
 #include <string>
@@ -41,6 +42,9 @@ private:
     mutable TextSettings measuredSettings_;
     mutable Vector2 measuredSize_;
     mutable bool measured_ = false;
+    // The glyphs of the layout drawn last.
+    mutable std::shared_ptr<const TextLayout> placedLayout_;
+    mutable TextQuads quads_;
 };
 
 } // namespace engine

@@ -6,9 +6,9 @@ void InvalidatingBehaviour::Invalidate(bool dirtyProperties, bool dirtySize, boo
     propertiesDirty = propertiesDirty || dirtyProperties;
     sizeDirty = sizeDirty || dirtySize;
     layoutDirty = layoutDirty || dirtyLayout;
-    if (validation_.IsRunning() || !isActiveAndEnabled()) return;
-    if (!_validateAction) _validateAction = [this] { RunScheduledValidation(); };
-    validation_ = CallLater(_validateAction);
+    if (pending_ != 0 || destroyed() || !isActiveAndEnabled()) return;
+    if (!_validateAction) _validateAction = [this](std::uint64_t ticket) { RunScheduledValidation(ticket); };
+    pending_ = engine::CommitQueue::Schedule(*this, _validateAction);
 }
 
 void InvalidatingBehaviour::InvalidateProperties() {
@@ -35,8 +35,15 @@ void InvalidatingBehaviour::Validate() {
     if (layoutDirty) UpdateLayout();
 }
 
-void InvalidatingBehaviour::RunScheduledValidation() {
-    Validate(); // a failure ends the routine, which the engine logs
+void InvalidatingBehaviour::RunScheduledValidation(std::uint64_t ticket) {
+    if (ticket != pending_) return; // dropped when the component was disabled
+    // Still pending while the steps run, so invalidations they make only add flags; valid afterwards
+    // even when a step throws (the commit queue logs it).
+    struct ValidAfterwards {
+        std::uint64_t& pending;
+        ~ValidAfterwards() { pending = 0; }
+    } validAfterwards{pending_};
+    Validate();
 }
 
 void InvalidatingBehaviour::OnEnable() {
@@ -50,7 +57,8 @@ void InvalidatingBehaviour::Start() {
 }
 
 void InvalidatingBehaviour::OnDisable() {
-    StructuredBehaviour::OnDisable(); // the engine ends the pending validation's routine
+    pending_ = 0; // drops the pending validation, keeping the flags
+    StructuredBehaviour::OnDisable();
 }
 
 } // namespace Quillory::Common::Behaviour

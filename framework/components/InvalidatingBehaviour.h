@@ -1,17 +1,20 @@
 // A structured component that batches its redrawing: it may be invalidated any number of times in a
-// frame and is validated once, at the end of that frame, in three ordered steps: CommitProperties
-// (when the properties are dirty), Measure (size), UpdateLayout (layout). Flags accumulate in every
-// state; a validation is scheduled only while none is pending and the component is active and enabled,
-// so at most one is pending. Enabling and starting the component invalidate its properties. The pending
-// validation is known by its routine: once that routine can no longer run (the component disabled,
-// deactivated or destroyed, its routines stopped) it is dropped with the flags kept, and a failing step
-// is logged by the engine; either way the next invalidation schedules anew. Main thread only.
+// frame and is validated once, in the frame's commit phase (before the canvases lay out and draw, see
+// engine/core/CommitQueue.h), in three ordered steps: CommitProperties (when the properties are dirty),
+// Measure (size), UpdateLayout (layout). An invalidation made after the commit phase (in rendering, at
+// the end of the frame) is validated in the next frame's. Flags accumulate in every state; a validation
+// is scheduled only while none is pending and the component is active and enabled, so at most one is
+// pending. Enabling and starting the component invalidate its properties. A pending validation is
+// dropped, with the flags kept, when the component is disabled, deactivated or destroyed first, and a
+// failing step is logged by the engine; either way the next invalidation schedules anew. Main thread
+// only.
 #pragma once
 
+#include "engine/core/CommitQueue.h"
 #include "framework/components/IInvalidating.h"
 #include "framework/components/StructuredBehaviour.h"
 
-#include <functional>
+#include <cstdint>
 
 namespace Quillory::Common::Behaviour {
 
@@ -29,6 +32,8 @@ public:
 
     // The three steps at once, for the flags set when each is reached; then valid.
     virtual void Validate();
+    // No validation is pending.
+    bool IsValid() const { return pending_ == 0; }
 
 protected:
     void OnEnable() override;
@@ -43,13 +48,13 @@ protected:
     virtual void OnValidate() {}
 
 private:
-    void RunScheduledValidation();
+    void RunScheduledValidation(std::uint64_t ticket);
 
-    engine::RoutineHandle validation_; // the pending validation
+    std::uint64_t pending_ = 0; // the ticket of the pending validation, 0 when valid
     bool propertiesDirty = false;
     bool sizeDirty = false;
     bool layoutDirty = false;
-    std::function<void()> _validateAction;
+    engine::CommitQueue::Action _validateAction;
 };
 
 } // namespace Quillory::Common::Behaviour

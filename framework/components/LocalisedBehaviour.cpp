@@ -1,6 +1,6 @@
 #include "framework/components/LocalisedBehaviour.h"
 
-#include "engine/core/Log.h"
+#include "framework/components/ResourceBundleUse.h"
 #include "framework/injection/Injector.h"
 
 namespace Quillory::Common::Localisation {
@@ -38,19 +38,12 @@ void LocalisedBehaviour::HandleOnLocaleChanged() {
     Invalidate(true, false, false);
 }
 
-bool LocalisedBehaviour::CanRegister() const {
-    if (LocalisationController && !_resourceBundle.empty()) return true;
-    engine::Log::Error("Error registering resource bundle usage, either 'Main' doesn't have a "
-                       "LocalisationController or a scene other than Main was run");
-    return false;
-}
-
 void LocalisedBehaviour::RegisterResourceBundleUse() {
-    if (CanRegister()) LocalisationController->RegisterResourceBundleUse(_resourceBundle);
+    Quillory::Common::Localisation::RegisterResourceBundleUse(LocalisationController.get(), _resourceBundle);
 }
 
 void LocalisedBehaviour::UnRegisterResourceBundleUse() {
-    if (CanRegister()) LocalisationController->UnRegisterResourceBundleUse(_resourceBundle);
+    Quillory::Common::Localisation::UnRegisterResourceBundleUse(LocalisationController.get(), _resourceBundle);
 }
 
 } // namespace Quillory::Common::Localisation

@@ -42,7 +42,6 @@ protected:
 private:
     void RegisterResourceBundleUse();
     void UnRegisterResourceBundleUse();
-    bool CanRegister() const;
 };
 
 } // namespace Quillory::Common::Localisation

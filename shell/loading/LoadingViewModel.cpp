@@ -41,11 +41,4 @@ LoadingViewModel& LoadingViewModel::SetErrorMessage(std::string message) {
     return *this;
 }
 
-DataConnectionViewModel& DataConnectionViewModel::SetAssetProgress(float progress) {
-    if (ApproximatelyEqual(_assetProgress, progress)) return *this;
-    _assetProgress = progress;
-    OnProgressChanged.Invoke(progress);
-    return *this;
-}
-
 } // namespace Korvane

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/models/AbstractModel.h"
+#include "shell/common/DataConnectionViewModel.h"
 
 #include <boost/describe/enum.hpp>
 #include <cstdint>
@@ -37,18 +38,6 @@ private:
     float _assetProgress = 0;
     std::string _assetJob;
     std::string _errorMessage;
-};
-
-// What the data-connection page shows while a session connects; the shell writes its progress.
-class DataConnectionViewModel : public Quillory::Common::Model::AbstractModel {
-public:
-    float AssetProgress() const { return _assetProgress; }
-    DataConnectionViewModel& SetAssetProgress(float progress);
-
-    engine::Event<float> OnProgressChanged;
-
-private:
-    float _assetProgress = 0;
 };
 
 } // namespace Korvane

@@ -5,7 +5,7 @@ namespace Korvane {
 void ConnectionStatusView::Awake() {
     if (sessionFinishedImage)
         animator = engine::Ref<engine::Animator>(sessionFinishedImage->GetComponent<engine::Animator>());
-    ManagedBehaviour::Awake();
+    UIComponent::Awake();
 }
 
 int ConnectionStatusView::State() const {
@@ -18,26 +18,14 @@ void ConnectionStatusView::UpdateUI() {
 }
 
 void ConnectionStatusView::AddListeners() {
-    ManagedBehaviour::AddListeners();
-    if (StatsModel)
-        StatsModel->OnHasActiveDataConnectionChanged.AddListener(
-            this, &ConnectionStatusView::HandleConnectionChanged);
-    if (SessionModel)
-        SessionModel->OnStatusChanged.AddListener(this, &ConnectionStatusView::HandleStatusChanged);
-}
-
-void ConnectionStatusView::RemoveListeners() {
-    if (StatsModel)
-        StatsModel->OnHasActiveDataConnectionChanged.RemoveListener(
-            this, &ConnectionStatusView::HandleConnectionChanged);
-    if (SessionModel)
-        SessionModel->OnStatusChanged.RemoveListener(this, &ConnectionStatusView::HandleStatusChanged);
-    ManagedBehaviour::RemoveListeners();
+    UIComponent::AddListeners();
+    if (StatsModel) Bind(StatsModel->OnHasActiveDataConnectionChanged, this, &ConnectionStatusView::InvalidateProperties);
+    if (SessionModel) Bind(SessionModel->OnStatusChanged, this, &ConnectionStatusView::InvalidateProperties);
 }
 
 void ConnectionStatusView::CommitProperties() {
     UpdateUI();
-    ManagedBehaviour::CommitProperties();
+    UIComponent::CommitProperties();
 }
 
 } // namespace Korvane

@@ -4,17 +4,16 @@
 #pragma once
 
 #include "engine/tween/Animator.h"
-#include "framework/attributes/Declare.h"
-#include "framework/components/ManagedBehaviour.h"
 #include "model/SessionModel.h"
 #include "shell/stats/StatsModel.h"
+#include "ui/component/UIComponent.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class ConnectionStatusView : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(StatsModel, SessionModel))
+class ConnectionStatusView : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(StatsModel, SessionModel))
 
 public:
     static constexpr const char* PulsatingState = "PulsatingState";
@@ -34,13 +33,9 @@ public:
 protected:
     void Awake() override;
     void AddListeners() override;
-    void RemoveListeners() override;
     void CommitProperties() override;
 
 private:
-    void HandleConnectionChanged(bool) { InvalidateProperties(); }
-    void HandleStatusChanged(SessionStatusStatus) { InvalidateProperties(); }
-
     engine::Ref<engine::Animator> animator;
 };
 

@@ -19,14 +19,14 @@ float StatsView::RoundFps(double rate) {
 }
 
 void StatsView::Start() {
-    ManagedBehaviour::Start();
+    UIComponent::Start();
     InvokeRepeating(
         "Process", [this] { Process(); }, 1, 1);
 }
 
 void StatsView::End() {
     CancelInvoke();
-    ManagedBehaviour::End();
+    UIComponent::End();
 }
 
 void StatsView::Process() {

@@ -4,17 +4,15 @@
 
 #include "feed/streaming/DeltaLoadedMessage.h"
 #include "feed/streaming/KeyframeLoadedMessage.h"
-#include "framework/attributes/Declare.h"
-#include "framework/components/ManagedBehaviour.h"
-#include "framework/messages/MessageDispatcher.h"
 #include "shell/stats/StatsModel.h"
+#include "ui/component/UIComponent.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class StatsView : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(StatsModel, Dispatcher),
+class StatsView : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(StatsModel),
                       VELLOCH_HANDLERS(HandleKeyframeLoaded, HandleDeltaLoaded))
 
 public:
@@ -27,7 +25,6 @@ public:
     static float RoundFps(double rate);
 
     std::shared_ptr<Korvane::StatsModel> StatsModel;
-    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
 
 protected:
     void Start() override;

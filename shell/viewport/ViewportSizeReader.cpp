@@ -11,27 +11,20 @@ void ViewportSizeReader::SetDPI(float value) {
 }
 
 void ViewportSizeReader::Start() {
-    ManagedBehaviour::Start();
-    Measure();
+    UIComponent::Start();
+    ReadSize();
     InvalidateProperties(); // the first measure is always reported
 }
 
-void ViewportSizeReader::Measure() {
-    const auto* transform = gameObject().GetComponent<engine::RectTransform>();
-    const auto size = transform ? transform->rect().size() : engine::Vector2{};
-    if (size.x != observedWidth || size.y != observedHeight) {
-        observedWidth = size.x;
-        observedHeight = size.y;
-        InvalidateSize();
-        InvalidateProperties();
-    }
+void ViewportSizeReader::ReadSize() {
+    UpdateObservedSize(); // a change invalidates the size and the properties
     SetDPI(0);
 }
 
 void ViewportSizeReader::CommitProperties() {
-    ManagedBehaviour::CommitProperties();
+    UIComponent::CommitProperties();
     Quillory::Velloch::Framework::Messaging::SendUsing(ScreenDimensionsChangedMessage::InstanceOf()
-                                                           ->SetResolution({observedWidth, observedHeight})
+                                                           ->SetResolution({ObservedWidth(), ObservedHeight()})
                                                            ->SetScreenDensity(0),
                                                        Dispatcher);
 }

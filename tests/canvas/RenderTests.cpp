@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -63,6 +64,53 @@ TEST_F(RenderTest, RenderTextureKeepsWhatWasDrawnIntoItAndShowsOnScreen) {
     device->Draw(screen);
     EXPECT_EQ(device->ReadPixel(4, 16), Color32(255, 255, 0, 255));
     EXPECT_EQ(device->ReadPixel(18, 28), Color32(0, 0, 0, 255));
+}
+
+// Quads multiply their texel by their colour and blend by both alphas: blended by the device onto its
+// own surface, drawn as geometry into a render texture, alike; clipped; a scaling quad still draws.
+TEST_F(RenderTest, QuadsDrawTheirTexelsInTheirColoursOnScreenAndIntoRenderTextures) {
+    struct Case {
+        Color32 texel, colour, expected;
+    };
+    const Case cases[] = {
+        {{255, 255, 255, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}},
+        {{255, 255, 255, 128}, {0, 255, 0, 255}, {0, 128, 0, 255}},
+        {{255, 255, 255, 255}, {0, 255, 0, 128}, {0, 128, 0, 255}},
+        {{255, 0, 255, 255}, {255, 255, 0, 255}, {255, 0, 0, 255}},
+        {{255, 255, 255, 0}, {255, 255, 255, 255}, {0, 0, 0, 255}},
+    };
+    const int count = static_cast<int>(std::size(cases));
+    auto texture = Texture::Create(count, 1);
+    for (int i = 0; i < count; ++i)
+        texture->SetPixel(i, 0, cases[i].texel);
+    texture->Apply();
+    DrawList list;
+    list.Fill({0, 0, 64, 48}, {0, 0, 0, 255});
+    std::span<DrawQuad> quads = list.Quads(*texture, count + 1);
+    for (int i = 0; i < count; ++i)
+        quads[i] = {{float(i), 0, 1, 1}, {float(4 + 8 * i), 4, 1, 1}, cases[i].colour};
+    quads[count] = {{0, 0, 1, 1}, {4, 20, 8, 8}, {0, 0, 255, 255}}; // scaled
+    list.PushClip({0, 30, 64, 18});
+    list.Quads(*texture, 1)[0] = {{0, 0, 1, 1}, {4, 29, 1, 1}, {255, 0, 0, 255}}; // outside the clip
+    list.PopClip();
+
+    device->Clear(Color::black());
+    device->Draw(list);
+    auto target = RenderTexture::Create(64, 48);
+    device->DrawInto(*target, list, Color::black());
+    auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(near(device->ReadPixel(4 + 8 * i, 4), cases[i].expected));
+        EXPECT_TRUE(near(target->GetPixel(4 + 8 * i, 4), cases[i].expected));
+        EXPECT_TRUE(near(device->ReadPixel(5 + 8 * i, 4), {0, 0, 0, 255})); // one pixel, no more
+    }
+    EXPECT_TRUE(near(device->ReadPixel(10, 26), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(target->GetPixel(10, 26), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(device->ReadPixel(4, 29), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(target->GetPixel(4, 29), {0, 0, 0, 255}));
 }
 
 TEST_F(RenderTest, TemporaryRenderTexturesComeBackFromThePool) {

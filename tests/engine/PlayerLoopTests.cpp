@@ -50,8 +50,9 @@ TEST_F(PlayerLoopTest, PhasesRunInTheirFixedOrderAndHooksLastWhileHeld) {
     std::vector<PlayerLoop::Hook> hooks;
     const FramePhase phases[] = {FramePhase::SceneActivation, FramePhase::Input,      FramePhase::Completions,
                                  FramePhase::Start,           FramePhase::Update,     FramePhase::Routines,
-                                 FramePhase::LateUpdate,      FramePhase::Tweens,     FramePhase::Layout,
-                                 FramePhase::Render,          FramePhase::EndOfFrame, FramePhase::Destroy};
+                                 FramePhase::LateUpdate,      FramePhase::Tweens,     FramePhase::Commit,
+                                 FramePhase::Layout,          FramePhase::PostLayout, FramePhase::Render,
+                                 FramePhase::EndOfFrame,      FramePhase::Destroy};
     for (FramePhase phase : phases) {
         hooks.push_back(PlayerLoop::AddHook(
             phase, [this, phase] { events.push_back("hook " + std::to_string(static_cast<int>(phase))); }));
@@ -60,7 +61,7 @@ TEST_F(PlayerLoopTest, PhasesRunInTheirFixedOrderAndHooksLastWhileHeld) {
     Frames(1);
     EXPECT_THAT(events, ElementsAre("hook 1", "hook 2", "P.Start", "hook 3", "P.Update", "hook 4", "hook 5",
                                     "P.LateUpdate", "hook 6", "hook 7", "hook 8", "hook 9", "hook 10",
-                                    "hook 11", "hook 12"));
+                                    "hook 11", "hook 12", "hook 13", "hook 14"));
     hooks.clear();
     events.clear();
     Frames(1);

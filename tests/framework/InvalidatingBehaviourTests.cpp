@@ -1,8 +1,10 @@
 #include "UtilsLogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 #include "framework/components/InvalidatingBehaviour.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -197,14 +199,58 @@ TEST_F(InvalidatingBehaviourTests, CallLaterRunsAtEndOfFrameOnlyForActiveCompone
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(InvalidatingBehaviourTests, StoppingThePendingValidationsRoutineLetsTheNextInvalidationSchedule) {
-    // Flashing cells stop their routines on every flash: the component must not freeze.
+TEST_F(InvalidatingBehaviourTests, StoppingTheComponentsRoutinesKeepsThePendingValidation) {
+    // Flashing cells stop their routines on every flash: their validation must still run, once.
     Counting& component = Settled();
     component.Invalidate();
     component.StopAllRoutines();
     Frame();
-    EXPECT_EQ(component.validations, 0);
+    EXPECT_EQ(component.validations, 1);
     component.Invalidate();
     Frame();
-    EXPECT_EQ(component.validations, 1);
+    EXPECT_EQ(component.validations, 2);
+}
+
+TEST_F(InvalidatingBehaviourTests, ValidatesInTheCommitPhaseOfTheFrameOfTheChangeBeforeLayoutAndRender) {
+    struct Case {
+        const char* name;
+        engine::FramePhase invalidatedIn;
+        int frameOfValidation; // 1: the same frame, 2: the next
+    } cases[] = {
+        {"update", engine::FramePhase::Update, 1},
+        {"late update", engine::FramePhase::LateUpdate, 1},
+        {"post-layout, a second round", engine::FramePhase::PostLayout, 1},
+        {"render", engine::FramePhase::Render, 2},
+        {"end of frame", engine::FramePhase::EndOfFrame, 2},
+    };
+    for (const auto& c : cases) {
+        Counting& component = Settled();
+        std::vector<engine::FramePhase> phases;
+        std::vector<std::int64_t> frames;
+        component.duringCommit = [&] {
+            phases.push_back(engine::PlayerLoop::currentPhase());
+            frames.push_back(engine::Time::frameCount());
+        };
+        bool done = false;
+        auto once = engine::PlayerLoop::AddHook(c.invalidatedIn, [&] {
+            if (std::exchange(done, true)) return;
+            component.Invalidate();
+        });
+        auto layouts = engine::PlayerLoop::AddHook(engine::FramePhase::Layout, [&] {
+            phases.push_back(engine::FramePhase::Layout);
+            frames.push_back(engine::Time::frameCount());
+        });
+        const std::int64_t first = engine::Time::frameCount() + 1;
+        Frame();
+        Frame();
+        // The commit, then a layout after it in the same frame.
+        const auto commit = std::find(phases.begin(), phases.end(), engine::FramePhase::Commit);
+        ASSERT_NE(commit, phases.end()) << c.name;
+        const auto index = commit - phases.begin();
+        EXPECT_EQ(frames[index], first + c.frameOfValidation - 1) << c.name;
+        ASSERT_LT(index + 1, static_cast<long>(phases.size())) << c.name;
+        EXPECT_EQ(phases[index + 1], engine::FramePhase::Layout) << c.name;
+        EXPECT_EQ(frames[index + 1], frames[index]) << c.name;
+        EXPECT_EQ(component.commits, 1) << c.name;
+    }
 }

@@ -57,9 +57,15 @@ int main(void) {
     CHECK(initialised == 1);
     CHECK(closed == 0);
 
+    /* The host's pause and resume. */
+    CHECK(timing_set_paused(NULL, 1) == TIMING_ERROR_INVALID_ARGUMENT);
+    CHECK(timing_set_paused(module, 1) == TIMING_OK);
+    CHECK(timing_set_paused(module, 0) == TIMING_OK);
+
     CHECK(strcmp(timing_status_name(TIMING_ERROR_UNKNOWN_METHOD), "unknown method") == 0);
     CHECK(timing_destroy(module) == TIMING_OK);
     CHECK(timing_call(module, "SetTargetFPS", "30") == TIMING_ERROR_BAD_STATE);
+    CHECK(timing_set_paused(module, 1) == TIMING_ERROR_BAD_STATE);
     CHECK(timing_destroy(NULL) == TIMING_OK);
 
     if (failures) fprintf(stderr, "%d checks failed\n", failures);

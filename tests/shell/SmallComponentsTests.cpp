@@ -1,14 +1,18 @@
-// The shell's small pieces: the on-screen log, the disk-cache trim some time after start, and the page
-// model's kind tests.
+// The shell's small pieces: the on-screen log, the disk-cache trim some time after start, the sprite
+// animation, and the page model's kind tests.
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/net/HttpClient.h"
 #include "framework/ContextTestSupport.h"
 #include "shell/behaviours/HttpCacheComponent.h"
+#include "shell/behaviours/Pulse.h"
+#include "shell/common/PageModel.h"
 #include "shell/log/LogHandler.h"
 #include "shell/log/LogToScreen.h"
-#include "shell/common/PageModel.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -61,6 +65,29 @@ TEST_F(SmallComponentsTest, TheCacheIsTrimmedOnceTheDelayHasPassed) {
 
     client.SetCache(nullptr);
     fs::remove_all(folder);
+}
+
+TEST_F(SmallComponentsTest, APulseShowsTheNextFrameEveryFrameAndIdlesWithoutFrames) {
+    auto& object = engine::GameObject::Create("Pulse");
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    auto& image = object.AddComponent<engine::Image>();
+    auto& pulse = object.AddComponent<Pulse>();
+    pulse.texture = "no-such-sheet";
+    Frames(2);
+    EXPECT_TRUE(pulse.frames.empty()) << "no sprites under that name";
+    EXPECT_EQ(image.sprite(), nullptr);
+
+    for (int width : {10, 20, 30})
+        pulse.frames.push_back(engine::Sprite::Create(engine::Texture::Create(width, 5)));
+    std::vector<int> shown;
+    for (int frame = 0; frame < 6; ++frame) {
+        Frames(1);
+        shown.push_back(static_cast<int>(std::find(pulse.frames.begin(), pulse.frames.end(), image.sprite()) -
+                                         pulse.frames.begin()));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+    EXPECT_EQ(rect.sizeDelta().x, 10.0f) << "the sprite's size";
+    EXPECT_TRUE(Pulse::LoadSheet("../outside").empty()) << "a sheet name cannot leave the content";
 }
 
 TEST(PageModelKinds, TheCurrentPageIsTestedByItsKind) {

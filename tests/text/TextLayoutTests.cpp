@@ -1,5 +1,5 @@
 // Measurement, wrapping, truncation, ellipsis, alignment and auto-size of laid-out text.
-#include "engine/text/TextBitmap.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/detail/FontFace.h"
 
@@ -53,16 +53,6 @@ TEST(TextMeasure, MissingGlyphsComeFromTheFallback) {
     EXPECT_GT(Advance(*layout, 1), 5.0f);
     ASSERT_EQ(layout->glyphs().size(), 2u);
     EXPECT_NE(layout->glyphs()[0].face, layout->glyphs()[1].face);
-}
-
-TEST(TextMeasure, RequestedCharactersAreRenderedAhead) {
-    detail::FontFace* face = Font::Condensed()->Face(FontStyle::Bold);
-    ASSERT_NE(face, nullptr);
-    std::size_t before = face->cachedGlyphs();
-    Font::Condensed()->RequestCharactersInTexture("0123456789:.+", 37.25f, FontStyle::Bold);
-    EXPECT_EQ(face->cachedGlyphs(), before + 13);
-    Font::Condensed()->RequestCharactersInTexture("0123", 37.25f, FontStyle::Bold);
-    EXPECT_EQ(face->cachedGlyphs(), before + 13);
 }
 
 TEST(TextMeasure, PreferredSizesAndLineHeight) {
@@ -210,12 +200,16 @@ TEST(TextLayoutInput, HostileInputStaysBounded) {
     EXPECT_GT(nan->size().x, 0);
     TextSettings wide = Settings();
     wide.fontSize = 400;
-    auto bitmap = TextBitmap::Rasterize(*TextLayout::Build(std::string(2000, 'W'), wide));
-    EXPECT_LE(bitmap->width, 8192);
-    EXPECT_LE(bitmap->height, 8192);
+    // A long text of one huge glyph puts that glyph in the atlas once.
+    GlyphAtlas atlas(1024, 1);
+    auto ws = TextLayout::Build(std::string(2000, 'W'), wide);
+    for (const TextLayout::Glyph& glyph : ws->glyphs())
+        atlas.Find(*glyph.face, glyph.index, glyph.pixelSize);
+    EXPECT_EQ(atlas.rasterised(), 1u);
     // Thousands of runs (each snowman comes from the fallback face) shape in linear time.
     std::string mixed;
-    for (int i = 0; i < 20000; ++i) mixed += "a\u2603";
+    for (int i = 0; i < 20000; ++i)
+        mixed += "a\u2603";
     EXPECT_EQ(TextLayout::Build(mixed, Settings(300, 0))->characters().size(), 40000u);
     auto empty = TextLayout::Build("", settings);
     EXPECT_EQ(empty->lines().size(), 1u);

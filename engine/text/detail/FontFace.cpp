@@ -13,9 +13,6 @@ namespace engine::detail {
 
 namespace {
 
-// Enough for every glyph of a few screens at a few sizes; a face past it starts again.
-constexpr std::size_t MaxCachedGlyphs = 8192;
-
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library created = nullptr;
@@ -30,8 +27,10 @@ FT_Library Library() {
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path) {
     FT_Library library = Library();
     if (!library) return nullptr;
+    static std::uint32_t nextId = 1;
     std::unique_ptr<FontFace> face(new FontFace());
     face->path_ = path;
+    face->id_ = nextId++;
     if (FT_New_Face(library, path.c_str(), 0, &face->face_) != 0) {
         face->face_ = nullptr;
         Log::Warning("Font file \"{0}\" could not be opened", path);
@@ -83,19 +82,13 @@ hb_font_t* FontFace::ShapingFont(float pixelSize) {
     return font_;
 }
 
-std::shared_ptr<const GlyphBitmap> FontFace::Glyph(unsigned index, float pixelSize) {
-    std::uint64_t key = static_cast<std::uint64_t>(SizeKey(pixelSize)) << 32 | index;
-    if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    if (glyphs_.size() >= MaxCachedGlyphs) glyphs_.clear();
-
-    auto rendered = std::make_shared<GlyphBitmap>();
-    glyphs_[key] = rendered;
-    GlyphBitmap& glyph = *rendered;
+GlyphBitmap FontFace::Render(unsigned index, float pixelSize) {
+    GlyphBitmap glyph;
     SetSize(pixelSize);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER) != 0) return rendered;
+    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER) != 0) return glyph;
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return rendered;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
@@ -105,7 +98,7 @@ std::shared_ptr<const GlyphBitmap> FontFace::Glyph(unsigned index, float pixelSi
         const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         std::copy_n(source, glyph.width, glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width);
     }
-    return rendered;
+    return glyph;
 }
 
 char32_t DecodeUtf8(const char*& it, const char* end) {

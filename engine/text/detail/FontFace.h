@@ -1,12 +1,11 @@
-// One font file opened with FreeType and HarfBuzz, with a glyph cache per pixel size holding each
-// glyph's coverage bitmap. Owned by its Font; main thread only.
+// One font file opened with FreeType and HarfBuzz: metrics, shaping and a glyph's coverage at a pixel
+// size (the GlyphAtlas keeps what is rendered). Owned by its Font; main thread only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct FT_FaceRec_;
@@ -31,6 +30,8 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const std::string& path() const { return path_; }
+    // Unique for the process, so a face made at a freed face's address is not taken for it.
+    std::uint32_t id() const { return id_; }
     bool HasGlyph(char32_t codePoint) const { return GlyphIndex(codePoint) != 0; }
     unsigned GlyphIndex(char32_t codePoint) const;
     float Ascent(float pixelSize) const;
@@ -39,22 +40,20 @@ public:
 
     // A HarfBuzz font set to the pixel size (positions in 1/64 px).
     hb_font_t* ShapingFont(float pixelSize);
-    std::size_t cachedGlyphs() const { return glyphs_.size(); }
-    // The cached coverage of a glyph at a pixel size; rendered on first use. Shared, so a caller
-    // holding several keeps them when the cache starts again.
-    std::shared_ptr<const GlyphBitmap> Glyph(unsigned index, float pixelSize);
+    // A glyph's coverage at a pixel size, rendered now (empty for a glyph without ink).
+    GlyphBitmap Render(unsigned index, float pixelSize);
+    // The pixel size as used: 1/64 px, clamped to 1..500 px.
+    static int SizeKey(float pixelSize);
 
 private:
     FontFace() = default;
     void SetSize(float pixelSize);
-    static int SizeKey(float pixelSize);
 
     std::string path_;
     FT_FaceRec_* face_ = nullptr;
     hb_font_t* font_ = nullptr;
     int currentSize_ = -1;
-    std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphBitmap>>
-        glyphs_; // size key << 32 | glyph index
+    std::uint32_t id_ = 0;
 };
 
 // A UTF-8 decoder that yields U+FFFD for invalid bytes and advances past them.

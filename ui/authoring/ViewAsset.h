@@ -1,0 +1,76 @@
+// A screen described by a file: a tree of nodes placed by anchor presets, with backgrounds, pictures and
+// labels from the theme's roles and the catalogue's sprites, and children made from registered
+// prototypes. Instantiate builds it into a live tree. Catalogue type "ViewAsset".
+//
+//     {"Root": {"Name": "Standings", "Background": "surface", "Children": [
+//         {"Name": "Header", "Anchor": "TopBar", "Size": 40, "Background": "raised",
+//          "Label": "Components.Standings.Title", "Font": "title"},
+//         {"Name": "Rows", "Anchor": "Fill", "Margins": {"Top": 40}, "Stack": "Column", "Spacing": 2,
+//          "RowPrototype": "DriverRow.Laps", "RowCount": 3}]}}
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "ui/authoring/AuthoredValues.h"
+#include "ui/builder/Anchor.h"
+
+#include <boost/describe/class.hpp>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Quillory::Sprigo::UI::Authoring {
+
+enum class Stack { None, Row, Column };
+BOOST_DESCRIBE_ENUM(Stack, None, Row, Column)
+enum class Align { Left, Centre, Right };
+BOOST_DESCRIBE_ENUM(Align, Left, Centre, Right)
+
+struct ViewMargins {
+    float Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+BOOST_DESCRIBE_STRUCT(ViewMargins, (), (Left, Right, Top, Bottom))
+
+struct ViewNode {
+    std::string Name = "Node";
+    Builder::Anchor Anchor = Builder::Anchor::Fill;
+    float Size = 0;   // the bar's height, the column's width, the box's side
+    float Height = 0; // a centred box's height; a cell's preferred height
+    float Width = 0;  // a cell's preferred width
+    ViewMargins Margins;
+    Authoring::Stack Stack = Authoring::Stack::None;
+    float Spacing = 0;
+    ViewMargins Padding;
+    AuthoredColour Background;
+    AuthoredSprite Sprite;
+    AuthoredColour Tint;
+    std::string Label; // a localisation key
+    std::string Font = "cell";
+    Authoring::Align Align = Authoring::Align::Left;
+    AuthoredPrototype Prototype; // the node is an instance of it
+    AuthoredPrototype RowPrototype;
+    int RowCount = 0;
+    std::vector<ViewNode> Children;
+};
+BOOST_DESCRIBE_STRUCT(ViewNode, (),
+                      (Name, Anchor, Size, Height, Width, Margins, Stack, Spacing, Padding, Background, Sprite,
+                       Tint, Label, Font, Align, Prototype, RowPrototype, RowCount, Children))
+
+class ViewAsset : public engine::Asset {
+public:
+    using Localise = std::function<std::string(const std::string& key)>;
+
+    ViewNode Root;
+
+    // Builds the tree under parent with the current theme; labels show their key without `localise`.
+    engine::GameObject& Instantiate(engine::GameObject& parent, const Localise& localise = {}) const;
+    // Registers the "ViewAsset" catalogue type.
+    static void Register();
+
+    BOOST_DESCRIBE_CLASS(ViewAsset, (), (Root), (), ())
+};
+
+} // namespace Quillory::Sprigo::UI::Authoring
