@@ -29,6 +29,10 @@ std::string ContentUrl(const std::string& target) {
 
 std::string Token(const Options& options) {
     if (!options.tokenFile.empty()) {
+        // A folder opens as a stream that reads nothing, which would pass for an empty token.
+        std::error_code error;
+        if (std::filesystem::is_directory(options.tokenFile, error))
+            throw std::runtime_error("the token file " + options.tokenFile + " is a folder");
         std::ifstream in(options.tokenFile);
         if (!in) throw std::runtime_error("cannot read the token file " + options.tokenFile);
         std::ostringstream text;
@@ -124,6 +128,10 @@ void AddOptions(CLI::App& program, Options& options) {
         ->check([](const std::string& text) {
             return ParseSize(text) ? std::string() : std::string("expected WxH, for instance 1280x720");
         });
+    program.add_option("--dpi", options.dpi, "Screen density in dots per inch (a window reports its own)")
+        ->check(CLI::Range(1.0f, 10000.0f));
+    program.add_option("--orientation", options.orientation, "How the device is held: portrait or landscape")
+        ->transform(CLI::IsMember({"portrait", "landscape"}, CLI::ignore_case));
     static const std::map<std::string, engine::LogType> levels{{"info", engine::LogType::Log},
                                                                {"warning", engine::LogType::Warning},
                                                                {"error", engine::LogType::Error}};

@@ -17,6 +17,8 @@ struct Options {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::string size = "1280x720";
+    std::optional<float> dpi;                  // --dpi N: the screen's density
+    std::optional<std::string> orientation;    // --orientation portrait|landscape
     engine::LogType logLevel = engine::LogType::Log;
     std::string report;         // --report FILE
     std::string screenshot;     // --screenshot FILE: the last frame as PNG

@@ -74,6 +74,11 @@ int Run(const app::Options& options) {
         engine::Log::Error("timing: the module did not start: {0}", timing_status_name(status));
         return 1;
     }
+    const timing_orientation orientation =
+        !options.orientation                ? TIMING_ORIENTATION_UNCHANGED
+        : *options.orientation == "portrait" ? TIMING_ORIENTATION_PORTRAIT
+                                             : TIMING_ORIENTATION_LANDSCAPE;
+    timing_set_screen(module, options.dpi.value_or(0), orientation);
     app::Console console;
     if (description) {
         const std::string json = engine::json::Serialize(*description);

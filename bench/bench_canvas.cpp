@@ -1,6 +1,6 @@
 // The canvas's own costs on the timing grid (22 rows of 14 cells: 330 graphics): the event system's
-// frame with the pointer still and moving over it, marking 16,000 layout roots, and a resize of the
-// grid's layout.
+// frame with the pointer still and moving over it, marking 16,000 layout roots, a resize of the
+// grid's layout, and the heap allocations of a warm frame.
 #include "engine/canvas/BaseInput.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ContentSizeFitter.h"
@@ -13,8 +13,30 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/Display.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}
+
+// Counts every allocation of the program (the warm-frame figure reads it). The replacements pair
+// malloc with free, which the compiler cannot see once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace engine;
 
@@ -124,6 +146,21 @@ void BM_GridResizeLayout(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GridResizeLayout)->Unit(benchmark::kMicrosecond);
+
+// Whole frames of the grid under a still pointer (event system, layout groups' checks, drawing).
+void BM_WarmFrameAllocations(benchmark::State& state) {
+    Grid grid;
+    for (int i = 0; i < 30; ++i)
+        grid.loop.Step(1.0 / 30);
+    const std::uint64_t before = allocations.load();
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        grid.loop.Step(1.0 / 30);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+}
+BENCHMARK(BM_WarmFrameAllocations)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 // with 20 moving markers shown by a raw image, and a footer bar. Reported: the whole frame, the canvas,
 // layout and text part of it (everything but the device drawing), the frame late in a session against
 // early, memory over 10,000 frames, the grid fading against still (landscape at scale 1, a phone at
-// scale 3), and measuring labels.
+// scale 3), and measuring labels. Also the map page at 1080x600 with its camera turning.
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -18,9 +18,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/Transform.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -210,17 +214,21 @@ void BM_TimingFrameMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_TimingFrameMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
-double MillisecondsPerFrame(TimingFrame& frame, std::int64_t& n, int frames) {
-    const auto start = std::chrono::steady_clock::now();
+// The median frame of a run of frames: steady against other work on the machine.
+double MedianMillisecondsPerFrame(TimingFrame& frame, std::int64_t& n, int frames) {
+    std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         frame.UpdateCells(n++);
         frame.loop.Step(1.0 / 30);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / frames;
+    std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
+    return times[static_cast<std::size_t>(frames / 2)];
 }
 
-// A session's frame late (after 10,000 frames of changing cells) against early (at frame 100).
+// A session's frame late (after 10,000 frames of changing cells) against early (from frame 100).
 void BM_TimingFrameLateInSession(benchmark::State& state) {
     for (auto _ : state) {
         TimingFrame frame;
@@ -229,12 +237,12 @@ void BM_TimingFrameLateInSession(benchmark::State& state) {
             frame.UpdateCells(n);
             frame.loop.Step(1.0 / 30);
         }
-        const double early = MillisecondsPerFrame(frame, n, 100);
+        const double early = MedianMillisecondsPerFrame(frame, n, 300);
         while (n < 10000) {
             frame.UpdateCells(n++);
             frame.loop.Step(1.0 / 30);
         }
-        const double late = MillisecondsPerFrame(frame, n, 100);
+        const double late = MedianMillisecondsPerFrame(frame, n, 300);
         state.counters["frame100_ms"] = early;
         state.counters["frame10000_ms"] = late;
         state.counters["late_over_early"] = late / early;
@@ -451,6 +459,81 @@ void BM_SoftwareGlyphForms(benchmark::State& state) {
     SDL_DestroyTexture(atlas);
 }
 BENCHMARK(BM_SoftwareGlyphForms)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+// The map page on a 1080x600 phone screen: a camera over a stroked track with 20 cars, each with a
+// world-space driver label (a panel, a team-colour image and the abbreviation), turning one degree a
+// frame as two-finger rotation does; the labels turn with it. The track layer repaints every frame.
+struct TurningMap {
+    PlayerLoop loop{PlayerLoop::Mode::Test};
+    std::unique_ptr<Display> display = Display::Open({.headless = true, .width = 1080, .height = 600});
+    Camera* camera = nullptr;
+    std::vector<Transform*> labels;
+    float yaw = 0;
+
+    TurningMap() {
+        GameObject& eye = GameObject::Create("Map Camera");
+        Transform::Of(eye).SetPosition({0, 50, 0});
+        camera = &eye.AddComponent<Camera>();
+        camera->SetOrthographicSize(6);
+        camera->SetTargetTexture(RenderTexture::Create(1080, 600));
+        std::vector<Vector3> track;
+        for (int i = 0; i < 120; ++i) {
+            const float a = static_cast<float>(i) * 6.2831853f / 120;
+            track.push_back({9 * std::cos(a), 0, 4 * std::sin(a) + std::sin(3 * a)});
+        }
+        auto& line = GameObject::Create("Track").AddComponent<LineRenderer>();
+        line.SetPositions(track);
+        line.SetLoop(true);
+        line.SetWidthMultiplier(0.3f);
+        GameObject& screen = GameObject::Create("Canvas");
+        screen.AddComponent<Canvas>();
+        RectTransform& shown = RectOf(GameObject::Create("Map", &screen));
+        shown.SetAnchors({0, 0}, {1, 1});
+        shown.SetSizeDelta({0, 0});
+        shown.gameObject().AddComponent<RawImage>().SetTexture(camera->targetTexture());
+        for (int i = 0; i < Markers; ++i) {
+            GameObject& label = GameObject::Create("Driver Label");
+            Transform& place = Transform::Of(label);
+            place.SetPosition(track[static_cast<std::size_t>(i) * 6] + Vector3{0, 1, 0});
+            place.SetLocalScale({0.01f, 0.01f, 0.01f});
+            auto& canvas = label.AddComponent<Canvas>();
+            canvas.SetRenderMode(RenderMode::WorldSpace);
+            canvas.SetWorldCamera(camera);
+            RectOf(label).SetSizeDelta({100, 36});
+            label.AddComponent<Image>().SetColor({0.08f, 0.08f, 0.1f, 0.9f});
+            RectTransform& bar = RectOf(GameObject::Create("Team Colour", &label));
+            bar.SetAnchors({0, 0}, {0, 1});
+            bar.SetPivot({0, 0.5f});
+            bar.SetSizeDelta({8, 0});
+            bar.gameObject().AddComponent<Image>().SetColor({0.9f, 0.2f, 0.1f, 1});
+            RectTransform& name = RectOf(GameObject::Create("Abbreviation", &label));
+            name.SetAnchors({0, 0}, {1, 1});
+            name.SetSizeDelta({-12, 0});
+            auto& text = name.gameObject().AddComponent<Text>();
+            text.SetText(Format("D{0:D2}", i));
+            text.SetFontSize(22);
+            text.SetAlignment(TextAnchor::MiddleCenter);
+            labels.push_back(&place);
+        }
+        Turn();
+    }
+
+    void Turn() {
+        yaw = std::fmod(yaw + 1, 360.0f);
+        Transform::Of(camera->gameObject()).SetEulerAngles({90, yaw, 0});
+        for (Transform* label : labels)
+            label->SetEulerAngles({90, yaw, 0});
+    }
+};
+
+void BM_MapCameraTurning(benchmark::State& state) {
+    TurningMap map;
+    for (auto _ : state) {
+        map.Turn();
+        map.loop.Step(1.0 / 30);
+    }
+}
+BENCHMARK(BM_MapCameraTurning)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -39,7 +39,10 @@ void DriverDataController::UpdateDriverDataModel(const std::shared_ptr<StreamFee
     auto request = TabularDriverDataCommandRequest::InstanceOf();
     request->SetKeyframe(snapshot)->SetDriverData2(rows);
     request->SetResponder([this](const Commands::CommandResponsePtr& r) { UpdateDriverDataModelResult(r); },
-                          [this](const Commands::CommandResponsePtr&) { UpdateDriverDataModelFault(); });
+                          [this](const Commands::CommandResponsePtr& r) {
+                              const std::string* reason = r ? std::any_cast<std::string>(&r->Data()) : nullptr;
+                              UpdateDriverDataModelFault(reason ? *reason : "no reason given");
+                          });
     Dispatcher(request);
     buildingData = false;
     auto battle = DriverBattleCommandRequest::InstanceOf();
@@ -54,6 +57,7 @@ void DriverDataController::UpdateDriverDataModel(const std::shared_ptr<StreamFee
 void DriverDataController::UpdateDriverDataModelResult(const Commands::CommandResponsePtr& response) {
     auto rows = std::dynamic_pointer_cast<DriverDataCommandResponse>(response);
     if (rows && rows->Success() && DriverDataModel) {
+        lastFault.reset();
         DriverDataModel->SetDriverData(rows->DriverData);
         DriverDataModel->SetDriverData2(rows->DriverData2);
     } else {
@@ -67,9 +71,11 @@ void DriverDataController::UpdateDriverDataModelResult(const Commands::CommandRe
     buildingData = false;
 }
 
-void DriverDataController::UpdateDriverDataModelFault() {
+void DriverDataController::UpdateDriverDataModelFault(const std::string& reason) {
     buildingData = false;
-    engine::Log::Error("[{0}] UpdateDriverDataModelFault", ToString());
+    if (lastFault == reason) return;
+    lastFault = reason;
+    engine::Log::Error("[{0}] UpdateDriverDataModelFault: {1}", ToString(), reason);
 }
 
 void DriverDataController::HandleCurrentTimeChangedMessage(const CurrentTimeChangedMessage&) {

@@ -48,9 +48,11 @@ private:
     void HandleDriversSelectedMessage(const DriversSelectedMessage& message);
     void
     UpdateDriverDataModelResult(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
-    void UpdateDriverDataModelFault();
+    // Logged once per reason: every snapshot of a broken driver list fails the same way.
+    void UpdateDriverDataModelFault(const std::string& reason);
 
     bool buildingData = false;
+    std::optional<std::string> lastFault;
     engine::ListenerToken localeToken;
 };
 

@@ -6,6 +6,8 @@
 #include "model/UIDataModel.h"
 #include "model/rows/DriverDataVO.h"
 
+#include <optional>
+
 namespace Korvane::Timing {
 
 class DriverDataModel : public UIDataModel {
@@ -64,7 +66,12 @@ public:
     const std::shared_ptr<PerformerDriverVO>& BestLapPerfomer() const { return _bestLapPerfomer; }
     DriverDataModel& SetBestLapPerfomer(const std::shared_ptr<PerformerDriverVO>& value);
 
+    // The session time the rows were last built for; none before the first build.
+    std::optional<double> RowsTime() const { return _rowsTime; }
+    void SetRowsTime(double seconds) { _rowsTime = seconds; }
+
 private:
+    std::optional<double> _rowsTime;
     RowListPtr _driverData2;
     RowListPtr _safetyDriverData = std::make_shared<RowList>();
     ValueObjectList _driverData;

@@ -1,5 +1,6 @@
 // The three session page scenes: each root carries the context of its session type. The page's
-// views come with the page templates; until then a page is its context and the leaderboard's columns.
+// views come with the page templates; until then a page is its context, the leaderboard's columns
+// and the Laps grid.
 #pragma once
 
 #include "pages/SessionPageContext.h"

@@ -1,18 +1,25 @@
 #include "shell/ShellScenes.h"
 
 #include "engine/assets/Addressables.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/platform/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/ApplicationContext.h"
 #include "shell/bridge/ShellBridge.h"
 #include "shell/common/ApplicationConfigData.h"
 #include "shell/common/PagesData.h"
+#include "shell/error/ErrorView.h"
+#include "shell/loading/LoadingView.h"
 #include "shell/resources/circuits/CircuitAssets.h"
 #include "shell/resources/teams/TeamAssets.h"
 #include "shell/resources/tyres/TyreAssets.h"
 #include "shell/state/ApplicationStateInput.h"
 #include "shell/stats/StatsView.h"
+#include "startpages/dataconnection/DataConnectionContext.h"
 #include "ui/authoring/ViewAsset.h"
+#include "ui/builder/Built.h"
 #include "ui/localisation/LocalisationAssets.h"
 #include "ui/look/Theme.h"
 
@@ -25,6 +32,30 @@ engine::Ref<ShellBridge> rootBridge;
 
 void NamedRoot(engine::Scene&, const char* name) {
     engine::GameObject::Create(name);
+}
+
+// A screen canvas scaled like a phone 360 wide in portrait, one canvas unit a pixel in landscape.
+engine::GameObject& ScreenCanvas(const char* name) {
+    auto& root = engine::GameObject::Create(name);
+    root.AddComponent<engine::Canvas>();
+    auto& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    scaler.scaleFactor = width < height ? width / 360.0f : 1;
+    return root;
+}
+
+template <class View> void AddPage(engine::GameObject& root, const char* name) {
+    Quillory::Sprigo::UI::Builder::Built(root).Child(name, Quillory::Sprigo::UI::Builder::Anchor::Fill).Add<View>();
+}
+
+// The loading page follows its own connection model and the application's start-up. "Application"
+// shows it too: a session launched there connects without passing through "Loading".
+void LoadingPage() {
+    auto& root = ScreenCanvas("Loading");
+    root.AddComponent<DataConnectionContext>();
+    AddPage<LoadingView>(root, "LoadingView");
 }
 
 } // namespace
@@ -73,9 +104,12 @@ void ShellScenes::Register() {
         engine::GameObject::Create("Stats", &root).AddComponent<StatsView>();
         // The host's pause and resume reach the application state.
         engine::GameObject::Create("ApplicationStateInput", &root).AddComponent<ApplicationStateInput>();
+        LoadingPage();
     });
+    engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) { LoadingPage(); });
+    engine::SceneManager::RegisterScene("Error", [](engine::Scene&) { AddPage<ErrorView>(ScreenCanvas("Error"), "ErrorView"); });
     for (const char* name :
-         {"Loading", "Error", "Outro", "PracticeSessionPage", "QualifyingSessionPage", "RaceSessionPage"}) {
+         {"Outro", "PracticeSessionPage", "QualifyingSessionPage", "RaceSessionPage"}) {
         engine::SceneManager::RegisterScene(name, [name](engine::Scene& scene) { NamedRoot(scene, name); });
     }
 }

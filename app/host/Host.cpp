@@ -166,6 +166,22 @@ timing_status timing_create_window(int width, int height, timing_clock clock, ti
     return Create(width, height, clock, callback, user_data, module, true);
 }
 
+timing_status timing_set_screen(timing_module* module, float dpi, timing_orientation orientation) {
+    if (!module || !(dpi >= 0 && dpi <= 10000)) return TIMING_ERROR_INVALID_ARGUMENT;
+    if (orientation != TIMING_ORIENTATION_UNCHANGED && orientation != TIMING_ORIENTATION_PORTRAIT &&
+        orientation != TIMING_ORIENTATION_LANDSCAPE)
+        return TIMING_ERROR_INVALID_ARGUMENT;
+    if (module != current) return TIMING_ERROR_BAD_STATE;
+    return Guarded([&] {
+        if (dpi > 0) engine::Screen::SetDpi(dpi);
+        if (orientation == TIMING_ORIENTATION_PORTRAIT)
+            engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+        if (orientation == TIMING_ORIENTATION_LANDSCAPE)
+            engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+        return TIMING_OK;
+    });
+}
+
 timing_status timing_screenshot(timing_module* module, const char* path) {
     if (!module || !path || !*path) return TIMING_ERROR_INVALID_ARGUMENT;
     if (!IsLive(module)) return TIMING_ERROR_BAD_STATE;

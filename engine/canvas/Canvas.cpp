@@ -5,8 +5,11 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/UIGestureTargets.h"
+#include "engine/canvas/WorldSpaceUI.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Display.h"
+#include "engine/world/Camera.h"
 
 #include <algorithm>
 
@@ -24,6 +27,8 @@ std::uint64_t nextEnableOrder = 1;
 void InstallSystem() {
     static PlayerLoop::Hook layout;
     static std::uint64_t source = 0;
+    WorldSpaceUI::Install();
+    UIGestureTargets::Install();
     if (!layout) layout = PlayerLoop::AddHook(FramePhase::Layout, [] { Canvas::ForceUpdateCanvases(); });
     if (!source) {
         source = Display::AddDrawSource(100, [](RenderDevice&, DrawList& list) {
@@ -63,8 +68,9 @@ void DrawObject(Walk& walk, GameObject& object, const CanvasMapping& above, floa
         if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->enabled())
             graphic->Draw(context);
     }
-    for (GameObject* child : object.children())
-        DrawObject(walk, *child, mapping, alpha);
+    for (GameObject* child : object.children()) {
+        if (!Canvas::StartsLayer(*child)) DrawObject(walk, *child, mapping, alpha);
+    }
     if (clipped) walk.list.PopClip();
 }
 
@@ -85,6 +91,31 @@ void Canvas::SetScaleFactor(float factor) {
     if (factor <= 0 || factor == scaleFactor_) return;
     scaleFactor_ = factor;
     if (isRootCanvas()) FitToScreen();
+}
+
+Canvas& Canvas::AddPopupLayer(GameObject& object) {
+    auto* canvas = object.GetComponent<Canvas>();
+    if (!canvas) canvas = &object.AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(PopupSortingOrder);
+    return *canvas;
+}
+
+Camera* Canvas::worldCamera() const {
+    return worldCamera_.Get();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+}
+
+bool Canvas::isLayer() const {
+    return overrideSorting_ || isRootCanvas();
+}
+
+bool Canvas::StartsLayer(const GameObject& object) {
+    auto* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->enabled() && canvas->isLayer();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -111,6 +142,23 @@ void Canvas::FitToScreen() {
     rect.SetLocalPosition({Screen::width() / 2.0f, Screen::height() / 2.0f, 0});
 }
 
+namespace {
+
+// A nested layer keeps its root's render mode.
+RenderMode ModeOf(Canvas& layer) {
+    return layer.rootCanvas().renderMode();
+}
+
+bool DrawsBefore(Canvas* a, Canvas* b, std::uint64_t aEnabled, std::uint64_t bEnabled) {
+    const bool aOverlay = ModeOf(*a) == RenderMode::ScreenSpaceOverlay;
+    const bool bOverlay = ModeOf(*b) == RenderMode::ScreenSpaceOverlay;
+    if (aOverlay != bOverlay) return !aOverlay;
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return aEnabled < bEnabled;
+}
+
+} // namespace
+
 std::vector<Canvas*> Canvas::ScreenCanvases() {
     std::vector<Canvas*> canvases;
     ScreenCanvases(canvases);
@@ -120,16 +168,24 @@ std::vector<Canvas*> Canvas::ScreenCanvases() {
 void Canvas::ScreenCanvases(std::vector<Canvas*>& canvases) {
     canvases.clear();
     for (Canvas* canvas : Enabled()) {
-        if (canvas->isRootCanvas() && canvas->renderMode_ != RenderMode::WorldSpace &&
-            canvas->isActiveAndEnabled())
+        if (canvas->isLayer() && ModeOf(*canvas) != RenderMode::WorldSpace && canvas->isActiveAndEnabled())
             canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOverlay = a->renderMode_ == RenderMode::ScreenSpaceOverlay;
-        const bool bOverlay = b->renderMode_ == RenderMode::ScreenSpaceOverlay;
-        if (aOverlay != bOverlay) return !aOverlay;
-        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-        return a->enableOrder_ < b->enableOrder_;
+    // The enable order breaks every tie, so a plain sort is stable here (and needs no buffer).
+    std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        return DrawsBefore(a, b, a->enableOrder_, b->enableOrder_);
+    });
+}
+
+void Canvas::WorldCanvases(std::vector<Canvas*>& canvases) {
+    canvases.clear();
+    for (Canvas* canvas : Enabled()) {
+        if (canvas->isRootCanvas() && canvas->renderMode_ == RenderMode::WorldSpace && canvas->isActiveAndEnabled())
+            canvases.push_back(canvas);
+    }
+    // The enable order breaks every tie, so a plain sort is stable here (and needs no buffer).
+    std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        return DrawsBefore(a, b, a->enableOrder_, b->enableOrder_);
     });
 }
 
@@ -152,12 +208,16 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::BuildDrawList(DrawList& list) {
-    Walk walk{list, static_cast<float>(Screen::height())};
     GameObject* parent = gameObject().parent();
     CanvasMapping above;
     if (parent) {
         if (auto* parentRect = parent->GetComponent<RectTransform>()) above = parentRect->mapping();
     }
+    BuildDrawList(list, above, static_cast<float>(Screen::height()));
+}
+
+void Canvas::BuildDrawList(DrawList& list, const CanvasMapping& above, float targetHeight) {
+    Walk walk{list, targetHeight};
     DrawObject(walk, gameObject(), above, CanvasGroup::AlphaOf(gameObject()));
 }
 

@@ -110,6 +110,7 @@ void Dropdown::OnSelectItem(int index) {
 
 GameObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
     GameObject& blocker = GameObject::Create("Blocker", &rootCanvas.gameObject());
+    Canvas::AddPopupLayer(blocker);
     RectTransform& rect = RectOf(blocker);
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
@@ -126,6 +127,7 @@ void Dropdown::DestroyBlocker(GameObject& blocker) {
 
 GameObject& Dropdown::CreateDropdownList(Canvas& rootCanvas, GameObject*& content) {
     GameObject& list = GameObject::Create("Dropdown List", &rootCanvas.gameObject());
+    Canvas::AddPopupLayer(list);
     RectTransform& rect = RectOf(list);
     // Where the template is, or right below the drop-down.
     const Rect place = templateRect ? templateRect->worldRect() : [this] {

@@ -1,5 +1,5 @@
 // A drop-down choice: the caption shows the chosen option (text and image); a click opens the list
-// of options over everything, with a blocker behind it that closes the list when pressed; choosing an
+// of options over everything (both are pop-up layers), with a blocker behind it that closes the list when pressed; choosing an
 // item sets value and closes it. The list, its items and the blocker are made by virtual functions a
 // subclass may replace (by default: a scrolling list placed at the template rect, items from the item
 // prefab or a plain toggle with a label, a transparent full-screen blocker).

@@ -5,6 +5,7 @@
 #include "engine/canvas/ExecuteEvents.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/WorldSpaceUI.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -42,8 +43,9 @@ void CollectHits(GameObject& object, Vector2 point, bool blocked, int& depth, in
         if (blocked || !graphic->raycastTarget() || !graphic->Raycast(point)) continue;
         hits.push_back({&object, graphic, sortingOrder, depth, point});
     }
-    for (GameObject* child : object.children())
-        CollectHits(*child, point, blocked, depth, sortingOrder, hits);
+    for (GameObject* child : object.children()) {
+        if (!Canvas::StartsLayer(*child)) CollectHits(*child, point, blocked, depth, sortingOrder, hits);
+    }
 }
 
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
@@ -88,6 +90,12 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     selecting_ = false;
 }
 
+void EventSystem::RaycastCanvas(Canvas& canvas, Vector2 point, std::vector<RaycastResult>& hits) {
+    int depth = 0;
+    const bool blocked = !CanvasGroup::BlocksRaycastsAt(canvas.gameObject());
+    CollectHits(canvas.gameObject(), point, blocked, depth, canvas.sortingOrder(), hits);
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
     std::vector<RaycastResult> hits;
     std::vector<Canvas*> canvases;
@@ -95,16 +103,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
     return hits;
 }
 
-void EventSystem::Raycast(Vector2 point, std::vector<Canvas*>& canvases, std::vector<RaycastResult>& hits) const {
+void EventSystem::Raycast(Vector2 point, std::vector<Canvas*>& canvases, std::vector<RaycastResult>& hits) {
     hits.clear();
     Canvas::ScreenCanvases(canvases);
-    for (Canvas* canvas : canvases) {
-        int depth = 0;
-        const bool blocked = !CanvasGroup::BlocksRaycastsAt(canvas->gameObject());
-        CollectHits(canvas->gameObject(), point, blocked, depth, canvas->sortingOrder(), hits);
-    }
+    for (Canvas* canvas : canvases)
+        RaycastCanvas(*canvas, point, hits);
     // ScreenCanvases is in drawing order: the later canvas and the later graphic are on top.
     std::reverse(hits.begin(), hits.end());
+    WorldSpaceUI::AddHits(hits, point);
 }
 
 // The last hit still stands while its object is alive and active and its graphic still enabled.

@@ -34,8 +34,13 @@ public:
     void SetInput(std::shared_ptr<BaseInput> input);
     BaseInput& input() const { return *input_; }
 
-    // Hits under a screen point, topmost first.
+    // Hits under a screen point, topmost first; world-space canvases are hit through the raw images
+    // that show their cameras' targets, above those images.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // The same into lists the caller keeps.
+    static void Raycast(Vector2 point, std::vector<Canvas*>& canvases, std::vector<RaycastResult>& hits);
+    // Adds one canvas layer's hits under a point in its own screen space, bottom first.
+    static void RaycastCanvas(Canvas& canvas, Vector2 point, std::vector<RaycastResult>& hits);
     // Screen casts made so far: one a frame only while the pointer moves or a button changes.
     std::uint64_t raycastCount() const { return raycasts_; }
     bool IsPointerOverGameObject() const { return pointer_.pointerEnter != nullptr; }
@@ -56,7 +61,6 @@ private:
     void ProcessScroll(GameObject* current);
     void ProcessKeys();
     void HandlePointerExitAndEnter(GameObject* entered);
-    void Raycast(Vector2 point, std::vector<Canvas*>& canvases, std::vector<RaycastResult>& hits) const;
     bool LastHitStands() const;
 
     std::shared_ptr<BaseInput> input_ = std::make_shared<BaseInput>();

@@ -4,6 +4,7 @@
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
+#include "engine/world/Material.h"
 
 #include <algorithm>
 
@@ -56,7 +57,21 @@ Color Graphic::crossFadeColor() const {
 }
 
 Color Graphic::drawColor() const {
-    return color_ * crossFadeColor();
+    return color_ * crossFadeColor() * material()->color();
+}
+
+Texture* Graphic::mainTexture() const {
+    return material_ ? material_->mainTexture().get() : nullptr;
+}
+
+const std::shared_ptr<Material>& Graphic::material() const {
+    return material_ ? material_ : Material::defaultUI();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    if (material == material_) return;
+    material_ = std::move(material);
+    SetMaterialDirty();
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
@@ -119,12 +134,14 @@ void Graphic::Draw(GraphicDrawContext& context) {
     const auto& vertices = mesh_.vertices();
     if (vertices.empty() || mesh_.indices().size() < 3) return;
     pixels_.resize(vertices.size());
-    const Color fade = crossFadeColor();
+    const Material& paint = *material();
+    const Color fade = crossFadeColor() * paint.color();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const UIVertex& v = vertices[i];
         const Color32 c = context.Tint(Color(v.color) * fade);
         // uv is bottom-up like canvas space; textures are top-down.
-        pixels_[i] = {context.ToPixels(Vector2(v.position)), c, {v.uv0.x, 1 - v.uv0.y}};
+        const Vector2 uv = paint.TextureCoordinate(Vector2(v.uv0));
+        pixels_[i] = {context.ToPixels(Vector2(v.position)), c, {uv.x, 1 - uv.y}};
     }
     context.list.Geometry(mainTexture(), pixels_.data(), pixels_.size(), mesh_.indices().data(),
                           mesh_.indices().size());

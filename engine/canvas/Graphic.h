@@ -2,7 +2,9 @@
 // its object's RectTransform; its colour is multiplied by the canvas groups above it. Setters mark what
 // they change (vertices, material, layout) and the frame's layout and render steps do the work once.
 // By default a graphic draws the mesh OnPopulateMesh builds (rebuilt only when its vertices are dirty):
-// untextured when it has no texture, which is the software renderer's fast geometry path.
+// untextured when it has no texture, which is the software renderer's fast geometry path. Its material
+// (the default UI material unless set) multiplies its colour; on the mesh path it also lends its main
+// texture when the graphic has none and places the mesh's uvs by its texture scale and offset.
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
@@ -16,6 +18,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class Texture;
 
 // Where and how a graphic draws this frame.
@@ -54,8 +57,11 @@ public:
     Color crossFadeColor() const;
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
-    // The texture the mesh samples; nullptr draws untextured.
-    virtual Texture* mainTexture() const { return nullptr; }
+    // The texture the mesh samples (by default its own material's); nullptr draws untextured.
+    virtual Texture* mainTexture() const;
+    // Its own material, else the default UI material; nullptr restores the default.
+    const std::shared_ptr<Material>& material() const;
+    void SetMaterial(std::shared_ptr<Material> material);
     Canvas* canvas() const;
 
     void SetVerticesDirty() { verticesDirty_ = true; }
@@ -82,6 +88,7 @@ private:
     bool fadeUnscaled_ = true;
     bool raycastTarget_ = true;
     bool verticesDirty_ = true;
+    std::shared_ptr<Material> material_;
     VertexHelper mesh_;
     std::vector<DrawVertex> pixels_;
 };

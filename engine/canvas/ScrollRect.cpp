@@ -149,7 +149,26 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
     if (eventData.button == PointerEventData::InputButton::Left) velocity_ = {};
 }
 
+ScrollRect* ScrollRect::CrossAxisParent(const PointerEventData& eventData) const {
+    if (horizontal == vertical) return nullptr;
+    const Vector2 moved = eventData.position - eventData.pressPosition;
+    if (horizontal ? std::fabs(moved.y) <= std::fabs(moved.x) : std::fabs(moved.x) <= std::fabs(moved.y))
+        return nullptr;
+    for (GameObject* at = gameObject().parent(); at; at = at->parent()) {
+        auto* above = at->GetComponent<ScrollRect>();
+        if (above && above->isActiveAndEnabled() && (horizontal ? above->vertical : above->horizontal))
+            return above;
+    }
+    return nullptr;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    handedTo_ = CrossAxisParent(eventData);
+    if (ScrollRect* parent = handedTo_.Get()) {
+        parent->OnInitializePotentialDrag(eventData);
+        parent->OnBeginDrag(eventData);
+        return;
+    }
     RectTransform* moved = content.Get();
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !moved) return;
     UpdateBounds();
@@ -159,6 +178,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
+    if (ScrollRect* parent = handedTo_.Get()) return parent->OnDrag(eventData);
     RectTransform* moved = content.Get();
     if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !moved) return;
     UpdateBounds();
@@ -173,6 +193,10 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
+    if (ScrollRect* parent = handedTo_.Get()) {
+        handedTo_ = nullptr;
+        return parent->OnEndDrag(eventData);
+    }
     if (eventData.button == PointerEventData::InputButton::Left) dragging_ = false;
 }
 

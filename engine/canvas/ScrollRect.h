@@ -2,6 +2,8 @@
 // inertia after release, and by the wheel. Past the content's edges it springs back (elastic), stops
 // (clamped) or goes on (unrestricted). normalizedPosition is 0..1 on each axis (1 = top for vertical);
 // scroll bars follow and drive it; onValueChanged hears every move with the normalised position.
+// A view that scrolls one axis hands a drag that starts mostly along the other axis to the nearest
+// scroll view above it that scrolls that way (a row of cards inside a scrolling page).
 #pragma once
 
 #include "engine/canvas/EventHandlers.h"
@@ -71,11 +73,13 @@ private:
     void SetNormalizedPosition(float value, int axis);
     void UpdateScrollbars();
     Vector2 ToViewLocal(Vector2 screenPoint) const;
+    ScrollRect* CrossAxisParent(const PointerEventData& eventData) const;
     void HorizontalBarMoved(float value);
     void VerticalBarMoved(float value);
 
     Ref<Scrollbar> horizontalScrollbar_;
     Ref<Scrollbar> verticalScrollbar_;
+    Ref<ScrollRect> handedTo_;
     Vector2 velocity_;
     bool dragging_ = false;
     Vector2 pointerStartLocalCursor_;

@@ -31,6 +31,11 @@ public:
 
     std::string TypeName() const override { return "engine.GameObject"; }
 
+    // A label that rules outside the object read ("Untagged" unless set), e.g. touch capture.
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
@@ -80,6 +85,7 @@ private:
     std::vector<Component*> components_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
+    std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
 };

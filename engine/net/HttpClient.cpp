@@ -15,7 +15,8 @@ namespace engine::net {
 // One running curl easy handle and the request it fills.
 class HttpTransfer {
 public:
-    HttpTransfer(std::shared_ptr<HttpRequest> request, const std::string& userAgent);
+    HttpTransfer(std::shared_ptr<HttpRequest> request, const std::string& userAgent,
+                 double defaultStallSeconds);
     ~HttpTransfer();
 
     CURL* easy() const { return easy_; }
@@ -28,12 +29,17 @@ private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t);
+    // Counts bytes received over the wire against the request's bounds; false once one is passed.
+    bool Receive(std::int64_t received);
+    bool Encoded() const;
 
     std::shared_ptr<HttpRequest> request_;
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     bool isFile_ = false;
-    bool tooLarge_ = false;
+    std::int64_t received_ = 0;
+    std::string range_;
+    std::string refusal_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 
     friend class HttpClient;
@@ -58,7 +64,8 @@ std::string Trim(std::string_view text) {
 }
 } // namespace
 
-HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const std::string& userAgent)
+HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const std::string& userAgent,
+                           double defaultStallSeconds)
     : request_(std::move(request))
     , easy_(curl_easy_init())
     , isFile_(StartsWithNoCase(request_->url, "file:")) {
@@ -68,21 +75,28 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const std::stri
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* redirects = RedirectSchemes(r.url);
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, *redirects ? redirects : "http");
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent.c_str());
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, r.followRedirects && *redirects ? 1L : 0L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(r.maxRedirects));
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutSeconds * 1000));
     if (r.timeoutSeconds > 0)
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
-    if (r.stallTimeoutSeconds > 0) {
+    const double stall = r.stallTimeoutSeconds > 0 ? r.stallTimeoutSeconds
+                         : r.timeoutSeconds > 0    ? 0
+                                                   : defaultStallSeconds;
+    if (stall > 0) {
         curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME,
-                         std::max(1L, static_cast<long>(r.stallTimeoutSeconds)));
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(stall)));
+    }
+    if (r.rangeFrom > 0 && r.method == HttpMethod::Get) {
+        range_ = std::to_string(r.rangeFrom) + "-";
+        curl_easy_setopt(easy_, CURLOPT_RANGE, range_.c_str());
     }
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
@@ -116,9 +130,12 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
     HttpRequest& r = *transfer->request_;
     std::size_t bytes = size * count;
     if (static_cast<std::int64_t>(r.body_.size() + bytes) > r.maxBodyBytes) {
-        transfer->tooLarge_ = true;
+        r.tooLarge_ = true;
         return 0;
     }
+    // Without a content encoding the body's bytes are the wire's.
+    if (!transfer->Encoded() && !transfer->Receive(transfer->received_ + static_cast<std::int64_t>(bytes)))
+        return 0;
     r.body_.append(data, bytes);
     r.bytesReceived_ += static_cast<std::int64_t>(bytes);
     return bytes;
@@ -148,9 +165,34 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     return size * count;
 }
 
+bool HttpTransfer::Encoded() const {
+    const std::optional<std::string> encoding = request_->responseHeaders_.Get("Content-Encoding");
+    return encoding && !HttpHeaders::NameEquals(*encoding, "identity");
+}
+
+bool HttpTransfer::Receive(std::int64_t received) {
+    HttpRequest& r = *request_;
+    const std::int64_t more = received - received_;
+    if (more <= 0) return true;
+    const bool overBound = r.maxReceivedBytes >= 0 && received > r.maxReceivedBytes;
+    const bool overBudget = r.budget && r.budget->remaining < more;
+    if (overBound || overBudget) {
+        r.tooLarge_ = true;
+        refusal_ = overBound ? "response larger than allowed" : "the download's byte budget is spent";
+        return false;
+    }
+    received_ = received;
+    if (r.budget) {
+        r.budget->remaining -= more;
+        r.charged_ += more;
+    }
+    return true;
+}
+
 int HttpTransfer::OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<HttpTransfer*>(self);
     HttpRequest& r = *transfer->request_;
+    if (transfer->Encoded() && !transfer->Receive(static_cast<std::int64_t>(now))) return 1;
     if (total > 0) r.SetProgress(std::min(0.99f, static_cast<float>(now) / static_cast<float>(total)));
     if (r.onProgress && now > 0) r.onProgress(now, total > 0 ? total : -1);
     return 0;
@@ -190,7 +232,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(std::shared_ptr<HttpRequest> reque
             return request;
         }
     }
-    auto transfer = std::make_unique<HttpTransfer>(request, userAgent_);
+    auto transfer = std::make_unique<HttpTransfer>(request, userAgent_, defaultStallSeconds_);
     CURL* easy = transfer->easy();
     HttpTransfer* raw = transfer.get();
     transfers_.emplace(easy, std::move(transfer));
@@ -222,7 +264,9 @@ void HttpClient::Poll() {
         long status = 0;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
-        if (transfer->tooLarge_) {
+        if (!transfer->refusal_.empty()) {
+            error = transfer->refusal_;
+        } else if (transfer->request().tooLarge_) {
             error = "response too large";
         } else if (result == CURLE_FILE_COULDNT_READ_FILE && transfer->isFile()) {
             status = 404;
@@ -275,6 +319,11 @@ std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string body
     request->requestBody = std::move(body);
     request->requestHeaders.Set("Content-Type", std::move(contentType));
     return request;
+}
+
+void HttpRequest::ReleaseBudget() {
+    if (budget) budget->remaining += charged_;
+    charged_ = 0;
 }
 
 void HttpRequest::Abort() {

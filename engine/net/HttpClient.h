@@ -33,6 +33,9 @@ public:
     void SetCache(std::unique_ptr<HttpCache> cache) { cache_ = std::move(cache); }
     HttpCache* cache() const { return cache_.get(); }
     void SetUserAgent(std::string userAgent) { userAgent_ = std::move(userAgent); }
+    // The stall time-out of requests that set no time-out of their own.
+    void SetDefaultStallTimeout(double seconds) { defaultStallSeconds_ = seconds; }
+    double defaultStallTimeout() const { return defaultStallSeconds_; }
 
 private:
     HttpClient();
@@ -43,6 +46,7 @@ private:
     std::unordered_map<void*, std::unique_ptr<HttpTransfer>> transfers_;
     std::unique_ptr<HttpCache> cache_;
     std::string userAgent_ = "timing/0.1";
+    double defaultStallSeconds_ = 30;
     bool unstarted_ = false;
     PlayerLoop::Hook hook_;
     PlayerLoop::Hook startHook_;

@@ -19,6 +19,11 @@ namespace engine::net {
 
 enum class HttpMethod { Get, Head, Post };
 
+// Bytes that several requests may receive together; a request that would pass it fails.
+struct ByteBudget {
+    std::int64_t remaining = 0;
+};
+
 class HttpRequest : public AsyncOperation {
 public:
     static std::shared_ptr<HttpRequest> Get(std::string url);
@@ -32,11 +37,18 @@ public:
     std::string requestBody;
     double timeoutSeconds = 0; // whole transfer; 0 = none
     double connectTimeoutSeconds = 15;
-    double stallTimeoutSeconds = 0; // fails once no byte arrived for this long; 0 = none
-    bool followRedirects = true;
+    // Fails once no byte arrived for this long; 0 = none. A request with neither time-out gets the
+    // client's default stall time-out.
+    double stallTimeoutSeconds = 0;
+    bool followRedirects = true; // never from https to http
     int maxRedirects = 8;
     bool useCache = false;                             // GET only: served from and stored into the disk cache
-    std::int64_t maxBodyBytes = std::int64_t(1) << 31; // larger bodies fail the request
+    std::int64_t maxBodyBytes = std::int64_t(1) << 31; // larger bodies fail the request ("response too large")
+    // Bytes as they come over the wire (before content decoding); more fail the request with
+    // "response larger than allowed". -1 = no bound.
+    std::int64_t maxReceivedBytes = -1;
+    std::shared_ptr<ByteBudget> budget; // charged with the received bytes; passing it fails the request
+    std::int64_t rangeFrom = 0;         // GET from this byte on (a resume); 0 = the whole body
 
     // Response. Read once done.
     long status() const { return status_; }
@@ -51,6 +63,10 @@ public:
     std::int64_t bytesReceived() const { return bytesReceived_; }
     // Content-Length of the response, or -1.
     std::int64_t expectedBytes() const { return expectedBytes_; }
+    // Whether a size bound or the budget ended the request.
+    bool refusedAsTooLarge() const { return tooLarge_; }
+    // Gives the bytes charged to the budget back (the body was dropped).
+    void ReleaseBudget();
 
     // Called on the main thread as bytes arrive (received, expected or -1).
     std::function<void(std::int64_t, std::int64_t)> onProgress;
@@ -72,6 +88,8 @@ private:
     bool sent_ = false;
     std::int64_t bytesReceived_ = 0;
     std::int64_t expectedBytes_ = -1;
+    std::int64_t charged_ = 0; // received bytes charged to the budget
+    bool tooLarge_ = false;
     std::function<void()> abort_;
 };
 

@@ -1,6 +1,10 @@
 #include "engine/net/UrlText.h"
 
+#include <arpa/inet.h>
 #include <cctype>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace engine::net {
 
@@ -86,6 +90,51 @@ bool StartsWithScheme(std::string_view url, std::string_view prefix) {
 
 bool IsHttpUrl(std::string_view url) {
     return StartsWithScheme(url, "http://") || StartsWithScheme(url, "https://");
+}
+
+const char* RedirectSchemes(std::string_view url) {
+    if (StartsWithScheme(url, "https://")) return "https";
+    if (StartsWithScheme(url, "http://")) return "http,https";
+    return "";
+}
+
+bool HasEmptyPort(std::string_view url) {
+    const std::size_t start = url.find("://");
+    if (start == std::string_view::npos) return false;
+    std::string_view authority = url.substr(start + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    const std::size_t at = authority.rfind('@');
+    if (at != std::string_view::npos) authority.remove_prefix(at + 1);
+    return authority.ends_with(':');
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (host.empty()) return false;
+    std::string name(host);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "localhost" || name == "localhost.") return true;
+    addrinfo hints{};
+    hints.ai_flags = AI_NUMERICHOST;
+    hints.ai_family = AF_UNSPEC;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0 || !found) return false;
+    bool loopback = true;
+    for (addrinfo* entry = found; entry; entry = entry->ai_next) {
+        if (entry->ai_family == AF_INET) {
+            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
+            loopback = loopback && (ntohl(address->sin_addr.s_addr) >> 24) == 127;
+        } else if (entry->ai_family == AF_INET6) {
+            const in6_addr& address = reinterpret_cast<const sockaddr_in6*>(entry->ai_addr)->sin6_addr;
+            const bool mapped = IN6_IS_ADDR_V4MAPPED(&address) && address.s6_addr[12] == 127;
+            loopback = loopback && (IN6_IS_ADDR_LOOPBACK(&address) || mapped);
+        } else {
+            loopback = false;
+        }
+    }
+    freeaddrinfo(found);
+    return loopback;
 }
 
 } // namespace engine::net

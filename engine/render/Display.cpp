@@ -187,9 +187,12 @@ void Display::RenderFrame() {
     }
     device_->Clear(options_.background);
     list_.Clear();
-    auto sources = Sources(); // a source may add or remove sources
-    for (const Source& source : sources)
+    // A source may add or remove sources: draw from a copy, kept to reuse its room next frame.
+    static std::vector<Source> drawing;
+    drawing = Sources();
+    for (const Source& source : drawing)
         source.draw(*device_, list_);
+    drawing.clear();
     device_->Draw(list_);
     device_->Present();
     ++framesDrawn_;

@@ -1,7 +1,8 @@
 // Draws DrawLists with SDL2's renderer, onto an off-screen surface (headless runs and tests; no video
 // subsystem needed) or into a window. One device is current at a time; textures create their device
 // copies on the current device. Fills use BLEND mode and copies skip colour modulation unless tinted:
-// the software renderer's fast paths. Main thread only.
+// the software renderer's fast paths. Coloured quads (text glyphs) are blended by the device itself
+// onto its off-screen surface, and drawn as SDL geometry elsewhere. Main thread only.
 #pragma once
 
 #include "engine/core/Color.h"

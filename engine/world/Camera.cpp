@@ -221,7 +221,20 @@ void Camera::Render(RenderDevice& device) {
     for (const Renderer* renderer : renderers)
         renderer->DrawSprites(list_, view);
     onPostRender.Invoke(list_, *this);
+    onAnyPostRender().Invoke(list_, *this);
     device.DrawInto(*targetTexture_, list_, backgroundColor_);
+}
+
+Camera* Camera::main() {
+    for (Camera* camera : Object::FindObjectsOfType<Camera>()) {
+        if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+Event<DrawList&, const Camera&>& Camera::onAnyPostRender() {
+    static Event<DrawList&, const Camera&> event;
+    return event;
 }
 
 void Camera::RenderAll(RenderDevice& device) {

@@ -71,10 +71,14 @@ public:
     void Render(RenderDevice& device);
     // Every enabled camera with a target, by depth.
     static void RenderAll(RenderDevice& device);
+    // The first enabled camera whose object is tagged "MainCamera", or nullptr.
+    static Camera* main();
 
     // After the renderers, before the list is drawn: world-space UI adds what it shows here, in
     // target pixels from projection().
     Event<DrawList&, const Camera&> onPostRender;
+    // The same for every camera, after its own listeners (world-space canvases draw here).
+    static Event<DrawList&, const Camera&>& onAnyPostRender();
 
 protected:
     void OnEnable() override;

@@ -1,10 +1,34 @@
 #include "engine/world/Material.h"
 
+#include "engine/world/Shader.h"
+
 namespace engine {
 
 void Material::SetMainTexture(std::shared_ptr<Texture> texture) {
     mainTexture_ = std::move(texture);
     ++version_;
+}
+
+void Material::SetShader(const Shader& shader) {
+    shader_ = shader.name();
+    ++version_;
+}
+
+void Material::SetMainTextureScale(Vector2 scale) {
+    if (scale == textureScale_) return;
+    textureScale_ = scale;
+    ++version_;
+}
+
+void Material::SetMainTextureOffset(Vector2 offset) {
+    if (offset == textureOffset_) return;
+    textureOffset_ = offset;
+    ++version_;
+}
+
+const std::shared_ptr<Material>& Material::defaultUI() {
+    static const std::shared_ptr<Material> material = Create("UI/Default");
+    return material;
 }
 
 Color Material::GetColor(std::string_view name) const {

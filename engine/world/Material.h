@@ -1,9 +1,11 @@
-// How a mesh is painted: a main texture (none: plain colour) and a colour, plus named colour
-// properties ("_Color" is the main colour; "_TintColor" multiplies it) and the shader's name.
-// Shared by renderers; each change bumps `version` so cameras repaint. Main thread only.
+// How a mesh is painted: a main texture (none: plain colour) sampled at uv * scale + offset and a
+// colour, plus named colour properties ("_Color" is the main colour; "_TintColor" multiplies it) and
+// the shader's name. Shared by renderers and UI graphics (defaultUI() paints those that name none);
+// each change bumps `version` so cameras repaint. Main thread only.
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Vector.h"
 
 #include <cstdint>
 #include <map>
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class Shader;
 class Texture;
 
 class Material {
@@ -33,6 +36,16 @@ public:
     bool HasProperty(std::string_view name) const { return colors_.find(name) != colors_.end(); }
     const std::string& shader() const { return shader_; }
     void SetShader(std::string name) { shader_ = std::move(name); }
+    void SetShader(const Shader& shader);
+    Vector2 mainTextureScale() const { return textureScale_; }
+    Vector2 mainTextureOffset() const { return textureOffset_; }
+    void SetMainTextureScale(Vector2 scale);
+    void SetMainTextureOffset(Vector2 offset);
+    // Where a uv of the mesh samples the main texture.
+    Vector2 TextureCoordinate(Vector2 uv) const { return Vector2::Scale(uv, textureScale_) + textureOffset_; }
+
+    // The material of UI graphics that name none ("UI/Default", white).
+    static const std::shared_ptr<Material>& defaultUI();
 
     // The colour a mesh is painted in: "_Color" times "_TintColor".
     Color32 paintColor() const;
@@ -41,6 +54,8 @@ public:
 private:
     std::string shader_;
     std::shared_ptr<Texture> mainTexture_;
+    Vector2 textureScale_{1, 1};
+    Vector2 textureOffset_;
     std::map<std::string, Color, std::less<>> colors_;
     std::uint64_t version_ = 1;
 };

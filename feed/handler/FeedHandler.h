@@ -33,14 +33,10 @@ public:
         : store(std::move(feedName)) {}
 
     const std::string& FeedName() const override { return store.FeedName(); }
-    void Read(std::string_view text) override {
-        try {
-            store.Read(text);
-        } catch (const FeedStoreError&) {
-            BuildCheckpoints(); // for what was stored before the bad line
-            throw;
-        }
+    ReadReport Read(std::string_view text) override {
+        ReadReport report = store.Read(text);
         BuildCheckpoints();
+        return report;
     }
     void AddKeyframe(const boost::json::value& token,
                      std::optional<engine::DateTime> utc = std::nullopt) override {

@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
+#include "feed/handler/ReadReport.h"
 #include "feed/handler/TextArena.h"
 
 #include <boost/json/fwd.hpp>
@@ -65,9 +66,9 @@ public:
 
     const std::string& FeedName() const noexcept { return feedName_; }
 
-    // Stores every line of a ".jsonStream" text (an offset directly followed by JSON). Stops at the
-    // first bad line with FeedStoreError "<topic> line <n>: <reason>"; earlier lines stay stored.
-    void Read(std::string_view text);
+    // Stores every line of a ".jsonStream" text (an offset directly followed by JSON). A line that
+    // does not read or that the store refuses is skipped and reported; the lines after it are read.
+    ReadReport Read(std::string_view text);
     // A full state (the hub's subscription result, a ".json" file). Without a time it is stamped
     // zero and leaves the epoch alone.
     void AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc = std::nullopt);
@@ -123,7 +124,7 @@ private:
     class Batch;
 
     // Stores the lines of text one by one, numbering them from firstLine; the number of lines read.
-    int64_t ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds);
+    int64_t ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds, ReadReport& report);
     // A compressed frame's text checked to inflate; its bytes when they can stand for the text.
     static FrameData PrepareCompressed(std::string_view quoted, std::string& bytes, const FeedLimits& bounds);
     // The compact text of a token from outside, prepared as above when it is a text.

@@ -73,6 +73,17 @@ bool NextLine(std::string_view text, std::size_t maxLength, std::size_t& pos, st
     return true;
 }
 
+// Moves pos past the end of the line it is in.
+void SkipRestOfLine(std::string_view text, std::size_t& pos) {
+    const std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+        pos = text.size();
+        return;
+    }
+    pos = end + 1;
+    if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+}
+
 // Cuts text after line feeds into pieces of about ChunkSize, so that no line spans two pieces.
 std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
     std::vector<std::string_view> chunks;
@@ -91,6 +102,11 @@ std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
 }
 
 char OpeningFor(char last) {
+    const auto shown = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7f ? engine::Format("'{0}'", std::string(1, c))
+                                           : engine::Format("byte {0}", static_cast<int>(byte));
+    };
     switch (last) {
     case '}':
         return '{';
@@ -101,7 +117,8 @@ char OpeningFor(char last) {
     case '\'':
         return '\'';
     default:
-        throw FeedStoreError("Dunno");
+        throw FeedStoreError(engine::Format(
+            "the line does not end with a JSON object, list or text (it ends in {0}); cut short?", shown(last)));
     }
 }
 
@@ -153,21 +170,17 @@ public:
     }
 
     // Stores the prepared frames in order, numbering lines from lineBase, and empties the batch. A
-    // frame the store refuses throws "<topic> line <n>: ..." with the frames before it stored.
-    void Store(FeedStore& store, int64_t lineBase) {
-        std::size_t stored = 0;
-        try {
-            std::lock_guard guard(store.lock_);
-            for (; stored < frames_.size(); ++stored) {
-                const Frame& frame = frames_[stored];
-                const std::string_view data =
-                    frame.owned ? std::string_view(owned_).substr(frame.offset, frame.length) : frame.input;
+    // frame the store refuses is reported as "<topic> line <n>: ..." and skipped.
+    void Store(FeedStore& store, int64_t lineBase, ReadReport& report) {
+        std::lock_guard guard(store.lock_);
+        for (const Frame& frame : frames_) {
+            const std::string_view data =
+                frame.owned ? std::string_view(owned_).substr(frame.offset, frame.length) : frame.input;
+            try {
                 store.StoreFrame(TimeSpan(frame.ticks), {data, frame.deflated}, *frame.token);
+            } catch (const std::exception& e) {
+                report.Skip(engine::Format("{0} line {1}: {2}", store.feedName_, lineBase + frame.line, e.what()));
             }
-        } catch (const std::exception& e) {
-            const int64_t line = lineBase + frames_[stored].line;
-            Clear();
-            throw FeedStoreError(engine::Format("{0} line {1}: {2}", store.feedName_, line, e.what()));
         }
         Clear();
     }
@@ -217,13 +230,14 @@ private:
     std::string owned_;
 };
 
-void FeedStore::Read(std::string_view text) {
+ReadReport FeedStore::Read(std::string_view text) {
     const FeedLimits bounds = Limits();
     const std::vector<std::string_view> chunks = SplitAtLineFeeds(text);
     StreamLibrary::WorkerPool& pool = StreamLibrary::WorkerPool::Shared();
+    ReadReport report;
     if (chunks.size() < 2 || pool.Threads() == 0) {
-        ReadLines(text, 1, bounds);
-        return;
+        report.lines = ReadLines(text, 1, bounds, report);
+        return report;
     }
     FeedLimits workerBounds = bounds;
     workerBounds.MaxInflatedSize = std::min(bounds.MaxInflatedSize, WorkerMaxInflated);
@@ -265,17 +279,20 @@ void FeedStore::Read(std::string_view text) {
     int64_t nextLine = 1;
     auto store = [&](std::size_t i) {
         Prepared& piece = prepared[i];
-        if (piece.batch) piece.batch->Store(*this, nextLine - 1);
+        if (piece.batch) piece.batch->Store(*this, nextLine - 1, report);
         nextLine += piece.lines;
         if (piece.rest != std::string_view::npos)
-            nextLine += ReadLines(chunks[i].substr(piece.rest), nextLine, bounds);
+            nextLine += ReadLines(chunks[i].substr(piece.rest), nextLine, bounds, report);
         piece.batch.reset(); // its parsed frames go as soon as they are stored
         return true;
     };
     StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);
+    report.lines = nextLine - 1;
+    return report;
 }
 
-int64_t FeedStore::ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds) {
+int64_t FeedStore::ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds,
+                             ReadReport& report) {
     constexpr std::size_t ScratchSize = 64 * 1024;
     Batch batch(bounds, ScratchSize);
     std::size_t pos = 0;
@@ -287,9 +304,12 @@ int64_t FeedStore::ReadLines(std::string_view text, int64_t firstLine, const Fee
         try {
             batch.Prepare(line, 0);
         } catch (const std::exception& e) {
-            throw FeedStoreError(engine::Format("{0} line {1}: {2}", feedName_, lineNumber, e.what()));
+            report.Skip(engine::Format("{0} line {1}: {2}", feedName_, lineNumber, e.what()));
+            // An outsized line came back cut at the bound: the rest of it is skipped too.
+            if (line.size() > bounds.MaxLineLength) SkipRestOfLine(text, pos);
+            continue;
         }
-        batch.Store(*this, lineNumber);
+        batch.Store(*this, lineNumber, report);
     }
     return lines;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/TimeSpan.h"
 #include "feed/handler/Forward.h"
 #include "feed/handler/FrameEnumerator.h"
+#include "feed/handler/ReadReport.h"
 
 #include <boost/json/fwd.hpp>
 #include <cstdint>
@@ -21,8 +22,8 @@ public:
     virtual ~IFeedHandler() = default;
 
     virtual const std::string& FeedName() const = 0;
-    // Stores every line of a ".jsonStream" text; throws FeedStoreError naming topic and line.
-    virtual void Read(std::string_view text) = 0;
+    // Stores every readable line of a ".jsonStream" text; the report names the lines skipped.
+    virtual ReadReport Read(std::string_view text) = 0;
     virtual void AddKeyframe(const boost::json::value& token,
                              std::optional<engine::DateTime> utc = std::nullopt) = 0;
     virtual void AddFrame(const boost::json::value& token, engine::DateTime utc) = 0;

@@ -22,8 +22,8 @@ public:
     // Timestamp of the last applied entry; zero for a new or reset window.
     virtual engine::TimeSpan Timestamp() const = 0;
     // True when the window moved (entries applied or the state reset). High indexes clamp to the
-    // last entry, negative ones reset. A failing entry throws FrameApplyError; entries before it
-    // stay applied and the window stands past it.
+    // last entry, negative ones reset. A failing entry is skipped and the entries after it applied;
+    // then FrameApplyError names the first that failed, with the window at its target.
     virtual bool Seek(int32_t index) = 0;
     // To the last entry at or before utc.
     virtual bool Seek(engine::DateTime utc) = 0;

@@ -38,10 +38,13 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
     if (target < start) start = -1;
     if (start < keyframe - 1) start = keyframe - 1;
     int32_t next = start + 1;
+    // A failing entry is skipped: the entries after it still apply, and the first failure is
+    // reported once the seek stands at its target.
+    std::optional<FrameApplyError> failure;
     const bool keyframeApplied = next == keyframe && next <= target;
-    if (keyframeApplied) Apply(next++, state);
+    if (keyframeApplied) Apply(next++, state, failure);
     if (next <= target) {
-        const int32_t at = state.SkipAhead(keyframe, next - 1, target, keyframeApplied);
+        const int32_t at = state.SkipAhead(keyframe, next - 1, target, keyframeApplied && !failure);
         if (at >= next) {
             index_ = at;
             timestamp_ = store_.ViewEntry(at).Timestamp;
@@ -49,22 +52,20 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
         }
     }
     for (; next <= target; ++next)
-        Apply(next, state);
+        Apply(next, state, failure);
     if (start >= target) return false;
     state.Updated();
+    if (failure) throw *failure;
     return true;
 }
 
-void WindowCursor::Apply(int32_t entryIndex, Target& state) {
+void WindowCursor::Apply(int32_t entryIndex, Target& state, std::optional<FrameApplyError>& failure) {
     const EntryView entry = store_.ViewEntry(entryIndex);
     try {
         ApplyEntry(entry, entryIndex, state);
     } catch (const std::exception& e) {
         state.Diverged();
-        // Past the entry, so that later seeks move on instead of failing on it again.
-        index_ = entryIndex;
-        timestamp_ = entry.Timestamp;
-        throw FrameApplyError(store_.FeedName(), entryIndex, e.what());
+        if (!failure) failure.emplace(store_.FeedName(), entryIndex, e.what());
     }
     index_ = entryIndex;
     timestamp_ = entry.Timestamp;

@@ -16,7 +16,8 @@ namespace FeedHandler {
 class FeedStore;
 struct EntryView;
 
-// An entry a window could not apply: "<topic> entry <n>: <reason>". The window stands past it.
+// An entry a window could not apply: "<topic> entry <n>: <reason>". The seek skipped it and applied
+// the entries after it: the window stands at its target.
 class FrameApplyError : public std::runtime_error {
 public:
     FrameApplyError(const std::string& topic, int32_t entry, const std::string& reason)
@@ -64,7 +65,7 @@ public:
     int32_t FindIndex(engine::DateTime utc, std::optional<int32_t> hint) const;
 
 private:
-    void Apply(int32_t entryIndex, Target& state);
+    void Apply(int32_t entryIndex, Target& state, std::optional<FrameApplyError>& failure);
     void ApplyEntry(const EntryView& entry, int32_t entryIndex, Target& state);
 
     const FeedStore& store_;

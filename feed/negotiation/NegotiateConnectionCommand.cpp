@@ -1,11 +1,18 @@
 #include "feed/negotiation/NegotiateConnectionCommand.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Uri.h"
+#include "engine/net/UrlText.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/negotiation/StatusFiles.h"
 #include "feed/negotiation/NegotiateConnectionCommandRequest.h"
 #include "feed/signalr/ProgressDataConnectionMessage.h"
 #include "feed/topics/SessionInfoExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
+
+#include <filesystem>
 
 namespace StreamFeeds {
 
@@ -35,7 +42,45 @@ void NegotiateConnectionCommand::Execute() {
     }
     config = request->ShellSessionInfo;
     OmbrixService->Reset();
+    if (const auto fault = AddressFault()) {
+        engine::Log::Error("[{0}] {1}", ToString(), *fault);
+        return End(false, *fault);
+    }
+    ExtendBound();
     connectionRoutine = StartRoutine(Connection());
+    StartRoutine(Watchdog());
+}
+
+std::optional<std::string> NegotiateConnectionCommand::AddressFault() const {
+    const auto emptyPort = [](const std::string& what, const std::string& address) -> std::optional<std::string> {
+        if (!engine::net::HasEmptyPort(address)) return std::nullopt;
+        return engine::Format("The {0} address {1} has an empty port", what, engine::net::RedactUrl(address));
+    };
+    if (config->IsLive) {
+        if (auto fault = emptyPort("hub", config->SignalRUrl)) return fault;
+    }
+    if (auto fault = emptyPort("content", config->CdnBaseUrl)) return fault;
+    // A replay of a local folder that is not there: no file in it can be read.
+    const auto uri = engine::Uri::TryCreate(config->CdnBaseUrl);
+    std::error_code error;
+    if (!config->IsLive && uri && uri->IsFile() && !std::filesystem::is_directory(uri->LocalPath(), error))
+        return engine::Format("The session folder {0} does not exist", uri->LocalPath());
+    return std::nullopt;
+}
+
+void NegotiateConnectionCommand::WaitFor(std::string peer) {
+    waitingFor_ = std::move(peer);
+}
+
+void NegotiateConnectionCommand::ExtendBound() {
+    deadline_ = engine::Time::time() + Negotiation::NEGOTIATION_TIMEOUT_SECONDS;
+}
+
+engine::Routine NegotiateConnectionCommand::Watchdog() {
+    co_await engine::WaitUntil([this] { return ended_ || engine::Time::time() > deadline_; });
+    if (ended_) co_return;
+    End(false, engine::Format("no answer from {0} within {1} s", waitingFor_.empty() ? "the servers" : waitingFor_,
+                              Negotiation::NEGOTIATION_TIMEOUT_SECONDS));
 }
 
 engine::Routine NegotiateConnectionCommand::Connection() {

@@ -56,8 +56,15 @@ private:
         bool keyframeFiles = false;        // ".json" keyframes instead of whole-session ".jsonStream"
     };
 
-    // NegotiateConnectionCommand.cpp: start, cancel, end, progress.
+    // NegotiateConnectionCommand.cpp: start, cancel, end, progress, the bound in time.
     engine::Routine Connection();
+    engine::Routine Watchdog();
+    // Who the negotiation waits for now, for the reason of a time-out.
+    void WaitFor(std::string peer);
+    // Bytes arrived: the bound starts again.
+    void ExtendBound();
+    // A fault of the description's addresses, or none.
+    std::optional<std::string> AddressFault() const;
     void End(bool success, std::optional<std::string> message = std::nullopt);
     void HandleStateChanged(Korvane::ApplicationState state);
     void SendProgressMessage(const std::string& text, float progress, std::int32_t totalDownloadSize,
@@ -82,8 +89,9 @@ private:
     // SessionDownload.cpp
     engine::Routine DownloadSession(std::string folder, bool keyframeFiles);
     // afterAsking runs once every size has been asked for.
+    // announced: each file's size, -1 where none came.
     engine::Routine SumFileSizes(const std::vector<std::string>& addresses, std::int32_t& total,
-                                 const std::function<void()>& afterAsking);
+                                 std::vector<std::int64_t>& announced, const std::function<void()>& afterAsking);
 
     std::shared_ptr<Korvane::ShellSessionInfoDTO> config;
     std::optional<StreamingStatus> streamingStatus;
@@ -96,6 +104,8 @@ private:
     bool listeningToHub_ = false;
     bool listeningToStore_ = false;
     std::optional<std::string> attemptError_;
+    double deadline_ = 0;        // on the module's clock
+    std::string waitingFor_;     // "the content server", "the streaming hub"
     // Last: its threads are joined before anything they might log about goes.
     std::unique_ptr<Negotiation::TopicReaders> readers_ = std::make_unique<Negotiation::TopicReaders>();
 };

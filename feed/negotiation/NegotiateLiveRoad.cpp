@@ -34,6 +34,7 @@ engine::Routine NegotiateConnectionCommand::LiveRoad() {
 }
 
 engine::Routine NegotiateConnectionCommand::LoadStreamingStatus() {
+    WaitFor("the content server");
     SendProgressMessage("checking streaming status", 0, 0);
     for (int tries = 0; !streamingStatus && tries < RETRY_LOAD_STREAMING_STATUS; ++tries) {
         SendProgressMessage("Load streaming status", 0, 0);
@@ -47,6 +48,7 @@ engine::Routine NegotiateConnectionCommand::LoadStreamingStatus() {
             engine::Log::Error(
                 "[{0}] LoadStreamingStatus() Error while downloading StreamingStatus from CDN. Error: {1}",
                 ToString(), RequestError(*request));
+            if (IsRefusal(*request)) co_return End(false, "access refused");
             continue;
         }
         streamingStatus = ReadStatusFile<StreamingStatus>(request->ResponseBody(), address);
@@ -64,6 +66,7 @@ engine::Routine NegotiateConnectionCommand::LoadStreamingStatus() {
 }
 
 engine::Routine NegotiateConnectionCommand::LoadSessionInfoFromHub() {
+    WaitFor("the streaming hub");
     SendProgressMessage("Downloading session info from live...", 0, 0);
     if (!streamingStatus || streamingStatus->Status != Status::Available || !OmbrixService->SignalR) {
         engine::Log::Error(
@@ -90,6 +93,8 @@ engine::Routine NegotiateConnectionCommand::LoadSessionInfoFromHub() {
             engine::Log::Warning("[{0}] LoadSessionInfo() attempt {1}: {2}", ToString(), attempts + 1,
                                  *attemptError_);
             OmbrixService->Reset();
+            // A refusal stays a refusal: no further attempt.
+            if (engine::net::signalr::IsAccessRefused(*attemptError_)) co_return End(false, "access refused");
         }
     }
 }
@@ -111,6 +116,7 @@ void NegotiateConnectionCommand::HandleAttemptError(const std::string& message) 
 }
 
 engine::Routine NegotiateConnectionCommand::SubscribeToAllTopics() {
+    WaitFor("the streaming hub");
     SendProgressMessage("connecting to live", 0, 0);
     co_await engine::NextFrame();
     if (ended_) co_return;
@@ -128,8 +134,17 @@ engine::Routine NegotiateConnectionCommand::SubscribeToAllTopics() {
     } else {
         co_await hub.Subscribe(std::move(channels));
     }
-    // A failed subscription reconnects 5 s later through the feed service; the keyframe ends this.
-    co_await engine::WaitUntil([this] { return ended_; });
+    // A failed subscription reconnects 5 s later through the feed service; the keyframe ends this, a
+    // refusal or the bound in time fail it.
+    attemptError_.reset();
+    hub.OnError.AddListener(this, &NegotiateConnectionCommand::HandleAttemptError);
+    listeningToHub_ = true;
+    co_await engine::WaitUntil([this] {
+        return ended_ || (attemptError_ && engine::net::signalr::IsAccessRefused(*attemptError_));
+    });
+    hub.OnError.RemoveListener(this, &NegotiateConnectionCommand::HandleAttemptError);
+    listeningToHub_ = false;
+    if (!ended_) End(false, "access refused");
 }
 
 void NegotiateConnectionCommand::HandleStoredKeyframe() {

@@ -11,6 +11,7 @@ namespace StreamFeeds {
 using namespace Negotiation;
 
 engine::Routine NegotiateConnectionCommand::ReplayRoad(ReplaySource source) {
+    WaitFor("the content server");
     co_await LoadSessionInfoFromCdn();
     if (ended_) co_return;
     if (!loadedSessionInfo) co_return End(false, "Unable to load SessionInfo");
@@ -45,6 +46,7 @@ engine::Routine NegotiateConnectionCommand::LoadSessionInfoFromCdn() {
             engine::Log::Error(
                 "[{0}] LoadSessionInfo() Error while downloading SessionInfo from CDN. Error: {1}",
                 ToString(), RequestError(*request));
+            if (IsRefusal(*request)) co_return End(false, "access refused");
             continue;
         }
         if (auto info = ReadStatusFile<SessionInfo>(request->ResponseBody(), address)) {
@@ -68,7 +70,7 @@ engine::Routine NegotiateConnectionCommand::LoadArchiveStatus(std::string folder
     SendProgressMessage("Load archive status: Loaded", 0, 0);
     if (!request->Succeeded()) {
         engine::Log::Error("Error getting ArchiveStatus: {0}", address);
-        co_return End(false);
+        co_return End(false, IsRefusal(*request) ? std::optional<std::string>("access refused") : std::nullopt);
     }
     archiveStatus = ReadStatusFile<ArchiveStatus>(request->ResponseBody(), address);
     SendProgressMessage("Load archive status: Complete", 1, 0);

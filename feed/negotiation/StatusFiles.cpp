@@ -13,7 +13,12 @@ std::shared_ptr<engine::net::HttpRequest> StatusFileRequest(std::string address)
 
 std::string RequestError(const engine::net::HttpRequest& request) {
     if (!request.error().empty()) return request.error();
+    if (IsRefusal(request)) return engine::Format("access refused (HTTP status {0})", request.status());
     return engine::Format("HTTP status {0}", request.status());
+}
+
+bool IsRefusal(const engine::net::HttpRequest& request) {
+    return request.error().empty() && (request.status() == 401 || request.status() == 403);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

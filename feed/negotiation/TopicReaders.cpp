@@ -8,12 +8,21 @@ namespace StreamFeeds::Negotiation {
 
 namespace {
 
+// Each skipped line with its reason (the first few), then how many of how many.
+void Report(const std::string& topic, const FeedHandler::ReadReport& report) {
+    if (report.skipped == 0) return;
+    for (const std::string& error : report.errors)
+        engine::Log::Warning("{0}; the line is skipped", error);
+    engine::Log::Warning("{0}: {1} of {2} lines did not read and were skipped", topic, report.skipped,
+                         report.lines);
+}
+
 void Read(FeedHandler::IFeedHandler<>& handler, std::string_view text, bool keyframeFiles) {
     try {
         if (keyframeFiles) {
             handler.AddKeyframe(engine::json::Parse(WithoutByteOrderMark(text)));
         } else {
-            handler.Read(WithoutByteOrderMark(text));
+            Report(handler.FeedName(), handler.Read(WithoutByteOrderMark(text)));
         }
     } catch (const std::exception& exception) {
         engine::Log::Error("{0}: the topic file does not read and is skipped: {1}", handler.FeedName(),

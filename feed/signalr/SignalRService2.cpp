@@ -185,8 +185,7 @@ bool SignalRService2::AuthorizationAllowed() const {
     std::optional<engine::Uri> uri = engine::Uri::TryCreate(_connectionUrl);
     if (!uri) return false;
     if (uri->Scheme() == "https") return true;
-    std::string host = uri->Host();
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    return engine::net::IsLoopbackHost(uri->Host());
 }
 
 void SignalRService2::PrepareRequest(RequestType type, engine::net::HttpHeaders& headers) const {

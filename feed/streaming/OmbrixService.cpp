@@ -1,6 +1,7 @@
 #include "feed/streaming/OmbrixService.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/signalr/HubConnection.h"
 
 namespace StreamFeeds {
 
@@ -106,6 +107,10 @@ void OmbrixService::HandleHubDelta(const boost::json::value& delta, const std::s
 }
 
 void OmbrixService::HandleHubError(const std::string& message) {
+    if (engine::net::signalr::IsAccessRefused(message)) {
+        engine::Log::Error("[OmbrixService] hub error \"{0}\": not reconnecting", message);
+        return;
+    }
     engine::Log::Warning("[OmbrixService] hub error \"{0}\": reconnecting in {1} s", message,
                          RECONNECT_DELAY);
     if (SignalR) SignalR->Reconnect(RECONNECT_DELAY);

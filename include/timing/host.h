@@ -54,6 +54,16 @@ timing_status timing_create(int width, int height, timing_clock clock, timing_ho
 timing_status timing_create_window(int width, int height, timing_clock clock, timing_host_callback callback,
                                    void* user_data, timing_module** module);
 
+typedef enum timing_orientation {
+    TIMING_ORIENTATION_UNCHANGED = 0,
+    TIMING_ORIENTATION_PORTRAIT = 1, /* a wide screen turns: its width and height swap */
+    TIMING_ORIENTATION_LANDSCAPE = 2 /* a tall screen turns */
+} timing_orientation;
+
+/* The device's screen as the host knows it: its density in dots per inch (0 keeps the current one;
+ * at most 10000) and the orientation the device is held in. */
+timing_status timing_set_screen(timing_module* module, float dpi, timing_orientation orientation);
+
 /* Writes the module's current frame to a PNG file at path. */
 timing_status timing_screenshot(timing_module* module, const char* path);
 

@@ -4,6 +4,7 @@
 #include "framework/utils/ColourUtils.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Korvane::Timing {
 
@@ -18,7 +19,9 @@ void DriverDataCommand::Process(const std::shared_ptr<DriverDataCommandRequest>&
     const OmbrixData2* keyframe = Keyframe();
     if (!keyframe || !keyframe->DriverList || keyframe->DriverList->empty()) {
         if (AnswersWithRows())
-            Failure();
+            Failure(std::string(!keyframe ? "no snapshot"
+                                : !keyframe->DriverList ? "the snapshot has no driver list"
+                                                        : "the driver list holds no driver"));
         else
             End();
         return;
@@ -36,7 +39,7 @@ void DriverDataCommand::Process(const std::shared_ptr<DriverDataCommandRequest>&
 
 RowListPtr DriverDataCommand::Process(const DriverList& driverList) {
     if (driverList.empty()) {
-        Failure();
+        Failure(std::string("the driver list holds no driver"));
         return nullptr;
     }
     auto rows = std::make_shared<RowList>();
@@ -69,9 +72,10 @@ std::shared_ptr<DriverDataVO> DriverDataCommand::MakeRow(const Driver& driver) c
 void DriverDataCommand::UpdateRows(const RowList& rows, const DriverList& driverList) {
     // Only the command that answers with rows reports a failure: a request gets one answer.
     if (rows.empty()) {
-        if (AnswersWithRows()) Failure();
+        if (AnswersWithRows()) Failure(std::string("no driver of the driver list has a line to show"));
         return; // the caller ends a command that does not answer
     }
+    DeselectCarsThatLeft(driverList);
     auto updated = GetDefaultDriverDataList();
     updated->reserve(updated->size() + driverList.size());
     // Cars that left the driver list lose their row; cars that joined it get one.
@@ -95,6 +99,7 @@ void DriverDataCommand::UpdateRows(const RowList& rows, const DriverList& driver
     }
     if (!AnswersWithRows()) return;
     auto sorted = SortData(*updated);
+    UpdateAcrossRows(*sorted);
     auto response = DriverDataCommandResponse::InstanceOf();
     response->SetDriverData2(std::move(sorted));
     Result(Quillory::Velloch::Framework::Commands::CommandResponsePtr(response));
@@ -112,11 +117,27 @@ CellHolderPtr DriverDataCommand::UpdateDriver(const CellHolderPtr& data) {
     return data;
 }
 
+void DriverDataCommand::DeselectCarsThatLeft(const DriverList& driverList) {
+    if (!DriverDataModel) return;
+    const RowList selected = DriverDataModel->SelectedDrivers();
+    RowList staying;
+    for (const CellHolderPtr& holder : selected) {
+        auto* row = holder ? dynamic_cast<DriverDataVO*>(holder->Value().get()) : nullptr;
+        if (row && driverList.Contains(row->RacingNumber())) staying.push_back(holder);
+    }
+    // Rows would otherwise show times relative to a car that has no row.
+    if (staying.size() != selected.size()) DriverDataModel->SetSelectedDrivers(staying);
+}
+
 RowListPtr DriverDataCommand::SortData(const RowList& driverData) {
     auto sorted = std::make_shared<RowList>(driverData);
-    std::stable_sort(sorted->begin(), sorted->end(), [](const CellHolderPtr& a, const CellHolderPtr& b) {
-        return a->Value()->Order() < b->Value()->Order();
-    });
+    // A row without a position (a reserve driver with no timing line) goes below the classified ones.
+    const auto key = [](const CellHolderPtr& holder) {
+        const float order = holder->Value()->Order();
+        return order > 0 ? order : std::numeric_limits<float>::infinity();
+    };
+    std::stable_sort(sorted->begin(), sorted->end(),
+                     [&](const CellHolderPtr& a, const CellHolderPtr& b) { return key(a) < key(b); });
     return sorted;
 }
 

@@ -37,7 +37,11 @@ protected:
     virtual void UpdateOverallBestData(const StreamFeeds::TimingStats* timingStats) { (void)timingStats; }
     // Whether the command answers the request with the sorted rows.
     virtual bool AnswersWithRows() const { return true; }
+    // Runs once every row is updated and sorted: cells that depend on other rows.
+    virtual void UpdateAcrossRows(const RowList& rows) { (void)rows; }
     // A stable sort by Order into a new list.
+    // Selected cars that are no longer in the driver list are deselected.
+    void DeselectCarsThatLeft(const StreamFeeds::DriverList& driverList);
     static RowListPtr SortData(const RowList& driverData);
 
     // Lookups into the request's snapshot; none when anything is missing.

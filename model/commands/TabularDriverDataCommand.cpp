@@ -6,6 +6,7 @@
 #include "feed/topics/TyreStintExtensions.h"
 #include "model/DriverTimeUtils.h"
 
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -91,7 +92,20 @@ void TabularDriverDataCommand::UpdateDriver(DriverDataVO& driverData) {
     if (const auto* stats = GetTimingStats(driverData.RacingNumber()); stats && line)
         UpdateStats(driverData, *stats, *line);
     if (line) UpdateStints(driverData, GetTimingStints(driverData.RacingNumber()), *line);
-    UpdateIntervalDiff(driverData);
+}
+
+void TabularDriverDataCommand::UpdateAcrossRows(const RowList& rows) {
+    if (!DriverDataModel) return;
+    // Play moves the clock a frame at a time; a longer step is a seek, after which the texts of
+    // before it say nothing about the change.
+    constexpr double MaxPlayStepSeconds = 5;
+    const double now = PlaybackModel ? PlaybackModel->GetCurrentTime() : 0;
+    const auto last = DriverDataModel->RowsTime();
+    const bool jumped = last && std::abs(now - *last) > MaxPlayStepSeconds;
+    DriverDataModel->SetRowsTime(now);
+    for (const CellHolderPtr& holder : rows)
+        if (auto* row = holder ? dynamic_cast<DriverDataVO*>(holder->Value().get()) : nullptr)
+            UpdateIntervalDiff(*row, rows, jumped);
 }
 
 void TabularDriverDataCommand::UpdateLine(DriverDataVO& row, const DriverLine& dto) {
@@ -190,12 +204,19 @@ void TabularDriverDataCommand::UpdateSectorTime(DriverDataVO& row, int n, const 
         cell->SetSegmentVO(nullptr);
     } else {
         auto list = cell->SegmentVOs() ? cell->SegmentVOs() : std::make_shared<SectorTimeVO::SegmentList>();
-        if (!cell->SegmentVOs()) cell->SetSegmentVO(list);
+        const std::size_t count = sector->Segments.size();
+        // Fewer segments than shown (a seek back): a shorter list, as a play to that time gives.
+        if (list->size() > count)
+            list = std::make_shared<SectorTimeVO::SegmentList>(list->begin(),
+                                                              list->begin() + static_cast<std::ptrdiff_t>(count));
+        cell->SetSegmentVO(list);
         const bool statuses = IsActiveColumn(ColumnName::SectorSegmentTime);
-        for (std::size_t i = 0; i < sector->Segments.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             if (list->size() < i + 1) cell->AppendSegment(std::make_shared<SegmentVOHolder>());
             const auto& segment = sector->Segments[i];
-            if (statuses && segment) (*list)[i]->Value()->SetStatus(SegmentVO::GetState(segment->Status));
+            if (statuses)
+                (*list)[i]->Value()->SetStatus(segment ? SegmentVO::GetState(segment->Status)
+                                                       : StreamFeeds::TimingValueFlags::None);
         }
     }
     cell->SetState(
@@ -426,6 +447,9 @@ void TabularDriverDataCommand::UpdateStints(
             age->SetText(TyreStintExtensions::GetTotalLaps((*stints)[n - 1].get()));
             age->SetState(TyreAgeVO::GetState(age.get(), &line));
             row.SetTyreAge(age);
+        } else {
+            // A time without stints (a seek back before the first) shows no age, as a play there does.
+            row.SetTyreAge(nullptr);
         }
         row.SetStints(list);
         row.SetCurrentStint(list->empty() ? nullptr : list->back()->Value());
@@ -434,7 +458,7 @@ void TabularDriverDataCommand::UpdateStints(
     }
 }
 
-void TabularDriverDataCommand::UpdateIntervalDiff(DriverDataVO& row) {
+void TabularDriverDataCommand::UpdateIntervalDiff(DriverDataVO& row, const RowList& rows, bool jumped) {
     if (!IsActiveColumn(ColumnName::IntervalDiffrence) || !DriverDataModel) return;
     const RowList selection = DriverDataModel->SelectedDrivers();
     auto cell = CellOf<IntervalDiffVO, TimeVO>(row._intervalDiff);
@@ -455,18 +479,17 @@ void TabularDriverDataCommand::UpdateIntervalDiff(DriverDataVO& row) {
     if (!first || !second) return clear();
     auto front = first->Order() <= second->Order() ? first : second;
     auto rear = front == first ? second : first;
-    const RowListPtr& rows = DriverDataModel->DriverData2();
-    if (!rows) return clear();
+    // The rows as this build leaves them: every interval is the snapshot's own.
     auto indexOf = [&](const DriverDataVOPtr& r) {
-        for (std::size_t i = 0; i < rows->size(); ++i)
-            if ((*rows)[i]->Value() == r) return static_cast<std::ptrdiff_t>(i);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->Value() == r) return static_cast<std::ptrdiff_t>(i);
         return std::ptrdiff_t(-1);
     };
     const auto frontIndex = indexOf(front), rearIndex = indexOf(rear);
     if (frontIndex < 0 || rearIndex < 0) return clear();
     std::int64_t sum = 0;
     for (auto i = frontIndex + 1; i <= rearIndex; ++i) {
-        auto* r = dynamic_cast<DriverDataVO*>((*rows)[static_cast<std::size_t>(i)]->Value().get());
+        auto* r = dynamic_cast<DriverDataVO*>(rows[static_cast<std::size_t>(i)]->Value().get());
         if (!r) continue;
         auto interval = r->Interval();
         if (!interval || interval->Text().empty()) return clear();
@@ -475,6 +498,10 @@ void TabularDriverDataCommand::UpdateIntervalDiff(DriverDataVO& row) {
     }
     if (first->Order() < second->Order()) sum = -sum;
     const std::string text = DriverTimeUtils::ToZenduroString(engine::TimeSpan(sum), true);
+    if (jumped) {
+        cell->SetText("");
+        cell->SetPreviousText("");
+    }
     DataOffsetState state = DataOffsetState::Unknown;
     if (!cell->PreviousText().empty()) DriverTimeUtils::TimeDiff(cell->PreviousText(), text, state, true);
     cell->SetState(state);

@@ -42,7 +42,8 @@ private:
     UpdateStints(DriverDataVO& row,
                  const StreamLibrary::Array<std::shared_ptr<StreamFeeds::TimingAppLine::TyreStint>>* stints,
                  const StreamFeeds::DriverLine& line);
-    void UpdateIntervalDiff(DriverDataVO& row);
+    void UpdateAcrossRows(const RowList& rows) override;
+    void UpdateIntervalDiff(DriverDataVO& row, const RowList& rows, bool jumped);
 
     void UpdatePositionVO(DriverDataVO& row, const StreamFeeds::DriverLine& dto);
     void UpdateLapTime(DriverDataVO& row, const StreamFeeds::DriverLine& dto);

@@ -13,7 +13,8 @@ void DataConnectionViewController::Begin() {
 }
 
 void DataConnectionViewController::LoadYearImageResource() {
-    if (!SessionModel || !ResourceService) return;
+    // No session yet (the page at start-up): nothing to ask for.
+    if (!SessionModel || !ResourceService || SessionModel->YearImageUrl.empty()) return;
     ResourceService->LoadRemote(SessionModel->YearImageUrl,
                                 Quillory::Sprigo::Network::Responder::InstanceOf(
                                     [this](const std::any& result) { OnYearImageLoaded(result); },

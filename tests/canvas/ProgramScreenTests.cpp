@@ -33,7 +33,8 @@ int CountNear(const Texture& texture, Rect area, Color32 colour, int tolerance) 
     return count;
 }
 
-// The start-up screen: dark background, the red stripe and progress, the white title in the middle.
+// The first screen, the loading page: dark background, its lighter progress track across the middle
+// and the close bar along the bottom.
 void ExpectStartupScreen(const std::string& path, int width, int height) {
     PlayerLoop loop;
     auto shot = TextureCache::Load(path);
@@ -43,13 +44,9 @@ void ExpectStartupScreen(const std::string& path, int width, int height) {
     const Color32 background = shot->GetPixel(5, 5);
     EXPECT_LT(background.r + background.g + background.b, 120);
     const float cx = width / 2.0f, cy = height / 2.0f;
-    const float unit = std::sqrt((width / 1280.0f) * (height / 720.0f));
-    EXPECT_GT(
-        CountNear(*shot, {cx - 200 * unit, cy - 50 * unit, 400 * unit, 60 * unit}, {255, 255, 255, 255}, 60),
-        200);
-    EXPECT_GT(
-        CountNear(*shot, {cx - 250 * unit, cy - 90 * unit, 500 * unit, 180 * unit}, {224, 26, 46, 255}, 60),
-        100);
+    const Color32 raised{36, 40, 51, 255};
+    EXPECT_GT(CountNear(*shot, {cx - 100, cy - 150, 200, 300}, raised, 12), 100) << "the progress track";
+    EXPECT_GT(CountNear(*shot, {0, height - 80.0f, static_cast<float>(width), 80}, raised, 12), 1000) << "the close bar";
 }
 
 } // namespace
@@ -64,6 +61,20 @@ TEST(ProgramScreen, HeadlessRunWritesTheStartupScreenAtTheAskedSize) {
         ExpectStartupScreen(path, width, height);
         std::filesystem::remove(path);
     }
+}
+
+TEST(ProgramScreen, APhoneRunTurnsTheScreenToPortrait) {
+    const std::string path = TempPng("phone");
+    const std::string output = Shell(std::string(TIMING_PROGRAM) +
+                                     " --headless --frames 3 --dpi 480 --size 1920x1080 --orientation Portrait"
+                                     " --screenshot " + path);
+    ASSERT_TRUE(std::filesystem::exists(path)) << output;
+    ExpectStartupScreen(path, 1080, 1920);
+    std::filesystem::remove(path);
+    for (const char* refused : {" --dpi 0", " --orientation sideways"})
+        EXPECT_NE(Shell(std::string(TIMING_PROGRAM) + " --headless --frames 1" + refused).find("exit status not zero"),
+                  std::string::npos)
+            << refused;
 }
 
 TEST(ProgramScreen, OpensARealWindowOnAVirtualDisplay) {

@@ -1,4 +1,5 @@
 #include "CanvasTestSupport.h"
+#include "ScriptedPointer.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Dropdown.h"
@@ -15,32 +16,8 @@
 
 using namespace engine;
 using canvas_test::CanvasFixture;
+using canvas_test::ScriptedPointer;
 
-namespace {
-
-// A pointer the test moves and presses, read by the event system instead of the device.
-struct ScriptedPointer : BaseInput {
-    Vector2 position{-100, -100};
-    bool held = false, down = false, up = false;
-    Vector2 scroll;
-    Vector2 mousePosition() const override { return position; }
-    bool mousePresent() const override { return true; }
-    bool GetMouseButtonDown(int button) const override { return button == 0 && down; }
-    bool GetMouseButtonUp(int button) const override { return button == 0 && up; }
-    bool GetMouseButton(int button) const override { return button == 0 && held; }
-    Vector2 mouseScrollDelta() const override { return scroll; }
-    std::vector<KeyCode> keysDown, keysHeld;
-    std::string typed;
-    bool GetKeyDown(KeyCode key) const override {
-        return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
-    }
-    bool GetKey(KeyCode key) const override {
-        return std::find(keysHeld.begin(), keysHeld.end(), key) != keysHeld.end();
-    }
-    std::string inputString() const override { return typed; }
-};
-
-} // namespace
 
 struct WidgetTest : CanvasFixture {
     std::shared_ptr<ScriptedPointer> pointer = std::make_shared<ScriptedPointer>();

@@ -103,12 +103,12 @@ protected:
     }
     // Frames of 1/30 s, each after a short real pause, until the condition holds or `seconds` of real
     // time pass; true when it held.
-    bool PumpUntil(const std::function<bool()>& condition, double seconds = 20) {
+    bool PumpUntil(const std::function<bool()>& condition, double seconds = 20, double frame = 1.0 / 30) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            if (timing_run_frame(module, 1.0 / 30) != TIMING_OK) return false;
+            if (timing_run_frame(module, frame) != TIMING_OK) return false;
         }
         return true;
     }

@@ -24,17 +24,6 @@ std::size_t RaceTopics() {
 
 class FeedStartTest : public ModuleTest {
 protected:
-    // Waits for the feed to run: the clock playing (or buffering, live) and the snapshot moving.
-    bool RunsAndMoves(double seconds = 20) {
-        std::vector<const StreamFeeds::OmbrixData2*> seen;
-        return PumpUntil(
-            [&] {
-                const auto* current = Current().get();
-                if (current && (seen.empty() || seen.back() != current)) seen.push_back(current);
-                return seen.size() >= 3;
-            },
-            seconds);
-    }
     // Lines holding each part, in this order (others may come between).
     void ExpectInOrder(const std::vector<std::string>& parts) {
         std::size_t next = 0;
@@ -94,7 +83,7 @@ TEST_F(FeedStartTest, AReplayDownloadsEveryTopicAndPlaysFromTenSecondsBeforeTheS
         }
 }
 
-TEST_F(FeedStartTest, ALiveSessionSubscribesEveryTopicStoresDeltasAndReconnectsOnceAfterADrop) {
+TEST_F(FeedStartTest, ALiveSessionSubscribesEveryTopicStoresDeltasAndResumesAfterADrop) {
     auto options = Options();
     options.faults.dropAfter = 2;
     Serve(options);
@@ -113,17 +102,18 @@ TEST_F(FeedStartTest, ALiveSessionSubscribesEveryTopicStoresDeltasAndReconnectsO
     EXPECT_LE(clock->GetCurrentTime(),
               clock->DurationToLive() - Korvane::PlaybackModel::BufferLength() + 0.1);
 
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains("reconnecting in 5 s"); }, 10));
-    const double dropped = engine::Time::timeAsDouble(); // the module's clock
-    ASSERT_TRUE(PumpUntil([&] { return log.Count(LogType::Log, "Creating a SignalR connection") == 2; }, 10));
-    EXPECT_NEAR(engine::Time::timeAsDouble() - dropped, 5, 0.2);
-    ASSERT_TRUE(PumpUntil([&] { return log.Contains("Keyframes being processed again"); }, 10));
+    // The hub client resumes from its cursor at once: no fresh connection, no second keyframe.
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("SignalR: reconnecting"); }, 10));
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("oldState = Reconnecting newState = Connected"); }, 10))
+        << Tail();
     const int afterReconnect = Frames("TimingData");
     ASSERT_TRUE(PumpUntil([&] { return Frames("TimingData") > afterReconnect; }, 10));
     PumpFor(1);
-    EXPECT_EQ(log.Count(LogType::Log, "Creating a SignalR connection"), 2);
+    EXPECT_EQ(log.Count(LogType::Log, "Creating a SignalR connection"), 1);
+    EXPECT_FALSE(log.Contains("reconnecting in 5 s"));
+    EXPECT_FALSE(log.Contains("Keyframes being processed again"));
+    EXPECT_EQ(Requests("GET", "/signalr/reconnect"), 1);
     EXPECT_EQ(Get<StreamFeeds::SignalRService2>()->Channels().size(), RaceTopics());
-    ASSERT_TRUE(RunsAndMoves());
 }
 
 TEST_F(FeedStartTest, AnOfflineStreamLoadsTheKeyframeFilesAsAReplay) {
@@ -160,6 +150,33 @@ TEST_F(FeedStartTest, AShutDownDuringTheDownloadCancelsWithoutTheErrorScene) {
     EXPECT_EQ(Get<Korvane::ApplicationStateModel>()->State(), Korvane::ApplicationState::ShutDown);
 }
 
+// A topic cut part-way is asked for again from where it stopped; one that brings far more than its
+// announced size is refused by name and not asked for again.
+TEST_F(FeedStartTest, ACutTopicResumesWithARangeAndAnOversizedOneIsRefused) {
+    auto options = Options();
+    options.faults.truncatedTopic = "TimingData";
+    options.faults.truncatedTimes = 1;
+    options.faults.oversizedTopic = "Position.z";
+    Serve(options);
+    Launch(false, Base() + "/static/" + GeneratedRace::Get().sessionPath);
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("loading scene RaceSessionPage"); })) << Tail();
+
+    EXPECT_EQ(log.Count(LogType::Warning, "TimingData.jsonStream was cut or failed"), 1);
+    EXPECT_FALSE(log.Contains("TimingData.jsonStream could not be downloaded"));
+    EXPECT_EQ(Requests("GET", "TimingData.jsonStream"), 2);
+    std::ifstream file(GeneratedRace::Get().Folder() / "TimingData.jsonStream");
+    int lines = 0;
+    for (std::string line; std::getline(file, line);)
+        lines += !line.empty() && line != "\r";
+    EXPECT_EQ(Frames("TimingData"), lines);
+
+    EXPECT_TRUE(log.Contains(
+        "Position.z.jsonStream could not be downloaded (response larger than allowed); the topic is skipped"))
+        << Tail();
+    EXPECT_EQ(Requests("GET", "Position.z.jsonStream"), 1);
+    EXPECT_EQ(Frames("Position.z"), 0);
+}
+
 // Failing servers: each run ends on the error scene, with the fault skipped and logged, or retrying
 // with every attempt bounded in time until the user closes.
 TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
@@ -170,6 +187,15 @@ TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
         std::function<void(TimingServer::ServerOptions&)> fault;
         Ending ending;
         std::string logged;
+        std::function<std::string(const std::string& base)> address = nullptr; // else the server's
+        int hubAttempts = -1; // the attempts to take the session information over the hub, when checked
+    };
+    const auto emptyPort = [](const std::string& base) {
+        return base.substr(0, base.rfind(':') + 1) + "/signalr";
+    };
+    const auto missingFolder = [](const std::string&) {
+        return engine::Uri::FromFilePath((GeneratedRace::Get().root / "no-such-session").string()).AbsoluteUri() +
+               "/";
     };
     const Case cases[] = {
         {"404 topic", false, [](auto& o) { o.faults.missingTopic = "TrackStatus"; }, Ending::Skipped,
@@ -181,7 +207,15 @@ TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
         {"unknown streaming status", true, [](auto& o) { o.streamingStatus = "Unknown"; }, Ending::ErrorScene,
          "Unable to load StreamingStatus"},
         {"401 at start", true, [](auto& o) { o.faults.unauthorizedStart = true; }, Ending::ErrorScene,
-         "Unable to load SessionInfo from SignalR"},
+         "negotiation failed: access refused", nullptr, 1},
+        {"hub never answers Subscribe", true, [](auto& o) { o.faults.subscribeNever = true; },
+         Ending::ErrorScene, "negotiation failed: no answer from the streaming hub within 60 s", nullptr, 1},
+        {"content server never answers", false, [](auto& o) { o.faults.silentContent = true; },
+         Ending::ErrorScene, "negotiation failed: no answer from the content server within 60 s"},
+        {"empty port in the hub address", true, [](auto&) {}, Ending::ErrorScene,
+         "has an empty port", emptyPort, 0},
+        {"missing local session folder", false, [](auto&) {}, Ending::ErrorScene, "does not exist",
+         missingFolder},
         {"never answers", true,
          [](auto& o) {
              o.faults.silent = true;
@@ -198,10 +232,15 @@ TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
         auto options = Options();
         c.fault(options);
         Serve(options);
-        Launch(c.live, c.live ? Base() + "/signalr" : Base() + "/static/" + GeneratedRace::Get().sessionPath);
+        const std::string address = c.address ? c.address(Base())
+                                    : c.live  ? Base() + "/signalr"
+                                              : Base() + "/static/" + GeneratedRace::Get().sessionPath;
+        Launch(c.live, address);
         switch (c.ending) {
         case Ending::ErrorScene:
-            EXPECT_TRUE(PumpUntil([&] { return Scene() == "Error"; }, 40)) << Tail();
+            // Long frames: a bound in the module's time passes in a fraction of it.
+            EXPECT_TRUE(PumpUntil([&] { return Scene() == "Error"; }, 40, 1.0 / 3)) << Tail();
+            EXPECT_FALSE(log.Contains("HTTP status 404")) << Tail();
             break;
         case Ending::Skipped:
             EXPECT_TRUE(PumpUntil([&] {
@@ -218,7 +257,10 @@ TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
             EXPECT_TRUE(PumpUntil([&] { return log.Contains("Connection cancelled."); }, 5)) << Tail();
             break;
         }
-        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(log.Contains(c.logged)) << Tail();
+        if (c.hubAttempts >= 0) {
+            EXPECT_EQ(log.Count(LogType::Log, "Connecting to SignalR..."), c.hubAttempts);
+        }
         ASSERT_EQ(timing_destroy(module), TIMING_OK);
         module = nullptr;
         server.reset();

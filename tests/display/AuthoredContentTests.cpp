@@ -10,6 +10,7 @@
 #include "engine/json/JsonMapping.h"
 #include "model/rows/DriverDataVO.h"
 #include "playback/insights/ChampionshipVO.h"
+#include "ui/look/Theme.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/enumerators.hpp>
@@ -88,7 +89,15 @@ template <class E, class List, class Key> void ExpectEveryState(const List& list
     });
 }
 
+// Looks name theme roles: read them with the authored theme.
+void UseAuthoredTheme() {
+    auto theme = std::make_shared<Quillory::Sprigo::UI::Look::Theme>();
+    engine::json::FromJson(ParseFile(Content() / "ui" / "Theme.json"), *theme);
+    Quillory::Sprigo::UI::Look::Theme::SetCurrent(theme);
+}
+
 template <class T> std::shared_ptr<T> Load(const std::string& file) {
+    UseAuthoredTheme();
     auto asset = std::make_shared<T>();
     engine::json::FromJson(ParseFile(Content() / file), *asset);
     return asset;

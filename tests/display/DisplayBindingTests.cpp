@@ -2,7 +2,6 @@
 #include "display/binding/TimeLooks.h"
 #include "model/cells/TimeDiffVO.h"
 #include "ui/flashable/FlashPlayer.h"
-#include "ui/flashable/ThemeColours.h"
 
 #include <gtest/gtest.h>
 

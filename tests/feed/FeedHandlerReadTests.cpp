@@ -39,10 +39,10 @@ TEST(FeedHandlerRead, LinesEndAtLineFeedCarriageReturnOrBoth) {
     EXPECT_EQ(store->Store().GetEntry(3).KeyframeIndex, 0);
 }
 
-// Every bad line stops the read with an error that names the topic and the line; what was stored
-// before it stays. Each case runs again behind enough good lines that the text is read in chunks on
-// the worker pool.
-TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
+// A bad line is skipped and reported with the topic, the line and a readable reason; the lines before
+// and after it are stored. Each case runs again behind enough good lines that the text is read in
+// chunks on the worker pool.
+TEST(FeedHandlerRead, BadLineIsSkippedWithTopicLineAndReasonAndReadingGoesOn) {
     const std::string goodZ = FeedTest::Compressed(R"({"A":1})");
     const std::string bigZ = FeedTest::Compressed(std::string(200, ' ') + R"({"A":1})");
     struct Case {
@@ -54,8 +54,10 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
         FeedHandler::FeedLimits limits{};
         bool alsoDeep = true; // false where the good lines ahead would pass the case's own limit
     } cases[] = {
-        {"space at the end", "TimingData", R"(00:00:01{"A":1})", R"(00:00:02{"A":2} )", "Dunno"},
-        {"truncated line", "TimingData", R"(00:00:01{"A":1})", R"(00:00:02{"A":{"B)", "Dunno"},
+        {"space at the end", "TimingData", R"(00:00:01{"A":1})", R"(00:00:02{"A":2} )",
+         "the line does not end with a JSON object, list or text (it ends in ' ')"},
+        {"truncated line", "TimingData", R"(00:00:01{"A":1})", R"(00:00:02{"A":{"B)",
+         "(it ends in 'B'); cut short?"},
         {"truncated JSON", "TimingData", R"(00:00:01{"A":1})", R"(00:00:02{"A":{"B":1})", "Invalid JSON"},
         {"empty line", "TimingData", R"(00:00:01{"A":1})", "", "Empty line"},
         {"bad offset", "TimingData", R"(00:00:01{"A":1})", R"(00:x0:02{"A":2})", ""},
@@ -116,16 +118,20 @@ TEST(FeedHandlerRead, BadLineNamesTopicAndLineAndKeepsEarlierFrames) {
                 text += good + "\n";
             auto store = std::make_shared<Store>(c.topic);
             store->Store().SetLimits(c.limits);
-            try {
-                store->Read(text + c.first + "\n" + c.bad + "\n" + c.first);
-                ADD_FAILURE() << c.name << ": no error";
-            } catch (const FeedHandler::FeedStoreError& e) {
-                std::string message = e.what();
-                const std::string where = c.topic + " line " + std::to_string(lead + 2) + ": ";
-                EXPECT_EQ(message.rfind(where, 0), 0u) << c.name << " after " << lead << ": " << message;
-                EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
-            }
-            EXPECT_EQ(store->Frames(), lead + 1) << c.name << " after " << lead;
+            // The bad line, then a good one and a truncated last line.
+            const std::string after = c.topic.ends_with(".z") ? "00:00:03" + goodZ : R"(00:00:03{"Z":2})";
+            const auto report = store->Read(text + c.first + "\n" + c.bad + "\n" + after + "\n00:00:04{\"Z\"");
+            EXPECT_EQ(report.lines, lead + 4) << c.name;
+            ASSERT_GE(report.errors.size(), 2u) << c.name << " after " << lead;
+            EXPECT_EQ(report.skipped, static_cast<int64_t>(report.errors.size()));
+            const std::string& message = report.errors.front();
+            const std::string where = c.topic + " line " + std::to_string(lead + 2) + ": ";
+            EXPECT_EQ(message.rfind(where, 0), 0u) << c.name << " after " << lead << ": " << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+            EXPECT_EQ(report.errors.back().rfind(c.topic + " line " + std::to_string(lead + 4) + ": ", 0), 0u)
+                << report.errors.back();
+            // The line after the bad one is stored unless the case's limit refuses it too.
+            EXPECT_EQ(store->Frames(), lead + 1 + (report.skipped == 2)) << c.name << " after " << lead;
         }
     }
 }

@@ -81,7 +81,10 @@ TEST_F(SignalRServiceTest, AuthorizationGoesOnStartOnlyWithTheSchemeByTokenLengt
         EXPECT_EQ(Authorization(local, t100, type, "Basic x"), std::nullopt);
 
     EXPECT_EQ(Authorization("http://10.0.0.8/signalr", t100, RequestType::Start), std::nullopt);
-    EXPECT_EQ(CountLogged(engine::LogType::Warning, "only over https or to a loopback host"), 1);
+    EXPECT_EQ(Authorization("http://127.attacker.example/signalr", t100, RequestType::Start), std::nullopt);
+    EXPECT_EQ(Authorization("http://localhost:9/signalr", t100, RequestType::Start), "Basic " + t100);
+    EXPECT_EQ(Authorization("http://[::1]:9/signalr", t100, RequestType::Start), "Basic " + t100);
+    EXPECT_EQ(CountLogged(engine::LogType::Warning, "only over https or to a loopback host"), 2);
     EXPECT_EQ(Authorization(local, "abc\r\nX-Evil: 1", RequestType::Start), std::nullopt);
     EXPECT_EQ(CountLogged(engine::LogType::Error, "control characters"), 1);
     for (const auto& line : logs)

@@ -146,21 +146,29 @@ TEST(WindowSeek, CompressedFramesAreInflatedAndApplied) {
     EXPECT_FALSE(window->State()->B); // every compressed frame is a keyframe
 }
 
-TEST(WindowSeek, FailingEntryNamesTopicAndEntryAndTheNextSeekMovesPastIt) {
+// A failing entry is skipped within the seek: the entries after it apply, and the error names the
+// topic and the entry; seeking there again from before it skips it the same way.
+TEST(WindowSeek, FailingEntryIsSkippedAndTheLaterEntriesApply) {
     auto store = std::make_shared<Store>("TimingData");
-    store->Read("00:00:00{\"A\":1}\n00:00:01{\"B\":2}\n00:00:02{\"C\":{\"x\":1}}\n00:00:03{\"D\":3}");
+    store->Read("00:00:00{\"A\":1}\n00:00:01{\"B\":2}\n00:00:02{\"C\":{\"x\":1}}\n00:00:03{\"D\":3}\n"
+                "00:00:04{\"A\":5}");
     auto window = store->GetTypedWindow();
-    try {
-        window->Seek(3);
-        ADD_FAILURE() << "entry 2 applied";
-    } catch (const FeedHandler::FrameApplyError& e) {
-        EXPECT_EQ(e.Entry, 2);
-        EXPECT_THAT(e.what(), ::testing::StartsWith("TimingData entry 2: "));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        window->Seek(0);
+        try {
+            window->Seek(3);
+            ADD_FAILURE() << "entry 2 applied";
+        } catch (const FeedHandler::FrameApplyError& e) {
+            EXPECT_EQ(e.Entry, 2);
+            EXPECT_THAT(e.what(), ::testing::StartsWith("TimingData entry 2: "));
+        }
+        EXPECT_EQ(window->Index(), 3);
+        EXPECT_EQ(window->State()->B, 2);
+        EXPECT_EQ(window->State()->D, 3);
+        EXPECT_TRUE(window->Seek(4)); // not tried again
+        EXPECT_EQ(window->State()->A, 5);
     }
-    EXPECT_EQ(window->Index(), 2);
-    EXPECT_EQ(window->State()->B, 2);
-    EXPECT_TRUE(window->Seek(3)); // not tried again
-    EXPECT_EQ(window->State()->D, 3);
 }
 
 } // namespace

@@ -102,6 +102,32 @@ TEST(RaceBuilder, CarsThatJoinGetARowAndCarsThatLeaveLoseIt) {
     EXPECT_EQ(RowAt(rows, 4)->LapTime()->Text(), "1:36.456") << "the new car's row is filled at once";
 }
 
+// A reserve driver in the driver list without a timing line has no position: below the classified
+// rows, not above the leader.
+TEST(RaceBuilder, ARowWithoutAPositionGoesBelowTheClassifiedOnes) {
+    Page page;
+    auto snapshot = RaceSnapshot(3);
+    snapshot->DriverList->Set("99", MakeDriver(99, 4));
+    auto rows = page.Build<BuildRaceDriverDataCommand>(snapshot);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(Shape(rows), (std::vector<std::string>{"1", "2", "3", "ko 10.5", "99"}));
+    EXPECT_EQ(RowAt(rows, 0)->Gap()->State(), TimeState::Leader);
+}
+
+// A selected car that leaves the driver list is deselected, and the rows are no longer relative to it.
+TEST(RaceBuilder, ASelectedCarThatLeavesIsDeselected) {
+    Page page;
+    auto first = page.Build<BuildRaceDriverDataCommand>(RaceSnapshot(5));
+    page.model->SetSelectedDrivers((*first)[2]);
+    ASSERT_EQ(RowAt(first, 2)->RacingNumber(), "3");
+    auto snapshot = RaceSnapshot(5);
+    snapshot->DriverList->Remove("3");
+    auto rows = page.Build<BuildRaceDriverDataCommand>(snapshot);
+    EXPECT_TRUE(page.model->SelectedDrivers().empty());
+    EXPECT_EQ(Shape(rows), (std::vector<std::string>{"1", "2", "4", "5", "ko 10.5"}));
+    EXPECT_EQ(RowAt(rows, 0)->Gap()->State(), TimeState::Leader);
+}
+
 TEST(RaceBuilder, NoDriversIsAFaultAndRowsStay) {
     Page page;
     page.Build<BuildRaceDriverDataCommand>(RaceSnapshot(3));

@@ -114,3 +114,27 @@ TEST_F(DriverDataControllerTest, SelectionsAreReportedToAnalytics) {
     EXPECT_EQ(heard[1]->Page, Korvane::AnalyticsPage::Telemetry);
     selections = nullptr;
 }
+
+// A driver list the rows cannot be built from fails every snapshot the same way: one log line with
+// the reason, and again only once the reason changes or rows were built in between.
+TEST_F(DriverDataControllerTest, AnUnusableDriverListIsLoggedOnceWithItsReason) {
+    TestContext& page = Page();
+    Frames(1);
+    auto garbage = model_test::RaceSnapshot(12);
+    for (const auto& [number, driver] : *garbage->DriverList)
+        driver->Line = {};
+    const auto send = [&](const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot) {
+        SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(snapshot),
+                  page.GetMessageDispatcher());
+    };
+    for (int i = 0; i < 5; ++i)
+        send(garbage);
+    EXPECT_EQ(CountLogged(engine::LogType::Error, "UpdateDriverDataModelFault"), 1);
+    EXPECT_EQ(CountLogged(engine::LogType::Error,
+                          "UpdateDriverDataModelFault: no driver of the driver list has a line to show"),
+              1);
+    send(model_test::RaceSnapshot(0));
+    EXPECT_EQ(CountLogged(engine::LogType::Error, "UpdateDriverDataModelFault: the driver list holds no driver"), 1);
+    send(model_test::RaceSnapshot(0));
+    EXPECT_EQ(CountLogged(engine::LogType::Error, "UpdateDriverDataModelFault"), 2);
+}

@@ -8,6 +8,7 @@
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -228,4 +229,92 @@ TEST(GeneratedSessions, PracticeRowsHaveNoSeparators) {
             EXPECT_EQ(row->Gap()->Text(), line->TimeDiffToFastest);
         }
     }
+}
+
+namespace {
+
+// What a seek must agree with a straight play on: tyre age, stints, the mini-sector lists and their
+// statuses, and the interval difference of two selected cars (whose state a seek may only leave
+// unknown, having no earlier text of its own to judge against).
+void ExpectSameAsStraightPlay(const RowListPtr& played, const RowListPtr& sought, const std::string& at) {
+    std::map<std::string, DriverDataVO*> byNumber;
+    for (auto* row : Drivers(sought))
+        byNumber[row->RacingNumber()] = row;
+    for (const auto* straight : Drivers(played)) {
+        SCOPED_TRACE(straight->RacingNumber() + " at " + at);
+        const auto* seek = byNumber[straight->RacingNumber()];
+        ASSERT_TRUE(seek);
+        EXPECT_EQ(seek->TyreAge() ? seek->TyreAge()->Text() : "-", straight->TyreAge() ? straight->TyreAge()->Text() : "-");
+        EXPECT_EQ(seek->Stints() ? seek->Stints()->size() : 0, straight->Stints() ? straight->Stints()->size() : 0);
+        const std::array<TimeVOPtr, 3> playedSectors{straight->SectorTime1(), straight->SectorTime2(),
+                                                     straight->SectorTime3()};
+        const std::array<TimeVOPtr, 3> soughtSectors{seek->SectorTime1(), seek->SectorTime2(), seek->SectorTime3()};
+        for (std::size_t n = 0; n < 3; ++n) {
+            const auto* a = dynamic_cast<const SectorTimeVO*>(playedSectors[n].get());
+            const auto* b = dynamic_cast<const SectorTimeVO*>(soughtSectors[n].get());
+            const std::size_t segments = a && a->SegmentVOs() ? a->SegmentVOs()->size() : 0;
+            ASSERT_EQ(b && b->SegmentVOs() ? b->SegmentVOs()->size() : 0, segments) << "sector " << n + 1;
+            for (std::size_t i = 0; i < segments; ++i)
+                EXPECT_EQ((*b->SegmentVOs())[i]->Value()->Status(), (*a->SegmentVOs())[i]->Value()->Status())
+                    << "sector " << n + 1 << " segment " << i;
+        }
+        const auto playedDiff = std::dynamic_pointer_cast<IntervalDiffVO>(straight->IntervalDiff());
+        const auto soughtDiff = std::dynamic_pointer_cast<IntervalDiffVO>(seek->IntervalDiff());
+        ASSERT_EQ(!playedDiff, !soughtDiff);
+        if (!playedDiff) continue;
+        EXPECT_EQ(soughtDiff->Text(), playedDiff->Text());
+        if (soughtDiff->State() != DataOffsetState::Unknown) {
+            EXPECT_EQ(soughtDiff->State(), playedDiff->State());
+        }
+    }
+}
+
+} // namespace
+
+// A page that plays straight through the race and one that seeks to the same times from later ones
+// (backwards, as a user dragging the scrubber back) show the same rows.
+TEST(GeneratedSessions, SeekingBackShowsWhatAStraightPlayShows) {
+    model_test::GeneratedSession race = model_test::Generated(SessionGen::SessionKind::Race, "race-seek");
+    Page played, sought;
+    for (Page* page : {&played, &sought}) {
+        page->session->SetSessionType(SessionType::Race);
+        page->model->RegisterActiveColumns(page->clock.get(), {ColumnName::IntervalDiffrence, ColumnName::SectorSegmentTime,
+                                                  ColumnName::TyreAgeCount});
+    }
+    const auto build = [&](Page& page, engine::TimeSpan at) {
+        std::shared_ptr<OmbrixData2> snapshot;
+        EXPECT_TRUE(race.processor->Seek(race.epoch + at, snapshot));
+        page.clock->SetCurrentTime(at.TotalSeconds());
+        return page.Build<BuildRaceDriverDataCommand>(snapshot);
+    };
+    // Two cars selected on both pages, by their numbers.
+    const auto select = [](Page& page, const std::vector<std::string>& numbers) {
+        RowList selection;
+        for (const auto& holder : *page.model->DriverData2())
+            if (auto* row = dynamic_cast<DriverDataVO*>(holder->Value().get()))
+                if (std::find(numbers.begin(), numbers.end(), row->RacingNumber()) != numbers.end())
+                    selection.push_back(holder);
+        page.model->SetSelectedDrivers(selection);
+    };
+    const auto start = engine::TimeSpan::FromSeconds(20);
+    const auto first = Drivers(build(played, start));
+    ASSERT_GE(first.size(), 8u);
+    const std::vector<std::string> pair{first[2]->RacingNumber(), first[6]->RacingNumber()};
+    build(sought, start);
+    select(played, pair);
+    select(sought, pair);
+
+    const auto step = engine::TimeSpan::FromSeconds(5);
+    const auto lookBack = engine::TimeSpan::FromMinutes(6);
+    int compared = 0;
+    for (auto at = start; at < race.duration; at += step) {
+        const auto rows = build(played, at);
+        // Every 4 minutes of the race: the other page comes from later and seeks back to here.
+        if (static_cast<int64_t>(at.TotalSeconds()) % 240 != 20) continue;
+        const auto later = at + lookBack < race.duration ? at + lookBack : race.duration;
+        build(sought, later);
+        ExpectSameAsStraightPlay(rows, build(sought, at), at.ToString());
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
 }

@@ -68,6 +68,60 @@ TEST_F(NetTest, AbortCompletesAsCancelledAndAServerThatNeverAnswersTimesOut) {
     EXPECT_EQ(HttpClient::Instance().activeCount(), 0u);
 }
 
+TEST_F(NetTest, ARequestWithoutATimeOutOfItsOwnEndsOnTheClientsStallTimeOut) {
+    auto options = Options();
+    options.faults.silentContent = true;
+    Serve(options);
+    HttpClient& client = HttpClient::Instance();
+    const double before = client.defaultStallTimeout();
+    EXPECT_GT(before, 0);
+    client.SetDefaultStallTimeout(1);
+    auto silent = Send(HttpRequest::Get(Base() + "/static/" + SessionPath + "/LapCount.jsonStream"));
+    const bool ended = PumpUntil([&] { return silent->isDone(); }, 4);
+    client.SetDefaultStallTimeout(before);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(silent->Succeeded());
+    EXPECT_FALSE(silent->error().empty());
+}
+
+// A body past its own bound or past a budget shared by several requests is refused; a range request
+// resumes from its byte.
+TEST_F(NetTest, SizeBoundsAndASharedBudgetRefuseWhatPassesThemAndRangesResume) {
+    auto options = Options();
+    options.faults.oversizedTopic = "LapCount";
+    Serve(options);
+    const std::string folder = Base() + "/static/" + SessionPath + "/";
+    auto size = Send(HttpRequest::Head(folder + "LapCount.jsonStream"));
+    ASSERT_TRUE(PumpUntil([&] { return size->isDone(); }));
+    const std::int64_t announced = size->expectedBytes();
+    ASSERT_GT(announced, 100);
+
+    auto bounded = HttpRequest::Get(folder + "LapCount.jsonStream");
+    bounded->maxReceivedBytes = 2 * announced;
+    auto budget = std::make_shared<ByteBudget>(ByteBudget{3 * announced + 100});
+    auto first = HttpRequest::Get(folder + "TrackStatus.jsonStream");
+    auto second = HttpRequest::Get(folder + "LapCount.jsonStream");
+    first->budget = second->budget = budget;
+    auto resumed = HttpRequest::Get(folder + "TrackStatus.jsonStream");
+    resumed->rangeFrom = 10;
+    for (auto& request : {bounded, first, second, resumed})
+        Send(request);
+    ASSERT_TRUE(PumpUntil([&] { return bounded->isDone() && first->isDone() && second->isDone() && resumed->isDone(); }));
+
+    EXPECT_EQ(bounded->error(), "response larger than allowed");
+    EXPECT_TRUE(bounded->refusedAsTooLarge());
+    EXPECT_TRUE(first->Succeeded());
+    EXPECT_EQ(second->error(), "the download's byte budget is spent");
+    EXPECT_TRUE(second->refusedAsTooLarge());
+    const std::int64_t spent = 3 * announced + 100 - budget->remaining;
+    EXPECT_GE(spent, static_cast<std::int64_t>(first->ResponseBody().size()));
+    second->ReleaseBudget();
+    first->ReleaseBudget();
+    EXPECT_EQ(budget->remaining, 3 * announced + 100);
+    EXPECT_EQ(resumed->status(), 206);
+    EXPECT_EQ(resumed->ResponseBody(), first->ResponseBody().substr(10));
+}
+
 TEST_F(NetTest, DiskCacheServesStoredBodiesAndTrimsToItsSize) {
     Serve(Options());
     auto folder = root / "cache";
@@ -97,6 +151,31 @@ TEST(UrlText, EncodesOnceAndRedactsEveryQueryValue) {
     EXPECT_EQ(RedactUrl("http://h/s/start?transport=webSockets&connectionToken=tk%2B1&flag#x"),
               "http://h/s/start?transport=***&connectionToken=***&flag#x");
     EXPECT_EQ(RedactUrl("http://h/s"), "http://h/s");
+}
+
+TEST(UrlText, RedirectsNeverLowerTheSchemeAndLoopbackIsAnAddressOrLocalhost) {
+    EXPECT_STREQ(RedirectSchemes("https://cdn.example/a"), "https");
+    EXPECT_STREQ(RedirectSchemes("HTTPS://cdn.example/a"), "https");
+    EXPECT_STREQ(RedirectSchemes("http://cdn.example/a"), "http,https");
+    EXPECT_STREQ(RedirectSchemes("file:///tmp/a"), "");
+    struct Case {
+        const char* host;
+        bool loopback;
+    };
+    const Case cases[] = {
+        {"localhost", true},         {"LOCALHOST", true},         {"127.0.0.1", true},
+        {"127.1.2.3", true},         {"127.1", true},             {"::1", true},
+        {"[::1]", true},             {"::ffff:127.0.0.1", true},  {"127.attacker.example", false},
+        {"127.0.0.1.example", false}, {"localhost.example", false}, {"10.0.0.1", false},
+        {"128.0.0.1", false},        {"::2", false},              {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsLoopbackHost(c.host), c.loopback) << c.host;
+    EXPECT_TRUE(HasEmptyPort("http://127.0.0.1:/signalr"));
+    EXPECT_TRUE(HasEmptyPort("https://user@[::1]:?x"));
+    EXPECT_FALSE(HasEmptyPort("http://127.0.0.1:80/signalr"));
+    EXPECT_FALSE(HasEmptyPort("http://[::1]/a:b"));
+    EXPECT_FALSE(HasEmptyPort("file:///tmp/a:"));
 }
 
 TEST(HttpHeaders, NamesAreCaseInsensitiveAndMayRepeat) {

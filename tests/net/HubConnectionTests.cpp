@@ -96,25 +96,83 @@ TEST_F(NetTest, RequestPreparationRunsPerTypeAndQueryPairsAreEncodedOnceWithoutP
     }
 }
 
-TEST_F(NetTest, UnauthorizedStartAndADroppedSocketRaiseTheErrorAndClose) {
+TEST_F(NetTest, UnauthorizedStartAndAFailedReconnectRaiseTheErrorAndClose) {
     auto options = Options();
     options.faults.unauthorizedStart = true;
     Serve(options);
     Client refused(Base());
     refused.hub.Start();
     ASSERT_TRUE(PumpUntil([&] { return refused.hub.state() == ConnectionState::Closed; }));
-    EXPECT_EQ(refused.errors, (std::vector<std::string>{"start failed: status 401"}));
+    EXPECT_EQ(refused.errors, (std::vector<std::string>{"access refused (start answered HTTP status 401)"}));
+    EXPECT_TRUE(IsAccessRefused(refused.errors[0]));
 
     options.faults.unauthorizedStart = false;
     options.faults.dropAfter = 0.05;
+    options.faults.refuseReconnect = true;
+    options.disconnectTimeout = 1.5;
     Serve(options);
     Client dropped(Base());
     dropped.hub.Start();
     ASSERT_TRUE(PumpUntil([&] { return dropped.hub.state() == ConnectionState::Connected; }));
     dropped.Subscribe({"LapCount"});
+    ASSERT_TRUE(PumpUntil([&] { return dropped.hub.state() == ConnectionState::Reconnecting; }));
+    const auto lost = std::chrono::steady_clock::now();
     ASSERT_TRUE(PumpUntil([&] { return dropped.hub.state() == ConnectionState::Closed; }));
+    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - lost).count(), 1.5, 0.4);
     ASSERT_EQ(dropped.errors.size(), 1u);
-    EXPECT_EQ(dropped.errors[0].rfind("connection lost", 0), 0u);
+    EXPECT_EQ(dropped.errors[0].rfind("connection lost", 0), 0u) << dropped.errors[0];
+    EXPECT_FALSE(IsAccessRefused(dropped.errors[0]));
+    int reconnects = 0;
+    for (const auto& request : server->Requests())
+        reconnects += request.path == "/signalr/reconnect";
+    EXPECT_GE(reconnects, 2); // at once, then again until the disconnect timeout
+}
+
+// A cut socket or a close handshake of the server: the client resumes from its cursor and groups token
+// at once, and every feed call the server sent in the gap arrives once, in order.
+TEST_F(NetTest, AnUnrequestedCloseReconnectsWithTheCursorAndLosesOrRepeatsNothing) {
+    struct Case {
+        std::string name;
+        std::function<void(TimingServer::Faults&)> fault;
+    };
+    const Case cases[] = {
+        {"dropped socket", [](auto& f) { f.dropAfter = 0.2; }},
+        {"close handshake", [](auto& f) { f.cleanCloseAfter = 0.2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = Options();
+        options.speed = 4;
+        c.fault(options.faults);
+        Serve(options);
+        Client client(Base());
+        client.hub.Start(TransportKind::WebSockets);
+        ASSERT_TRUE(PumpUntil([&] { return client.hub.state() == ConnectionState::Connected; }));
+        client.Subscribe({"TrackStatus", "LapCount"});
+        ASSERT_TRUE(PumpUntil([&] { return client.feeds.size() >= AllFeeds; }, 8));
+        PumpFor(0.2);
+
+        EXPECT_TRUE(client.errors.empty()) << client.errors[0];
+        EXPECT_EQ(client.feeds.size(), AllFeeds);
+        EXPECT_EQ(std::count(client.states.begin(), client.states.end(), ConnectionState::Reconnecting), 1);
+        EXPECT_EQ(client.hub.state(), ConnectionState::Connected);
+        int lap = 1;
+        for (const auto& feed : client.feeds) {
+            if (feed.rfind("LapCount", 0) == 0) {
+                EXPECT_EQ(feed, "LapCount {\"CurrentLap\":" + std::to_string(++lap) + "}");
+            }
+        }
+        EXPECT_EQ(lap, 40);
+        int reconnects = 0;
+        for (const auto& request : server->Requests()) {
+            if (request.path != "/signalr/reconnect") continue;
+            ++reconnects;
+            EXPECT_NE(request.query.find("messageId="), std::string::npos);
+            EXPECT_NE(request.query.find("groupsToken=groups%2B2%2F"), std::string::npos) << request.query;
+        }
+        EXPECT_EQ(reconnects, 1);
+        client.hub.Stop();
+    }
 }
 
 TEST_F(NetTest, ASilentServerFallsBackToLongPollingThenFailsWithinTheConnectTimeout) {

@@ -338,3 +338,32 @@ TEST(ChampionshipPrediction, RowsSortedByPredictionWithDeltas) {
     for (std::size_t i = 0; i < rows->size(); ++i)
         EXPECT_EQ((*rows)[i], (*first)[i]) << "the same holders";
 }
+
+// Messages of one category at one time are told apart by a suffix counted over every message, so
+// hiding a blue flag does not hand its identity (and its object and text) to the next one.
+TEST(RaceControl, HidingABlueFlagKeepsTheOthersIdentities) {
+    using C = RaceControlMessages::Rcm::Categories;
+    auto snapshot = std::make_shared<OmbrixData2>();
+    snapshot->RaceControlMessages = std::make_shared<RaceControlMessages>();
+    auto yellow = Message(C::Flag, "YELLOW", 7);
+    yellow->Message = "Yellow in sector 2";
+    snapshot->RaceControlMessages->Messages =
+        StreamLibrary::Array<std::shared_ptr<RaceControlMessages::Rcm>>({Message(C::Flag, "BLUE", 7), yellow});
+
+    RCM::UpdateRCMDataCommand shown;
+    auto request = RCM::UpdateRCMDataCommandRequest::InstanceOf();
+    request->SetKeyframe(snapshot);
+    auto all = Answer<std::shared_ptr<std::vector<RCM::RCMDataVOPtr>>>(shown, request);
+    ASSERT_EQ(all->size(), 2u);
+
+    RCM::UpdateRCMDataCommand hidden;
+    hidden.SettingsViewModel = std::make_shared<BlueFlagsHidden>();
+    auto next = RCM::UpdateRCMDataCommandRequest::InstanceOf();
+    next->SetKeyframe(snapshot);
+    next->SetRCMData(all);
+    auto filtered = Answer<std::shared_ptr<std::vector<RCM::RCMDataVOPtr>>>(hidden, next);
+    ASSERT_EQ(filtered->size(), 1u);
+    EXPECT_EQ((*filtered)[0], (*all)[1]);
+    EXPECT_EQ((*filtered)[0]->ID, (*all)[1]->ID);
+    EXPECT_EQ((*filtered)[0]->Message(), "Yellow in sector 2");
+}

@@ -28,8 +28,11 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(timing_destroy(module), TIMING_OK); }
 
+    // Analytics (the loading page reports its progress) are kept apart from the other calls.
     static void Record(void* self, const char* method, const char* argument) {
-        static_cast<ShellHostTest*>(self)->hostCalls.push_back(
+        auto& calls = std::string(method) == "logAnalytics" ? static_cast<ShellHostTest*>(self)->analyticsCalls
+                                                             : static_cast<ShellHostTest*>(self)->hostCalls;
+        calls.push_back(
             std::string(method) + (argument ? std::string("(") + argument + ")" : ""));
     }
     void Run(double seconds) { ASSERT_EQ(timing_run_for(module, seconds), TIMING_OK); }
@@ -55,6 +58,7 @@ protected:
     testsupport::LogCapture log;
     timing_module* module = nullptr;
     std::vector<std::string> hostCalls;
+    std::vector<std::string> analyticsCalls;
 };
 
 } // namespace shelltest

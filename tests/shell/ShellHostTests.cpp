@@ -222,6 +222,32 @@ TEST_F(ShellHostTest, SafeAreaInsetsAreScaledByTheirMultiplier) {
               TIMING_ERROR_INVALID_ARGUMENT);
 }
 
+TEST_F(ShellHostTest, TheHostSetsTheScreenDensityAndTurnsTheScreen) {
+    Run(0.1);
+    struct Case {
+        float dpi;
+        timing_orientation orientation;
+        timing_status status;
+        float expectedDpi;
+        int width, height;
+    };
+    const Case cases[] = {
+        {480, TIMING_ORIENTATION_PORTRAIT, TIMING_OK, 480, 720, 1280},
+        {0, TIMING_ORIENTATION_UNCHANGED, TIMING_OK, 480, 720, 1280},
+        {160, TIMING_ORIENTATION_PORTRAIT, TIMING_OK, 160, 720, 1280},
+        {0, TIMING_ORIENTATION_LANDSCAPE, TIMING_OK, 160, 1280, 720},
+        {-1, TIMING_ORIENTATION_PORTRAIT, TIMING_ERROR_INVALID_ARGUMENT, 160, 1280, 720},
+        {96, static_cast<timing_orientation>(3), TIMING_ERROR_INVALID_ARGUMENT, 160, 1280, 720},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(timing_set_screen(module, c.dpi, c.orientation), c.status) << c.dpi;
+        Run(0.1);
+        EXPECT_EQ(engine::Screen::dpi(), c.expectedDpi) << c.dpi;
+        EXPECT_EQ(engine::Screen::width(), c.width) << c.dpi;
+        EXPECT_EQ(engine::Screen::height(), c.height) << c.dpi;
+    }
+}
+
 namespace {
 
 // A host that destroys the module from inside its callback, and tries to run a frame there first.
@@ -233,6 +259,7 @@ struct DestroyingHost {
 
     static void OnCall(void* self, const char* method, const char*) {
         auto& host = *static_cast<DestroyingHost*>(self);
+        if (std::string(method) == "logAnalytics") return; // the loading page reports its progress
         ++host.calls;
         if (std::string(method) != "shellBridgeInitialised") return;
         host.nestedRun = timing_run_frame(host.module, 1.0 / 30);

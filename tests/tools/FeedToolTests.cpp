@@ -260,7 +260,9 @@ TEST_P(FeedToolDamagedFileTest, ReportsTopicAndLineAndKeepsTheRest) {
         << run.Err;
     const json::value stats = run.Json();
     const auto& topics = stats.at("Topics");
-    EXPECT_EQ(topics.at(damage.Topic).at("Entries").to_number<int>(), damage.Line - 1);
+    // The damaged line is skipped; the lines after it are read.
+    EXPECT_EQ(topics.at(damage.Topic).at("Entries").to_number<int64_t>(),
+              int64_t(StreamLines(folder / (damage.Topic + ".jsonStream")).size()) - 1);
     EXPECT_TRUE(topics.at(damage.Topic).as_object().contains("Error"));
     for (const std::string& other : SessionGenTests::TopicsOf("Race")) {
         if (other == damage.Topic) continue;
@@ -273,7 +275,7 @@ TEST_P(FeedToolDamagedFileTest, ReportsTopicAndLineAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FeedToolDamagedFileTest,
     testing::Values(Damage{"BadJson", "TimingData", 12, "00:01:00.000{\"Lines\":{\"1\":}", "Invalid JSON"},
-                    Damage{"TruncatedLine", "TimingData", 12, "00:01:00.000{\"Lines\":{\"1\":", "Dunno"},
+                    Damage{"TruncatedLine", "TimingData", 12, "00:01:00.000{\"Lines\":{\"1\":", "the line does not end with a JSON"},
                     Damage{"BadCompressedFrame", "CarData.z", 5, "00:00:05.000\"AAAA////\"", ""},
                     Damage{"BadOffset", "TimingStats", 3, "later{\"Withheld\":false}", ""}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.Name; });

@@ -243,5 +243,20 @@ TEST_F(CameraRenderTest, WithoutATargetNothingIsDrawn) {
     EXPECT_EQ(Pixel(50, 50), Red);
 }
 
+TEST_F(CameraRenderTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
+    EXPECT_EQ(Camera::main(), nullptr) << "the map camera is not tagged";
+    GameObject& first = GameObject::Create("Main Camera");
+    auto& tagged = first.AddComponent<Camera>();
+    first.SetTag("MainCamera");
+    GameObject& second = GameObject::Create("Other Camera");
+    auto& other = second.AddComponent<Camera>();
+    second.SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), &tagged);
+    tagged.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), &other);
+    second.SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 } // namespace
 } // namespace engine

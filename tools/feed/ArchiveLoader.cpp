@@ -1,5 +1,6 @@
 #include "tools/feed/ArchiveLoader.h"
 
+#include "engine/core/Format.h"
 #include "engine/json/JsonMapping.h"
 #include "feed/handler/FeedHandlerFactory.h"
 #include "feed/topics/ArchiveStatus.h"
@@ -105,7 +106,10 @@ void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
     if (lines.empty() || !handler) return;
     if (lines.starts_with(ByteOrderMark)) lines.remove_prefix(ByteOrderMark.size());
     try {
-        handler->Read(lines);
+        const FeedHandler::ReadReport report = handler->Read(lines);
+        if (report.skipped > 0)
+            topic.Error = report.errors.front() +
+                          (report.skipped > 1 ? engine::Format(" (and {0} more lines)", report.skipped - 1) : "");
     } catch (const std::exception& e) {
         topic.Error = e.what();
     }

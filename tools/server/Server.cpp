@@ -114,14 +114,17 @@ struct HubConn {
     bool stallDone = false;
     bool stalled = false; // until the next socket attaches
 
+    std::string groupsToken; // set once subscribed to topics
+
     std::string Cursor() const { return std::to_string(frames.size()); }
+    std::string Groups() const { return groupsToken.empty() ? "" : ",\"G\":\"" + groupsToken + "\""; }
     // Frames after the cursor merged into one frame, or empty.
     std::string After(std::size_t cursor) const {
         if (cursor >= frames.size()) return {};
         std::string messages;
         for (std::size_t i = cursor; i < frames.size(); ++i)
             messages += (messages.empty() ? "" : ",") + frames[i];
-        return "{\"C\":\"" + Cursor() + "\",\"M\":[" + messages + "]}";
+        return "{\"C\":\"" + Cursor() + "\"" + Groups() + ",\"M\":[" + messages + "]}";
     }
 };
 
@@ -152,6 +155,7 @@ public:
     std::chrono::system_clock::time_point epoch;
     std::map<std::string, std::shared_ptr<HubConn>> connections;
     std::vector<std::shared_ptr<void>> silentSessions;
+    int truncatedLeft = -1;
     int nextConnection = 1;
     mutable std::mutex mutex;
     std::vector<RequestRecord> records;
@@ -279,6 +283,10 @@ private:
             auto conn = server_.Find(pairs);
             bool reconnect = path.size() >= 10 && path.compare(path.size() - 10, 10, "/reconnect") == 0;
             if (!conn || pairs["transport"] != "webSockets") return;
+            if (reconnect && server_.options.faults.refuseReconnect) {
+                Reply(Response{http::status::not_found, request.version()});
+                return;
+            }
             std::size_t resume = 0;
             try {
                 resume = pairs.count("messageId") ? std::stoul(pairs["messageId"]) : 0;
@@ -301,7 +309,7 @@ private:
         response.erase("X-Truncate");
         std::string body = std::move(response.body());
         auto head = std::make_shared<std::string>();
-        *head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+        *head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nAccept-Ranges: bytes\r\nContent-Length: " +
                 std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, body.size() / 2);
         asio::async_write(stream_.socket(), asio::buffer(*head),
                           [self = shared_from_this(), head](beast::error_code, std::size_t) {
@@ -321,7 +329,8 @@ private:
 
 Server::Impl::Impl(ServerOptions o)
     : options(std::move(o))
-    , replay(options.contentRoot / options.sessionPath) {
+    , replay(options.contentRoot / options.sessionPath)
+    , truncatedLeft(options.faults.truncatedTimes) {
     // Feed calls carry the recording's own times, so they agree with the keyframe's clock.
     if (auto start = replay.RecordingStart()) {
         epoch = std::chrono::system_clock::time_point(std::chrono::milliseconds(*start));
@@ -399,6 +408,11 @@ Response Server::Impl::Handle(const Request& request, const std::shared_ptr<Http
     };
 
     if (path.rfind("/static/", 0) == 0) {
+        if (options.faults.silentContent) {
+            deferred = true;
+            silentSessions.push_back(session);
+            return response;
+        }
         bool truncated = false;
         Response file = ServeFile(request, std::string_view(path).substr(8), truncated);
         if (truncated) file.set("X-Truncate", "1");
@@ -449,6 +463,8 @@ Response Server::Impl::Handle(const Request& request, const std::shared_ptr<Http
         return answer(http::status::ok, "");
     }
     auto form = ParsePairs(request.body());
+    if (command == "reconnect" && options.faults.refuseReconnect)
+        return answer(http::status::not_found, "");
     if (command == "connect" || command == "reconnect") {
         if (options.faults.silent) {
             deferred = true;
@@ -549,11 +565,51 @@ Response Server::Impl::ServeFile(const Request& request, std::string_view relati
         return response;
     }
     response.body().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    truncated = !options.faults.truncatedTopic.empty() && stem == options.faults.truncatedTopic &&
-                request.method() == http::verb::get;
-    if (request.method() == http::verb::head) {
+    const bool head = request.method() == http::verb::head;
+    const auto& f = options.faults;
+    if (head && !f.unsizedTopic.empty() && stem == f.unsizedTopic) {
+        response.result(http::status::not_found);
+        response.body().clear();
+        return response;
+    }
+    response.set(http::field::accept_ranges, "bytes");
+    if (!head && !f.oversizedTopic.empty() && stem == f.oversizedTopic) {
+        std::string once = std::move(response.body());
+        for (int i = 0; i < 8; ++i)
+            response.body() += once;
+        response.chunked(true); // no length that the client could stop at
+        return response;
+    }
+    if (!head && !f.truncatedTopic.empty() && stem == f.truncatedTopic && truncatedLeft != 0) {
+        truncated = true;
+        if (truncatedLeft > 0) --truncatedLeft;
+    }
+    if (head) {
         response.content_length(response.body().size());
         response.body().clear();
+        return response;
+    }
+    if (auto range = request.find(http::field::range); range != request.end() && !truncated) {
+        // "bytes=N-": the rest of the file from N.
+        std::string_view value = range->value();
+        std::size_t from = std::string::npos;
+        if (value.rfind("bytes=", 0) == 0 && value.back() == '-') {
+            try {
+                from = std::stoul(std::string(value.substr(6, value.size() - 7)));
+            } catch (const std::exception&) {
+            }
+        }
+        const std::size_t size = response.body().size();
+        if (from == std::string::npos || from >= size) {
+            response.result(http::status::range_not_satisfiable);
+            response.set(http::field::content_range, "bytes */" + std::to_string(size));
+            response.body().clear();
+            return response;
+        }
+        response.result(http::status::partial_content);
+        response.set(http::field::content_range, "bytes " + std::to_string(from) + "-" +
+                                                     std::to_string(size - 1) + "/" + std::to_string(size));
+        response.body().erase(0, from);
     }
     return response;
 }
@@ -587,6 +643,7 @@ void Server::Impl::Subscribe(const std::shared_ptr<HubConn>& conn, const json::a
         names.emplace_back(topic.get_string());
         conn->topics.insert(names.back());
     }
+    conn->groupsToken = "groups+" + std::to_string(conn->topics.size()) + "/" + conn->id;
     json::object keyframe = replay.Keyframe(names);
     if (options.faults.largeKeyframeBytes > 0)
         keyframe["Padding"] = std::string(options.faults.largeKeyframeBytes, 'x');

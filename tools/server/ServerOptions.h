@@ -20,6 +20,11 @@ struct Faults {
     bool silent = false;                // sockets and long polls are accepted and never answered
     std::string missingTopic;           // this topic file answers 404
     std::string truncatedTopic;         // this topic file's body stops half-way
+    int truncatedTimes = -1;            // how many of its downloads stop half-way (-1: every one)
+    bool refuseReconnect = false;       // reconnect requests are refused (404, no upgrade)
+    bool silentContent = false;         // files under /static/ are accepted and never answered
+    std::string oversizedTopic;         // this topic's download streams 8 times the size its HEAD names
+    std::string unsizedTopic;           // this topic's HEAD answers 404
 };
 
 struct ServerOptions {

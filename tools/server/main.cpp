@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
     app.add_flag("--silent", f.silent, "Accept sockets and long polls and never answer");
     app.add_option("--missing-topic", f.missingTopic, "Topic whose file answers 404");
     app.add_option("--truncated-topic", f.truncatedTopic, "Topic whose file body stops half-way");
+    app.add_option("--truncated-times", f.truncatedTimes, "How many of its downloads stop (-1: all)");
+    app.add_flag("--refuse-reconnect", f.refuseReconnect, "Refuse every reconnect request");
+    app.add_flag("--silent-content", f.silentContent, "Accept file requests and never answer");
+    app.add_option("--oversized-topic", f.oversizedTopic, "Topic whose download is 8 times its HEAD size");
+    app.add_option("--unsized-topic", f.unsizedTopic, "Topic whose HEAD answers 404");
     CLI11_PARSE(app, argc, argv);
     options.contentRoot = root;
 

@@ -37,8 +37,9 @@ void AbstractEffect::Stop() {
 }
 
 void AbstractEffect::OnDisable() {
-    // The engine ends the run's routine with the component; the end state is reached at once.
-    if (isAnimating_ && CompleteOnDisable) AnimationComplete();
+    // The engine ends the run's routine with the component: the target shows its end state at once, and
+    // the run is over (no end event), so the next Animate starts a new one.
+    if (isAnimating_ && CompleteOnDisable) AnimationUpdated(1);
     isAnimating_ = false;
 }
 

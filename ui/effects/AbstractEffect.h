@@ -17,8 +17,10 @@ class AbstractEffect : public engine::Component {
 public:
     static constexpr float ANIMATION_FRAME_RATE = 0.125f;
 
-    // The wait every run yields between its steps (the frame-rate tick by default).
+    // The wait every run yields between its steps: ANIMATION_FRAME_RATE until an effect that needs
+    // smoother steps installs a shorter one, for every effect from then on.
     static engine::WaitForSeconds& SharedTick();
+    static void InstallSharedTick(double seconds) { SharedTick().seconds = seconds; }
 
     // EffectEnd(effect): a run completed.
     engine::Event<AbstractEffect&> OnEffectEnd;

@@ -1,6 +1,6 @@
 #include "ui/flashable/GradientAnimationJson.h"
 
-#include "ui/flashable/ThemeColours.h"
+#include "ui/look/Theme.h"
 
 namespace engine::json {
 
@@ -10,7 +10,7 @@ using namespace Korvane::Common::UI::Components::Animations;
 
 engine::Color ReadColour(const boost::json::value& json) {
     if (!json.is_string()) throw JsonException("expected a colour (a theme role or #RRGGBB[AA])");
-    auto colour = ThemeColours::Resolve(json.get_string());
+    auto colour = Quillory::Sprigo::UI::Look::Theme::Current().FindColour(json.get_string());
     if (!colour) throw JsonException("unknown colour \"" + std::string(json.get_string()) + "\"");
     return *colour;
 }

@@ -43,10 +43,23 @@ std::string IdText(const json::value& id) {
     return {};
 }
 
+// The failure of a request as the error's text; a definite refusal says so.
+std::string Failure(std::string_view what, const HttpRequest& request) {
+    if (!request.error().empty()) return std::string(what) + " failed: " + request.error();
+    const std::string status = "HTTP status " + std::to_string(request.status());
+    if (request.status() == 401 || request.status() == 403)
+        return std::string(AccessRefused) + " (" + std::string(what) + " answered " + status + ")";
+    return std::string(what) + " failed: " + status;
+}
+
 const char* TransportName(TransportKind kind) {
     return kind == TransportKind::LongPolling ? "longPolling" : "webSockets";
 }
 } // namespace
+
+bool IsAccessRefused(std::string_view error) {
+    return error.starts_with(AccessRefused);
+}
 
 const char* ToString(ConnectionState state) {
     switch (state) {
@@ -180,8 +193,7 @@ void HubConnection::Negotiate() {
 }
 
 void HubConnection::OnNegotiated(HttpRequest& request) {
-    if (!request.error().empty()) return Fail("negotiate failed: " + request.error());
-    if (!request.Succeeded()) return Fail("negotiate failed: status " + std::to_string(request.status()));
+    if (!request.Succeeded()) return Fail(Failure("negotiate", request));
     json::error_code error;
     json::value document = json::parse(request.ResponseBody(), error);
     const json::object* object = error ? nullptr : document.if_object();
@@ -254,8 +266,11 @@ void HubConnection::ConnectLongPolling(bool reconnect) {
         if (!done.Succeeded())
             return OnTransportLost(done.error().empty() ? "status " + std::to_string(done.status())
                                                         : done.error());
+        // A long-polling reconnect answers with what was missed rather than an init frame.
+        if (reconnect && state_ == ConnectionState::Reconnecting) OnTransportInitialised();
+        std::uint64_t generation = generation_;
         Receive(done.ResponseBody());
-        if (reconnect && state_ == ConnectionState::Connected) Poll();
+        if (reconnect && generation == generation_ && state_ == ConnectionState::Connected) Poll();
     });
 }
 
@@ -277,10 +292,26 @@ void HubConnection::OnTransportInitialised() {
     initDeadline_.reset();
     if (state_ == ConnectionState::Reconnecting) {
         reconnectDeadline_.reset();
+        retryAt_.reset();
+        lastReceived_ = Clock::now();
+        std::weak_ptr<bool> alive = alive_;
         SetState(ConnectionState::Connected);
+        if (alive.expired() || state_ != ConnectionState::Connected) return;
+        DispatchBuffered();
         return;
     }
     if (!startSent_) SendStart();
+}
+
+void HubConnection::DispatchBuffered() {
+    std::weak_ptr<bool> alive = alive_;
+    std::vector<json::value> buffered = std::move(buffered_);
+    buffered_.clear();
+    std::uint64_t generation = generation_;
+    for (const json::value& message : buffered) {
+        DispatchMessage(message);
+        if (alive.expired() || generation != generation_) return;
+    }
 }
 
 void HubConnection::SendStart() {
@@ -288,8 +319,7 @@ void HubConnection::SendStart() {
     auto request = Request(HttpRequest::Get(Url("start", true, false)), RequestType::Start);
     request->timeoutSeconds = 30;
     Watch(request, [this](HttpRequest& done) {
-        if (!done.error().empty()) return Fail("start failed: " + done.error());
-        if (!done.Succeeded()) return Fail("start failed: status " + std::to_string(done.status()));
+        if (!done.Succeeded()) return Fail(Failure("start", done));
         json::error_code error;
         json::value body = json::parse(done.ResponseBody(), error);
         const json::object* object = error ? nullptr : body.if_object();
@@ -300,13 +330,9 @@ void HubConnection::SendStart() {
         std::weak_ptr<bool> alive = alive_;
         SetState(ConnectionState::Connected);
         if (alive.expired() || state_ != ConnectionState::Connected) return;
-        std::vector<json::value> buffered = std::move(buffered_);
-        buffered_.clear();
         std::uint64_t generation = generation_;
-        for (const json::value& message : buffered) {
-            DispatchMessage(message);
-            if (alive.expired() || generation != generation_) return;
-        }
+        DispatchBuffered();
+        if (alive.expired() || generation != generation_) return;
         if (transport_ == TransportKind::LongPolling) Poll();
     });
 }
@@ -438,17 +464,34 @@ void HubConnection::OnTransportLost(const std::string& reason) {
         Log::Warning("SignalR: WebSockets failed ({0}); trying long polling", reason);
         return ConnectLongPolling(false);
     }
+    // A started connection resumes from its cursor; only a reconnect that cannot succeed in time fails.
+    if (state_ == ConnectionState::Connected) return StartReconnect(reason);
+    if (state_ == ConnectionState::Reconnecting) {
+        lostReason_ = reason;
+        ReleaseSocket();
+        ++generation_;
+        retryAt_ = Clock::now() + ReconnectRetryDelay;
+        return;
+    }
     Fail("connection lost: " + reason);
 }
 
 void HubConnection::StartReconnect(const std::string& reason) {
     if (state_ != ConnectionState::Connected) return;
     Log::Warning("SignalR: reconnecting ({0})", reason);
+    lostReason_ = reason;
+    std::weak_ptr<bool> alive = alive_;
     SetState(ConnectionState::Reconnecting);
+    if (alive.expired() || state_ != ConnectionState::Reconnecting) return;
     FailPendingCalls("the connection is reconnecting");
-    reconnectDeadline_ =
-        Clock::now() + std::chrono::milliseconds(static_cast<long>(
-                           (negotiation_.disconnectTimeout + negotiation_.keepAliveTimeout) * 1000));
+    if (alive.expired() || state_ != ConnectionState::Reconnecting) return;
+    reconnectDeadline_ = Clock::now() + std::chrono::milliseconds(
+                                            static_cast<long>(negotiation_.disconnectTimeout * 1000));
+    Reconnect();
+}
+
+void HubConnection::Reconnect() {
+    retryAt_.reset();
     for (auto& request : requests_)
         request->Abort();
     requests_.clear();
@@ -465,10 +508,12 @@ void HubConnection::Tick() {
         if (state_ == ConnectionState::Connecting && !startSent_ && transport_ == TransportKind::WebSockets &&
             requested_ == TransportKind::Auto)
             return OnTransportLost("no init frame in time");
-        if (!startSent_ || state_ == ConnectionState::Reconnecting)
-            return Fail("the transport did not initialise in time");
+        if (state_ == ConnectionState::Reconnecting) return OnTransportLost("no init frame in time");
+        if (!startSent_) return Fail("the transport did not initialise in time");
     }
-    if (reconnectDeadline_ && now > *reconnectDeadline_) return Fail("reconnect timed out");
+    if (reconnectDeadline_ && now > *reconnectDeadline_)
+        return Fail("connection lost: " + lostReason_ + "; no reconnect within the disconnect timeout");
+    if (retryAt_ && now >= *retryAt_) return Reconnect();
     if (state_ == ConnectionState::Connected && transport_ == TransportKind::WebSockets &&
         negotiation_.keepAliveTimeout > 0 &&
         now - lastReceived_ >
@@ -509,6 +554,7 @@ void HubConnection::Fail(const std::string& reason) {
     if (socket_) socket_->Close();
     initDeadline_.reset();
     reconnectDeadline_.reset();
+    retryAt_.reset();
     std::weak_ptr<bool> alive = alive_;
     FailPendingCalls(reason);
     if (alive.expired()) return;
@@ -534,6 +580,7 @@ void HubConnection::Stop() {
     }
     initDeadline_.reset();
     reconnectDeadline_.reset();
+    retryAt_.reset();
     cookies_.clear();
     std::weak_ptr<bool> alive = alive_;
     FailPendingCalls("the connection was stopped");

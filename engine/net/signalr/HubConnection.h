@@ -1,8 +1,9 @@
 #pragma once
 // A client of the classic SignalR hub protocol over HTTP with one hub: negotiate (with the protocol version
 // check), WebSockets first and long polling as the fallback, the transport's init frame before start,
-// results routed by their "I" first, keep-alive monitoring, reconnect with the message cursor, send, poll,
-// abort on stop. Every request passes the request-preparation hook of its type; a cookie jar is kept per
+// results routed by their "I" first, keep-alive monitoring, send, poll, abort on stop. A started
+// connection that drops, closes or goes quiet reconnects at once with the message cursor and groups
+// token, and again every second, until the disconnect timeout. Every request passes the request-preparation hook of its type; a cookie jar is kept per
 // connection. Every end that Stop did not ask for raises OnError before the state turns Closed.
 //
 // The player loop drives it (the HTTP client and the socket complete in the completions phase), so every
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -44,6 +46,10 @@ enum class RequestType { Negotiate, Connect, Reconnect, Start, Poll, Send, Abort
 enum class TransportKind { Auto, WebSockets, LongPolling };
 
 const char* ToString(ConnectionState state);
+
+// The start of an error that is a definite refusal (HTTP 401 or 403): trying again cannot help.
+inline constexpr std::string_view AccessRefused = "access refused";
+bool IsAccessRefused(std::string_view error);
 
 // The outcome of one hub call.
 struct HubResult {
@@ -111,6 +117,8 @@ private:
     void OnTransportInitialised();
     void OnTransportLost(const std::string& reason);
     void StartReconnect(const std::string& reason);
+    void Reconnect();
+    void DispatchBuffered();
     void Receive(std::string_view text);
     void ProcessFrame(const boost::json::object& frame);
     void DispatchMessage(const boost::json::value& message);
@@ -148,6 +156,9 @@ private:
     bool startSent_ = false;
     std::optional<Clock::time_point> initDeadline_;
     std::optional<Clock::time_point> reconnectDeadline_;
+    std::optional<Clock::time_point> retryAt_; // the next reconnect attempt after a failed one
+    std::string lostReason_;
+    static constexpr std::chrono::milliseconds ReconnectRetryDelay{1000};
     Clock::time_point lastReceived_{};
     PlayerLoop::Hook tick_;
     std::shared_ptr<bool> alive_;

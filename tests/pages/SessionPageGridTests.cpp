@@ -1,0 +1,106 @@
+// The race page shows the Laps grid: one line per car in row order, its texts those of the model's
+// rows, following the next snapshot in the frame it arrives.
+#include "../model/SnapshotFixture.h"
+#include "display/grid/DataGridView.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Display.h"
+#include "engine/scene/SceneManager.h"
+#include "feed/streaming/CurrentDeltaChangedMessage.h"
+#include "feed/streaming/OmbrixModel.h"
+#include "framework/ContextTestSupport.h"
+#include "model/DriverDataModel.h"
+#include "model/SessionModel.h"
+#include "pages/SessionPageScenes.h"
+#include "playback/clock/PlaybackModel.h"
+#include "shell/resources/circuits/CircuitsDataModel.h"
+#include "shell/viewport/ViewportConfigModel.h"
+
+using namespace frameworktest;
+using namespace Korvane;
+using Display::DataGridRowView;
+
+namespace {
+
+class SessionPageGridTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        display = engine::Display::Open({.headless = true, .width = 1280, .height = 720});
+        root = &MakeContext("Application", nullptr, [](TestContext& c) {
+            c.singletons = [](TestContext& t) {
+                t.MapSingleton<SessionModel>();
+                t.MapSingleton<PlaybackModel>();
+                t.MapSingleton<StreamFeeds::OmbrixModel>();
+                t.MapSingleton<CircuitsDataModel>();
+                t.MapSingleton<ViewportConfigModel>();
+            };
+        });
+        root->gameObject().DontDestroyOnLoad(); // the application outlives its scenes, as in the app
+        Frames(1);
+        SessionPageScenes::Register();
+        engine::SceneManager::LoadScene("RaceSessionPage");
+        Frames(2);
+    }
+    void TearDown() override {
+        engine::SceneManager::ClearRegistry();
+        FrameworkTest::TearDown();
+    }
+    void Send(const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot) {
+        SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(snapshot),
+                  root->GetMessageDispatcher());
+        Frames(1);
+    }
+    std::shared_ptr<Timing::DriverDataModel> Model() const {
+        auto* context = SessionPageScenes::Context();
+        auto* dependency = dynamic_cast<const SingletonDependency*>(context->GetDependency(typeid(Timing::DriverDataModel)));
+        return std::static_pointer_cast<Timing::DriverDataModel>(dependency->Instance().Shared);
+    }
+    Display::DataGridView* Grid() const {
+        return SessionPageScenes::Context()->gameObject().GetComponentInChildren<Display::DataGridView>();
+    }
+    // The model's car rows, in order.
+    std::vector<std::shared_ptr<Timing::DriverDataVO>> Cars() const {
+        std::vector<std::shared_ptr<Timing::DriverDataVO>> cars;
+        for (const auto& holder : *Model()->DriverData2())
+            if (auto car = std::dynamic_pointer_cast<Timing::DriverDataVO>(holder->Value())) cars.push_back(car);
+        return cars;
+    }
+
+    std::unique_ptr<engine::Display> display;
+    TestContext* root = nullptr;
+};
+
+} // namespace
+
+TEST_F(SessionPageGridTest, EveryCarLineShowsItsRowsTexts) {
+    Send(model_test::RaceSnapshot(12));
+    ASSERT_NE(Grid(), nullptr);
+    const auto cars = Cars();
+    const auto lines = Grid()->Rows();
+    ASSERT_EQ(cars.size(), 12u);
+    ASSERT_EQ(lines.size(), cars.size()) << "one line per car, separators left out";
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        const auto& car = *cars[i];
+        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Position), std::to_string(car.Position()->PositionLabel()));
+        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Driver), car.Position()->DriverLabel());
+        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Gap), car.Gap()->Text());
+        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Interval), car.Interval()->Text());
+        EXPECT_EQ(lines[i]->CellText(DataGridRowView::LastLap), car.LapTime()->Text());
+    }
+    EXPECT_EQ(lines[0]->CellText(DataGridRowView::Driver), "D1");
+    EXPECT_EQ(lines[3]->CellText(DataGridRowView::Gap), "+4.100");
+    auto texts = Grid()->gameObject().GetComponentsInChildren<engine::Text>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](engine::Text* t) { return t->text() == "+4.100"; }))
+        << "the texts are on screen, not only in the view";
+}
+
+TEST_F(SessionPageGridTest, TheGridFollowsTheNextSnapshot) {
+    Send(model_test::RaceSnapshot(12));
+    auto next = model_test::RaceSnapshot(12);
+    next->TimingDataRace->Lines.FindDerived("4")->GapToLeader = "+9.900";
+    Send(next);
+    EXPECT_EQ(Grid()->Rows()[3]->CellText(DataGridRowView::Gap), "+9.900");
+    auto texts = Grid()->gameObject().GetComponentsInChildren<engine::Text>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](engine::Text* t) { return t->text() == "+9.900"; }));
+}

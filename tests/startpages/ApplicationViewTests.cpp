@@ -1,0 +1,130 @@
+#include "engine/core/GameObject.h"
+#include "startpages/launcher/ApplicationView.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace Korvane;
+
+SessionDropdownOption Live(std::string text) {
+    SessionDropdownOption option;
+    option.OptionText = text;
+    option.ShellSessionInfo.IsLive = true;
+    option.ShellSessionInfo.SignalRUrl = "http://127.0.0.1:9/" + text + "/signalr";
+    return option;
+}
+
+SessionDropdownOption Replay(std::string year, std::string country, std::string session) {
+    SessionDropdownOption option;
+    option.OptionText = year + " " + country + " " + session;
+    option.IsReplay = true;
+    option.Year = year;
+    option.Country = country;
+    option.Session = session;
+    option.ShellSessionInfo.CircuitName = country;
+    option.ShellSessionInfo.SignalRUrl = "http://127.0.0.1:9/player/signalr";
+    option.ShellSessionInfo.SignalRQS = "sessionPath=" + year + "/" + country + "/" + session + "/";
+    option.ShellSessionInfo.CdnBaseUrl = "http://127.0.0.1:9/static/";
+    return option;
+}
+
+class ApplicationViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { Make(); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    void Make() {
+        view.reset();
+        ApplicationView::Controls controls;
+        controls.YearDropdown = &Add<engine::Dropdown>("Year");
+        controls.CountryDropdown = &Add<engine::Dropdown>("Country");
+        controls.SessionTypeDropdown = &Add<engine::Dropdown>("Session");
+        controls.Player = &Add<engine::Toggle>("Player");
+        this->controls = controls;
+        view = std::make_unique<ApplicationView>(
+            controls, store, [this](auto description) { sent.push_back(description); }, "tok");
+        ASSERT_TRUE(view->Configure());
+        view->HandleOptionsLoaded(catalogue);
+    }
+    template <class T> T& Add(std::string name) {
+        return engine::GameObject::Create(std::move(name)).AddComponent<T>();
+    }
+    static std::vector<std::string> Texts(const engine::Dropdown& dropdown) {
+        std::vector<std::string> texts;
+        for (const auto& option : dropdown.options()) texts.push_back(option.text);
+        return texts;
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("launcher-" + std::to_string(getpid()));
+    engine::SettingsStore store{folder / "settings.json"};
+    std::vector<SessionDropdownOption> catalogue = {Live("[Live] Dev"), Live("[Live] Local"),
+                                                    Replay("2026", "Velmora", "Race"),
+                                                    Replay("2026", "Velmora", "Qualifying"),
+                                                    Replay("2026", "Ostrava", "Race"),
+                                                    Replay("2025", "Ostrava", "Practice 1")};
+    ApplicationView::Controls controls;
+    std::unique_ptr<ApplicationView> view;
+    std::vector<std::shared_ptr<ShellSessionInfoDTO>> sent;
+};
+
+TEST_F(ApplicationViewTest, NothingStoredStartsOnTheLiveEntries) {
+    EXPECT_EQ(Texts(*controls.YearDropdown), (std::vector<std::string>{"[Live]", "2026", "2025"}));
+    EXPECT_EQ(Texts(*controls.CountryDropdown), (std::vector<std::string>{"[Live] Dev", "[Live] Local"}));
+    EXPECT_TRUE(controls.SessionTypeDropdown->options().empty());
+    EXPECT_FALSE(controls.SessionTypeDropdown->interactable());
+    EXPECT_FALSE(controls.Player->interactable());
+}
+
+TEST_F(ApplicationViewTest, YearAndCountryFilterTheSessions) {
+    controls.YearDropdown->SetValue(1);
+    EXPECT_EQ(Texts(*controls.CountryDropdown), (std::vector<std::string>{"Velmora", "Ostrava"}));
+    EXPECT_EQ(Texts(*controls.SessionTypeDropdown), (std::vector<std::string>{"Race", "Qualifying"}));
+    controls.CountryDropdown->SetValue(1);
+    EXPECT_EQ(Texts(*controls.SessionTypeDropdown), (std::vector<std::string>{"Race"}));
+    // Ostrava is first in 2025, so the first entry is selected.
+    controls.YearDropdown->SetValue(2);
+    EXPECT_EQ(view->GetSelectedOption()->OptionText, "2025 Ostrava Practice 1");
+}
+
+TEST_F(ApplicationViewTest, LaunchSendsTheDescriptionWithTheRunsTokenAndIsRestored) {
+    controls.CountryDropdown->SetValue(1);
+    view->LaunchSelected();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->SignalRUrl, "http://127.0.0.1:9/[Live] Local/signalr");
+    EXPECT_EQ(sent[0]->JwtToken, "tok");
+
+    controls.YearDropdown->SetValue(1);
+    controls.SessionTypeDropdown->SetValue(1);
+    view->LaunchSelected();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(sent[1]->IsLive);
+    EXPECT_EQ(sent[1]->SignalRQS, "sessionPath=2026/Velmora/Qualifying/");
+    EXPECT_EQ(store.GetString(ApplicationView::SelectedSessionKey), "2026 Velmora Qualifying");
+    EXPECT_EQ(store.GetString(ApplicationView::PlayerSelectedKey), "False");
+
+    Make();
+    EXPECT_EQ(view->GetSelectedOption()->OptionText, "2026 Velmora Qualifying");
+}
+
+TEST_F(ApplicationViewTest, PlayerFormReplaysAsLiveFromTheSkip) {
+    controls.YearDropdown->SetValue(1);
+    controls.Player->SetIsOn(true);
+    view->SetSkipTime("00:10:00");
+    view->LaunchSelected();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0]->IsLive);
+    EXPECT_EQ(sent[0]->CdnBaseUrl, "http://127.0.0.1:9/player/static/");
+    EXPECT_EQ(sent[0]->SignalRQS, "sessionPath=2026/Velmora/Race/&skip=00:10:00");
+    EXPECT_EQ(store.GetString(ApplicationView::SkipTimeKey), "00:10:00");
+}
+
+TEST_F(ApplicationViewTest, AStoredEntryTheCatalogueLostStartsFromTheFirstYear) {
+    store.SetString(ApplicationView::SelectedSessionKey, "2019 Gone Race");
+    Make();
+    EXPECT_EQ(view->GetSelectedOption()->OptionText, "[Live] Dev");
+}
+
+} // namespace

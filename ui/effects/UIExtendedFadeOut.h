@@ -1,0 +1,18 @@
+// A fade out that keeps its object active and ends with its canvas group's raycast blocking and
+// interactivity as set. It fires no end event: a UI component hiding with it never hears it finish.
+#pragma once
+
+#include "ui/effects/UIFadeOut.h"
+
+namespace Quillory::Sprigo::UI::Effects {
+
+class UIExtendedFadeOut : public UIFadeOut {
+public:
+    bool blockRayCast = false;
+    bool interactable = false;
+
+protected:
+    void AnimationComplete() override;
+};
+
+} // namespace Quillory::Sprigo::UI::Effects
