@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
-#include "framework/messages/IMessageExtensions.h"
+#include "framework/Framework.h"
 #include "shell/loading/LoadingView.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "ui/UI.h"
@@ -38,7 +38,7 @@ void ErrorView::CommitProperties() {
 }
 
 void ErrorView::OnCloseApplicationButtonClicked() {
-    Quillory::Velloch::Framework::Messaging::SendUsing(ApplicationShutDownBeginMessage::InstanceOf(), Dispatcher);
+    Messaging::SendUsing(ApplicationShutDownBeginMessage::InstanceOf(), Dispatcher);
 }
 
 } // namespace Korvane

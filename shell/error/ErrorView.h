@@ -15,7 +15,7 @@ class Text;
 namespace Korvane {
 
 class ErrorView : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
-    VELLOCH_CONFIGURE(ErrorView, UILocalisedComponent, VELLOCH_INJECT(ErrorViewModel))
+    VELLOCH_CONFIGURE(UILocalisedComponent, VELLOCH_INJECT(ErrorViewModel))
 
 public:
     std::shared_ptr<Korvane::ErrorViewModel> ErrorViewModel;

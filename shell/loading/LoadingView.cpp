@@ -4,7 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
-#include "framework/messages/IMessageExtensions.h"
+#include "framework/Framework.h"
 #include "shell/loading/LoadingAnalyticsLog.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "startpages/dataconnection/DownloadProgressComponent.h"
@@ -16,7 +16,7 @@ namespace Korvane {
 
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 std::string LoadingView::StateKey(LoaderState state) {
     return state == LoaderState::Processing ? "Application.Loading.Processing" : "Application.Loading.Initializing";

@@ -24,7 +24,7 @@ namespace Korvane {
 
 
 class LoadingView : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
-    VELLOCH_CONFIGURE(LoadingView, UILocalisedComponent,
+    VELLOCH_CONFIGURE(UILocalisedComponent,
                       VELLOCH_OPTIONAL(LoadingViewModel, DataConnectionViewModel, LoaderModel))
 
 public:
