@@ -12,8 +12,7 @@ void TintableImageComponent::CollectComponents() {
 }
 
 void TintableImageComponent::SetValue(float value) {
-    if (value == value_) return;
-    value_ = value;
+    if (!Change(value_, value)) return;
     Invalidate();
 }
 
