@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/Screen.h"
-#include "shell/orientation/DeviceTypes.h"
+#include "shell/orientation/DeviceType.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/orientation/DeviceTypes.h"
+#include "shell/orientation/DeviceType.h"
 
 #include <algorithm>
 #include <cmath>
