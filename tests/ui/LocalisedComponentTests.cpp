@@ -135,19 +135,17 @@ TEST_F(LocalisedComponentTest, TheSelectedLocalisedButtonIsBoldAndShowsItsKeysTe
     Tab(stackObject, "Tab.Laps");
     Tab(stackObject, "Components.Footer.Lap");
     auto& stack = MakeStack<ViewStack>(stackObject);
-    stack.NavbarController = engine::Prefab("Tabs", [](engine::GameObject& root) {
-        engine::RectOf(root);
-        root.AddComponent<engine::ToggleGroup>();
-        root.AddComponent<ButtonedNavBarController>().ButtonPrototype = engine::Prefab("Button", [](engine::GameObject& button) {
-            engine::RectOf(button);
-            button.AddComponent<engine::Toggle>();
-            button.AddComponent<LocalisedNavigation::LocalisedNavBarButton>();
-            engine::GameObject& label = engine::GameObject::Create("Label", &button);
-            engine::RectOf(label);
-            label.AddComponent<engine::Text>();
-            label.AddComponent<Display::LocalisedText>().SetResourceBundle("Components");
-        });
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register("Test.LocalisedButton", [](engine::GameObject& button) {
+        engine::RectOf(button);
+        button.AddComponent<engine::Toggle>();
+        button.AddComponent<LocalisedNavigation::LocalisedNavBarButton>();
+        engine::GameObject& label = engine::GameObject::Create("Label", &button);
+        engine::RectOf(label);
+        label.AddComponent<engine::Text>();
+        label.AddComponent<Display::LocalisedText>().SetResourceBundle("Components");
     });
+    RegisterController("Test.LocalisedTabs", "Test.LocalisedButton");
+    stack.NavbarController = "Test.LocalisedTabs";
     NavBar& bar = MakeBar(stack);
     scope.reset();
     Frames(3);
@@ -164,6 +162,8 @@ TEST_F(LocalisedComponentTest, TheSelectedLocalisedButtonIsBoldAndShowsItsKeysTe
     bar.SetSelectedIndex(1);
     Frames(2);
     EXPECT_EQ(labels(), (Shown{{"Laps", engine::FontStyle::Normal}, {"Lap", engine::FontStyle::Bold}}));
+    for (const char* name : {"Test.LocalisedButton", "Test.LocalisedTabs"})
+        Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Unregister(name);
 }
 
 TEST_F(LocalisedComponentTest, AnIconButtonHidesItsLabelAndKeepsItsSpriteForNone) {

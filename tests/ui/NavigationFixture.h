@@ -7,6 +7,7 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
 #include "framework/ContextTestSupport.h"
+#include "ui/authoring/PrototypeRegistry.h"
 #include "ui/content/NavigatorContent.h"
 #include "ui/effects/EffectIn.h"
 #include "ui/effects/EffectOut.h"
@@ -45,7 +46,7 @@ public:
 class TabView : public Content::NavigatorContent {
 public:
     bool named = false;
-    std::optional<std::string> TabName() const override {
+    std::optional<std::string> MenuTabName() const override {
         return named ? std::optional<std::string>(label_) : std::nullopt;
     }
 
@@ -84,26 +85,28 @@ protected:
             };
         });
         Frames(1);
+        UI::Authoring::PrototypeRegistry::Register("Test.Button", [](engine::GameObject& root) {
+            engine::RectOf(root);
+            root.AddComponent<engine::Toggle>();
+            root.AddComponent<NavBarButton>();
+        });
+        RegisterController("Test.Tabs", "Test.Button");
     }
     ~NavigationTest() override {
+        for (const char* name : {"Test.Button", "Test.Tabs"})
+            UI::Authoring::PrototypeRegistry::Unregister(name);
         journal = nullptr;
         records = nullptr;
     }
 
     engine::GameObject& Root() { return context->gameObject(); }
 
-    static engine::Prefab ButtonPrototype() {
-        return engine::Prefab("Button", [](engine::GameObject& root) {
-            engine::RectOf(root);
-            root.AddComponent<engine::Toggle>();
-            root.AddComponent<NavBarButton>();
-        });
-    }
-    static engine::Prefab ControllerPrototype() {
-        return engine::Prefab("Tabs", [](engine::GameObject& root) {
+    // A buttoned controller prototype of that name over buttons of the button prototype.
+    static void RegisterController(const std::string& name, const std::string& button) {
+        UI::Authoring::PrototypeRegistry::Register(name, [button](engine::GameObject& root) {
             engine::RectOf(root);
             root.AddComponent<engine::ToggleGroup>();
-            root.AddComponent<ButtonedNavBarController>().ButtonPrototype = ButtonPrototype();
+            root.AddComponent<ButtonedNavBarController>().ButtonPrototype = button;
         });
     }
 
@@ -128,7 +131,7 @@ protected:
     template <class Stack> Stack& MakeStack(engine::GameObject& object) {
         engine::RectOf(object);
         auto& stack = object.AddComponent<Stack>();
-        stack.NavbarController = ControllerPrototype();
+        stack.NavbarController = "Test.Tabs";
         return stack;
     }
     NavBar& MakeBar(ViewStack& stack) {

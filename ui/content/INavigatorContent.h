@@ -29,9 +29,9 @@ public:
 
     // The name a tab reports to analytics and as the nav bar's current tab; none for unnamed tabs.
     // Tab configurations of the pages give theirs.
-    virtual std::optional<std::string> TabName() const { return std::nullopt; }
+    virtual std::optional<std::string> MenuTabName() const { return std::nullopt; }
     // Whether the page's footer shows while this navigator is selected; none when it says nothing.
-    virtual std::optional<bool> ShowFooter() const { return std::nullopt; }
+    virtual std::optional<bool> FooterVisibility() const { return std::nullopt; }
 };
 
 // One entry of a stack's views: a live view, held weakly as it belongs to its scene, or a

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "ui/authoring/PrototypeRegistry.h"
 #include "ui/navigation/NavBarButton.h"
 #include "ui/navigation/NavigationUtils.h"
 
@@ -17,7 +18,7 @@ namespace Quillory::Sprigo::UI::Component::Navigation {
 
 void ButtonedNavBarController::CreateViews(const Content::NavigatorContentList& views) {
     toggleGroup = GetComponent<engine::ToggleGroup>();
-    if (!ButtonPrototype || !views) return;
+    if (ButtonPrototype.empty() || !views) return;
     for (std::size_t i = 0; i < views->size(); ++i) {
         const NavigatorContentRef& entry = (*views)[i];
         if (!entry || !entry->ShowInMenu()) continue;
@@ -27,9 +28,10 @@ void ButtonedNavBarController::CreateViews(const Content::NavigatorContentList& 
 
 NavBarButton* ButtonedNavBarController::MakeButton(int index, const NavigatorContentRef& entry) {
     engine::GameObject* parent = container ? container.Get() : &gameObject();
-    auto* button = ButtonPrototype.Instantiate(parent).GetComponent<NavBarButton>();
+    engine::GameObject* copy = Authoring::PrototypeRegistry::Instantiate(ButtonPrototype, parent);
+    auto* button = copy ? copy->GetComponent<NavBarButton>() : nullptr;
     if (!button) return nullptr;
-    const TabName name = entry->TabName();
+    const TabName name = entry->MenuTabName();
     button->SetIndex(index);
     button->SetView(entry);
     button->SetText(entry->Label());

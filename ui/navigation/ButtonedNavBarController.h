@@ -3,7 +3,6 @@
 // not listed in the menu get no button; the others keep the index of their view.
 #pragma once
 
-#include "engine/core/Prefab.h"
 #include "ui/navigation/NavbarController.h"
 
 #include <vector>
@@ -27,8 +26,8 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::GameObject> container;
     engine::Ref<engine::ToggleGroup> toggleGroup;
-    // The template of a button; its root carries a NavBarButton.
-    engine::Prefab ButtonPrototype;
+    // The registered prototype of a button; its root carries a NavBarButton.
+    std::string ButtonPrototype;
 
     const std::vector<engine::Ref<NavBarButton>>& Buttons() const { return buttons; }
 

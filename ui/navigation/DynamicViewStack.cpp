@@ -115,7 +115,7 @@ void DynamicViewStack::LogViewDeletedAlready() const {
 }
 
 void DynamicViewStack::ShowFooter(const NavigatorContentRef& prototype) {
-    const std::optional<bool> showFooter = prototype ? prototype->ShowFooter() : std::nullopt;
+    const std::optional<bool> showFooter = prototype ? prototype->FooterVisibility() : std::nullopt;
     if (!showFooter) return;
     if (auto* footer = gameObject().GetComponentInChildren<IFooterComponent>()) footer->SetFooterVisible(*showFooter);
 }

@@ -37,7 +37,7 @@ void NavBar::SetViewStack(ViewStack& stack) {
 }
 
 void NavBar::InitialiseNavbar(ViewStack& stack) {
-    if (!stack.NavbarController) return;
+    if (stack.NavbarController.empty()) return;
     NavbarController* instance = NavbarController::InstantiateController(stack.NavbarController, gameObject());
     if (!instance) return;
     navbarControllerInstance_ = instance;

@@ -5,20 +5,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
+#include "ui/authoring/PrototypeRegistry.h"
 #include "ui/navigation/MonitoringEventMessage.h"
 
 #include <boost/json/object.hpp>
 
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
-NavbarController* NavbarController::InstantiateController(const engine::Prefab& prototype,
+NavbarController* NavbarController::InstantiateController(const std::string& prototype,
                                                            engine::GameObject& parent) {
-    if (!prototype) return nullptr;
-    engine::GameObject& copy = prototype.Instantiate(&parent);
-    auto* made = copy.GetComponent<NavbarController>();
+    engine::GameObject* copy = UI::Authoring::PrototypeRegistry::Instantiate(prototype, &parent);
+    if (!copy) return nullptr;
+    auto* made = copy->GetComponent<NavbarController>();
     if (!made) {
         engine::Log::Warning("[{0}] InstantiateController() {1} carries no nav-bar controller", parent.ToString(),
-                             prototype.name());
+                             prototype);
         return nullptr;
     }
     return made->Instantiated(parent);

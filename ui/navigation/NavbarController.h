@@ -4,7 +4,6 @@
 // from the stack's controller prototype, under the nav bar. Main thread only.
 #pragma once
 
-#include "engine/core/Prefab.h"
 #include "framework/components/LocalisedBehaviour.h"
 #include "ui/content/INavigatorContent.h"
 #include "ui/navigation/NavBar.h"
@@ -22,9 +21,9 @@ public:
 
     engine::Event<int, const TabName&> OnViewIndexChanged;
 
-    // A copy of the prototype under parent, which then schedules the record of its starting index;
-    // nullptr when the prototype's root carries no controller.
-    static NavbarController* InstantiateController(const engine::Prefab& prototype, engine::GameObject& parent);
+    // A copy of the registered prototype under parent, which then schedules the record of its starting
+    // index; nullptr (logged) for an unknown prototype or one whose root carries no controller.
+    static NavbarController* InstantiateController(const std::string& prototype, engine::GameObject& parent);
 
     const Content::NavigatorContentList& Views() const { return _views; }
     // A different array rebuilds the offer: DestroyViews, then CreateViews.

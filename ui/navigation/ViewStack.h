@@ -4,7 +4,6 @@
 // bar's toggle. Main thread only.
 #pragma once
 
-#include "engine/core/Prefab.h"
 #include "ui/component/UIComponent.h"
 #include "ui/content/INavigatorContent.h"
 #include "ui/navigation/SwipeNavigationChangeMessage.h"
@@ -24,8 +23,9 @@ class ViewStack : public UIComponent {
                       VELLOCH_HANDLERS(HandleSwipeNavigationChangeMessage))
 
 public:
-    // The prototype of the controller the bound nav bar makes (its root carries a NavbarController).
-    engine::Prefab NavbarController;
+    // The registered prototype of the controller the bound nav bar makes (its root carries a
+    // NavbarController).
+    std::string NavbarController;
     std::shared_ptr<ISwipeComponentModel> TouchInputModel;
 
     engine::Event<const NavigatorContentList&> OnViewsChanged;
