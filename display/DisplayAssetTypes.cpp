@@ -22,6 +22,7 @@ void RegisterDisplayAssetTypes() {
     Addressables::RegisterJsonType<StintCompoundAssets>("StintCompoundAssets");
     Addressables::RegisterJsonType<BestStintAssets>("BestStintAssets");
     Addressables::RegisterJsonType<StintPageAssets>("StintPageAssets");
+    Addressables::RegisterJsonType<PositionAssets>("PositionAssets");
     Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
     Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
     RegisterDataGridAssetTypes();

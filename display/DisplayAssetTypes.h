@@ -21,6 +21,7 @@ using StintAssets = StateAssetList<StintAsset>;
 using StintCompoundAssets = StateAssetList<StintCompoundAsset>;
 using BestStintAssets = StateAssetList<BestStintAsset>;
 using StintPageAssets = StateAssetList<StintPageAsset>;
+using PositionAssets = StateAssetList<PositionAsset>;
 using GearIndicatorStates = StateAssetList<Timing::GearIndicatorState>;
 using DrsIndicatorStates = StateAssetList<Timing::DrsIndicatorState>;
 

@@ -31,6 +31,14 @@ template <class Effect> std::vector<engine::Ref<Effect>> EffectsOn(const engine:
 
 // ---- life cycle
 
+// One subscription an effect at most, however often it was enabled and played: a second one would
+// run the finishing hook twice for one end.
+void UIComponent::ListenOnce(engine::Event<Effects::AbstractEffect&>& end,
+                             void (UIComponent::*handler)(Effects::AbstractEffect&)) {
+    end.RemoveListener(this, handler);
+    end.AddListener(this, handler);
+}
+
 void UIComponent::Awake() {
     ManagedBehaviour::Awake();
     CollectChildren();
@@ -53,9 +61,9 @@ void UIComponent::CollectComponents() {
 void UIComponent::AddListeners() {
     ManagedBehaviour::AddListeners();
     for (auto& effect : ShowEffects)
-        if (auto* each = effect.Get()) each->OnEffectEnd.AddListener(this, &UIComponent::HandleShowEffectEnd);
+        if (auto* each = effect.Get()) ListenOnce(each->OnEffectEnd, &UIComponent::HandleShowEffectEnd);
     for (auto& effect : HideEffects)
-        if (auto* each = effect.Get()) each->OnEffectEnd.AddListener(this, &UIComponent::HandleHideEffectEnd);
+        if (auto* each = effect.Get()) ListenOnce(each->OnEffectEnd, &UIComponent::HandleHideEffectEnd);
 }
 
 void UIComponent::RemoveListeners() {
@@ -258,7 +266,7 @@ void UIComponent::ShowPath() {
     if (gameObject().activeInHierarchy() && !ShowEffects.empty()) {
         for (auto& effect : ShowEffects) {
             if (auto* each = effect.Get()) {
-                each->OnEffectEnd.AddListener(this, &UIComponent::HandleShowEffectEnd);
+                ListenOnce(each->OnEffectEnd, &UIComponent::HandleShowEffectEnd);
                 each->Animate();
             }
         }
@@ -272,7 +280,7 @@ void UIComponent::HidePath() {
     if (gameObject().activeInHierarchy() && !HideEffects.empty()) {
         for (auto& effect : HideEffects) {
             if (auto* each = effect.Get()) {
-                each->OnEffectEnd.AddListener(this, &UIComponent::HandleHideEffectEnd);
+                ListenOnce(each->OnEffectEnd, &UIComponent::HandleHideEffectEnd);
                 each->Animate();
             }
         }

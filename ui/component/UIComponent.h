@@ -193,6 +193,8 @@ private:
     void HidePath();
     void StopShowEffects();
     void StopHideEffects();
+    void ListenOnce(engine::Event<Effects::AbstractEffect&>& end,
+                    void (UIComponent::*handler)(Effects::AbstractEffect&));
     void HandleShowEffectEnd(Effects::AbstractEffect& effect);
     void HandleHideEffectEnd(Effects::AbstractEffect& effect);
     void HandleChildOnParentChanged(IUIComponent& child);

@@ -1,0 +1,24 @@
+#include "ui/flashable/OverlayText.h"
+
+#include "engine/canvas/Text.h"
+#include "engine/core/GameObject.h"
+
+namespace Korvane::Common::UI::Components::Animations {
+
+void OverlayText::SetResourceKey(std::string value) {
+    if (value == resourceKey_) return;
+    resourceKey_ = std::move(value);
+    InvalidateProperties();
+}
+
+void OverlayText::CollectComponents() {
+    UILocalisedComponent::CollectComponents();
+    label_ = gameObject().GetComponent<engine::Text>();
+}
+
+void OverlayText::CommitProperties() {
+    if (auto* label = label_.Get()) label->SetText(resourceKey_.empty() ? std::string() : Localise(resourceKey_));
+    UILocalisedComponent::CommitProperties();
+}
+
+} // namespace Korvane::Common::UI::Components::Animations
