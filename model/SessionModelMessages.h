@@ -3,6 +3,7 @@
 
 #include "feed/topics/SessionType.h"
 #include "framework/messages/Message.h"
+#include "ui/navigation/ReloadMessage.h"
 
 #include <memory>
 
@@ -15,7 +16,5 @@ public:
 
     StreamFeeds::SessionType SessionType = StreamFeeds::SessionType::None;
 };
-
-class ReloadMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<ReloadMessage> {};
 
 } // namespace Korvane

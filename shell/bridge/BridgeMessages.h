@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/messages/Message.h"
+#include "ui/navigation/MonitoringEventMessage.h"
 
 #include <memory>
 #include <string>
@@ -21,15 +22,6 @@ class RedirectURLMessage : public Quillory::Velloch::Framework::Messaging::Messa
 public:
     auto SetURL(std::string value) { return Set(Url, std::move(value)); }
     std::string Url;
-};
-
-class MonitoringEventMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<MonitoringEventMessage> {
-public:
-    auto SetEventName(std::string value) { return Set(EventName, std::move(value)); }
-    auto SetEventData(std::string value) { return Set(EventData, std::move(value)); }
-    std::string EventName;
-    std::string EventData;
 };
 
 class HideDevUIMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<HideDevUIMessage> {};
