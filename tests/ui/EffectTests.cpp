@@ -132,12 +132,12 @@ TEST_F(EffectTests, AViewHidingWithTheExtendedFadeFinishesAndHideAndDestroyDestr
     engine::GameObject& object = engine::GameObject::Create("Dialog");
     engine::RectOf(object);
     engine::Ref<engine::CanvasGroup> group(object.AddComponent<engine::CanvasGroup>());
-    object.AddComponent<Effects::UIExtendedFadeOut>().Duration = 0.2f;
+    object.AddComponent<Effects::UIExtendedFadeOut>().Duration = 0.3f;
     auto& view = object.AddComponent<Component::UIComponent>();
     Frame();
     view.HideAndDestroy();
-    FramesFor(0.1);
-    EXPECT_LT(group->alpha(), 1); // fading
+    FramesFor(0.17); // past the first step of either shared tick
+    EXPECT_LT(group->alpha(), 1);
     FramesFor(0.4);
     EXPECT_FALSE(group.Get());
 }
