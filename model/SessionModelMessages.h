@@ -3,6 +3,7 @@
 
 #include "feed/topics/SessionType.h"
 #include "framework/messages/Message.h"
+#include "ui/navigation/ReloadMessage.h"
 
 #include <memory>
 
@@ -19,11 +20,6 @@ public:
     }
 
     StreamFeeds::SessionType SessionType = StreamFeeds::SessionType::None;
-};
-
-class ReloadMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<ReloadMessage> InstanceOf() { return std::make_shared<ReloadMessage>(); }
 };
 
 } // namespace Korvane

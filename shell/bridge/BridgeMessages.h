@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/messages/Message.h"
+#include "ui/navigation/MonitoringEventMessage.h"
 
 #include <memory>
 #include <string>
@@ -30,23 +31,6 @@ public:
         return SharedFrom(this);
     }
     std::string Url;
-};
-
-class MonitoringEventMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<MonitoringEventMessage> InstanceOf() {
-        return std::make_shared<MonitoringEventMessage>();
-    }
-    std::shared_ptr<MonitoringEventMessage> SetEventName(std::string value) {
-        EventName = std::move(value);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<MonitoringEventMessage> SetEventData(std::string value) {
-        EventData = std::move(value);
-        return SharedFrom(this);
-    }
-    std::string EventName;
-    std::string EventData;
 };
 
 class HideDevUIMessage : public Quillory::Velloch::Framework::Messaging::Message {

@@ -1,11 +1,26 @@
 #include "shell/error/ReloadSessionCommand.h"
 
-#include <stdexcept>
+#include "engine/core/Log.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "shell/common/LaunchSessionCommandRequest.h"
 
 namespace Korvane {
 
+using namespace Quillory::Velloch::Framework::Commands;
+
 void ReloadSessionCommand::Execute() {
-    throw std::logic_error("ReloadSessionCommand is not implemented");
+    if (!SessionModel || !SessionModel->ShellSessionInfo()) {
+        engine::Log::Error("[{0}] Execute() no session to reload", ToString());
+        return Failure();
+    }
+    auto launch = LaunchSessionCommandRequest::InstanceOf()->SetShellSessionInfo(
+        std::make_shared<ShellSessionInfoDTO>(*SessionModel->ShellSessionInfo()));
+    launch->SetResponder(Callback([this](const CommandResponsePtr& response) {
+                             if (response && response->Success()) return Result();
+                             Failure();
+                         }),
+                         Callback([this](const CommandResponsePtr&) { Failure(); }));
+    Quillory::Velloch::Framework::Messaging::SendUsing(launch, Dispatcher);
 }
 
 } // namespace Korvane

@@ -1,9 +1,12 @@
-// Reloading the current session after an error: mapped, not built yet. Running it throws, which the
-// command controller logs; its requester hears nothing. Nothing sends the request.
+// Reloading the current session after an error: the session model's launch description goes through
+// the launch command again, so the feed starts anew. Answers the launch's result; fails (logged) when no
+// session was launched.
 #pragma once
 
+#include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
+#include "model/SessionModel.h"
 
 #include <memory>
 
@@ -17,7 +20,11 @@ public:
 };
 
 class ReloadSessionCommand : public Quillory::Velloch::Framework::Commands::Command {
+    VELLOCH_CONFIGURE(ReloadSessionCommand, Command, VELLOCH_INJECT(SessionModel))
+
 public:
+    std::shared_ptr<Korvane::SessionModel> SessionModel;
+
     void Execute() override;
 };
 
