@@ -11,6 +11,10 @@ void TintableImageComponent::CollectComponents() {
     image_ = gameObject().GetComponent<engine::Image>();
 }
 
+engine::Image* TintableImageComponent::Image() const {
+    return image_.Get();
+}
+
 void TintableImageComponent::SetValue(float value) {
     if (!Change(value_, value)) return;
     Invalidate();

@@ -29,7 +29,7 @@ public:
     void ClearTexture();
     engine::Color32 GetColor() const { return GetColor(value_); }
     engine::Color32 GetColor(float t) const;
-    engine::Image* Image() const { return image_.Get(); }
+    engine::Image* Image() const;
 
 protected:
     void CollectComponents() override;
