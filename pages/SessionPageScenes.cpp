@@ -9,6 +9,7 @@
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
 #include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/navigators/PageNavBar.h"
 #include "pages/page/SessionPageView.h"
 #include "pages/PagePlaceholders.h"
 
@@ -45,7 +46,7 @@ template <class C> void RegisterPage(const char* name) {
 
 void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
-    NavBar::RegisterPrototype();
+    RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
     RegisterLeaderboardPrototypes();
     RegisterPagePlaceholders();

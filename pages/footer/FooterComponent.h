@@ -14,7 +14,7 @@
 namespace Korvane {
 
 class FooterComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(FooterComponent, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(SessionModel),
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(SessionModel),
                       VELLOCH_HANDLERS(HandleFooterVisibilityChanged, HandleBarredFooterAreaMessage))
 
 public:

@@ -27,8 +27,8 @@ void OrientationView::RegisterPrototype() {
 void OrientationView::Awake() {
     Built view(gameObject());
     const float bar = view.theme().Size("bar");
-    navBar_ = &view.Child("NavigatorBar", Anchor::TopBar, bar).Add<NavBar>();
-    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<DynamicViewStack>();
+    navBar_ = &view.Child("NavigatorBar", Anchor::TopBar, bar).Add<Navigation::NavBar>();
+    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::DynamicViewStack>();
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     scaler_ = gameObject().GetComponentInParent<engine::CanvasScaler>();
     UIComponent::Awake();
@@ -70,7 +70,6 @@ void OrientationView::HandleNavBarIndex(int index) {
 
 void OrientationView::HandleModelIndex(int index) {
     if (auto* bar = navBar_.Get()) bar->SetSelectedIndex(index);
-    if (auto* stack = viewStack_.Get()) stack->SetSelectedIndex(index);
 }
 
 void OrientationView::CommitProperties() {
@@ -95,35 +94,33 @@ void OrientationView::ApplyOrientation() {
     applied_ = config;
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
+    auto* stack = viewStack_.Get();
+    if (!stack) return;
+    stack->NavigatorContentFactory = [this](const NavigatorContentRef& item, engine::GameObject& parent) {
+        return NavigatorContentFactory(item, parent);
+    };
+    stack->ViewPrototypes = StackItems(navigators_);
+    stack->NavbarController = config->NavbarController;
     if (auto* bar = navBar_.Get()) {
-        std::vector<NavBar::Item> items;
-        for (const auto& navigator : navigators_)
-            if (navigator->ShowInMenu()) items.push_back({navigator->Label(), navigator->Key});
-        bar->SetItems(std::move(items));
         bar->SetSelectedIndex(SessionPageViewModel ? SessionPageViewModel->NavigationSelectedIndex() : 0);
+        bar->SetViewStack(*stack);
     }
-    if (auto* stack = viewStack_.Get()) {
-        stack->SetContentFactory([this](const DynamicViewStack::Item& item, engine::GameObject& parent) {
-            return NavigatorContentFactory(item, parent);
-        });
-        stack->SetNavbarControllerPrototype(config->NavbarController);
-        stack->SetViewPrototypes({navigators_.begin(), navigators_.end()});
-        stack->SetSelectedIndex(SessionPageViewModel ? SessionPageViewModel->NavigationSelectedIndex() : 0);
-    }
+    stack->Invalidate();
 }
 
-engine::GameObject* OrientationView::NavigatorContentFactory(const DynamicViewStack::Item& prototype,
+NavigatorContentRef OrientationView::NavigatorContentFactory(const NavigatorContentRef& prototype,
                                                              engine::GameObject& parent) {
-    auto config = std::dynamic_pointer_cast<NavigatorViewConfig>(prototype);
+    auto* config = prototype.As<NavigatorViewConfig>();
     if (!config || config->NavigatorViewPrototype.empty()) return nullptr;
     if (config->RecordAnalytics)
         SendUsing(LogAnalyticsMessage::InstanceOf()->SetLog(PageViewAnalyticsLog::InstanceWith(config->PageType, config->Page)),
                   Dispatcher);
     if (SessionPageViewModel) SessionPageViewModel->SetAnalyticsPageAndType(config->Page, config->PageType);
-    auto* object = Spawn(ToString(), config->NavigatorViewPrototype, parent);
-    if (!object) return nullptr;
-    if (auto* navigator = object->GetComponent<NavigatorView>()) navigator->SetConfig(config);
-    return object;
+    auto* navigator = SpawnView<NavigatorView>(ToString(), config->NavigatorViewPrototype, parent);
+    if (!navigator) return nullptr;
+    for (const auto& each : navigators_)
+        if (each.get() == config) navigator->SetConfig(each);
+    return navigator;
 }
 
 } // namespace Korvane

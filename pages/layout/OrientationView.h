@@ -5,8 +5,7 @@
 
 #include "pages/footer/FooterComponent.h"
 #include "pages/layout/PageConfigs.h"
-#include "pages/navigators/DynamicViewStack.h"
-#include "pages/navigators/NavBar.h"
+#include "pages/navigators/NavigatorView.h"
 #include "shell/viewport/ViewportConfigModel.h"
 #include "views/common/SessionPageViewModel.h"
 
@@ -17,7 +16,7 @@ class CanvasScaler;
 namespace Korvane {
 
 class OrientationView : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(OrientationView, Quillory::Sprigo::UI::Component::UIComponent,
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent,
                       VELLOCH_OPTIONAL(ViewportConfigModel, SessionPageViewModel))
 
 public:
@@ -30,11 +29,12 @@ public:
     const std::shared_ptr<OrientationConfig>& Config() const { return config_; }
     OrientationView& SetConfig(std::shared_ptr<OrientationConfig> config);
 
-    DynamicViewStack* ViewStack() const { return viewStack_.Get(); }
+    Navigation::DynamicViewStack* ViewStack() const { return viewStack_.Get(); }
+    Navigation::NavBar* NavigatorBar() const { return navBar_.Get(); }
     FooterComponent* Footer() const { return footer_.Get(); }
     const std::vector<NavigatorViewConfigPtr>& Navigators() const { return navigators_; }
 
-    engine::GameObject* NavigatorContentFactory(const DynamicViewStack::Item& prototype, engine::GameObject& parent);
+    NavigatorContentRef NavigatorContentFactory(const NavigatorContentRef& prototype, engine::GameObject& parent);
 
 protected:
     void Awake() override;
@@ -53,8 +53,8 @@ private:
     std::shared_ptr<OrientationConfig> applied_;
     std::vector<NavigatorViewConfigPtr> navigators_;
     engine::Ref<engine::CanvasScaler> scaler_;
-    engine::Ref<NavBar> navBar_;
-    engine::Ref<DynamicViewStack> viewStack_;
+    engine::Ref<Navigation::NavBar> navBar_;
+    engine::Ref<Navigation::DynamicViewStack> viewStack_;
     engine::Ref<FooterComponent> footer_;
 };
 

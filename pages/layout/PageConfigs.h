@@ -4,25 +4,28 @@
 #pragma once
 
 #include "display/grid/DataGridConfiguration.h"
-#include "pages/navigators/INavigatorContent.h"
+#include "ui/content/INavigatorContent.h"
 #include "shell/common/AnalyticsPage.h"
 
 #include <boost/describe/enum.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Korvane {
 
+using Quillory::Sprigo::UI::Component::Content::INavigatorContent;
+
 // The menu entry and the analytics page of a navigator or a tab.
 class NavigatorContentConfig : public INavigatorContent {
 public:
-    const std::string& Icon() const override { return _icon; }
+    const std::shared_ptr<engine::Sprite>& Icon() const override { return _icon; }
     const std::string& Label() const override { return _label; }
     bool ShowInMenu() const override { return _showInMenu; }
-    NavigatorContentConfig& SetIcon(std::string value) { return Store(_icon, std::move(value)); }
-    NavigatorContentConfig& SetLabel(std::string value) { return Store(_label, std::move(value)); }
-    NavigatorContentConfig& SetShowInMenu(bool value) { return Store(_showInMenu, value); }
+    INavigatorContent& SetIcon(std::shared_ptr<engine::Sprite> value) override { return Store(_icon, std::move(value)); }
+    INavigatorContent& SetLabel(std::string value) override { return Store(_label, std::move(value)); }
+    INavigatorContent& SetShowInMenu(bool value) override { return Store(_showInMenu, value); }
 
     bool ShowFooter = true;
     bool RecordAnalytics = true;
@@ -34,7 +37,7 @@ private:
         if (!(field == value)) field = std::move(value);
         return *this;
     }
-    std::string _icon;
+    std::shared_ptr<engine::Sprite> _icon;
     std::string _label;
     bool _showInMenu = true;
 };
@@ -55,6 +58,10 @@ public:
 class LeaderboardTabConfig : public TabConfig {
 public:
     TabName tabName = TabName::None;
+    // The tab bar knows the tab by its name ("Laps", ...; "None" without one).
+    std::optional<std::string> MenuTabName() const override {
+        return std::string(boost::describe::enum_to_string(tabName, "None"));
+    }
 };
 
 using TabConfigPtr = std::shared_ptr<TabConfig>;

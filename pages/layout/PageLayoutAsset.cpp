@@ -4,6 +4,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapping.h"
+#include "ui/authoring/AuthoredValues.h"
 
 #include <boost/describe/class.hpp>
 #include <optional>
@@ -61,7 +62,9 @@ struct LayoutEntry {
 BOOST_DESCRIBE_STRUCT(LayoutEntry, (), (Navigators))
 
 void Fill(NavigatorContentConfig& config, const ContentEntry& entry) {
-    config.SetLabel(entry.Label).SetIcon(entry.Icon).SetShowInMenu(entry.ShowInMenu);
+    config.SetLabel(entry.Label);
+    config.SetShowInMenu(entry.ShowInMenu);
+    if (!entry.Icon.empty()) config.SetIcon(Quillory::Sprigo::UI::Authoring::AuthoredSprite(entry.Icon).Resolve());
     config.ShowFooter = entry.ShowFooter;
     config.RecordAnalytics = entry.RecordAnalytics;
     config.PageType = entry.PageType;

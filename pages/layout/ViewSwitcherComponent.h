@@ -11,7 +11,7 @@
 namespace Korvane {
 
 class ViewSwitcherComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(ViewSwitcherComponent, Quillory::Sprigo::UI::Component::UIComponent,
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent,
                       VELLOCH_OPTIONAL(ViewportModel, ViewportConfigModel, SessionModel),
                       VELLOCH_HANDLERS(HandleSafeArea))
 

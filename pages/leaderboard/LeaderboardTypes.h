@@ -19,7 +19,7 @@ class BestSectorsViewModel : public LeaderboardTabViewModel {};
 class CurrentTyreViewModel : public LeaderboardTabViewModel {};
 
 template <class Model> class LeaderboardTabController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(LeaderboardTabController, Quillory::Velloch::Framework::Controller, VELLOCH_INJECT(ViewModel))
+    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Controller, VELLOCH_INJECT(ViewModel))
 
 public:
     std::shared_ptr<Model> ViewModel;

@@ -9,7 +9,7 @@
 namespace Korvane {
 
 class LeaderboardNavigatorView : public AwaitableNavigatorView {
-    VELLOCH_CONFIGURE(LeaderboardNavigatorView, AwaitableNavigatorView, VELLOCH_OPTIONAL(LeaderboardNavigatorViewModel))
+    VELLOCH_CONFIGURE(AwaitableNavigatorView, VELLOCH_OPTIONAL(LeaderboardNavigatorViewModel))
 
 public:
     std::shared_ptr<Korvane::LeaderboardNavigatorViewModel> LeaderboardNavigatorViewModel;

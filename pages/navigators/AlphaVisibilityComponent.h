@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasGroup.h"
-#include "ui/component/UIComponent.h"
+#include "ui/content/NavigatorContent.h"
 
 namespace Korvane {
 
@@ -36,7 +36,7 @@ private:
 };
 
 // The placeholder a navigator shows instead of a tab whose page has no data.
-class DataNotAvailablePlaceholderView : public Quillory::Sprigo::UI::Component::UIComponent {};
+class DataNotAvailablePlaceholderView : public Quillory::Sprigo::UI::Component::Content::NavigatorContent {};
 // The placeholder an awaitable navigator shows once a live session has ended.
 class AwaitingSessionPlaceholderControl : public Quillory::Sprigo::UI::Component::UIComponent {};
 

@@ -11,17 +11,14 @@
 
 namespace Korvane {
 
-using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 namespace {
 
-std::string TabNameOf(const INavigatorContent& item) {
-    if (const auto* tab = dynamic_cast<const LeaderboardTabConfig*>(&item))
-        return std::string(boost::describe::enum_to_string(tab->tabName, "None"));
-    return item.Label();
+Navigation::TabName TabOf(const std::string& name) {
+    return name.empty() ? Navigation::TabName() : Navigation::TabName(name);
 }
 
 } // namespace
@@ -29,9 +26,9 @@ std::string TabNameOf(const INavigatorContent& item) {
 void NavigatorView::Awake() {
     Built content(ContentObject());
     const float bar = content.theme().Size("bar");
-    navBar_ = &content.Child("TabBar", Anchor::TopBar, bar).Add<NavBar>();
-    viewStack_ = &content.Child("Tabs", Anchor::Fill, 0, {.top = bar}).Add<DynamicViewStack>();
-    UIComponent::Awake();
+    navBar_ = &content.Child("TabBar", Anchor::TopBar, bar).Add<Navigation::NavBar>();
+    viewStack_ = &content.Child("Tabs", Anchor::Fill, 0, {.top = bar}).Add<Navigation::AsyncDynamicViewStack>();
+    NavigatorContent::Awake();
     InitUI(ViewModel());
 }
 
@@ -46,12 +43,12 @@ void NavigatorView::InitUI(NavigatorViewModel* model) {
     auto* bar = navBar_.Get();
     if (!bar || !model) return;
     bar->SetSelectedIndex(model->NavigationSelectedIndex());
-    bar->SetCurrentTab(model->CurrentTab());
-    bar->SetPreviousTab(model->PreviousTab());
+    bar->SetCurrentTab(TabOf(model->CurrentTab()));
+    bar->SetPreviousTab(TabOf(model->PreviousTab()));
 }
 
 void NavigatorView::AddListeners() {
-    UIComponent::AddListeners();
+    NavigatorContent::AddListeners();
     if (auto* bar = navBar_.Get()) {
         bar->OnSelectedIndexChanged.AddListener(this, &NavigatorView::HandleNavBarIndex);
         bar->OnCurrentTabChanged.AddListener(this, &NavigatorView::HandleNavBarCurrentTab);
@@ -76,7 +73,7 @@ void NavigatorView::RemoveListeners() {
         model->OnNavigationPreviousTabChanged.RemoveListener(this, &NavigatorView::HandleModelPreviousTab);
     }
     UnwatchPageData();
-    UIComponent::RemoveListeners();
+    NavigatorContent::RemoveListeners();
 }
 
 void NavigatorView::HandleNavBarIndex(int index) {
@@ -84,52 +81,45 @@ void NavigatorView::HandleNavBarIndex(int index) {
         model->SetNavigationSelectedIndex(index);
 }
 
-void NavigatorView::HandleNavBarCurrentTab(const std::string& name) {
-    if (auto* model = ViewModel()) model->SetNavigationCurrentTab(name);
+void NavigatorView::HandleNavBarCurrentTab(const Navigation::TabName& name) {
+    if (auto* model = ViewModel()) model->SetNavigationCurrentTab(name.value_or(""));
 }
 
-void NavigatorView::HandleNavBarPreviousTab(const std::string& name) {
-    if (auto* model = ViewModel()) model->SetNavigationPreviousTab(name);
+void NavigatorView::HandleNavBarPreviousTab(const Navigation::TabName& name) {
+    if (auto* model = ViewModel()) model->SetNavigationPreviousTab(name.value_or(""));
 }
 
 void NavigatorView::HandleModelIndex(int index) {
     if (auto* bar = navBar_.Get()) bar->SetSelectedIndex(index);
-    if (auto* stack = viewStack_.Get()) stack->SetSelectedIndex(index);
 }
 
 void NavigatorView::HandleModelCurrentTab(const std::string& name) {
-    if (auto* bar = navBar_.Get()) bar->SetCurrentTab(name);
+    if (auto* bar = navBar_.Get()) bar->SetCurrentTab(TabOf(name));
 }
 
 void NavigatorView::HandleModelPreviousTab(const std::string& name) {
-    if (auto* bar = navBar_.Get()) bar->SetPreviousTab(name);
+    if (auto* bar = navBar_.Get()) bar->SetPreviousTab(TabOf(name));
 }
 
 void NavigatorView::CommitProperties() {
     auto* stack = viewStack_.Get();
-    if (config_ && stack) {
-        stack->SetContentFactory(
-            [this](const DynamicViewStack::Item& item, engine::GameObject& parent) {
-                return NavigatorContentFactory(item, parent);
-            });
-        stack->SetNavbarControllerPrototype(config_->NavbarController);
-        std::vector<DynamicViewStack::Item> items(config_->TabViewConfigs.begin(), config_->TabViewConfigs.end());
-        std::vector<NavBar::Item> bar;
-        for (const auto& item : items)
-            if (item && item->ShowInMenu()) bar.push_back({item->Label(), TabNameOf(*item)});
-        if (auto* navBar = navBar_.Get(); navBar && navBar->Items().size() != bar.size()) navBar->SetItems(bar);
-        stack->SetViewPrototypes(std::move(items));
+    if (config_ && stack && config_ != applied_) {
+        applied_ = config_;
+        stack->NavigatorContentFactory = [this](const NavigatorContentRef& item, engine::GameObject& parent) {
+            return NavigatorContentFactory(item, parent);
+        };
+        stack->ViewPrototypes = StackItems(config_->TabViewConfigs);
+        stack->NavbarController = config_->NavbarController;
+        if (auto* bar = navBar_.Get()) bar->SetViewStack(*stack);
+        stack->Invalidate();
     }
-    if (auto* model = ViewModel()) {
-        InitUI(model);
-        if (stack) stack->SetSelectedIndex(model->NavigationSelectedIndex());
-    }
-    UIComponent::CommitProperties();
+    InitUI(ViewModel());
+    NavigatorContent::CommitProperties();
 }
 
-engine::GameObject* NavigatorView::NavigatorContentFactory(const DynamicViewStack::Item& prototype,
+NavigatorContentRef NavigatorView::NavigatorContentFactory(const NavigatorContentRef& prototype,
                                                            engine::GameObject& parent) {
-    auto tab = std::dynamic_pointer_cast<TabConfig>(prototype);
+    auto* tab = prototype.As<TabConfig>();
     if (!tab || tab->TabViewPrototype.empty()) return nullptr;
     bool hasData = true;
     WatchPageData(*tab, hasData);
@@ -139,15 +129,11 @@ engine::GameObject* NavigatorView::NavigatorContentFactory(const DynamicViewStac
                                     : config_                                    ? config_->DataNotAvailablePrototype
                                                                                  : std::string();
     if (hasData || placeholder.empty()) {
-        auto* object = Spawn(ToString(), tab->TabViewPrototype, parent);
-        if (!object) return nullptr;
-        if (auto* view = object->GetComponent<TabView>()) {
-            view->SetConfig(tab);
-            view->Show();
-        }
-        return object;
+        auto* view = SpawnView<TabView>(ToString(), tab->TabViewPrototype, parent);
+        if (view) view->SetConfig(GetConfigForTab(tab->TabViewPrototype));
+        return view;
     }
-    return Spawn(ToString(), placeholder, parent);
+    return SpawnView<Quillory::Sprigo::UI::Component::Content::NavigatorContent>(ToString(), placeholder, parent);
 }
 
 void NavigatorView::WatchPageData(const TabConfig& tab, bool& hasData) {

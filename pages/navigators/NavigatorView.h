@@ -6,15 +6,19 @@
 
 #include "model/SessionModel.h"
 #include "pages/layout/PageConfigs.h"
-#include "pages/navigators/DynamicViewStack.h"
-#include "pages/navigators/NavBar.h"
 #include "pages/navigators/NavigatorViewModel.h"
+#include "ui/content/NavigatorContent.h"
+#include "ui/navigation/AsyncDynamicViewStack.h"
+#include "ui/navigation/NavBar.h"
 #include "views/common/SessionPageViewModel.h"
 
 namespace Korvane {
 
-class NavigatorView : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(NavigatorView, Quillory::Sprigo::UI::Component::UIComponent,
+namespace Navigation = Quillory::Sprigo::UI::Component::Navigation;
+using Quillory::Sprigo::UI::Component::Content::NavigatorContentRef;
+
+class NavigatorView : public Quillory::Sprigo::UI::Component::Content::NavigatorContent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::Content::NavigatorContent,
                       VELLOCH_OPTIONAL(SessionPageViewModel, SessionModel))
 
 public:
@@ -25,10 +29,10 @@ public:
     const NavigatorViewConfigPtr& Config() const { return config_; }
     NavigatorView& SetConfig(NavigatorViewConfigPtr config);
 
-    DynamicViewStack* ViewStack() const { return viewStack_.Get(); }
-    NavBar* TabBar() const { return navBar_.Get(); }
+    Navigation::DynamicViewStack* ViewStack() const { return viewStack_.Get(); }
+    Navigation::NavBar* TabBar() const { return navBar_.Get(); }
 
-    engine::GameObject* NavigatorContentFactory(const DynamicViewStack::Item& prototype, engine::GameObject& parent);
+    NavigatorContentRef NavigatorContentFactory(const NavigatorContentRef& prototype, engine::GameObject& parent);
     TabConfigPtr GetConfigForTab(const std::string& tabPrototype) const;
     void LogAnalytics(AnalyticsPageType pageType, AnalyticsPage page);
     void ShowFooter(bool show);
@@ -44,8 +48,8 @@ protected:
 
 private:
     void HandleNavBarIndex(int index);
-    void HandleNavBarCurrentTab(const std::string& name);
-    void HandleNavBarPreviousTab(const std::string& name);
+    void HandleNavBarCurrentTab(const Navigation::TabName& name);
+    void HandleNavBarPreviousTab(const Navigation::TabName& name);
     void HandleModelIndex(int index);
     void HandleModelCurrentTab(const std::string& name);
     void HandleModelPreviousTab(const std::string& name);
@@ -54,9 +58,19 @@ private:
     void UnwatchPageData();
 
     NavigatorViewConfigPtr config_;
-    engine::Ref<NavBar> navBar_;
-    engine::Ref<DynamicViewStack> viewStack_;
+    NavigatorViewConfigPtr applied_;
+    engine::Ref<Navigation::NavBar> navBar_;
+    engine::Ref<Navigation::AsyncDynamicViewStack> viewStack_;
     std::shared_ptr<PageDataAvailableVO> watched_;
 };
+
+// The items of a stack: the configurations, in order.
+template <class Config>
+Quillory::Sprigo::UI::Component::Content::NavigatorContentList StackItems(const std::vector<std::shared_ptr<Config>>& configs) {
+    auto items = std::make_shared<Quillory::Sprigo::UI::Component::Content::NavigatorContents>();
+    for (const auto& config : configs)
+        if (config) items->emplace_back(std::shared_ptr<INavigatorContent>(config));
+    return items;
+}
 
 } // namespace Korvane

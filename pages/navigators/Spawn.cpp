@@ -14,16 +14,23 @@ engine::GameObject* Spawn(const std::string& view, const std::string& prototype,
             throw std::runtime_error("no such prototype");
         auto* object = Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Instantiate(prototype, &parent);
         if (!object) throw std::runtime_error("nothing made");
-        auto* rect = object->GetComponent<engine::RectTransform>();
-        if (!rect) rect = &object->AddComponent<engine::RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
+        FillParent(*object);
         return object;
     } catch (const std::exception& e) {
-        engine::Log::Error("[{0}] Spawn({1}) Error={2}", view, prototype, e.what());
+        SpawnFailed(view, prototype, e.what());
         return nullptr;
     }
+}
+
+void FillParent(engine::GameObject& object) {
+    auto& rect = engine::RectOf(object);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+}
+
+void SpawnFailed(const std::string& view, const std::string& prototype, const std::string& failure) {
+    engine::Log::Error("[{0}] Spawn({1}) Error={2}", view, prototype, failure);
 }
 
 } // namespace Korvane

@@ -19,12 +19,12 @@ TabView& TabView::SetConfig(TabConfigPtr config) {
 }
 
 void TabView::CollectComponents() {
-    UIComponent::CollectComponents();
+    NavigatorContent::CollectComponents();
     dataGrid_ = gameObject().GetComponentInChildren<Display::DataGridView>(true);
 }
 
 void TabView::AddListeners() {
-    UIComponent::AddListeners();
+    NavigatorContent::AddListeners();
     if (!DriverDataModel) return;
     Bind(DriverDataModel->OnDriverData2Changed, this, &TabView::HandleOnDriverDataChanged);
     Bind(DriverDataModel->OnSelectedDriversChanged, this, &TabView::HandleOnSelectedDriversChanged);
@@ -34,26 +34,26 @@ void TabView::Show() {
     RegisterActiveColumns();
     DispatchRedispatchMessage();
     ShowData();
-    UIComponent::Show();
+    NavigatorContent::Show();
 }
 
 void TabView::ShowFinished() {
     DispatchRedispatchMessage();
-    UIComponent::ShowFinished();
+    NavigatorContent::ShowFinished();
 }
 
 void TabView::HideFinished() {
-    UIComponent::HideFinished();
+    NavigatorContent::HideFinished();
     HideData();
 }
 
 void TabView::OnDestroy() {
-    UIComponent::OnDestroy();
+    NavigatorContent::OnDestroy();
     UnregisterActiveColumns();
 }
 
 void TabView::CommitProperties() {
-    UIComponent::CommitProperties();
+    NavigatorContent::CommitProperties();
     UpdateUI();
 }
 

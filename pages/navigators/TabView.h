@@ -7,12 +7,12 @@
 #include "display/grid/DataGridView.h"
 #include "model/DriverDataModel.h"
 #include "pages/layout/PageConfigs.h"
-#include "ui/component/UIComponent.h"
+#include "ui/content/NavigatorContent.h"
 
 namespace Korvane {
 
-class TabView : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(TabView, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
+class TabView : public Quillory::Sprigo::UI::Component::Content::NavigatorContent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::Content::NavigatorContent, VELLOCH_INJECT(DriverDataModel))
 
 public:
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;

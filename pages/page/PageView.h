@@ -17,7 +17,7 @@ class Texture;
 namespace Korvane {
 
 class PageView : public Quillory::Common::View::AbstractView {
-    VELLOCH_CONFIGURE(PageView, Quillory::Common::View::AbstractView, VELLOCH_HANDLERS(HandleApplicationClose))
+    VELLOCH_CONFIGURE(Quillory::Common::View::AbstractView, VELLOCH_HANDLERS(HandleApplicationClose))
 
 public:
     engine::Ref<engine::Image> OverlayImage;
@@ -33,7 +33,7 @@ private:
 };
 
 class PageViewController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(PageViewController, Quillory::Velloch::Framework::Controller,
+    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Controller,
                       VELLOCH_HANDLERS(HandleGoHomeMessage, HandleGoBackMessage, HandleGoNextMessage))
 
 public:

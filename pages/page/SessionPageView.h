@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/SessionModel.h"
-#include "pages/navigators/NavBar.h"
+#include "ui/navigation/NavBar.h"
 #include "pages/page/PageView.h"
 #include "views/common/SessionPageViewModel.h"
 
@@ -21,10 +21,10 @@ public:
 };
 
 class SessionPageView : public PageView {
-    VELLOCH_CONFIGURE(SessionPageView, PageView, VELLOCH_OPTIONAL(ViewModel, SessionModel))
+    VELLOCH_CONFIGURE(PageView, VELLOCH_OPTIONAL(ViewModel, SessionModel))
 
 public:
-    engine::Ref<Korvane::NavBar> NavBar;
+    engine::Ref<Quillory::Sprigo::UI::Component::Navigation::NavBar> NavBar;
     std::shared_ptr<SessionPageViewModel> ViewModel;
     std::shared_ptr<Korvane::SessionModel> SessionModel;
 

@@ -4,26 +4,15 @@
 
 #include "framework/messages/Message.h"
 
-#include <memory>
-
 namespace Korvane {
 
-class ApplicationShutDownBeginMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<ApplicationShutDownBeginMessage> InstanceOf() {
-        return std::make_shared<ApplicationShutDownBeginMessage>();
-    }
-};
+class ApplicationShutDownBeginMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ApplicationShutDownBeginMessage> {};
 
-class ApplicationCloseCommandMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class ApplicationCloseCommandMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ApplicationCloseCommandMessage> {
 public:
-    static std::shared_ptr<ApplicationCloseCommandMessage> InstanceOf() {
-        return std::make_shared<ApplicationCloseCommandMessage>();
-    }
-    std::shared_ptr<ApplicationCloseCommandMessage> SetConfirmDialog(bool value) {
-        ConfirmDialog = value;
-        return SharedFrom(this);
-    }
+    auto SetConfirmDialog(bool value) { return Set(ConfirmDialog, value); }
     bool ConfirmDialog = false;
 };
 

@@ -25,7 +25,7 @@ public:
     std::vector<std::string> NavigatorViewConfigs; // navigator keys, in tab order
     // Prototype names: the layout, the top bar over the navigators, the footer view.
     std::string OrientationViewPrototype = "OrientationView";
-    std::string NavbarController = "NavBar";
+    std::string NavbarController;
     std::string FooterViewConfig;
 
     BOOST_DESCRIBE_CLASS(OrientationConfig, (),

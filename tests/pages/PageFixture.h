@@ -79,8 +79,15 @@ protected:
         session->SetSessionType(name.starts_with("Race")         ? StreamFeeds::SessionType::Race
                                 : name.starts_with("Qualifying") ? StreamFeeds::SessionType::Qualifying
                                                                  : StreamFeeds::SessionType::Practice);
+        const auto* before = Korvane::SessionPageScenes::Context();
         engine::SceneManager::LoadScene(scene);
-        Frames(3);
+        FramesUntil([&] { return Korvane::SessionPageScenes::Context() != before && Grid() != nullptr; });
+        Frames(2); // the tab's show runs at the end of its crossfade
+    }
+    // Frames until the condition holds, at most `limit`; true when it held.
+    template <class Condition> bool FramesUntil(Condition condition, int limit = 60) {
+        for (int i = 0; i < limit && !condition(); ++i) Frames(1);
+        return condition();
     }
     void Send(const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot) {
         SendUsing(StreamFeeds::CurrentDeltaChangedMessage::InstanceOf()->SetDelta(snapshot),

@@ -3,6 +3,7 @@
 // arrives, at a desktop and a phone screen.
 #include "PageFixture.h"
 #include "engine/canvas/Text.h"
+#include "ui/navigation/NavBar.h"
 
 using namespace pagetest;
 using Korvane::Display::DataGridRowView;
@@ -51,6 +52,9 @@ TEST_F(SessionPageGridTest, EveryCarLineShowsItsRowsTextsAtEveryScreen) {
         EXPECT_EQ(Grid()->Rows()[0]->CellText(DataGridRowView::Driver), "D1");
         EXPECT_EQ(Grid()->Rows()[3]->CellText(DataGridRowView::Gap), "+4.100");
         EXPECT_TRUE(OnScreen("+4.100")) << "the texts are on screen, not only in the view";
+        for (auto* bar : Korvane::SessionPageScenes::Context()->gameObject().GetComponentsInChildren<
+                 Quillory::Sprigo::UI::Component::Navigation::NavBar>())
+            EXPECT_EQ(bar->gameObject().childCount(), 1) << bar->gameObject().name() << ": one controller a bar";
     }
     EXPECT_THAT(Lines(engine::LogType::Error), testing::IsEmpty());
 }
