@@ -13,6 +13,7 @@
 #include "model/commands/PhysicalDriverDataCommand.h"
 #include "pages/leaderboard/LeaderboardTypes.h"
 #include "pages/page/PageView.h"
+#include "pages/tyrehistory/TyreHistoryController.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
 #include "pages/settings/SettingsReaders.h"
@@ -68,6 +69,8 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<BestSectorsController>();
     MapSingleton<CurrentTyreViewModel>();
     MapSingleton<CurrentTyreController>();
+    MapSingleton<TyreHistoryViewModel>();
+    MapSingleton<TyreHistoryController>();
     MapSingleton<MapViewModel>();
     MapSingleton<CircuitsController>();
     MapSingleton<Accordion::ToasterNotificationViewModel>();

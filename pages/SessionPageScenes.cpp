@@ -11,6 +11,7 @@
 #include "pages/leaderboard/LeaderboardViews.h"
 #include "pages/navigators/PageNavBar.h"
 #include "pages/page/SessionPageView.h"
+#include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
 
 namespace Korvane {
@@ -49,6 +50,7 @@ void SessionPageScenes::Register() {
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
     RegisterLeaderboardPrototypes();
+    RegisterTabPrototype<TyreHistoryView>("TyreHistoryView");
     RegisterPagePlaceholders();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");

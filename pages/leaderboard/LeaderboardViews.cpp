@@ -26,25 +26,21 @@ void LeaderboardTabView::UpdateDataGrid(Display::DataGridView* grid) {
     if (DriverDataModel) TabView::UpdateDataGrid(grid, DriverDataModel->DriverData2(), DriverDataModel->SelectedDrivers());
 }
 
-namespace {
-
-template <class View> void RegisterTab(const char* name) {
-    PrototypeRegistry::Register(name, [](engine::GameObject& object) {
+void RegisterTabPrototype(const char* name, void (*addView)(engine::GameObject&)) {
+    PrototypeRegistry::Register(name, [addView](engine::GameObject& object) {
         Built(object).Child("Grid", Anchor::Fill).Add<Display::DataGridView>();
-        object.AddComponent<View>();
+        addView(object);
     });
 }
-
-} // namespace
 
 void RegisterLeaderboardPrototypes() {
     PrototypeRegistry::Register("LeaderboardNavigator",
                                 [](engine::GameObject& object) { object.AddComponent<LeaderboardNavigatorView>(); });
-    RegisterTab<LapsView>("LapsView");
-    RegisterTab<SectorsView>("SectorsView");
-    RegisterTab<BestSectorsView>("BestSectorsView");
-    RegisterTab<CurrentTyreView>("CurrentTyreView");
-    RegisterTab<SegmentTabView>("SegmentTabView");
+    RegisterTabPrototype<LapsView>("LapsView");
+    RegisterTabPrototype<SectorsView>("SectorsView");
+    RegisterTabPrototype<BestSectorsView>("BestSectorsView");
+    RegisterTabPrototype<CurrentTyreView>("CurrentTyreView");
+    RegisterTabPrototype<SegmentTabView>("SegmentTabView");
 }
 
 } // namespace Korvane

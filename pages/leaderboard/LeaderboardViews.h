@@ -32,8 +32,13 @@ class BestSectorsView : public LeaderboardTabView {};
 class CurrentTyreView : public LeaderboardTabView {};
 class SegmentTabView : public LeaderboardTabView {};
 
-// Registers the navigator's and the tabs' prototypes ("LeaderboardNavigator", "LapsView", ...): a tab
-// is its view over a grid that fills it.
+// Registers the prototype of a tab: its view over a grid that fills it.
+void RegisterTabPrototype(const char* name, void (*addView)(engine::GameObject&));
+template <class View> void RegisterTabPrototype(const char* name) {
+    RegisterTabPrototype(name, [](engine::GameObject& object) { object.AddComponent<View>(); });
+}
+
+// Registers the navigator's and the timing tabs' prototypes ("LeaderboardNavigator", "LapsView", ...).
 void RegisterLeaderboardPrototypes();
 
 } // namespace Korvane

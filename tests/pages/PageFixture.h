@@ -51,6 +51,7 @@ protected:
                 t.MapSingleton<Quillory::Common::Localisation::ILocalisationModel, LocalisationModel>();
                 t.MapSingleton<LocalisationController>();
                 t.MapSingleton<Quillory::Common::Localisation::ILocalisationController, LocalisationController>();
+                if (extraSingletons) extraSingletons(t);
             };
         });
         root->gameObject().DontDestroyOnLoad(); // the application outlives its scenes, as in the app
@@ -120,6 +121,8 @@ protected:
         return cars;
     }
 
+    // More of the application's singletons, mapped after the fixture's.
+    std::function<void(TestContext&)> extraSingletons;
     std::shared_ptr<Korvane::SessionModel> session = std::make_shared<Korvane::SessionModel>();
     std::shared_ptr<Korvane::ViewportConfigModel> configs = std::make_shared<Korvane::ViewportConfigModel>();
     std::unique_ptr<engine::Display> display;

@@ -1,0 +1,76 @@
+#include "pages/tyrehistory/TyreHistoryView.h"
+
+#include "display/grid/ColumnConfiguration.h"
+#include "engine/core/Log.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "pages/tyrehistory/TyreHistoryMessages.h"
+
+#include <algorithm>
+
+namespace Korvane {
+
+using Quillory::Velloch::Framework::Messaging::SendUsing;
+
+int TyreHistoryView::MaxEarlierStints(const Timing::RowList& rows) {
+    int most = 0;
+    for (const auto& holder : rows) {
+        auto row = std::dynamic_pointer_cast<Timing::DriverDataVO>(holder ? holder->Value() : nullptr);
+        if (row && row->Stints()) most = std::max(most, static_cast<int>(row->Stints()->size()));
+    }
+    return most > 0 ? most - 1 : 0;
+}
+
+void TyreHistoryView::AddListeners() {
+    LeaderboardTabView::AddListeners();
+    if (DriverDataModel) Bind(DriverDataModel->OnDriverData2Changed, this, &TyreHistoryView::HandleRowsChanged);
+    if (ViewModel) {
+        Bind(ViewModel->OnNumberOfHistoryPagesChanged, this, &TyreHistoryView::UpdatePageButtons);
+        Bind(ViewModel->OnCurrentHistoryPageChanged, this, &TyreHistoryView::Invalidate);
+    }
+}
+
+void TyreHistoryView::HandleRowsChanged(const Timing::RowListPtr& rows) {
+    if (!ViewModel) return;
+    const int most = rows ? MaxEarlierStints(*rows) : 0;
+    if (most != ViewModel->MaxStintCount()) ViewModel->SetMaxStintCount(most);
+}
+
+std::vector<Display::ColumnConfigurationPtr> TyreHistoryView::HistoryColumns() const {
+    std::vector<Display::ColumnConfigurationPtr> columns;
+    if (!Config() || !Config()->DataGridConfig) return columns;
+    for (const auto& column : Config()->DataGridConfig->Columns)
+        if (column && column->ColumnName() == Timing::ColumnName::TyreHistory) columns.push_back(column);
+    return columns;
+}
+
+void TyreHistoryView::CommitProperties() {
+    LeaderboardTabView::CommitProperties();
+    SendUsing(UpdateStintsPerTyreHistoryPageMessage::InstanceOf()->SetStintsPerPage(
+                  static_cast<int>(HistoryColumns().size())),
+              Dispatcher);
+    UpdateColumnIndexes();
+    UpdatePageButtons();
+}
+
+void TyreHistoryView::UpdateColumnIndexes() {
+    if (!ViewModel) return;
+    try {
+        const auto columns = HistoryColumns();
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (auto* indexed = dynamic_cast<Display::IndexedColumnConfiguration*>(columns[i].get()))
+                indexed->SetIndex(StintIndex(ViewModel->CurrentHistoryPage(), ViewModel->StintsPerPage(), static_cast<int>(i)));
+    } catch (const std::exception& e) {
+        engine::Log::Info("error:{0}", e.what());
+    }
+}
+
+void TyreHistoryView::UpdatePageButtons() {
+    if (!ViewModel) return;
+    SendUsing(SetNextTyreHistoryPageButtonVisibilityMessage::InstanceOf()->SetIsVisible(ViewModel->NeedsNextButton()),
+              Dispatcher);
+    SendUsing(SetPreviousTyreHistoryPageButtonVisibilityMessage::InstanceOf()->SetIsVisible(
+                  ViewModel->NeedsPreviousButton()),
+              Dispatcher);
+}
+
+} // namespace Korvane

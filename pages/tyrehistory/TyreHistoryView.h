@@ -1,0 +1,34 @@
+// The tyre-history tab: its grid's tyre-history columns show each driver's earlier stints, most
+// recent first, a page of them at a time. The view keeps the page size, the most earlier stints of
+// any driver, the columns' stint indexes and the page buttons in step with the page state.
+#pragma once
+
+#include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/tyrehistory/TyreHistoryViewModel.h"
+
+namespace Korvane {
+
+class TyreHistoryView : public LeaderboardTabView {
+    VELLOCH_CONFIGURE(LeaderboardTabView, VELLOCH_OPTIONAL(ViewModel))
+
+public:
+    std::shared_ptr<TyreHistoryViewModel> ViewModel;
+
+    // The stint index of the i-th tyre-history column on a page: counted from the end of a row's
+    // stint list, so -2 is the last finished stint.
+    static int StintIndex(int page, int stintsPerPage, int column) { return -(2 + page * stintsPerPage + column); }
+    // The most earlier stints of any row (the current stint is not history).
+    static int MaxEarlierStints(const Timing::RowList& rows);
+
+protected:
+    void AddListeners() override;
+    void CommitProperties() override;
+
+private:
+    void HandleRowsChanged(const Timing::RowListPtr& rows);
+    void UpdateColumnIndexes();
+    void UpdatePageButtons();
+    std::vector<Display::ColumnConfigurationPtr> HistoryColumns() const;
+};
+
+} // namespace Korvane

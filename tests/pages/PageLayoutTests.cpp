@@ -1,0 +1,212 @@
+// The page layout chain: the viewport a screen gets, the session and orientation configurations with
+// their fallbacks, the canvas scaling of a viewport, the authored chain for every combination, and
+// the view switcher's one layout instance.
+#include "PageFixture.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "pages/layout/OrientationView.h"
+#include "pages/layout/PageLayoutAsset.h"
+#include "pages/layout/PageLayoutLookups.h"
+#include "shell/screen/SafeArea.h"
+#include "shell/viewport/ViewportUtils.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace pagetest;
+using namespace Korvane;
+
+namespace {
+
+std::shared_ptr<ViewportConfig> Viewport(const std::string& name, float width, float height) {
+    auto viewport = std::make_shared<ViewportConfig>();
+    viewport->DisplayNameKey = name;
+    viewport->ViewportWidth = width;
+    viewport->ViewportHeight = height;
+    return viewport;
+}
+
+std::string Name(const std::shared_ptr<ViewportConfig>& viewport) {
+    return viewport ? viewport->DisplayNameKey : "none";
+}
+
+} // namespace
+
+TEST(PageLayoutLookups, TheLargestViewportTheScreenHolds) {
+    ViewSwitcherConfig switcher;
+    switcher.Viewports = {Viewport("320", 320, 480), Viewport("600", 600, 960), Viewport("900", 900, 1200)};
+    ViewSwitcherConfig withHole;
+    withHole.Viewports = {nullptr, Viewport("600", 600, 960)};
+    struct Case {
+        const ViewSwitcherConfig* switcher;
+        engine::Vector2 size;
+        ViewportOrientation orientation;
+        std::string expected;
+    } cases[] = {
+        {&switcher, {700, 1400}, ViewportOrientation::Portrait, "600"},
+        {&switcher, {900, 1400}, ViewportOrientation::Portrait, "900"},
+        {&switcher, {200, 300}, ViewportOrientation::Portrait, "320"},   // below every viewport: the first
+        {&switcher, {700, 1000}, ViewportOrientation::Landscape, "600"}, // landscape compares the heights
+        {&switcher, {2000, 900}, ViewportOrientation::Landscape, "320"},
+        {&withHole, {700, 1400}, ViewportOrientation::Portrait, "600"},
+        {&withHole, {100, 100}, ViewportOrientation::Portrait, "none"},  // the empty first entry is the fallback
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Name(ViewportUtils::GetViewportBySize(c.switcher, c.size, c.orientation)), c.expected)
+            << c.size.x << "x" << c.size.y;
+}
+
+TEST(PageLayoutLookups, SessionAndOrientationFallBackWhereTheChainHasNoEntry) {
+    ViewportConfig viewport;
+    auto session = [&](StreamFeeds::SessionType type, SessionMode mode, std::vector<ViewportOrientation> orientations) {
+        auto made = std::make_shared<SessionConfig>();
+        made->SessionType = type;
+        made->SessionMode = mode;
+        for (auto orientation : orientations) {
+            auto config = std::make_shared<OrientationConfig>();
+            config->ViewportOrientation = orientation;
+            made->OrientationConfigs.push_back(config);
+        }
+        viewport.SessionConfigs.push_back(made);
+        return made;
+    };
+    using T = StreamFeeds::SessionType;
+    const auto raceLive = session(T::Race, SessionMode::Live, {ViewportOrientation::Landscape});
+    const auto raceReplay = session(T::Race, SessionMode::Replay, {ViewportOrientation::Portrait, ViewportOrientation::Landscape});
+    const auto practiceReplay = session(T::Practice, SessionMode::Replay, {ViewportOrientation::Portrait});
+    struct Case {
+        T type;
+        SessionMode mode;
+        std::shared_ptr<SessionConfig> expected;
+    } sessions[] = {
+        {T::Race, SessionMode::Live, raceLive},
+        {T::Race, SessionMode::Replay, raceReplay},
+        {T::Practice, SessionMode::Live, practiceReplay}, // the other mode of the same type
+        {T::Qualifying, SessionMode::Replay, nullptr},    // no layout of the type
+    };
+    for (const auto& c : sessions) EXPECT_EQ(ViewportUtils::GetSession(&viewport, c.type, c.mode), c.expected);
+    EXPECT_EQ(ViewportUtils::GetOrientation(raceReplay.get(), ViewportOrientation::Landscape),
+              raceReplay->OrientationConfigs[1]);
+    EXPECT_EQ(ViewportUtils::GetOrientation(raceLive.get(), ViewportOrientation::Portrait),
+              raceLive->OrientationConfigs[0])
+        << "a missing orientation takes the first";
+    EXPECT_EQ(ViewportUtils::GetOrientation(nullptr, ViewportOrientation::Portrait), nullptr);
+}
+
+TEST(PageLayoutLookups, CanvasScaling) {
+    using Mode = engine::CanvasScaler::ScaleMode;
+    struct Case {
+        const char* name;
+        ScaleMode mode;
+        ViewportOrientation orientation;
+        float logicalWidth;
+        Mode scales;
+        engine::Vector2 reference;
+        float scaleFactor, pixelsPerUnit;
+    } cases[] = {
+        {"narrower than a constant-pixel viewport", ScaleMode::ConstantPixelSize, ViewportOrientation::Portrait, 359,
+         Mode::ScaleWithScreenSize, {360, 640}, 1, 50},
+        {"as wide as it", ScaleMode::ConstantPixelSize, ViewportOrientation::Portrait, 360, Mode::ConstantPixelSize,
+         {800, 600}, 2, 50},
+        {"landscape compares the height", ScaleMode::ConstantPixelSize, ViewportOrientation::Landscape, 639,
+         Mode::ScaleWithScreenSize, {640, 360}, 1, 50},
+        {"scale with the screen", ScaleMode::ScaleWithScreenSize, ViewportOrientation::Landscape, 2000,
+         Mode::ScaleWithScreenSize, {640, 360}, 1, 50},
+        {"physical size leaves the rest", ScaleMode::ConstantPhysicalSize, ViewportOrientation::Portrait, 2000,
+         Mode::ConstantPhysicalSize, {800, 600}, 1, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto viewport = Viewport("phone", 360, 640);
+        viewport->ScaleMode = c.mode;
+        viewport->MatchWidthOrHeight = 0.25f;
+        viewport->ReferencePixelsPerUnit = 50;
+        engine::GameObject& object = engine::GameObject::Create("Canvas");
+        auto& scaler = object.AddComponent<engine::CanvasScaler>();
+        PageLayoutLookups::ApplyCanvasScaling(*viewport, c.orientation, c.logicalWidth, 2, scaler);
+        EXPECT_EQ(scaler.uiScaleMode, c.scales);
+        EXPECT_EQ(scaler.referenceResolution.x, c.reference.x);
+        EXPECT_EQ(scaler.referenceResolution.y, c.reference.y);
+        EXPECT_EQ(scaler.scaleFactor, c.scaleFactor);
+        EXPECT_EQ(scaler.referencePixelsPerUnit, c.pixelsPerUnit);
+        if (c.scales == Mode::ScaleWithScreenSize) {
+            EXPECT_EQ(scaler.matchWidthOrHeight, 0.25f);
+        }
+        engine::Object::DestroyImmediate(&object);
+    }
+}
+
+namespace {
+
+std::set<std::string> Keys(const std::string& language) {
+    std::ifstream in(std::string(TIMING_CONTENT_DIR) + "/localisation/" + language + "/Application.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::set<std::string> keys;
+    const auto bundle = engine::json::Parse(text.str());
+    for (const auto& entry : bundle.at("Content").as_array())
+        keys.insert(std::string(entry.at("Name").as_string()));
+    return keys;
+}
+
+} // namespace
+
+class AuthoredChainTest : public PageTest {};
+
+TEST_F(AuthoredChainTest, EveryViewportSessionModeAndOrientationHasALayoutWithLocalisedLabels) {
+    const auto chain = AuthoredChain();
+    ASSERT_TRUE(chain);
+    std::vector<std::string> names;
+    for (const auto& viewport : chain->Viewports) names.push_back(Name(viewport));
+    EXPECT_EQ(names, (std::vector<std::string>{"Application.Viewport.Phone", "Application.Viewport.LargePhone",
+                                               "Application.Viewport.Tablet", "Application.Viewport.Desktop"}));
+    const auto layout = PageLayoutAsset::Load();
+    std::set<std::string> labels;
+    using T = StreamFeeds::SessionType;
+    for (const auto& viewport : chain->Viewports) {
+        labels.insert(viewport->DisplayNameKey);
+        for (T type : {T::Practice, T::Qualifying, T::Race})
+            for (SessionMode mode : {SessionMode::Live, SessionMode::Replay})
+                for (auto orientation : {ViewportOrientation::Portrait, ViewportOrientation::Landscape}) {
+                    SCOPED_TRACE(viewport->DisplayNameKey + " " + std::to_string(int(type)) + " " +
+                                 std::to_string(int(mode)) + " " + std::to_string(int(orientation)));
+                    const auto session = ViewportUtils::GetSession(viewport.get(), type, mode);
+                    const auto config = ViewportUtils::GetOrientation(session.get(), orientation);
+                    ASSERT_TRUE(config);
+                    const auto navigators = layout.Navigators(config->NavigatorViewConfigs);
+                    ASSERT_EQ(navigators.size(), config->NavigatorViewConfigs.size());
+                    for (const auto& navigator : navigators) {
+                        labels.insert(navigator->Label());
+                        ASSERT_FALSE(navigator->TabViewConfigs.empty());
+                        for (const auto& tab : navigator->TabViewConfigs) {
+                            labels.insert(tab->Label());
+                            EXPECT_TRUE(tab->DataGridConfig) << tab->TabViewPrototype;
+                            EXPECT_TRUE(Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Contains(tab->TabViewPrototype));
+                        }
+                    }
+                }
+    }
+    for (const char* language : {"en", "es", "de"}) {
+        const auto keys = Keys(language);
+        for (const auto& label : labels) EXPECT_TRUE(keys.contains(label)) << language << ": " << label;
+    }
+    EXPECT_THAT(Lines(engine::LogType::Warning), testing::IsEmpty());
+}
+
+TEST_F(AuthoredChainTest, TheSwitcherKeepsOneLayoutAndRebuildsOnlyForANewPick) {
+    Open("RaceSessionPage");
+    auto* switcher = Switcher();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->Builds(), 1);
+    SendUsing(SetSafeAreaMessage::InstanceOf(), root->GetMessageDispatcher());
+    Frames(2);
+    EXPECT_EQ(switcher->Builds(), 1) << "unchanged picks rebuild nothing";
+
+    auto other = std::make_shared<OrientationConfig>(*configs->OrientationConfig());
+    configs->SetOrientationConfig(other, true);
+    Frames(2);
+    EXPECT_EQ(switcher->Builds(), 2);
+    const auto layouts = SessionPageScenes::Context()->gameObject().GetComponentsInChildren<OrientationView>(true);
+    ASSERT_EQ(layouts.size(), 1u) << "the old layout is gone before the new one is made";
+    EXPECT_EQ(layouts[0]->Config(), other);
+}
