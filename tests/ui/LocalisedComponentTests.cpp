@@ -18,30 +18,12 @@ namespace LocalisedNavigation = Quillory::Sprigo::Localisation::UI::Component::N
 
 namespace {
 
-std::shared_ptr<ResourceBundle> Bundle(LocaleCode locale, std::vector<ResourceItem> items) {
-    auto bundle = std::make_shared<ResourceBundle>();
-    bundle->Locale = locale;
-    bundle->BundleName = "Components";
-    bundle->Content = std::move(items);
-    return bundle;
-}
-
 class LocalisedComponentTest : public NavigationTest {
 protected:
     LocalisedComponentTest() {
-        auto chain = [](LocaleCode locale) {
-            auto made = std::make_shared<LocaleChain>();
-            made->Locale = locale;
-            made->Chain = {LocaleCode::en};
-            return made;
-        };
-        model->Chains = std::make_shared<std::vector<std::shared_ptr<LocaleChain>>>(
-            std::vector<std::shared_ptr<LocaleChain>>{chain(LocaleCode::en), chain(LocaleCode::de)});
-        model->LoadedResourceBundles = std::make_shared<std::vector<std::shared_ptr<ResourceBundle>>>(
-            std::vector<std::shared_ptr<ResourceBundle>>{
-                Bundle(LocaleCode::en, {{"Components.Footer.Lap", "Lap"}, {"Tab.Laps", "Laps"}}),
-                Bundle(LocaleCode::de, {{"Components.Footer.Lap", "Runde"}, {"Tab.Laps", "Runden"}})});
-        model->SetCurrent(LocaleCode::en);
+        UseBundle("Components",
+                  {{LocaleCode::en, {{"Components.Footer.Lap", "Lap"}, {"Tab.Laps", "Laps"}}},
+                   {LocaleCode::de, {{"Components.Footer.Lap", "Runde"}, {"Tab.Laps", "Runden"}}}});
     }
 
     // A localised text of that kind on a new object with a label, enabled now (between frames).
@@ -71,12 +53,17 @@ TEST_F(LocalisedComponentTest, ATextIsBlankUntilTheEndOfTheFrameItWasEnabledInTh
     };
     const std::string key = "Components.Footer.Lap";
     Row rows[] = {
-        {"text", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key); }, "", "Lap"},
-        {"upper", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key, true); }, "", "LAP"},
-        {"overlay", [&]() -> Display::LocalisedContent& { return Text<Display::OverlayLocalisedText>(key, true); },
+        {"text", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key); }, "",
+         "Lap"},
+        {"upper", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key, true); }, "",
+         "LAP"},
+        {"overlay",
+         [&]() -> Display::LocalisedContent& { return Text<Display::OverlayLocalisedText>(key, true); },
          "Lap", "LAP"},
-        {"rich", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedRichText>(key); }, "", "Lap"},
-        {"unknown key", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>("Nope"); }, "", ""},
+        {"rich", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedRichText>(key); }, "",
+         "Lap"},
+        {"unknown key", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>("Nope"); },
+         "", ""},
     };
     for (auto& row : rows) {
         Display::LocalisedContent& text = row.make();
@@ -119,8 +106,9 @@ TEST_F(LocalisedComponentTest, StylesOutsideBoldAndItalicAreNormal) {
     struct Case {
         int style;
         engine::FontStyle expected;
-    } cases[] = {{1, engine::FontStyle::Bold}, {2, engine::FontStyle::Italic}, {3, engine::FontStyle::BoldAndItalic},
-                 {4, engine::FontStyle::Normal}, {-1, engine::FontStyle::Normal}, {0, engine::FontStyle::Normal}};
+    } cases[] = {{1, engine::FontStyle::Bold},          {2, engine::FontStyle::Italic},
+                 {3, engine::FontStyle::BoldAndItalic}, {4, engine::FontStyle::Normal},
+                 {-1, engine::FontStyle::Normal},       {0, engine::FontStyle::Normal}};
     for (const auto& c : cases) {
         rich.SetLabelStyle(c.style);
         EXPECT_EQ(label(), c.expected) << c.style;
@@ -135,15 +123,16 @@ TEST_F(LocalisedComponentTest, TheSelectedLocalisedButtonIsBoldAndShowsItsKeysTe
     Tab(stackObject, "Tab.Laps");
     Tab(stackObject, "Components.Footer.Lap");
     auto& stack = MakeStack<ViewStack>(stackObject);
-    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register("Test.LocalisedButton", [](engine::GameObject& button) {
-        engine::RectOf(button);
-        button.AddComponent<engine::Toggle>();
-        button.AddComponent<LocalisedNavigation::LocalisedNavBarButton>();
-        engine::GameObject& label = engine::GameObject::Create("Label", &button);
-        engine::RectOf(label);
-        label.AddComponent<engine::Text>();
-        label.AddComponent<Display::LocalisedText>().SetResourceBundle("Components");
-    });
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register(
+        "Test.LocalisedButton", [](engine::GameObject& button) {
+            engine::RectOf(button);
+            button.AddComponent<engine::Toggle>();
+            button.AddComponent<LocalisedNavigation::LocalisedNavBarButton>();
+            engine::GameObject& label = engine::GameObject::Create("Label", &button);
+            engine::RectOf(label);
+            label.AddComponent<engine::Text>();
+            label.AddComponent<Display::LocalisedText>().SetResourceBundle("Components");
+        });
     RegisterController("Test.LocalisedTabs", "Test.LocalisedButton");
     stack.NavbarController = "Test.LocalisedTabs";
     NavBar& bar = MakeBar(stack);
@@ -186,4 +175,12 @@ TEST_F(LocalisedComponentTest, AnIconButtonHidesItsLabelAndKeepsItsSpriteForNone
     Frames(1);
     EXPECT_EQ(image.sprite(), sprite);
     EXPECT_FALSE(labelObject.activeSelf());
+}
+
+TEST_F(LocalisedComponentTest, ABundleSetWhileBuildingIsRegisteredOnceBegunWithoutErrors) {
+    auto& text = Text<Display::LocalisedText>("Components.Footer.Lap"); // the bundle is set before it wakes
+    Frames(1);
+    EXPECT_EQ(model->ResourceBundleRegistrations().at("Components"), 1);
+    EXPECT_EQ(Shown(text), "Lap");
+    EXPECT_EQ(Lines(engine::LogType::Error), std::vector<std::string>{});
 }

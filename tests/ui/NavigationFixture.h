@@ -69,7 +69,8 @@ class NavigationTest : public FrameworkTest {
 protected:
     Journal lines;
     std::vector<Korvane::MonitoringEventMessage> sent;
-    std::shared_ptr<Localisation::LocalisationModel> model = std::make_shared<Localisation::LocalisationModel>();
+    std::shared_ptr<Localisation::LocalisationModel> model =
+        std::make_shared<Localisation::LocalisationModel>();
     TestContext* context = nullptr;
 
     NavigationTest() {
@@ -80,7 +81,8 @@ protected:
                 t.MapSingleton<Localisation::LocalisationModel>(model);
                 t.MapSingleton<Quillory::Common::Localisation::ILocalisationModel>(model);
                 t.MapSingleton<Localisation::LocalisationController>();
-                t.MapSingleton<Quillory::Common::Localisation::ILocalisationController, Localisation::LocalisationController>();
+                t.MapSingleton<Quillory::Common::Localisation::ILocalisationController,
+                               Localisation::LocalisationController>();
                 t.MapSingleton<MonitoringListener>();
             };
         });
@@ -101,6 +103,28 @@ protected:
 
     engine::GameObject& Root() { return context->gameObject(); }
 
+    // Texts of one bundle per locale (each locale falling back to en), English current.
+    void UseBundle(
+        const std::string& name,
+        std::vector<std::pair<Localisation::LocaleCode, std::vector<Localisation::ResourceItem>>> texts) {
+        auto chains = std::make_shared<std::vector<std::shared_ptr<Localisation::LocaleChain>>>();
+        auto bundles = std::make_shared<std::vector<std::shared_ptr<Localisation::ResourceBundle>>>();
+        for (auto& [locale, items] : texts) {
+            auto chain = std::make_shared<Localisation::LocaleChain>();
+            chain->Locale = locale;
+            chain->Chain = {Localisation::LocaleCode::en};
+            chains->push_back(chain);
+            auto bundle = std::make_shared<Localisation::ResourceBundle>();
+            bundle->Locale = locale;
+            bundle->BundleName = name;
+            bundle->Content = std::move(items);
+            bundles->push_back(bundle);
+        }
+        model->Chains = chains;
+        model->LoadedResourceBundles = bundles;
+        model->SetCurrent(Localisation::LocaleCode::en);
+    }
+
     // A buttoned controller prototype of that name over buttons of the button prototype.
     static void RegisterController(const std::string& name, const std::string& button) {
         UI::Authoring::PrototypeRegistry::Register(name, [button](engine::GameObject& root) {
@@ -111,7 +135,8 @@ protected:
     }
 
     // A tab view under parent, with plain show and hide effects of `seconds` when given.
-    TabView& Tab(engine::GameObject& parent, const std::string& label, float seconds = 0, bool named = false) {
+    TabView& Tab(engine::GameObject& parent, const std::string& label, float seconds = 0,
+                 bool named = false) {
         engine::ConstructionScope scope;
         engine::GameObject& object = engine::GameObject::Create(label, &parent);
         engine::RectOf(object);

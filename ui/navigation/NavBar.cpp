@@ -38,7 +38,8 @@ void NavBar::SetViewStack(ViewStack& stack) {
 
 void NavBar::InitialiseNavbar(ViewStack& stack) {
     if (stack.NavbarController.empty()) return;
-    NavbarController* instance = NavbarController::InstantiateController(stack.NavbarController, gameObject());
+    NavbarController* instance =
+        NavbarController::InstantiateController(stack.NavbarController, gameObject());
     if (!instance) return;
     navbarControllerInstance_ = instance;
     instance->OnViewIndexChanged.AddListener(this, &NavBar::HanlelOnViewIndexChanged);

@@ -24,7 +24,8 @@ void LocalisedContent::SetResourceKey(std::string value) {
 }
 
 std::string LocalisedContent::LocalisedLabelText() const {
-    return LocalisationController ? LocalisationController->LocaliseString(resourceKey_, ResourceBundle()) : "";
+    return LocalisationController ? LocalisationController->LocaliseString(resourceKey_, ResourceBundle())
+                                  : "";
 }
 
 void LocalisedContent::CommitProperties() {
