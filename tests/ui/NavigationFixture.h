@@ -34,7 +34,7 @@ inline Journal* journal = nullptr;
 inline std::vector<Korvane::MonitoringEventMessage>* records = nullptr;
 
 class MonitoringListener : public Controller {
-    VELLOCH_CONFIGURE(MonitoringListener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const Korvane::MonitoringEventMessage& message) {

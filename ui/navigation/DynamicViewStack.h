@@ -19,7 +19,7 @@ public:
 };
 
 class DynamicViewStack : public ViewStack {
-    VELLOCH_CONFIGURE(DynamicViewStack, ViewStack)
+    VELLOCH_CONFIGURE(ViewStack)
 
 public:
     using NavigatorContentFactoryDelegate =

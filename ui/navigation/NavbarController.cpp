@@ -38,8 +38,7 @@ void NavbarController::SetViews(Content::NavigatorContentList views) {
 }
 
 void NavbarController::SetSelectedIndex(int value) {
-    if (value == selectedIndex) return;
-    selectedIndex = value;
+    if (!Change(selectedIndex, value)) return;
     SessionPageViewModelOnNavigationSelectedIndexChanged(value);
     OnViewIndexChanged.Invoke(value, _currentTab);
 }

@@ -18,8 +18,7 @@ void LocalisedContent::OnDisable() {
 }
 
 void LocalisedContent::SetResourceKey(std::string value) {
-    if (value == resourceKey_) return;
-    resourceKey_ = std::move(value);
+    if (!Change(resourceKey_, std::move(value))) return;
     InvalidateProperties();
 }
 
