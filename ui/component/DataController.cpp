@@ -5,21 +5,20 @@
 namespace Quillory::Sprigo::UI::Component {
 
 void DataController::SetDatasource(DataSource value) {
-    if (value == datasource_) return;
-    datasource_ = std::move(value);
+    if (!Change(datasource_, std::move(value))) return;
     OnDataSourceChanged.Invoke();
     Reset();
 }
 
 void DataController::SetSelectedIndex(int value) {
-    if (value == selectedIndex_) return;
-    selectedIndex_ = value;
+    if (!Change(selectedIndex_, value)) return;
     OnSelectedIndexChanged.Invoke();
     const bool inList = datasource_ && value >= 0 && value < static_cast<int>(datasource_->size());
     SetSelectedItem(inList ? (*datasource_)[value] : nullptr);
 }
 
 void DataController::SetSelectedItem(Item value) {
+    // The same object, not an equal one: an equal item elsewhere in the list is another choice.
     if (value == selectedItem_) return;
     selectedItem_ = std::move(value);
     OnSelectedItemChanged.Invoke();

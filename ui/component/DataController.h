@@ -12,7 +12,7 @@
 namespace Quillory::Sprigo::UI::Component {
 
 class DataController : public UIComponent {
-    VELLOCH_CONFIGURE(DataController, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     using Item = std::shared_ptr<Common::Model::VO::ValueObject>;

@@ -17,7 +17,7 @@ class Sprite;
 namespace Quillory::Sprigo::UI::Component {
 
 class DropDownController : public DataController {
-    VELLOCH_CONFIGURE(DropDownController, DataController)
+    VELLOCH_CONFIGURE(DataController)
 
 public:
     engine::Ref<engine::Dropdown> Dropdown;

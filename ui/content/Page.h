@@ -13,7 +13,7 @@
 namespace Quillory::Sprigo::UI::Component::Content {
 
 class Page : public NavigatorContent {
-    VELLOCH_CONFIGURE(Page, NavigatorContent)
+    VELLOCH_CONFIGURE(NavigatorContent)
 
 public:
     using ItemRenderer = Data::DataGroup::ItemRenderer;

@@ -13,7 +13,7 @@ class Dropdown;
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
 class DropdownNavBarController : public NavbarController {
-    VELLOCH_CONFIGURE(DropdownNavBarController, NavbarController)
+    VELLOCH_CONFIGURE(NavbarController)
 
 public:
     engine::Ref<engine::Dropdown> dropdown;
