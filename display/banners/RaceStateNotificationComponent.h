@@ -9,7 +9,7 @@
 namespace Korvane::Display {
 
 class RaceStateNotificationComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(RaceStateNotificationComponent, UIComponent, VELLOCH_OPTIONAL(Model))
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(Model))
 
 public:
     engine::Ref<RaceStateBanner> banner;

@@ -43,11 +43,14 @@ void SessionProgressComponent::UpdateUI() {
     line_ = {};
     if (!HasLine(progress.get())) return;
     Built object = Built(gameObject()).Child("ProgressLine", Anchor::Fill);
+    // Configured before it is enabled, so it listens to what it is given.
+    object.object().SetActive(false);
     auto& created = object.Add<RaceStateEnabledSessionProgressItemRenderer>();
     created.Build();
     if (ConfigureLine) ConfigureLine(created);
     created.SetData(progress);
     line_ = &created;
+    object.object().SetActive(true);
 }
 
 } // namespace Korvane::Display

@@ -11,7 +11,7 @@
 namespace Korvane::Display {
 
 class SessionProgressComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(SessionProgressComponent, UIComponent, VELLOCH_OPTIONAL(SessionModel))
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(SessionModel))
 
 public:
     std::shared_ptr<Korvane::SessionModel> SessionModel;

@@ -48,7 +48,7 @@ private:
 };
 
 class RaceStateEnabledSessionProgressItemRenderer : public SessionProgressItemRenderer {
-    VELLOCH_CONFIGURE(RaceStateEnabledSessionProgressItemRenderer, SessionProgressItemRenderer,
+    VELLOCH_CONFIGURE(SessionProgressItemRenderer,
                       VELLOCH_OPTIONAL(RaceStateModel))
 
 public:

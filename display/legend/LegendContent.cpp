@@ -19,6 +19,9 @@ void Keys(const ColumnConfigurationPtr& column, std::vector<std::string>& keys) 
                 any = true;
             }
         if (any) return;
+        // Without children it stands for itself, by its own key (its current child's would be none).
+        if (!multi->ColumnConfiguration::GetColumnNameKey().empty()) keys.push_back(multi->ColumnConfiguration::GetColumnNameKey());
+        return;
     }
     if (!column->GetColumnNameKey().empty()) keys.push_back(column->GetColumnNameKey());
 }

@@ -8,7 +8,7 @@
 namespace Korvane::Display {
 
 class LanguagePackAwaitingTipComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(LanguagePackAwaitingTipComponent, UIComponent, VELLOCH_OPTIONAL(LocalisationModel))
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(LocalisationModel))
 
 public:
     std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationModel> LocalisationModel;

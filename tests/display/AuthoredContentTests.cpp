@@ -223,9 +223,11 @@ TEST(AuthoredLegend, EveryColumnOfEveryGridIsExplainedInEachLanguage) {
         explained.insert(column->ColumnNameKey);
     std::set<std::string> keys[3];
     const char* languages[] = {"en", "es", "de"};
-    for (int i = 0; i < 3; ++i)
-        for (const auto& entry : ParseFile(Content() / "localisation" / languages[i] / "Legend.json").at("Content").as_array())
+    for (int i = 0; i < 3; ++i) {
+        const auto bundle = ParseFile(Content() / "localisation" / languages[i] / "Legend.json");
+        for (const auto& entry : bundle.at("Content").as_array())
             if (!entry.at("Value").as_string().empty()) keys[i].insert(std::string(entry.at("Name").as_string()));
+    }
     auto expectTexts = [&](const std::string& key) {
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(keys[i].count(key)) << key << " has no " << languages[i] << " text";
