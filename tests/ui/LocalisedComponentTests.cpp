@@ -18,30 +18,12 @@ namespace LocalisedNavigation = Quillory::Sprigo::Localisation::UI::Component::N
 
 namespace {
 
-std::shared_ptr<ResourceBundle> Bundle(LocaleCode locale, std::vector<ResourceItem> items) {
-    auto bundle = std::make_shared<ResourceBundle>();
-    bundle->Locale = locale;
-    bundle->BundleName = "Components";
-    bundle->Content = std::move(items);
-    return bundle;
-}
-
 class LocalisedComponentTest : public NavigationTest {
 protected:
     LocalisedComponentTest() {
-        auto chain = [](LocaleCode locale) {
-            auto made = std::make_shared<LocaleChain>();
-            made->Locale = locale;
-            made->Chain = {LocaleCode::en};
-            return made;
-        };
-        model->Chains = std::make_shared<std::vector<std::shared_ptr<LocaleChain>>>(
-            std::vector<std::shared_ptr<LocaleChain>>{chain(LocaleCode::en), chain(LocaleCode::de)});
-        model->LoadedResourceBundles = std::make_shared<std::vector<std::shared_ptr<ResourceBundle>>>(
-            std::vector<std::shared_ptr<ResourceBundle>>{
-                Bundle(LocaleCode::en, {{"Components.Footer.Lap", "Lap"}, {"Tab.Laps", "Laps"}}),
-                Bundle(LocaleCode::de, {{"Components.Footer.Lap", "Runde"}, {"Tab.Laps", "Runden"}})});
-        model->SetCurrent(LocaleCode::en);
+        UseBundle("Components",
+                  {{LocaleCode::en, {{"Components.Footer.Lap", "Lap"}, {"Tab.Laps", "Laps"}}},
+                   {LocaleCode::de, {{"Components.Footer.Lap", "Runde"}, {"Tab.Laps", "Runden"}}}});
     }
 
     // A localised text of that kind on a new object with a label, enabled now (between frames).
@@ -193,4 +175,12 @@ TEST_F(LocalisedComponentTest, AnIconButtonHidesItsLabelAndKeepsItsSpriteForNone
     Frames(1);
     EXPECT_EQ(image.sprite(), sprite);
     EXPECT_FALSE(labelObject.activeSelf());
+}
+
+TEST_F(LocalisedComponentTest, ABundleSetWhileBuildingIsRegisteredOnceBegunWithoutErrors) {
+    auto& text = Text<Display::LocalisedText>("Components.Footer.Lap"); // the bundle is set before it wakes
+    Frames(1);
+    EXPECT_EQ(model->ResourceBundleRegistrations().at("Components"), 1);
+    EXPECT_EQ(Shown(text), "Lap");
+    EXPECT_EQ(Lines(engine::LogType::Error), std::vector<std::string>{});
 }

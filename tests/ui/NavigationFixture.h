@@ -103,6 +103,28 @@ protected:
 
     engine::GameObject& Root() { return context->gameObject(); }
 
+    // Texts of one bundle per locale (each locale falling back to en), English current.
+    void UseBundle(
+        const std::string& name,
+        std::vector<std::pair<Localisation::LocaleCode, std::vector<Localisation::ResourceItem>>> texts) {
+        auto chains = std::make_shared<std::vector<std::shared_ptr<Localisation::LocaleChain>>>();
+        auto bundles = std::make_shared<std::vector<std::shared_ptr<Localisation::ResourceBundle>>>();
+        for (auto& [locale, items] : texts) {
+            auto chain = std::make_shared<Localisation::LocaleChain>();
+            chain->Locale = locale;
+            chain->Chain = {Localisation::LocaleCode::en};
+            chains->push_back(chain);
+            auto bundle = std::make_shared<Localisation::ResourceBundle>();
+            bundle->Locale = locale;
+            bundle->BundleName = name;
+            bundle->Content = std::move(items);
+            bundles->push_back(bundle);
+        }
+        model->Chains = chains;
+        model->LoadedResourceBundles = bundles;
+        model->SetCurrent(Localisation::LocaleCode::en);
+    }
+
     // A buttoned controller prototype of that name over buttons of the button prototype.
     static void RegisterController(const std::string& name, const std::string& button) {
         UI::Authoring::PrototypeRegistry::Register(name, [button](engine::GameObject& root) {
