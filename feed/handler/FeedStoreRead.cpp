@@ -8,6 +8,7 @@
 #include "feed/handler/FeedStore.h"
 #include "feed/handler/FrameBounds.h"
 #include "feed/library/OrderedPipeline.h"
+#include "feed/library/ThreadScratch.h"
 
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parser.hpp>
@@ -24,11 +25,16 @@ using engine::TimeSpan;
 // Chunks of about this much text are prepared as one piece of work.
 constexpr std::size_t ChunkSize = 64 * 1024;
 // Text prepared ahead of the line being stored, which bounds the memory of parsed frames waiting.
-constexpr std::size_t PreparedAhead = 1024 * 1024;
+constexpr std::size_t PreparedAhead = 256 * 1024;
 // What a worker takes on: real frames are a few KB; anything larger is read by the calling thread,
 // so that at most one outsized frame is inflated or parsed at a time.
 constexpr std::size_t WorkerMaxLine = 1024 * 1024;
 constexpr std::size_t WorkerMaxInflated = 1024 * 1024;
+
+// The bytes of the compressed frame being prepared, reused.
+thread_local std::string frameBytes;
+[[maybe_unused]] const bool frameBytesReleased =
+    StreamLibrary::ThreadScratch::Add([] { std::string().swap(frameBytes); });
 
 // True when json is a double-quoted string with nothing to unescape, the form of every compressed
 // frame: such a text is valid JSON as it stands.
@@ -152,10 +158,9 @@ public:
         std::string_view json = line.substr(start);
         std::string requoted;
         if (opening == '\'') json = requoted = DoubleQuoted(json);
-        thread_local std::string bytes;
         if (IsPlainJsonString(json)) {
             static const boost::json::value plainString(boost::json::string_kind);
-            AddOwned(ticks, lineNumber, PrepareCompressed(json, bytes, bounds_), &plainString);
+            AddOwned(ticks, lineNumber, PrepareCompressed(json, frameBytes, bounds_), &plainString);
             return;
         }
         const boost::json::value& token = Parse(json);
@@ -163,7 +168,7 @@ public:
         if (token.is_primitive()) {
             // A value that needed unescaping is stored as written compactly, as AddFrame would.
             std::string text;
-            AddOwned(ticks, lineNumber, PrepareToken(token, text, bytes, bounds_), &token);
+            AddOwned(ticks, lineNumber, PrepareToken(token, text, frameBytes, bounds_), &token);
             return;
         }
         frames_.push_back({ticks, lineNumber, json, 0, 0, false, false, &token});
@@ -230,13 +235,14 @@ private:
     std::string owned_;
 };
 
-ReadReport FeedStore::Read(std::string_view text) {
+ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::string_view)>& stored) {
     const FeedLimits bounds = Limits();
     const std::vector<std::string_view> chunks = SplitAtLineFeeds(text);
     StreamLibrary::WorkerPool& pool = StreamLibrary::WorkerPool::Shared();
     ReadReport report;
     if (chunks.size() < 2 || pool.Threads() == 0) {
         report.lines = ReadLines(text, 1, bounds, report);
+        if (stored) stored(text);
         return report;
     }
     FeedLimits workerBounds = bounds;
@@ -284,6 +290,7 @@ ReadReport FeedStore::Read(std::string_view text) {
         if (piece.rest != std::string_view::npos)
             nextLine += ReadLines(chunks[i].substr(piece.rest), nextLine, bounds, report);
         piece.batch.reset(); // its parsed frames go as soon as they are stored
+        if (stored) stored(chunks[i]);
         return true;
     };
     StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);

@@ -1,5 +1,7 @@
 #include "feed/library/WorkerPool.h"
 
+#include "feed/library/ThreadScratch.h"
+
 #include <algorithm>
 
 namespace StreamLibrary {
@@ -71,14 +73,24 @@ bool WorkerPool::RunAnyPiece(std::unique_lock<std::mutex>& lock) {
 void WorkerPool::Work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     std::uint64_t seen = generation_ - 1;
+    bool holdsBuffers = false; // ran a piece since it last released its buffers
     while (!stop.stop_requested()) {
         if (seen == generation_) {
+            if (holdsBuffers && jobs_.empty()) {
+                // Idle with no job: what the pieces left in this thread's buffers goes.
+                holdsBuffers = false;
+                lock.unlock();
+                ThreadScratch::ReleaseAll();
+                ThreadScratch::ReturnFreedMemory();
+                lock.lock();
+                continue;
+            }
             wake_.wait(lock, stop, [&] { return seen != generation_; });
             continue;
         }
         seen = generation_;
-        while (!stop.stop_requested() && RunAnyPiece(lock)) {
-        }
+        while (!stop.stop_requested() && RunAnyPiece(lock))
+            holdsBuffers = true;
     }
 }
 
