@@ -144,6 +144,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             auto request = engine::net::HttpRequest::Get(addresses[i]);
             request->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
             request->budget = budget;
+            request->largeBody = true;
             request->rangeFrom = static_cast<std::int64_t>(partial[i].size());
             if (announced[i] >= 0) request->maxReceivedBytes = FileAllowance(announced[i]);
             request->onProgress = [this, &downloaded, &total, &current, i](std::int64_t received, std::int64_t) {
@@ -230,6 +231,7 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         engine::net::HttpClient::Instance().Send(requests[i]);
     }
     afterAsking();
+    // Every answer that has arrived is taken in the same frame; a wait lasts only until the next one.
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (!requests[i]) continue;
@@ -242,8 +244,6 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         sum = std::min<std::int64_t>(sum + *size, std::numeric_limits<std::int32_t>::max());
         total = static_cast<std::int32_t>(sum);
         SendProgressMessage("", 0, total);
-        co_await engine::NextFrame();
-        if (ended_) co_return;
     }
 }
 
