@@ -1,0 +1,26 @@
+// Blocks for exactly its own lifetime: BlockerMessage true when it starts, false when it is destroyed.
+// A dialog carrying one keeps the web view hidden while it is open.
+#pragma once
+
+#include "framework/attributes/Declare.h"
+#include "framework/components/ManagedBehaviour.h"
+
+namespace Korvane::Common::UI::Components::Blocker {
+
+class BlockerComponent : public Quillory::Common::Behaviour::ManagedBehaviour {
+    VELLOCH_CONFIGURE(BlockerComponent, Quillory::Common::Behaviour::ManagedBehaviour)
+
+public:
+    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
+        return Quillory::Velloch::Attributes::ConfigureAllClass;
+    }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool blocking_ = false;
+};
+
+} // namespace Korvane::Common::UI::Components::Blocker
