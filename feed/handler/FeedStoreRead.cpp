@@ -24,8 +24,11 @@ using engine::TimeSpan;
 
 // Chunks of about this much text are prepared as one piece of work.
 constexpr std::size_t ChunkSize = 64 * 1024;
-// Text prepared ahead of the line being stored, which bounds the memory of parsed frames waiting.
-constexpr std::size_t PreparedAhead = 256 * 1024;
+// What the frames prepared ahead of the line being stored may take, which bounds the memory of
+// parsed frames waiting: a line of JSON parses into several times its text, a compressed frame is
+// kept as bytes smaller than its text.
+constexpr std::size_t PreparedAhead = 2 * 1024 * 1024;
+constexpr std::size_t ParsedPerTextByte = 8;
 // What a worker takes on: real frames are a few KB; anything larger is read by the calling thread,
 // so that at most one outsized frame is inflated or parsed at a time.
 constexpr std::size_t WorkerMaxLine = 1024 * 1024;
@@ -105,6 +108,13 @@ std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
         start = end;
     }
     return chunks;
+}
+
+// The memory the prepared frames of a chunk take, judged by its first frame.
+std::size_t PreparedWeight(std::string_view chunk) {
+    const std::size_t opening = chunk.find_first_of("{[\"'");
+    const bool compressed = opening != std::string_view::npos && (chunk[opening] == '"' || chunk[opening] == '\'');
+    return compressed ? chunk.size() : chunk.size() * ParsedPerTextByte;
 }
 
 char OpeningFor(char last) {
@@ -258,7 +268,7 @@ ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::
     std::vector<std::size_t> weights;
     weights.reserve(chunks.size());
     for (std::string_view chunk : chunks)
-        weights.push_back(chunk.size());
+        weights.push_back(PreparedWeight(chunk));
 
     auto prepare = [&](std::size_t i) {
         Prepared& piece = prepared[i];

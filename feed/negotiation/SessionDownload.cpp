@@ -5,6 +5,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/net/HttpClient.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/library/WorkerPool.h"
 #include "feed/negotiation/ContentUrls.h"
 #include "feed/negotiation/NegotiateConnectionCommand.h"
 #include "feed/negotiation/StatusFiles.h"
@@ -200,6 +201,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         }
         co_await engine::WaitUntil([this] { return ended_ || readers_->Done(); });
         if (ended_) co_return;
+        StreamLibrary::WorkerPool::Shared().ReleaseBuffers();
     }
     SendProgressMessage("Download session: Complete.", 1, total);
     DataProcessor->InitEpoch();

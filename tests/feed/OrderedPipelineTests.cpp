@@ -71,8 +71,8 @@ TEST(OrderedPipeline, StopsWhenAFinishSaysSoAndRunsWithoutThreads) {
     }
 }
 
-// A worker that ran pieces releases its buffers once no job is left; one that ran none, or the
-// caller, does not.
+// A worker that ran pieces releases its buffers once no job is left, and the end of a load waits
+// for that; the caller's buffers stay.
 std::atomic<int> releasedOnWorkers = 0;
 thread_local bool holdsBuffer = false;
 std::thread::id testThread;
@@ -80,10 +80,7 @@ std::thread::id testThread;
 TEST(OrderedPipeline, WorkersReleaseTheirBuffersWhenIdle) {
     static const bool registered = StreamLibrary::ThreadScratch::Add([] {
         if (std::this_thread::get_id() == testThread) ADD_FAILURE() << "released on the caller";
-        if (std::exchange(holdsBuffer, false)) {
-            ++releasedOnWorkers;
-            releasedOnWorkers.notify_all();
-        }
+        if (std::exchange(holdsBuffer, false)) ++releasedOnWorkers;
     });
     ASSERT_TRUE(registered);
     testThread = std::this_thread::get_id();
@@ -102,12 +99,9 @@ TEST(OrderedPipeline, WorkersReleaseTheirBuffersWhenIdle) {
             }
         },
         [](std::size_t) { return true; });
-    const int workers = onWorkers;
-    ASSERT_GT(workers, 0);
-    // Waits for the workers to go idle; no wall-clock bound.
-    for (int seen = releasedOnWorkers; seen < workers; seen = releasedOnWorkers)
-        releasedOnWorkers.wait(seen);
-    EXPECT_EQ(releasedOnWorkers, workers);
+    ASSERT_GT(onWorkers, 0);
+    pool.ReleaseBuffers();
+    EXPECT_EQ(releasedOnWorkers, onWorkers);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/json/JsonMapping.h"
 #include "feed/handler/FeedHandlerFactory.h"
-#include "feed/library/ThreadScratch.h"
+#include "feed/library/WorkerPool.h"
 #include "feed/topics/ArchiveStatus.h"
 #include "feed/topics/SessionInfo.h"
 
@@ -206,7 +206,7 @@ ArchiveLoad LoadArchive(const std::filesystem::path& folder, StreamFeeds::Ombrix
         load.Topics.push_back(std::move(topic));
     }
     ReadTopics(load.Topics, processor);
-    StreamLibrary::ThreadScratch::ReturnFreedMemory();
+    StreamLibrary::WorkerPool::Shared().ReleaseBuffers();
     processor.InitEpoch();
     load.Elapsed = std::chrono::steady_clock::now() - started;
     return load;
