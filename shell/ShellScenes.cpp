@@ -11,6 +11,7 @@
 #include "shell/common/ApplicationConfigData.h"
 #include "shell/common/PagesData.h"
 #include "shell/error/ErrorView.h"
+#include "shell/helpers/ConfirmationDialog.h"
 #include "shell/loading/LoadingView.h"
 #include "shell/orientation/AuthoredOrientationView.h"
 #include "shell/resources/circuits/CircuitAssets.h"
@@ -94,6 +95,7 @@ void ShellScenes::Register() {
     RegisterContentTypes();
     AuthoredOrientationView::RegisterCanvases("Loading");
     AuthoredOrientationView::RegisterCanvases("Error");
+    ConfirmationDialog::Register();
 
     engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
         engine::GameObject::Create("Splash").AddComponent<GoToApplication>();
@@ -107,6 +109,11 @@ void ShellScenes::Register() {
         engine::GameObject::Create("Stats", &root).AddComponent<StatsView>();
         // The host's pause and resume reach the application state.
         engine::GameObject::Create("ApplicationStateInput", &root).AddComponent<ApplicationStateInput>();
+        // The close confirmation shows over every page.
+        auto& dialogs = ScreenCanvas("Dialogs");
+        dialogs.GetComponent<engine::Canvas>()->SetSortingOrder(100);
+        dialogs.SetParent(&root);
+        dialogs.AddComponent<CloseDialog>();
         LoadingPage();
     });
     engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) { LoadingPage(); });

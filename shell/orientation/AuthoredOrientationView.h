@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "shell/helpers/AuthoredLabels.h"
 #include "shell/orientation/DynamicOrientationSwitcher.h"
 #include "ui/component/UILocalisedComponent.h"
 
@@ -46,7 +47,7 @@ private:
     std::string page_;
     engine::Ref<DynamicOrientationSwitcher> switcher_;
     engine::Ref<engine::GameObject> canvas_;
-    std::vector<std::pair<engine::Ref<engine::Text>, std::string>> keyed_; // authored labels and their keys
+    AuthoredLabels labels_;
 };
 
 } // namespace Korvane
