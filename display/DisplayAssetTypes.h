@@ -22,6 +22,7 @@ using StintCompoundAssets = StateAssetList<StintCompoundAsset>;
 using BestStintAssets = StateAssetList<BestStintAsset>;
 using StintPageAssets = StateAssetList<StintPageAsset>;
 using PositionAssets = StateAssetList<PositionAsset>;
+using TyreCompoundStateAssets = StateAssetList<TyreCompoundStateAsset>;
 using GearIndicatorStates = StateAssetList<Timing::GearIndicatorState>;
 using DrsIndicatorStates = StateAssetList<Timing::DrsIndicatorState>;
 

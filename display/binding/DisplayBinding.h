@@ -1,5 +1,5 @@
 // What a display component keeps of its bound cell: the cell, and listeners on its change events
-// (DisplayEvents: the state and, when it has one, text event; a cell with other events names them)
+// (DisplayEvents: the state and, when it has them, text, knocked-out, compound and used events; a cell with other events names them)
 // that only invalidate, so every change of one frame gives one update. Binding the cell already bound
 // changes nothing; enabling again re-attaches to the cell still bound, so a component that was
 // disabled shows later changes too; destroying the binding unbinds.
@@ -19,6 +19,9 @@ namespace Korvane::Display {
 template <class VO, class Visit> void DisplayEvents(VO& cell, Visit&& visit) {
     visit(cell.OnStateChanged);
     if constexpr (requires { cell.OnTextChanged; }) visit(cell.OnTextChanged);
+    if constexpr (requires { cell.KnockedOutChanged; }) visit(cell.KnockedOutChanged);
+    if constexpr (requires { cell.OnCompoundChanged; }) visit(cell.OnCompoundChanged);
+    if constexpr (requires { cell.OnUsedChanged; }) visit(cell.OnUsedChanged);
 }
 
 template <class Visit> void DisplayEvents(Timing::BackgroundVO& cell, Visit&& visit) {

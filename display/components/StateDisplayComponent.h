@@ -29,6 +29,13 @@ public:
     void UpdateUI() { ShowData(Data().get()); }
 
 protected:
+    // For the cells that rebind only on a real change: a value (already narrowed to the cell's type,
+    // none for another type) that differs by value from the bound one, or none while one is bound.
+    template <class Accepted> bool DiffersFromBound(const std::shared_ptr<Accepted>& value) const {
+        if (!value) return static_cast<bool>(Data());
+        return !Data() || !value->Equals(*Data());
+    }
+
     virtual void ShowData(const VO* data) = 0;
 
     // The look's text, background and overlay gradients with `text`.

@@ -4,6 +4,7 @@
 
 #include "display/binding/TimeLooks.h"
 #include "display/components/StateDisplayComponent.h"
+#include "model/cells/TyreVO.h"
 
 namespace Korvane::Display {
 
@@ -29,6 +30,15 @@ class BestLapTimeComponent : public TimeComponent {};
 class BestSectorTimeComponent : public TimeComponent {};
 class GapComponent : public TimeComponent {};
 class IntervalComponent : public TimeComponent {};
+
+// The best lap of a stint: only a stint-best value, rebound only on a real change.
+class StintBestComponent : public TimeComponent {
+public:
+    void SetData(Pointer value) override {
+        auto best = std::dynamic_pointer_cast<Timing::StintBestVO>(value);
+        if (DiffersFromBound(best)) TimeComponent::SetData(std::move(best));
+    }
+};
 
 // The empty view a data group places between two compared drivers.
 class IntervalPlaceholderComponent : public Quillory::Sprigo::UI::Component::UIComponent {};

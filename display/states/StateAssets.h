@@ -6,6 +6,7 @@
 #include "feed/topics/RecordStatus.h"
 #include "feed/topics/TimingValueFlags.h"
 #include "model/cells/CellStates.h"
+#include "shell/assets/SpriteAsset.h"
 #include "ui/authoring/AuthoredValues.h"
 #include "ui/flashable/FlashableBehaviourAsset.h"
 
@@ -117,6 +118,19 @@ public:
     StintPageState State = StintPageState::None;
     std::string Icon;
     BOOST_DESCRIBE_CLASS(StintPageAsset, (FlashableBehaviourAsset), (State, Icon), (), ())
+};
+
+// The look of a compound cell for one state text and used flag: border and icon pictures, the colour
+// of its flash and the localisation key of its label.
+class TyreCompoundStateAsset {
+public:
+    std::string State;
+    bool UsedTyres = false;
+    std::shared_ptr<engine::Sprite> Border;
+    std::shared_ptr<engine::Sprite> Icon;
+    Common::UI::Components::Animations::GradientAnimationPtr Colour;
+    std::string LabelKey;
+    BOOST_DESCRIBE_CLASS(TyreCompoundStateAsset, (), (State, UsedTyres, Border, Icon, Colour, LabelKey), (), ())
 };
 
 // The look of a position cell in one state, for a selected row or not: the number's colours, or an

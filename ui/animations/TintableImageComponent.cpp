@@ -11,9 +11,12 @@ void TintableImageComponent::CollectComponents() {
     image_ = gameObject().GetComponent<engine::Image>();
 }
 
+engine::Image* TintableImageComponent::Image() const {
+    return image_.Get();
+}
+
 void TintableImageComponent::SetValue(float value) {
-    if (value == value_) return;
-    value_ = value;
+    if (!Change(value_, value)) return;
     Invalidate();
 }
 

@@ -16,7 +16,7 @@ class Sprite;
 namespace Korvane::Common::UI::Components::Animations {
 
 class TintableImageComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(TintableImageComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     engine::Color32 OffColour{255, 255, 255, 255};
@@ -29,7 +29,7 @@ public:
     void ClearTexture();
     engine::Color32 GetColor() const { return GetColor(value_); }
     engine::Color32 GetColor(float t) const;
-    engine::Image* Image() const { return image_.Get(); }
+    engine::Image* Image() const;
 
 protected:
     void CollectComponents() override;
