@@ -20,6 +20,7 @@
 #include "shell/state/ApplicationStateInput.h"
 #include "shell/stats/StatsView.h"
 #include "startpages/dataconnection/DataConnectionContext.h"
+#include "startpages/launcher/DevelopmentLaunchView.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/builder/Built.h"
 #include "ui/localisation/LocalisationAssets.h"
@@ -72,6 +73,17 @@ ApplicationContext* ShellScenes::Context() {
 
 ShellBridge* ShellScenes::Bridge() {
     return rootBridge.Get();
+}
+
+void ShellScenes::ShowDevelopmentLauncher(std::string token) {
+    if (!rootContext || engine::GameObject::Find("Launcher")) return;
+    // Under the root context, which runs its launch.
+    auto& canvas = ScreenCanvas("Launcher");
+    canvas.GetComponent<engine::Canvas>()->SetSortingOrder(50);
+    canvas.SetParent(&rootContext->gameObject());
+    auto page = Quillory::Sprigo::UI::Builder::Built(canvas).Child("LauncherView", Quillory::Sprigo::UI::Builder::Anchor::Fill);
+    engine::ConstructionScope scope; // the token is in place before the screen wakes
+    page.Add<DevelopmentLaunchView>().Token = std::move(token);
 }
 
 void ShellScenes::RegisterContentTypes() {

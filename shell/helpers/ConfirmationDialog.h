@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "framework/components/LocalisedBehaviour.h"
 #include "framework/messages/Message.h"
-#include "shell/helpers/AuthoredLabels.h"
+#include "ui/authoring/AuthoredLabels.h"
 #include "ui/component/UILocalisedComponent.h"
 
 #include <memory>
@@ -14,12 +14,8 @@
 
 namespace Korvane {
 
-class ConfirmationDialogShowMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<ConfirmationDialogShowMessage> InstanceOf() {
-        return std::make_shared<ConfirmationDialogShowMessage>();
-    }
-};
+class ConfirmationDialogShowMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ConfirmationDialogShowMessage> {};
 
 class ConfirmationDialog : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
 public:
@@ -40,11 +36,11 @@ protected:
     void CommitProperties() override;
 
 private:
-    AuthoredLabels labels_;
+    Quillory::Sprigo::UI::Authoring::AuthoredLabels labels_;
 };
 
 class CloseDialog : public Quillory::Common::Localisation::LocalisedBehaviour {
-    VELLOCH_CONFIGURE(CloseDialog, LocalisedBehaviour, VELLOCH_HANDLERS(HandleConfirmationDialogShow))
+    VELLOCH_CONFIGURE(LocalisedBehaviour, VELLOCH_HANDLERS(HandleConfirmationDialogShow))
 
 public:
     std::string _dialog = ConfirmationDialog::Prototype;

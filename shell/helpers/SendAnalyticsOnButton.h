@@ -20,14 +20,9 @@ class Text;
 namespace Korvane {
 
 class SendAnalyticsOnButton : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(SendAnalyticsOnButton, ManagedBehaviour, VELLOCH_INJECT(Dispatcher),
-                      VELLOCH_OPTIONAL(SessionPageViewModel))
+    VELLOCH_CONFIGURE(ManagedBehaviour, VELLOCH_INJECT(Dispatcher), VELLOCH_OPTIONAL(SessionPageViewModel))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     std::string actionType, navigationElement, locationInPage, eventName = "genericClick", clickText;
 
     Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "shell/helpers/AuthoredLabels.h"
+#include "ui/authoring/AuthoredLabels.h"
 #include "shell/orientation/DynamicOrientationSwitcher.h"
 #include "ui/component/UILocalisedComponent.h"
 
@@ -48,7 +48,7 @@ private:
     std::string page_;
     engine::Ref<DynamicOrientationSwitcher> switcher_;
     engine::Ref<engine::GameObject> canvas_;
-    AuthoredLabels labels_;
+    Quillory::Sprigo::UI::Authoring::AuthoredLabels labels_;
 };
 
 } // namespace Korvane

@@ -9,7 +9,7 @@
 namespace Korvane {
 
 class ApplicationCloseController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ApplicationCloseController, Controller, VELLOCH_HANDLERS(HandleCloseCommand))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleCloseCommand))
 
 private:
     void HandleCloseCommand(const ApplicationCloseCommandMessage& message);

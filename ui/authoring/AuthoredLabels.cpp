@@ -1,9 +1,9 @@
-#include "shell/helpers/AuthoredLabels.h"
+#include "ui/authoring/AuthoredLabels.h"
 
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 
-namespace Korvane {
+namespace Quillory::Sprigo::UI::Authoring {
 
 void AuthoredLabels::Collect(engine::GameObject& root) {
     labels_.clear();
@@ -16,4 +16,4 @@ void AuthoredLabels::Localise(const std::function<std::string(const std::string&
         if (text) text->SetText(localise(key));
 }
 
-} // namespace Korvane
+} // namespace Quillory::Sprigo::UI::Authoring

@@ -14,7 +14,7 @@ class GameObject;
 class Text;
 } // namespace engine
 
-namespace Korvane {
+namespace Quillory::Sprigo::UI::Authoring {
 
 class AuthoredLabels {
 public:
@@ -27,4 +27,4 @@ private:
     std::vector<std::pair<engine::Ref<engine::Text>, std::string>> labels_;
 };
 
-} // namespace Korvane
+} // namespace Quillory::Sprigo::UI::Authoring
