@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
+#include "ui/kit/SimpleToggleComponent.h"
 #include "ui/localisation/display/LocalisedRichText.h"
 #include "ui/localisation/display/LocalisedText.h"
 #include "ui/localisation/display/OverlayLocalisedText.h"
@@ -164,8 +165,11 @@ TEST_F(LocalisedComponentTest, AnIconButtonHidesItsLabelAndKeepsItsSpriteForNone
     engine::RectOf(labelObject);
     labelObject.AddComponent<engine::Text>();
     labelObject.AddComponent<Display::LocalisedText>();
+    auto& toggle = object.AddComponent<Korvane::Common::UI::Components::Inputs::SimpleToggleComponent>();
+    toggle.Duration = 0;
     auto& button = object.AddComponent<LocalisedNavigation::IconNavBarButton>();
     button.Icon = &image;
+    button.SimpleToggle = &toggle;
     scope.reset();
     Frames(1);
     auto sprite = engine::Sprite::Create(nullptr, engine::Rect(0, 0, 24, 24));
@@ -175,6 +179,10 @@ TEST_F(LocalisedComponentTest, AnIconButtonHidesItsLabelAndKeepsItsSpriteForNone
     Frames(1);
     EXPECT_EQ(image.sprite(), sprite);
     EXPECT_FALSE(labelObject.activeSelf());
+    EXPECT_EQ(toggle.Value(), 0);
+    button.SetSelected(true);
+    Frames(2);
+    EXPECT_EQ(toggle.Value(), 1) << "the animated toggle mirrors the selection";
 }
 
 TEST_F(LocalisedComponentTest, ABundleSetWhileBuildingIsRegisteredOnceBegunWithoutErrors) {
