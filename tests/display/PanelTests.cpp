@@ -146,7 +146,7 @@ TEST_F(DisplayCells, AProgressLineFlashesItsValueInTheLookOfItsDanger) {
     Step();
     auto* line = progress.Line();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->Flashable->Text(), "03:12");
+    EXPECT_EQ(line->Flashable->Label->text(), "03:12");
     EXPECT_EQ(TextColour(*line->Flashable), engine::Color(White));
     EXPECT_EQ(line->descriptionLabel->text(), "Q2");
     qualifying->SetValue("01:59");
@@ -183,15 +183,15 @@ TEST_F(DisplayCells, SectorBoardsShowTheirSectorInTheLookOfItsTime) {
     container.SetData(combined);
     Step();
     const auto& boards = container.SectorsComponents();
-    EXPECT_EQ(boards[1]->Flashable->Text(), "2");
+    EXPECT_EQ(boards[1]->Flashable->Label->text(), "2");
     EXPECT_EQ(TextColour(*boards[1]->Flashable), engine::Color(Purple));
     EXPECT_EQ(TextColour(*boards[0]->Flashable), engine::Color(White));
-    EXPECT_EQ(boards[2]->Flashable->Text(), "3");
+    EXPECT_EQ(boards[2]->Flashable->Label->text(), "3");
     EXPECT_EQ(TextColour(*boards[2]->Flashable).a, 0) << "a board without a time shows the hidden look";
     s1->SetState(TimeState::OverallBest);
     Step();
-    EXPECT_EQ(boards[0]->Flashable->Flashes(), 2);
-    EXPECT_EQ(boards[1]->Flashable->Flashes(), 1) << "only the changed board repaints";
+    EXPECT_EQ(boards[0]->Flashable->flashes(), 2);
+    EXPECT_EQ(boards[1]->Flashable->flashes(), 1) << "only the changed board repaints";
 }
 
 TEST(LegendContent, ExplainsEachShownColumnOnceAndLaysOutTheGeneralStates) {
@@ -379,7 +379,7 @@ TEST_F(DisplayCells, ASceneOfTheBannersLegendAndSectorBoards) {
         line.Cell("Rest").Flexible();
     }
 
-    left.Cell("Spacer").object().GetComponent<engine::LayoutElement>()->SetFlexibleHeight(1);
+    left.Cell("Spacer").object().AddComponent<engine::LayoutElement>().SetFlexibleHeight(1);
     Built tipCell = fixed(left.Cell("Tip", 0, 72));
     tipCell.Background("surface");
     auto& tips = tipCell.Add<TipItemComponent>();
