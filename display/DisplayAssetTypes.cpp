@@ -2,6 +2,7 @@
 
 #include "display/binding/TimeLooks.h"
 #include "display/grid/DataGridConfigurationJson.h"
+#include "display/grid/GridPrototypes.h"
 #include "engine/assets/Addressables.h"
 
 namespace Korvane::Display {
@@ -25,6 +26,7 @@ void RegisterDisplayAssetTypes() {
     Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
     Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
     RegisterDataGridAssetTypes();
+    RegisterGridPrototypes();
 }
 
 } // namespace Korvane::Display

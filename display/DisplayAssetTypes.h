@@ -24,7 +24,8 @@ using StintPageAssets = StateAssetList<StintPageAsset>;
 using GearIndicatorStates = StateAssetList<Timing::GearIndicatorState>;
 using DrsIndicatorStates = StateAssetList<Timing::DrsIndicatorState>;
 
-// Registers every type above under its alias name ("TimeAssets", "SpeedAssets", ...), TimeAssets and
+// Registers every type above under its alias name ("TimeAssets", "SpeedAssets", ...), the grid
+// prototypes, TimeAssets and
 // "DataGridConfiguration".
 void RegisterDisplayAssetTypes();
 
