@@ -23,6 +23,8 @@ void RegisterDisplayAssetTypes() {
     Addressables::RegisterJsonType<StintCompoundAssets>("StintCompoundAssets");
     Addressables::RegisterJsonType<BestStintAssets>("BestStintAssets");
     Addressables::RegisterJsonType<StintPageAssets>("StintPageAssets");
+    Addressables::RegisterJsonType<PositionAssets>("PositionAssets");
+    Addressables::RegisterJsonType<TyreCompoundStateAssets>("TyreCompoundStateAssets");
     Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
     Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
     RegisterDataGridAssetTypes();

@@ -21,6 +21,8 @@ using StintAssets = StateAssetList<StintAsset>;
 using StintCompoundAssets = StateAssetList<StintCompoundAsset>;
 using BestStintAssets = StateAssetList<BestStintAsset>;
 using StintPageAssets = StateAssetList<StintPageAsset>;
+using PositionAssets = StateAssetList<PositionAsset>;
+using TyreCompoundStateAssets = StateAssetList<TyreCompoundStateAsset>;
 using GearIndicatorStates = StateAssetList<Timing::GearIndicatorState>;
 using DrsIndicatorStates = StateAssetList<Timing::DrsIndicatorState>;
 

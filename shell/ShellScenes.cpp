@@ -3,8 +3,8 @@
 #include "engine/assets/Addressables.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
-#include "engine/platform/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/ApplicationContext.h"
 #include "shell/bridge/ShellBridge.h"
@@ -12,6 +12,7 @@
 #include "shell/common/PagesData.h"
 #include "shell/error/ErrorView.h"
 #include "shell/loading/LoadingView.h"
+#include "shell/orientation/AuthoredOrientationView.h"
 #include "shell/resources/circuits/CircuitAssets.h"
 #include "shell/resources/teams/TeamAssets.h"
 #include "shell/resources/tyres/TyreAssets.h"
@@ -91,6 +92,8 @@ void ShellScenes::RegisterContentTypes() {
 
 void ShellScenes::Register() {
     RegisterContentTypes();
+    AuthoredOrientationView::RegisterCanvases("Loading");
+    AuthoredOrientationView::RegisterCanvases("Error");
 
     engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
         engine::GameObject::Create("Splash").AddComponent<GoToApplication>();

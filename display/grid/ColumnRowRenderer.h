@@ -11,7 +11,7 @@
 namespace Korvane::Display {
 
 class ColumnRowRenderer : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(ColumnRowRenderer, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(ColumnFilterContext))
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(ColumnFilterContext))
 
 public:
     std::shared_ptr<FilterContext> ColumnFilterContext;

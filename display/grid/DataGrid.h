@@ -17,7 +17,7 @@
 namespace Korvane::Display {
 
 class DataGrid : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(DataGrid, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(ColumnFilterContext),
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(ColumnFilterContext),
                       VELLOCH_HANDLERS(HandleRowOnIsSelectedChanged))
 
 public:

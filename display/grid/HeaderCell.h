@@ -14,7 +14,7 @@ namespace Korvane::Display {
 
 // The header's text: follows its key and the locale; shows the key itself without a localisation.
 class HeaderLabel : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
-    VELLOCH_CONFIGURE(HeaderLabel, Quillory::Sprigo::UI::Component::UILocalisedComponent)
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UILocalisedComponent)
 
 public:
     static constexpr const char* BUNDLE_NAME = "Grid";

@@ -6,6 +6,8 @@
 #include "feed/topics/RecordStatus.h"
 #include "feed/topics/TimingValueFlags.h"
 #include "model/cells/CellStates.h"
+#include "shell/assets/SpriteAsset.h"
+#include "ui/authoring/AuthoredValues.h"
 #include "ui/flashable/FlashableBehaviourAsset.h"
 
 #include <boost/describe/class.hpp>
@@ -116,6 +118,44 @@ public:
     StintPageState State = StintPageState::None;
     std::string Icon;
     BOOST_DESCRIBE_CLASS(StintPageAsset, (FlashableBehaviourAsset), (State, Icon), (), ())
+};
+
+// The look of a compound cell for one state text and used flag: border and icon pictures, the colour
+// of its flash and the localisation key of its label.
+class TyreCompoundStateAsset {
+public:
+    std::string State;
+    bool UsedTyres = false;
+    std::shared_ptr<engine::Sprite> Border;
+    std::shared_ptr<engine::Sprite> Icon;
+    Common::UI::Components::Animations::GradientAnimationPtr Colour;
+    std::string LabelKey;
+    BOOST_DESCRIBE_CLASS(TyreCompoundStateAsset, (), (State, UsedTyres, Border, Icon, Colour, LabelKey), (), ())
+};
+
+// The look of a position cell in one state, for a selected row or not: the number's colours, or an
+// icon in its place, the selection highlight and the driver label's colours.
+class PositionAsset {
+public:
+    using AuthoredColour = Quillory::Sprigo::UI::Authoring::AuthoredColour;
+    using AuthoredSprite = Quillory::Sprigo::UI::Authoring::AuthoredSprite;
+
+    Timing::PositionState PositionState = Timing::PositionState::Unknown;
+    AuthoredColour PositionColour;
+    AuthoredColour DisabledPositionColour;
+    AuthoredColour PositionIconColour;
+    AuthoredSprite PositionTexture;
+    bool UseIcon = false;
+    AuthoredSprite HighlightTexture;
+    bool IsSelected = false;
+    AuthoredColour TextColour{"#FFFFFFFF"};
+    AuthoredColour DisabledTextColor{"#4F4F4F00"};
+    AuthoredColour AnimationTextColor{"#FFFFFFFF"};
+
+    BOOST_DESCRIBE_CLASS(PositionAsset, (),
+                         (PositionState, PositionColour, DisabledPositionColour, PositionIconColour, PositionTexture,
+                          UseIcon, HighlightTexture, IsSelected, TextColour, DisabledTextColor, AnimationTextColor),
+                         (), ())
 };
 
 } // namespace Korvane::Display

@@ -1,10 +1,10 @@
 // The "Error" scene's page: the localised title and message of the error model's keys, and a close
-// button.
+// button, on the authored canvas of its orientation.
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "shell/error/ErrorFlow.h"
-#include "ui/component/UILocalisedComponent.h"
+#include "shell/orientation/AuthoredOrientationView.h"
 
 #include <memory>
 
@@ -14,21 +14,24 @@ class Text;
 
 namespace Korvane {
 
-class ErrorView : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
-    VELLOCH_CONFIGURE(ErrorView, UILocalisedComponent, VELLOCH_INJECT(ErrorViewModel))
+class ErrorView : public AuthoredOrientationView {
+    VELLOCH_CONFIGURE(AuthoredOrientationView, VELLOCH_INJECT(ErrorViewModel))
 
 public:
+    ErrorView()
+        : AuthoredOrientationView("Error") {}
+
     std::shared_ptr<Korvane::ErrorViewModel> ErrorViewModel;
 
     void OnCloseApplicationButtonClicked();
 
 protected:
-    void Awake() override;
+    void CollectParts() override;
     void AddListeners() override;
     void CommitProperties() override;
 
 private:
-    engine::Ref<engine::Text> title_, message_, close_;
+    engine::Ref<engine::Text> title_, message_;
 };
 
 } // namespace Korvane

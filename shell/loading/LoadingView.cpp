@@ -3,46 +3,62 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/messages/IMessageExtensions.h"
+#include "framework/Framework.h"
 #include "shell/loading/LoadingAnalyticsLog.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "startpages/dataconnection/DownloadProgressComponent.h"
-#include "ui/UI.h"
 
 #include <cmath>
 
 namespace Korvane {
 
-using Quillory::Sprigo::UI::Builder::Anchor;
-using Quillory::Sprigo::UI::Builder::Built;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 std::string LoadingView::StateKey(LoaderState state) {
     return state == LoaderState::Processing ? "Application.Loading.Processing" : "Application.Loading.Initializing";
 }
 
-void LoadingView::Awake() {
-    Built view = Built(gameObject()).Background("background");
-    Built panel = view.Child("Panel", Anchor::CentredBox, 320, {}, 150).Column(10);
-    state_ = &panel.Cell("State").Size(0, 28).Label("", "title", engine::TextAnchor::MiddleCenter);
-    progress_ = &panel.Cell("Progress").Size(0, 30).Add<DownloadProgressComponent>();
-    job_ = &panel.Cell("Job").Size(0, 18).Label("", "footnote", engine::TextAnchor::MiddleCenter);
-    error_ = &panel.Cell("Error").Size(0, 18).Label("", "cell", engine::TextAnchor::MiddleCenter);
-    Built close = view.Child("Close", Anchor::BottomBar, "bar", {.left = 16, .right = 16, .bottom = 16});
-    close_ = close.Button("", [this] { OnCloseApplicationButtonClicked(); }).gameObject().GetComponentInChildren<engine::Text>();
-    UILocalisedComponent::Awake();
+void LoadingView::CollectParts() {
+    state_ = TextOf("State");
+    job_ = TextOf("Job");
+    error_ = TextOf("Error");
+    progress_ = nullptr;
+    if (engine::GameObject* line = Node("Progress"))
+        progress_ = &line->AddComponent<DownloadProgressComponent>();
+    if (engine::Button* close = ButtonOf("Close"))
+        close->onClick.AddListener(this, &LoadingView::OnCloseApplicationButtonClicked);
+    linesPending_ = true;
+}
+
+// After the new line has started (its start clears it).
+void LoadingView::Update() {
+    AuthoredOrientationView::Update();
+    if (!linesPending_) return;
+    linesPending_ = false;
+    ShowLines();
+}
+
+void LoadingView::ShowLines() {
+    if (progress_) {
+        progress_->SetTotalDownloadSize(totalMegabytes_);
+        progress_->SetDownloadedSoFar(downloaded_);
+        progress_->SetProgressPercent(line_);
+    }
+    if (job_) job_->SetText(jobText_);
+    if (error_) error_->SetText(errorText_);
 }
 
 void LoadingView::Start() {
-    UILocalisedComponent::Start();
+    AuthoredOrientationView::Start();
     SendUsing(LogAnalyticsMessage::InstanceOf()->SetLog(
                   PageViewAnalyticsLog::InstanceWith(AnalyticsPageType::Loading, AnalyticsPage::Loading)),
               Dispatcher);
 }
 
 void LoadingView::AddListeners() {
-    UILocalisedComponent::AddListeners();
+    AuthoredOrientationView::AddListeners();
     if (LoadingViewModel) {
         Bind(LoadingViewModel->OnProgressChanged, this, &LoadingView::HandleStartUpProgress);
         Bind(LoadingViewModel->OnAssetJobChanged, this, &LoadingView::HandleJob);
@@ -57,12 +73,13 @@ void LoadingView::AddListeners() {
 }
 
 void LoadingView::CommitProperties() {
-    UILocalisedComponent::CommitProperties();
-    if (state_) state_->SetText(Localise(StateKey(LoaderModel ? LoaderModel->State() : LoaderState::Initializing)));
-    if (close_) close_->SetText(Localise(CloseKey));
+    AuthoredOrientationView::CommitProperties();
+    if (state_)
+        state_->SetText(Localise(StateKey(LoaderModel ? LoaderModel->State() : LoaderState::Initializing)));
 }
 
 void LoadingView::SetProgress(float progress, const char* process) {
+    line_ = progress;
     if (!progress_) return;
     progress_->SetProgressPercent(progress);
     const auto quarter = analytics_.Reached(progress);
@@ -74,19 +91,23 @@ void LoadingView::SetProgress(float progress, const char* process) {
 }
 
 void LoadingView::HandleDataProgress(float progress) {
+    downloaded_ = progress;
     if (progress_) progress_->SetDownloadedSoFar(progress);
     SetProgress(LoadingProgress::FromData(progress), "data");
 }
 
 void LoadingView::HandleTotalDownloadSize(int32_t bytes) {
-    if (progress_) progress_->SetTotalDownloadSize(static_cast<float>(bytes) / DownloadProgressComponent::BytesPerMegabyte);
+    totalMegabytes_ = static_cast<float>(bytes) / DownloadProgressComponent::BytesPerMegabyte;
+    if (progress_) progress_->SetTotalDownloadSize(totalMegabytes_);
 }
 
 void LoadingView::HandleJob(const std::string& job) {
+    jobText_ = job;
     if (job_) job_->SetText(job);
 }
 
 void LoadingView::HandleError(const std::string& message) {
+    errorText_ = message;
     if (error_) error_->SetText(message);
 }
 

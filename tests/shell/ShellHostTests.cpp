@@ -189,11 +189,11 @@ TEST_F(ShellHostTest, TheFirstNextAndReloadRequestsRunTheirCommands) {
     EXPECT_EQ(answers, 1) << "the first page loaded";
 
     count(GoToNextPageCommandRequest::InstanceOf());
-    count(ReloadSessionCommandRequest::InstanceOf());
     Run(0.5);
     EXPECT_EQ(Logged("GoToNextPageCommand"), 1) << "the next-page command only logs";
-    EXPECT_EQ(Logged("Unable to run command - "), 1) << "reloading is not built";
-    EXPECT_EQ(answers, 1) << "neither answers";
+    EXPECT_EQ(answers, 1) << "and does not answer";
+    count(ReloadSessionCommandRequest::InstanceOf());
+    EXPECT_EQ(answers, 2) << "a reload without a session fails at once";
 }
 
 TEST_F(ShellHostTest, SafeAreaInsetsAreScaledByTheirMultiplier) {

@@ -102,7 +102,7 @@ TEST_F(EffectTests, DelayHoldRestartAndStop) {
     EXPECT_EQ(stopped.ends, 0);
 }
 
-TEST_F(EffectTests, FadesOutToNothingAndTheExtendedFadeKeepsItsObjectAndItsSilence) {
+TEST_F(EffectTests, FadesOutToNothingAndTheExtendedFadeKeepsItsObjectAndTellsItsEnd) {
     engine::GameObject& object = engine::GameObject::Create("Faded");
     auto& faded = object.AddComponent<engine::CanvasGroup>();
     auto& out = object.AddComponent<Effects::UIFadeOut>();
@@ -125,7 +125,21 @@ TEST_F(EffectTests, FadesOutToNothingAndTheExtendedFadeKeepsItsObjectAndItsSilen
     EXPECT_TRUE(kept.activeSelf());
     EXPECT_FALSE(keptGroup.blocksRaycasts());
     EXPECT_TRUE(keptGroup.interactable());
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(EffectTests, AViewHidingWithTheExtendedFadeFinishesAndHideAndDestroyDestroysIt) {
+    engine::GameObject& object = engine::GameObject::Create("Dialog");
+    engine::RectOf(object);
+    engine::Ref<engine::CanvasGroup> group(object.AddComponent<engine::CanvasGroup>());
+    object.AddComponent<Effects::UIExtendedFadeOut>().Duration = 0.3f;
+    auto& view = object.AddComponent<Component::UIComponent>();
+    Frame();
+    view.HideAndDestroy();
+    FramesFor(0.17); // past the first step of either shared tick
+    EXPECT_LT(group->alpha(), 1);
+    FramesFor(0.4);
+    EXPECT_FALSE(group.Get());
 }
 
 TEST_F(EffectTests, DisabledMidRunShowsTheEndAtOnceAndCanRunAgain) {

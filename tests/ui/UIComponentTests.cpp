@@ -209,6 +209,38 @@ TEST_F(UIComponentTests, ShowEffectsRunBeforeShowFinishedAndAnInactiveParentFini
     EXPECT_FALSE(effect.IsAnimating());
 }
 
+TEST_F(UIComponentTests, FinishingHooksRunOncePerPlayAlsoTheFirstAfterEnabling) {
+    // Per row: how many effects of each kind, and whether the component was re-enabled before the plays.
+    struct Case {
+        int effects;
+        bool reenabled;
+    } cases[] = {{1, false}, {2, false}, {1, true}, {2, true}};
+    for (const Case& c : cases) {
+        engine::GameObject& object = engine::GameObject::Create("View");
+        for (int i = 0; i < c.effects; ++i) {
+            auto& in = object.AddComponent<Effects::EffectIn>();
+            in.PlayImmadiately = false;
+            in.Duration = 0.2f + 0.1f * static_cast<float>(i);
+            object.AddComponent<Effects::EffectOut>().Duration = 0.2f + 0.1f * static_cast<float>(i);
+        }
+        Probe& probe = object.AddComponent<Probe>();
+        Frame();
+        if (c.reenabled) {
+            probe.SetEnabled(false);
+            probe.SetEnabled(true);
+        }
+        for (int play = 1; play <= 3; ++play) {
+            probe.Hide();
+            FramesUntil([&] { return !object.activeSelf(); });
+            EXPECT_EQ(probe.hidden, play) << c.effects << c.reenabled;
+            probe.Show();
+            FramesUntil([&] { return probe.GetHasAllShowEffectsFinished(); });
+            Frame();
+            EXPECT_EQ(probe.shown, play) << c.effects << c.reenabled;
+        }
+    }
+}
+
 TEST_F(UIComponentTests, CloseDestroysAtTheEndOfTheFrameWhenHiddenAndAfterTheHideWhenVisible) {
     Probe& hidden = Settled("Hidden");
     hidden.SetIsVisible(false, false);

@@ -15,7 +15,9 @@
 
 #include <boost/describe/class.hpp>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,6 +50,8 @@ struct ViewNode {
     AuthoredSprite Sprite;
     AuthoredColour Tint;
     std::string Label; // a localisation key
+    bool Text = false; // a label even without a key, for a text the view writes
+    bool Button = false; // the node is a button showing Label, in Background's colour (else "raised")
     std::string Font = "cell";
     Authoring::Align Align = Authoring::Align::Left;
     AuthoredPrototype Prototype; // the node is an instance of it
@@ -56,8 +60,9 @@ struct ViewNode {
     std::vector<ViewNode> Children;
 };
 BOOST_DESCRIBE_STRUCT(ViewNode, (),
-                      (Name, Anchor, Size, Height, Width, Margins, Stack, Spacing, Padding, Background, Sprite,
-                       Tint, Label, Font, Align, Prototype, RowPrototype, RowCount, Children))
+                      (Name, Anchor, Size, Height, Width, Margins, Stack, Spacing, Padding, Background,
+                       Sprite, Tint, Label, Text, Button, Font, Align, Prototype, RowPrototype, RowCount,
+                       Children))
 
 class ViewAsset : public engine::Asset {
 public:
@@ -69,6 +74,13 @@ public:
     engine::GameObject& Instantiate(engine::GameObject& parent, const Localise& localise = {}) const;
     // Registers the "ViewAsset" catalogue type.
     static void Register();
+    // The catalogue's asset of that key, read at once; nullptr (logged) when it is missing or unreadable.
+    static std::shared_ptr<const ViewAsset> FromCatalogue(std::string_view key);
+    // Registers a prototype filling its parent with the catalogue's asset of that key (read when the
+    // prototype is made, so a screen shows the content as it stands).
+    static void RegisterPrototype(std::string name, std::string key);
+    // The first node of that name at or below root (depth first), or nullptr.
+    static engine::GameObject* FindNode(engine::GameObject& root, std::string_view name);
 
     BOOST_DESCRIBE_CLASS(ViewAsset, (), (Root), (), ())
 };

@@ -31,6 +31,14 @@ template <class Effect> std::vector<engine::Ref<Effect>> EffectsOn(const engine:
 
 // ---- life cycle
 
+// One subscription an effect at most, however often it was enabled and played: a second one would
+// run the finishing hook twice for one end.
+void UIComponent::ListenOnce(engine::Event<Effects::AbstractEffect&>& end,
+                             void (UIComponent::*handler)(Effects::AbstractEffect&)) {
+    end.RemoveListener(this, handler);
+    end.AddListener(this, handler);
+}
+
 void UIComponent::Awake() {
     ManagedBehaviour::Awake();
     CollectChildren();
@@ -53,9 +61,9 @@ void UIComponent::CollectComponents() {
 void UIComponent::AddListeners() {
     ManagedBehaviour::AddListeners();
     for (auto& effect : ShowEffects)
-        if (auto* each = effect.Get()) each->OnEffectEnd.AddListener(this, &UIComponent::HandleShowEffectEnd);
+        if (auto* each = effect.Get()) ListenOnce(each->OnEffectEnd, &UIComponent::HandleShowEffectEnd);
     for (auto& effect : HideEffects)
-        if (auto* each = effect.Get()) each->OnEffectEnd.AddListener(this, &UIComponent::HandleHideEffectEnd);
+        if (auto* each = effect.Get()) ListenOnce(each->OnEffectEnd, &UIComponent::HandleHideEffectEnd);
 }
 
 void UIComponent::RemoveListeners() {
@@ -104,30 +112,22 @@ IUIComponent& UIComponent::SetParent(IUIComponent* parent) {
 }
 
 IUIComponent& UIComponent::SetOrder(float value) {
-    if (value == order_) return *this;
-    order_ = value;
-    OnOrderChanged.Invoke(value);
+    Change(order_, value, OnOrderChanged);
     return *this;
 }
 
 IUIComponent& UIComponent::SetX(float value) {
-    if (value == x_) return *this;
-    x_ = value;
-    OnXChanged.Invoke(value);
+    Change(x_, value, OnXChanged);
     return *this;
 }
 
 IUIComponent& UIComponent::SetY(float value) {
-    if (value == y_) return *this;
-    y_ = value;
-    OnYChanged.Invoke(value);
+    Change(y_, value, OnYChanged);
     return *this;
 }
 
 bool UIComponent::SetSize(float& field, float value, engine::Event<float>& changed) {
-    if (value == field) return false;
-    field = value;
-    changed.Invoke(value);
+    if (!Change(field, value, changed)) return false;
     InvalidateSize();
     return true;
 }
@@ -258,7 +258,7 @@ void UIComponent::ShowPath() {
     if (gameObject().activeInHierarchy() && !ShowEffects.empty()) {
         for (auto& effect : ShowEffects) {
             if (auto* each = effect.Get()) {
-                each->OnEffectEnd.AddListener(this, &UIComponent::HandleShowEffectEnd);
+                ListenOnce(each->OnEffectEnd, &UIComponent::HandleShowEffectEnd);
                 each->Animate();
             }
         }
@@ -272,7 +272,7 @@ void UIComponent::HidePath() {
     if (gameObject().activeInHierarchy() && !HideEffects.empty()) {
         for (auto& effect : HideEffects) {
             if (auto* each = effect.Get()) {
-                each->OnEffectEnd.AddListener(this, &UIComponent::HandleHideEffectEnd);
+                ListenOnce(each->OnEffectEnd, &UIComponent::HandleHideEffectEnd);
                 each->Animate();
             }
         }

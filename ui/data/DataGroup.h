@@ -17,7 +17,7 @@
 namespace Quillory::Sprigo::UI::Component::Data {
 
 class DataGroup : public UIComponent {
-    VELLOCH_CONFIGURE(DataGroup, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     using ItemRenderer = ItemRenderers::ItemRenderer;

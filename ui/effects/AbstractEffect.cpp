@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "ui/effects/Interpolation.h"
 
 #include <algorithm>
 
@@ -55,9 +56,7 @@ engine::Routine AbstractEffect::AnimationThread() {
     }
     AnimationStarted();
     while (engine::Time::timeAsDouble() < endTime_) {
-        const double progress =
-            Duration > 0 ? std::clamp((engine::Time::timeAsDouble() - startTime_) / Duration, 0.0, 1.0) : 1.0;
-        AnimationUpdated(Easing.Evaluate(static_cast<float>(progress)));
+        AnimationUpdated(Easing.Evaluate(RunProgress(engine::Time::timeAsDouble(), startTime_, Duration)));
         co_await SharedTick();
     }
     while (Hold && !release_) {

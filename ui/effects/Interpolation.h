@@ -3,10 +3,17 @@
 
 #include "engine/core/Vector.h"
 
+#include <algorithm>
+
 namespace Quillory::Sprigo::UI::Effects {
 
 constexpr engine::Vector3 Interpolate(engine::Vector3 a, engine::Vector3 b, float progress) {
     return {a.x + (b.x - a.x) * progress, a.y + (b.y - a.y) * progress, a.z + (b.z - a.z) * progress};
+}
+
+// The linear progress of a timed run at `now`: 0 before its start, 1 from its end (and for no duration).
+constexpr float RunProgress(double now, double start, float duration) {
+    return duration > 0 ? static_cast<float>(std::clamp((now - start) / duration, 0.0, 1.0)) : 1.0f;
 }
 
 } // namespace Quillory::Sprigo::UI::Effects

@@ -21,6 +21,9 @@ void UIExtendedFadeOut::AnimationComplete() {
         group->SetBlocksRaycasts(blockRayCast);
         group->SetInteractable(interactable);
     }
+    // The end is told like every other effect's, so a view hiding with it finishes (and is destroyed
+    // after HideAndDestroy) instead of waiting for ever.
+    OnEffectEnd.Invoke(*this);
 }
 
 } // namespace Quillory::Sprigo::UI::Effects

@@ -1,5 +1,5 @@
 // A fade out that keeps its object active and ends with its canvas group's raycast blocking and
-// interactivity as set. It fires no end event: a UI component hiding with it never hears it finish.
+// interactivity as set, then fires its end event (a UI component hiding with it then finishes the hide).
 #pragma once
 
 #include "ui/effects/UIFadeOut.h"

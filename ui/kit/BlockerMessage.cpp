@@ -1,0 +1,16 @@
+#include "ui/kit/BlockerMessage.h"
+
+#include "framework/Velloch.h"
+#include "framework/contexts/Context.h"
+#include "framework/messages/IMessageExtensions.h"
+
+namespace Korvane::Common::UI::Components::Blocker::Messages {
+
+void SendBlocking(bool blocking) {
+    auto* context = Quillory::Velloch::CurrentContext();
+    if (!context) return;
+    Quillory::Velloch::Framework::Messaging::SendUsing(BlockerMessage::InstanceOf()->SetBlocking(blocking),
+                                                      context->GetMessageDispatcher());
+}
+
+} // namespace Korvane::Common::UI::Components::Blocker::Messages

@@ -1,0 +1,13 @@
+// Asks the live view of every reloading view stack to rebuild itself (a page's data availability
+// changed).
+#pragma once
+
+#include "framework/messages/Message.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class ReloadMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<ReloadMessage> {};
+
+} // namespace Korvane
