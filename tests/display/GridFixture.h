@@ -45,7 +45,7 @@ struct RacePage {
         command.SessionModel = session;
         command.PlaybackModel = clock;
         auto request = Timing::TabularDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
+        request->SetKeyframe(snapshot)->SetDriverData2(model->DriverData2());
         request->SetResponder(
             [this](const auto& r) {
                 model->SetDriverData2(std::static_pointer_cast<Timing::DriverDataCommandResponse>(r)->DriverData2);
