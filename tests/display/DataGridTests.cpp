@@ -99,3 +99,134 @@ TEST_F(DataGridTest, TheLapsGridShowsTheRowsAtEverySeek) {
     }
     EXPECT_GT(checked, 60);
 }
+
+namespace {
+
+// Separator and car holders with their Order: "A".."F" cars, "-" the knock-out line.
+struct Holders {
+    std::map<std::string, Timing::CellHolderPtr> byName;
+    Timing::CellHolderPtr operator[](const std::string& name) {
+        auto& holder = byName[name];
+        if (!holder) {
+            if (name == "-") {
+                holder = Timing::CellHolder::InstanceOf(Timing::KOSeparatorLineVO::InstanceOf());
+            } else {
+                auto row = Timing::DriverDataVO::InstanceOf();
+                row->SetRacingNumber(name);
+                holder = Timing::CellHolder::InstanceOf(row);
+            }
+        }
+        return holder;
+    }
+    // The list in this order, each holder's Order its place.
+    Timing::RowList List(const std::string& names) {
+        Timing::RowList list;
+        for (char c : names) {
+            auto holder = (*this)[std::string(1, c)];
+            holder->Value()->SetOrder(static_cast<float>(list.size()) + (c == '-' ? 0.5f : 1.0f));
+            list.push_back(holder);
+        }
+        return list;
+    }
+    std::string Names(const std::vector<Row*>& rows) const {
+        std::string names;
+        for (Row* row : rows)
+            for (const auto& [name, holder] : byName)
+                if (holder == row->Data()) names += name;
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(DataGridTest, RowsAreKeptAcrossReordersAndSeparatorsLeaveAtOnce) {
+    auto& grid = Scene().Grid();
+    grid.SetConfiguration(Display::GridConfigurations::Get("Laps"));
+    Holders holders;
+    grid.SetData(holders.List("AB-C"));
+    Frames(1);
+    const auto first = grid.Rows();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(holders.Names(grid.OrderedRows()), "AB-C");
+
+    grid.SetData(holders.List("CA-B"));
+    Frames(1);
+    EXPECT_EQ(grid.Rows(), first) << "a reorder creates nothing";
+    EXPECT_EQ(holders.Names(grid.OrderedRows()), "CA-B");
+    const auto* content = first[0]->gameObject().parent();
+    std::string drawn;
+    for (auto* child : content->children())
+        drawn += holders.Names({child->GetComponent<Row>()});
+    EXPECT_EQ(drawn, "CA-B") << "drawn top to bottom in that order";
+
+    grid.SetData(holders.List("CAB"));
+    Frames(1);
+    EXPECT_EQ(holders.Names(grid.OrderedRows()), "CAB") << "the separator's row leaves with it";
+    EXPECT_EQ(content->childCount(), 3);
+    grid.SetData(nullptr);
+    EXPECT_EQ(grid.Rows().size(), 3u) << "no list keeps every row";
+}
+
+TEST_F(DataGridTest, ClicksSelectByTheConfigurationsRules) {
+    struct Case {
+        const char* rules;
+        Display::SelectionMode mode;
+        int limit;
+        std::string clicks, selected;
+    };
+    const std::vector<Case> cases{
+        {"Normal, limit 1: the first click selects", Display::SelectionMode::Normal, 1, "A", "A"},
+        {"Normal, limit 2: a third click is refused", Display::SelectionMode::Normal, 2, "ABC", "AB"},
+        {"Normal, no limit: every click adds", Display::SelectionMode::Normal, -1, "ABC", "ABC"},
+        {"Overwrite, limit 2: the oldest goes", Display::SelectionMode::Overwrite, 2, "ABC", "BC"},
+        {"Overwrite, limit 1: a click again deselects", Display::SelectionMode::Overwrite, 1, "AA", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules);
+        auto& grid = Scene().Grid();
+        auto configuration = std::make_shared<Display::DataGridConfiguration>();
+        for (const auto& column : Display::GridConfigurations::Get("Laps")->Columns)
+            configuration->Columns.push_back(column);
+        configuration->Rows = Display::GridConfigurations::Get("Laps")->Rows;
+        configuration->SelectionMode = c.mode;
+        configuration->SetMaxSelections(c.limit);
+        grid.SetConfiguration(configuration);
+        Holders holders;
+        grid.SetData(holders.List("ABC"));
+        Frames(1);
+        for (char click : c.clicks) {
+            grid.GetRowUsing(holders[std::string(1, click)])->HandleButtonOnClick();
+            Frames(1);
+        }
+        std::vector<Row*> selected;
+        for (const auto& holder : grid.SelectedItems())
+            selected.push_back(grid.GetRowUsing(holder));
+        EXPECT_EQ(holders.Names(selected), c.selected);
+        for (Row* row : grid.Rows())
+            EXPECT_EQ(row->IsSelected(), holders.Names(selected).find(holders.Names({row})) != std::string::npos)
+                << "the rows show the selection";
+    }
+}
+
+TEST_F(DataGridTest, OnlyCarsOnTrackCanBeSelected) {
+    auto& grid = Scene().Grid();
+    grid.SetConfiguration(Display::GridConfigurations::Get("Laps"));
+    Holders holders;
+    grid.SetData(holders.List("AB"));
+    Frames(1);
+    auto position = [&](const char* car) {
+        return static_cast<Timing::DriverDataVO*>(holders[car]->Value().get())->Position();
+    };
+    position("B")->SetPositionState(Timing::PositionState::Retired);
+    grid.GetRowUsing(holders["B"])->HandleButtonOnClick();
+    Frames(1);
+    EXPECT_TRUE(grid.SelectedItems().empty()) << "a retired car's row does nothing";
+
+    grid.GetRowUsing(holders["A"])->HandleButtonOnClick();
+    Frames(1);
+    ASSERT_EQ(grid.SelectedItems().size(), 1u);
+    position("A")->SetPositionState(Timing::PositionState::PitIn);
+    holders["A"]->OnValueChanged.Invoke(holders["A"]->Value()); // the row hears its holder
+    Frames(1);
+    EXPECT_TRUE(grid.SelectedItems().empty()) << "a selected car entering the pit is deselected";
+}
