@@ -5,6 +5,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/net/HttpClient.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/library/WorkerPool.h"
 #include "feed/negotiation/ContentUrls.h"
 #include "feed/negotiation/NegotiateConnectionCommand.h"
 #include "feed/negotiation/StatusFiles.h"
@@ -139,6 +140,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             auto request = engine::net::HttpRequest::Get(addresses[i]);
             request->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
             request->budget = budget;
+            request->largeBody = true;
             request->rangeFrom = static_cast<std::int64_t>(partial[i].size());
             if (announced[i] >= 0) request->maxReceivedBytes = FileAllowance(announced[i]);
             request->onProgress = [this, &downloaded, &total, &current, i](std::int64_t received, std::int64_t) {
@@ -228,6 +230,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         }
         co_await engine::WaitUntil([this] { return ended_ || readers_->Done(); });
         if (ended_) co_return;
+        StreamLibrary::WorkerPool::Shared().ReleaseBuffers();
     }
     SendProgressMessage("Download session: Complete.", 1, total);
     DataProcessor->InitEpoch();
@@ -249,6 +252,7 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         engine::net::HttpClient::Instance().Send(requests[i]);
     }
     afterAsking();
+    // Every answer that has arrived is taken in the same frame; a wait lasts only until the next one.
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (!requests[i]) continue;
@@ -261,8 +265,6 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         sum = std::min<std::int64_t>(sum + *size, std::numeric_limits<std::int32_t>::max());
         total = static_cast<std::int32_t>(sum);
         SendProgressMessage("", 0, total);
-        co_await engine::NextFrame();
-        if (ended_) co_return;
     }
 }
 
