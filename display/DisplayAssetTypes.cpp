@@ -1,7 +1,10 @@
 #include "display/DisplayAssetTypes.h"
 
+#include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
+#include "display/legend/StateDescriptor.h"
 #include "display/grid/DataGridConfigurationJson.h"
+#include "display/grid/GridPrototypes.h"
 #include "engine/assets/Addressables.h"
 
 namespace Korvane::Display {
@@ -24,9 +27,15 @@ void RegisterDisplayAssetTypes() {
     Addressables::RegisterJsonType<StintPageAssets>("StintPageAssets");
     Addressables::RegisterJsonType<PositionAssets>("PositionAssets");
     Addressables::RegisterJsonType<TyreCompoundStateAssets>("TyreCompoundStateAssets");
+    Addressables::RegisterJsonType<TimelineAssets>("TimelineAssets");
+    Addressables::RegisterJsonType<SessionProgressAssets>("SessionProgressAssets");
+    Addressables::RegisterJsonType<RaceStateConfigs>("RaceStateConfigs");
+    Addressables::RegisterJsonType<LegendAssets>("LegendAssets");
+    Addressables::RegisterJsonType<LoadingScreenHintCollectionAsset>("LoadingScreenHintCollectionAsset");
     Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
     Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
     RegisterDataGridAssetTypes();
+    RegisterGridPrototypes();
 }
 
 } // namespace Korvane::Display

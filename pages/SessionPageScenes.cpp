@@ -13,6 +13,7 @@
 #include "pages/page/SessionPageView.h"
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
+#include "ui/builder/Built.h"
 
 namespace Korvane {
 

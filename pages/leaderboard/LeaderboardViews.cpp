@@ -17,18 +17,18 @@ void LeaderboardTabView::Populate() {
     Populate(DataGrid());
 }
 
-void LeaderboardTabView::Populate(Display::DataGridView* grid) {
+void LeaderboardTabView::Populate(Display::DataGrid* grid) {
     if (HasConfiguration()) TabView::Populate(grid, Config()->DataGridConfig);
 }
 
-void LeaderboardTabView::UpdateDataGrid(Display::DataGridView* grid) {
+void LeaderboardTabView::UpdateDataGrid(Display::DataGrid* grid) {
     Populate(grid);
     if (DriverDataModel) TabView::UpdateDataGrid(grid, DriverDataModel->DriverData2(), DriverDataModel->SelectedDrivers());
 }
 
 void RegisterTabPrototype(const char* name, void (*addView)(engine::GameObject&)) {
     PrototypeRegistry::Register(name, [addView](engine::GameObject& object) {
-        Built(object).Child("Grid", Anchor::Fill).Add<Display::DataGridView>();
+        Built(object).Child("Grid", Anchor::Fill).Add<Display::DataGrid>();
         addView(object);
     });
 }

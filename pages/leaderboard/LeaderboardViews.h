@@ -21,9 +21,9 @@ public:
     void ShowData() override;
 
 protected:
-    void UpdateDataGrid(Display::DataGridView* grid) override;
+    void UpdateDataGrid(Display::DataGrid* grid) override;
     void Populate() override;
-    void Populate(Display::DataGridView* grid) override;
+    void Populate(Display::DataGrid* grid) override;
 };
 
 class LapsView : public LeaderboardTabView {};

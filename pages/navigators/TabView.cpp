@@ -4,6 +4,7 @@
 #include "display/grid/DataGridMessages.h"
 #include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "model/DriverMessages.h"
 
 namespace Korvane {
 
@@ -20,11 +21,13 @@ TabView& TabView::SetConfig(TabConfigPtr config) {
 
 void TabView::CollectComponents() {
     NavigatorContent::CollectComponents();
-    dataGrid_ = gameObject().GetComponentInChildren<Display::DataGridView>(true);
+    dataGrid_ = gameObject().GetComponentInChildren<Display::DataGrid>(true);
 }
 
 void TabView::AddListeners() {
     NavigatorContent::AddListeners();
+    if (auto* grid = dataGrid_.Get())
+        Bind(grid->OnSelectedItemsChanged(), this, &TabView::HandleGridSelectedItemsChanged);
     if (!DriverDataModel) return;
     Bind(DriverDataModel->OnDriverData2Changed, this, &TabView::HandleOnDriverDataChanged);
     Bind(DriverDataModel->OnSelectedDriversChanged, this, &TabView::HandleOnSelectedDriversChanged);
@@ -78,15 +81,19 @@ void TabView::DispatchRedispatchMessage() {
     SendUsing(StreamFeeds::OmbrixRedispatchCurrentMessage::InstanceOf(), Dispatcher);
 }
 
-void TabView::Populate(Display::DataGridView* grid, const Display::DataGridConfigurationPtr& configuration) {
-    if (grid) grid->SetConfiguration(configuration);
+void TabView::Populate(Display::DataGrid* grid, const Display::DataGridConfigurationPtr& configuration) {
+    if (grid && configuration != grid->Configuration()) grid->SetConfiguration(configuration);
 }
 
-void TabView::UpdateDataGrid(Display::DataGridView* grid, const Timing::RowListPtr& rows,
+void TabView::UpdateDataGrid(Display::DataGrid* grid, const Timing::RowListPtr& rows,
                              const Timing::RowList& selected) {
     if (!grid) return;
-    grid->SetData(rows);
+    grid->SetData(rows.get());
     grid->SetSelectedItems(selected);
+}
+
+void TabView::HandleGridSelectedItemsChanged(const Display::GridSelection::Items& items) {
+    SendUsing(Timing::DriversSelectedMessage::InstanceOf()->SetSelectedDrivers(items), Dispatcher);
 }
 
 } // namespace Korvane

@@ -4,7 +4,7 @@
 // which either changed, while it is active and visible.
 #pragma once
 
-#include "display/grid/DataGridView.h"
+#include "display/grid/DataGrid.h"
 #include "model/DriverDataModel.h"
 #include "pages/layout/PageConfigs.h"
 #include "ui/content/NavigatorContent.h"
@@ -22,7 +22,7 @@ public:
     // A different configuration invalidates and announces its grid configuration.
     TabView& SetConfig(TabConfigPtr config);
 
-    Display::DataGridView* DataGrid() const { return dataGrid_.Get(); }
+    Display::DataGrid* DataGrid() const { return dataGrid_.Get(); }
 
     void Show() override;
     virtual void UpdateUI();
@@ -40,18 +40,20 @@ protected:
     void HideFinished() override;
     void OnDestroy() override;
 
-    virtual void UpdateDataGrid(Display::DataGridView* grid) = 0;
+    virtual void UpdateDataGrid(Display::DataGrid* grid) = 0;
     virtual void Populate() { Populate(DataGrid()); }
-    virtual void Populate(Display::DataGridView* grid) = 0;
-    void Populate(Display::DataGridView* grid, const Display::DataGridConfigurationPtr& configuration);
-    void UpdateDataGrid(Display::DataGridView* grid, const Timing::RowListPtr& rows, const Timing::RowList& selected);
+    virtual void Populate(Display::DataGrid* grid) = 0;
+    void Populate(Display::DataGrid* grid, const Display::DataGridConfigurationPtr& configuration);
+    void UpdateDataGrid(Display::DataGrid* grid, const Timing::RowListPtr& rows, const Timing::RowList& selected);
 
     virtual void HandleOnDriverDataChanged() { Invalidate(); }
     virtual void HandleOnSelectedDriversChanged() { Invalidate(); }
+    // The grid's selection goes to the page as the selected drivers.
+    void HandleGridSelectedItemsChanged(const Display::GridSelection::Items& items);
 
 private:
     TabConfigPtr config_;
-    engine::Ref<Display::DataGridView> dataGrid_;
+    engine::Ref<Display::DataGrid> dataGrid_;
     bool registered_ = false;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/messages/Message.h"
+#include "shell/common/HideDevUIMessage.h"
 #include "ui/navigation/MonitoringEventMessage.h"
 
 #include <memory>
@@ -23,7 +24,5 @@ public:
     auto SetURL(std::string value) { return Set(Url, std::move(value)); }
     std::string Url;
 };
-
-class HideDevUIMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<HideDevUIMessage> {};
 
 } // namespace Korvane

@@ -1,7 +1,7 @@
 // The frame clock, a root object and tinted looks the display cell tests share.
 #pragma once
 
-#include "display/components/FlashableComponent.h"
+#include "display/components/FlashableBuilder.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -46,6 +46,13 @@ struct DisplayCells : ::testing::Test {
     template <class C> C& Make(const std::string& name) {
         Quillory::Sprigo::UI::Builder::Built cell =
             Quillory::Sprigo::UI::Builder::Built(root).Child(name, Quillory::Sprigo::UI::Builder::Anchor::Fill);
+        return cell.Add<C>();
+    }
+    // On an inactive object, for fields to set before the component is enabled; activate it after.
+    template <class C> C& MakeInactive(const std::string& name) {
+        Quillory::Sprigo::UI::Builder::Built cell =
+            Quillory::Sprigo::UI::Builder::Built(root).Child(name, Quillory::Sprigo::UI::Builder::Anchor::Fill);
+        cell.object().SetActive(false);
         return cell.Add<C>();
     }
     static engine::Color TextColour(const FlashableComponent& flashable) { return flashable.Label->color(); }

@@ -122,17 +122,17 @@ TEST_F(NavigatorTest, EachTabRegistersItsGridsColumnsOnceAndTakesOnlyItsOwnAway)
 TEST_F(NavigatorTest, AHiddenTabLeavesItsGridAloneUntilItShowsAgain) {
     Send(model_test::RaceSnapshot(12));
     auto* grid = Grid();
-    ASSERT_EQ(grid->Rows().size(), 12u);
+    ASSERT_EQ(CarLines(*grid).size(), 12u);
     auto* tab = navigator->gameObject().GetComponentInChildren<TabView>();
     tab->gameObject().SetActive(false);
     Send(model_test::RaceSnapshot(8));
     tab->Invalidate();
     Frames(1);
-    EXPECT_EQ(grid->Rows().size(), 12u) << "no rows are handed over while hidden";
+    EXPECT_EQ(CarLines(*grid).size(), 12u) << "no rows are handed over while hidden";
     tab->gameObject().SetActive(true);
     tab->Invalidate();
     Frames(1);
-    EXPECT_EQ(grid->Rows().size(), 8u);
+    EXPECT_EQ(CarLines(*grid).size(), 8u);
 }
 
 TEST_F(NavigatorTest, AnEndedLiveSessionShowsTheAwaitingViewAndAReplayNever) {

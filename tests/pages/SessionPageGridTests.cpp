@@ -6,7 +6,6 @@
 #include "ui/navigation/NavBar.h"
 
 using namespace pagetest;
-using Korvane::Display::DataGridRowView;
 
 namespace {
 
@@ -18,16 +17,16 @@ protected:
     }
     void ExpectLinesShowTheRows() const {
         const auto cars = Cars();
-        const auto lines = Grid()->Rows();
+        const auto lines = CarLines(*Grid());
         ASSERT_EQ(lines.size(), cars.size()) << "one line per car, separators left out";
         for (std::size_t i = 0; i < cars.size(); ++i) {
             SCOPED_TRACE("line " + std::to_string(i));
             const auto& car = *cars[i];
-            EXPECT_EQ(lines[i]->CellText(DataGridRowView::Position), std::to_string(car.Position()->PositionLabel()));
-            EXPECT_EQ(lines[i]->CellText(DataGridRowView::Driver), car.Position()->DriverLabel());
-            EXPECT_EQ(lines[i]->CellText(DataGridRowView::Gap), car.Gap()->Text());
-            EXPECT_EQ(lines[i]->CellText(DataGridRowView::Interval), car.Interval()->Text());
-            EXPECT_EQ(lines[i]->CellText(DataGridRowView::LastLap), car.LapTime()->Text());
+            EXPECT_EQ(CellText(*lines[i], "Grid.Header.Position"), std::to_string(car.Position()->PositionLabel()));
+            EXPECT_EQ(CellText(*lines[i], "Grid.Header.Driver"), car.Position()->DriverLabel());
+            EXPECT_EQ(CellText(*lines[i], "Grid.Header.Gap"), car.Gap()->Text());
+            EXPECT_EQ(CellText(*lines[i], "Grid.Header.Interval"), car.Interval()->Text());
+            EXPECT_EQ(CellText(*lines[i], "Grid.Header.LastLap"), car.LapTime()->Text());
         }
     }
 };
@@ -49,8 +48,8 @@ TEST_F(SessionPageGridTest, EveryCarLineShowsItsRowsTextsAtEveryScreen) {
         EXPECT_EQ(configs->ViewportConfig()->DisplayNameKey, c.viewport);
         ASSERT_EQ(Cars().size(), 12u);
         ExpectLinesShowTheRows();
-        EXPECT_EQ(Grid()->Rows()[0]->CellText(DataGridRowView::Driver), "D1");
-        EXPECT_EQ(Grid()->Rows()[3]->CellText(DataGridRowView::Gap), "+4.100");
+        EXPECT_EQ(CellText(*CarLines(*Grid())[0], "Grid.Header.Driver"), "D1");
+        EXPECT_EQ(CellText(*CarLines(*Grid())[3], "Grid.Header.Gap"), "+4.100");
         EXPECT_TRUE(OnScreen("+4.100")) << "the texts are on screen, not only in the view";
         for (auto* bar : Korvane::SessionPageScenes::Context()->gameObject().GetComponentsInChildren<
                  Quillory::Sprigo::UI::Component::Navigation::NavBar>())
@@ -65,6 +64,6 @@ TEST_F(SessionPageGridTest, TheGridFollowsTheNextSnapshot) {
     auto next = model_test::RaceSnapshot(12);
     next->TimingDataRace->Lines.FindDerived("4")->GapToLeader = "+9.900";
     Send(next);
-    EXPECT_EQ(Grid()->Rows()[3]->CellText(DataGridRowView::Gap), "+9.900");
+    EXPECT_EQ(CellText(*CarLines(*Grid())[3], "Grid.Header.Gap"), "+9.900");
     EXPECT_TRUE(OnScreen("+9.900"));
 }
