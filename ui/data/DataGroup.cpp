@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "ui/authoring/PrototypeRegistry.h"
+#include "ui/data/layouts/Layout.h"
 #include "ui/effects/EffectIn.h"
 
 #include <algorithm>
@@ -148,6 +149,7 @@ void DataGroup::removeItemRenderer(ItemRenderer* renderer) {
     Unsubscribe(*renderer);
     renderer->SetData(nullptr);
     renderer->HideAndDestroy();
+    updateLayouts();
 }
 
 void DataGroup::removeItemRenderer(ItemRenderer* renderer, bool dispatchEventWhenLastRendererRemoved) {
@@ -163,6 +165,54 @@ void DataGroup::removeItemRenderer(ItemRenderer* renderer, bool dispatchEventWhe
 
 bool DataGroup::DataSourceChanged(const DataSource* previous, const DataSource* current) {
     return !previous || !current || *previous != *current;
+}
+
+void DataGroup::CollectComponents() {
+    UIComponent::CollectComponents();
+    Layouts.clear();
+    for (auto* layout : gameObject().GetComponents<Layouts::Layout>())
+        Layouts.emplace_back(layout);
+}
+
+void DataGroup::SetLayout(Layouts::LayoutType value) {
+    layout_ = value;
+    updateLayouts();
+}
+
+Layouts::Layout* DataGroup::SearchLayoutsForType(Layouts::LayoutType type) const {
+    for (const auto& each : Layouts)
+        if (auto* layout = each.Get(); layout && layout->LayoutType == type) return layout;
+    return nullptr;
+}
+
+Layouts::Layout* DataGroup::CurrentLayout() const {
+    return SearchLayoutsForType(layout_);
+}
+
+void DataGroup::updateLayouts() {
+    ToggleLayoutsEnabled();
+    ApplyCurrentLayout();
+}
+
+void DataGroup::ToggleLayoutsEnabled() {
+    for (const auto& each : Layouts)
+        if (auto* layout = each.Get()) layout->SetEnabled(layout->LayoutType == layout_);
+}
+
+void DataGroup::ApplyCurrentLayout() {
+    if (auto* layout = CurrentLayout()) layout->ApplyLayout();
+}
+
+void DataGroup::createItemRenderers() {
+    if (!hasDataSource_) return;
+    ItemRenderers.clear();
+    for (const auto& item : dataSource_) {
+        if (ItemRenderer* renderer = createItemRenderer(item)) {
+            ItemRenderers.push_back(renderer);
+            addChild(*renderer);
+            ApplyCurrentLayout();
+        }
+    }
 }
 
 void DataGroup::updateChildren() {
