@@ -26,7 +26,7 @@ struct Tick : Message {
 struct Work : CommandRequest {};
 
 class Listener : public Controller {
-    VELLOCH_CONFIGURE(Listener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const Tick& tick) { sum += tick.Value; }

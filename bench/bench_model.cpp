@@ -106,7 +106,7 @@ struct Page {
         command.RaceStateModel = raceState;
         command.ApplicationConfigModel = config;
         auto request = PhysicalDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
+        request->SetKeyframe(snapshot)->SetDriverData2(model->DriverData2());
         command.SetPayload(request);
         command.Execute();
     }
@@ -117,7 +117,7 @@ struct Page {
         command.SessionModel = session;
         command.PlaybackModel = clock;
         auto request = TabularDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
+        request->SetKeyframe(snapshot)->SetDriverData2(model->DriverData2());
         request->SetResponder(
             [this](const auto& response) {
                 model->SetDriverData2(

@@ -1,11 +1,60 @@
 # One library target per folder, built from every source file in it.
-function(timing_warnings target)
+function(timing_warning_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
     # GCC 12 reports false -Wrestrict hits inside std::string at -O2 and above.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(TIMING_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+endfunction()
+
+# Two precompiled headers, each built once and reused by every target of its layers: the standard
+# library, Boost.Describe and the engine's events for the engine; the framework's umbrella besides for
+# everything above it. A reusing target compiles with the donor's flags (global options, warnings,
+# -pthread), so the header stays valid for it.
+set(TIMING_PCH_ENGINE <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector> <boost/describe.hpp>
+    ${PROJECT_SOURCE_DIR}/engine/core/Event.h)
+set(TIMING_PCH_FRAMEWORK ${TIMING_PCH_ENGINE} ${PROJECT_SOURCE_DIR}/framework/Framework.h)
+function(timing_pch_donor name deps headers)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The translation unit that builds the precompiled header.\n")
+  endif()
+  add_library(${name} STATIC ${source})
+  # The include folders of what the headers need, without linking it (which would make the library that
+  # reuses the header wait for itself). No definitions: a unit may define more than the header saw, not
+  # fewer.
+  foreach(dep ${deps})
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_link_libraries(${name} PRIVATE Threads::Threads Boost::headers)
+  timing_warning_options(${name})
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# Reuses the precompiled header of the target's layers: the engine's for engine/, the framework's above.
+function(timing_precompiled_headers target)
+  if(NOT TIMING_PCH)
+    return()
+  endif()
+  get_target_property(dir ${target} SOURCE_DIR)
+  if(dir MATCHES "^${PROJECT_SOURCE_DIR}/engine(/|$)")
+    timing_pch_donor(timing_pch_engine "engine_core" "${TIMING_PCH_ENGINE}")
+    target_precompile_headers(${target} REUSE_FROM timing_pch_engine)
+  else()
+    timing_pch_donor(timing_pch_framework "framework" "${TIMING_PCH_FRAMEWORK}")
+    target_precompile_headers(${target} REUSE_FROM timing_pch_framework)
+  endif()
+endfunction()
+
+# Every target of ours: the warnings, and the precompiled header of its layers.
+function(timing_warnings target)
+  timing_warning_options(${target})
+  timing_precompiled_headers(${target})
 endfunction()
 
 # timing_library(<name> [DEPS <targets>...] [PRIVATE <targets>...] [EXCLUDE <sub-folders>...]

@@ -19,7 +19,7 @@
 // naming its base; the base's members come first by themselves:
 //
 //     class LapCountController : public Framework::Controller {
-//         VELLOCH_CONFIGURE(LapCountController, Framework::Controller,
+//         VELLOCH_CONFIGURE(Framework::Controller,
 //                           VELLOCH_INJECT(LapCountModel), VELLOCH_OPTIONAL(SessionModel),
 //                           VELLOCH_HANDLERS(HandleLapCompleted))
 //
@@ -36,7 +36,7 @@
 //
 //     class LapCountModel : public Framework::Model {
 //     public:
-//         void SetLaps(int laps) { if (Common::Model::Change(_laps, laps)) OnLapsChanged.Invoke(_laps); }
+//         void SetLaps(int laps) { Change(_laps, laps, OnLapsChanged); } // raises only on a change
 //         engine::Event<int> OnLapsChanged;
 //     private:
 //         int _laps = 0;

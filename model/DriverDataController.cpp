@@ -37,7 +37,7 @@ void DriverDataController::UpdateDriverDataModel(const std::shared_ptr<StreamFee
     }
     buildingData = true;
     auto request = TabularDriverDataCommandRequest::InstanceOf();
-    request->SetKeyframe(snapshot).SetDriverData2(rows);
+    request->SetKeyframe(snapshot)->SetDriverData2(rows);
     request->SetResponder([this](const Commands::CommandResponsePtr& r) { UpdateDriverDataModelResult(r); },
                           [this](const Commands::CommandResponsePtr& r) {
                               const std::string* reason = r ? std::any_cast<std::string>(&r->Data()) : nullptr;
@@ -81,7 +81,7 @@ void DriverDataController::UpdateDriverDataModelFault(const std::string& reason)
 void DriverDataController::HandleCurrentTimeChangedMessage(const CurrentTimeChangedMessage&) {
     if (!DriverDataModel || !OmbrixModel) return;
     auto request = PhysicalDriverDataCommandRequest::InstanceOf();
-    request->SetKeyframe(OmbrixModel->Current()).SetDriverData2(DriverDataModel->DriverData2());
+    request->SetKeyframe(OmbrixModel->Current())->SetDriverData2(DriverDataModel->DriverData2());
     Dispatcher(request);
 }
 

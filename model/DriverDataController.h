@@ -15,7 +15,7 @@
 namespace Korvane::Timing {
 
 class DriverDataController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(DriverDataController, Controller, VELLOCH_INJECT(DriverDataModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(DriverDataModel),
                       VELLOCH_OPTIONAL(OmbrixModel, LocalisationModel, SessionPageViewModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage, HandleCurrentTimeChangedMessage,
                                        HandleDriverSelectedMessage, HandleDriversSelectedMessage))

@@ -95,9 +95,7 @@ DriverDataModel::SetOverallBestSectorPerfomer(int sector,
 }
 
 DriverDataModel& DriverDataModel::SetBestLapPerfomer(const std::shared_ptr<PerformerDriverVO>& value) {
-    if (value == _bestLapPerfomer) return *this;
-    _bestLapPerfomer = value;
-    OnBestLapPerformerChanged.Invoke(_bestLapPerfomer);
+    Change(_bestLapPerfomer, value, OnBestLapPerformerChanged);
     return *this;
 }
 

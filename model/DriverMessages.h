@@ -7,61 +7,36 @@
 namespace Korvane::Timing {
 
 using Quillory::Velloch::Framework::Messaging::Message;
+using Quillory::Velloch::Framework::Messaging::MessageOf;
 
 // A tab's grid selected one row (or none).
-class DriverSelectedMessage : public Message {
+class DriverSelectedMessage : public MessageOf<DriverSelectedMessage> {
 public:
-    static std::shared_ptr<DriverSelectedMessage> InstanceOf() {
-        return std::make_shared<DriverSelectedMessage>();
-    }
-    std::shared_ptr<DriverSelectedMessage> SetSelectedDriver(CellHolderPtr holder) {
-        SelectedDriver = std::move(holder);
-        return SharedFrom(this);
-    }
+    auto SetSelectedDriver(CellHolderPtr holder) { return Set(SelectedDriver, std::move(holder)); }
     CellHolderPtr SelectedDriver;
 };
 
 // A tab's grid selection changed to these rows.
-class DriversSelectedMessage : public Message {
+class DriversSelectedMessage : public MessageOf<DriversSelectedMessage> {
 public:
-    static std::shared_ptr<DriversSelectedMessage> InstanceOf() {
-        return std::make_shared<DriversSelectedMessage>();
-    }
-    std::shared_ptr<DriversSelectedMessage> SetSelectedDrivers(RowList list) {
-        SelectedDrivers = std::move(list);
-        return SharedFrom(this);
-    }
+    auto SetSelectedDrivers(RowList list) { return Set(SelectedDrivers, std::move(list)); }
     RowList SelectedDrivers;
 };
 
 // The selection before (Dirty) and after a change.
-class DriverSelectionChangedMessage : public Message {
+class DriverSelectionChangedMessage : public MessageOf<DriverSelectionChangedMessage> {
 public:
-    static std::shared_ptr<DriverSelectionChangedMessage> InstanceOf() {
-        return std::make_shared<DriverSelectionChangedMessage>();
-    }
-    std::shared_ptr<DriverSelectionChangedMessage> SetSelectedDrivers(RowList list) {
-        SelectedDrivers = std::move(list);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<DriverSelectionChangedMessage> SetDirty(bool dirty) {
-        Dirty = dirty;
-        return SharedFrom(this);
-    }
+    auto SetSelectedDrivers(RowList list) { return Set(SelectedDrivers, std::move(list)); }
+    auto SetDirty(bool dirty) { return Set(Dirty, dirty); }
     RowList SelectedDrivers;
     bool Dirty = false;
 };
 
 // Drop the row holding this value from the grid's selection.
-class DriversDeSelectedMessage : public Message {
+class DriversDeSelectedMessage : public MessageOf<DriversDeSelectedMessage> {
 public:
-    static std::shared_ptr<DriversDeSelectedMessage> InstanceOf() {
-        return std::make_shared<DriversDeSelectedMessage>();
-    }
-    std::shared_ptr<DriversDeSelectedMessage>
-    SetDriver(std::shared_ptr<Quillory::Common::Model::VO::ValueObject> row) {
-        Driver = std::move(row);
-        return SharedFrom(this);
+    auto SetDriver(std::shared_ptr<Quillory::Common::Model::VO::ValueObject> row) {
+        return Set(Driver, std::move(row));
     }
     std::shared_ptr<Quillory::Common::Model::VO::ValueObject> Driver;
 };

@@ -14,8 +14,7 @@
 namespace Korvane {
 
 class InitSessionModelCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(InitSessionModelCommand, Command,
-                      VELLOCH_INJECT(SessionModel, PlaybackModel, ApplicationStateModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(SessionModel, PlaybackModel, ApplicationStateModel))
 
 public:
     void Execute() override;

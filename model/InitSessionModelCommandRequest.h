@@ -8,15 +8,11 @@
 
 namespace Korvane {
 
-class InitSessionModelCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class InitSessionModelCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<InitSessionModelCommandRequest> {
 public:
-    static std::shared_ptr<InitSessionModelCommandRequest> InstanceOf() {
-        return std::make_shared<InitSessionModelCommandRequest>();
-    }
-    std::shared_ptr<InitSessionModelCommandRequest>
-    SetShellSessionInfo(std::shared_ptr<ShellSessionInfoDTO> dto) {
-        ShellSessionInfo = std::move(dto);
-        return SharedFrom(this);
+    auto SetShellSessionInfo(std::shared_ptr<ShellSessionInfoDTO> dto) {
+        return Set(ShellSessionInfo, std::move(dto));
     }
 
     std::shared_ptr<ShellSessionInfoDTO> ShellSessionInfo;

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/values/Equality.h"
 #include "shell/common/AnalyticsPage.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class PageDataAvailableVO : public std::enable_shared_from_this<PageDataAvailableVO> {
+class PageDataAvailableVO : public std::enable_shared_from_this<PageDataAvailableVO>,
+                            public Quillory::Common::Model::PropertyOwner {
 public:
     static std::shared_ptr<PageDataAvailableVO> InstanceOf() {
         return std::make_shared<PageDataAvailableVO>();
@@ -33,9 +35,7 @@ public:
     }
     // Raises OnPageDataAvailableChanged only on a change.
     PageDataAvailableVO& SetIsDataAvailable(bool value) {
-        if (value == _isDataAvailable) return *this;
-        _isDataAvailable = value;
-        OnPageDataAvailableChanged.Invoke(value);
+        Change(_isDataAvailable, value, OnPageDataAvailableChanged);
         return *this;
     }
 

@@ -1,6 +1,7 @@
 #include "model/RaceStateController.h"
 
 #include "engine/core/Log.h"
+#include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/topics/SessionDataSeries.h"
 #include "feed/topics/SessionStatusExtensions.h"
 
@@ -155,7 +156,7 @@ void RaceStateController::HandleRebuildSessionAsItHappenedEvents(
 
 void RaceStateController::RebuildLive() {
     const engine::DateTime first = PlaybackModel->GetFirstDeltaTime();
-    auto processor = Service ? Service->DataProcessor : nullptr;
+    auto processor = Service ? Service->Processor() : nullptr;
     auto series = processor ? processor->SeekAllSessionDataSeries() : nullptr;
     if (!series) return;
     Add(*PlaybackModel->RaceControlEvents, first, engine::TimeSpan::Zero(), TimelineEventType::AllClear);
@@ -177,7 +178,7 @@ void RaceStateController::RebuildLive() {
 
 void RaceStateController::RebuildReplay() {
     const engine::DateTime first = PlaybackModel->GetFirstDeltaTime();
-    auto processor = Service ? Service->DataProcessor : nullptr;
+    auto processor = Service ? Service->Processor() : nullptr;
     if (!processor) return;
     if (auto statuses = processor->SeekAllSessionStatusMessages()) {
         Add(*PlaybackModel->RaceControlEvents, first, engine::TimeSpan::Zero(), TimelineEventType::AllClear);

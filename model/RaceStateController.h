@@ -3,7 +3,7 @@
 #pragma once
 
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
-#include "feed/streaming/OmbrixService.h"
+#include "feed/streaming/IOmbrixService.h"
 #include "framework/Framework.h"
 #include "model/RaceStateModel.h"
 #include "model/SessionModel.h"
@@ -13,7 +13,7 @@
 namespace Korvane {
 
 class RaceStateController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(RaceStateController, Controller, VELLOCH_INJECT(SessionModel, RaceStateModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, RaceStateModel),
                       VELLOCH_OPTIONAL(Runner, PlaybackModel, Service),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage,
                                        HandleRebuildSessionAsItHappenedEvents))
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<Korvane::RaceStateModel> RaceStateModel;
     engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
-    std::shared_ptr<StreamFeeds::OmbrixService> Service;
+    std::shared_ptr<StreamFeeds::IOmbrixService> Service;
 
 private:
     void HandleCurrentDeltaChangedMessage(const StreamFeeds::CurrentDeltaChangedMessage& message);

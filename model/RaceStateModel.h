@@ -30,9 +30,7 @@ public:
 
     Korvane::RaceState GetRaceState() const { return _raceState; }
     RaceStateModel& SetRaceState(Korvane::RaceState value) {
-        if (value == _raceState) return *this;
-        _raceState = value;
-        OnRaceStateChanged.Invoke(value);
+        Change(_raceState, value, OnRaceStateChanged);
         return *this;
     }
 

@@ -8,7 +8,7 @@
 #include "feed/processor/SessionInfoChangedMessage.h"
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
 #include "feed/streaming/OmbrixModel.h"
-#include "feed/streaming/OmbrixService.h"
+#include "feed/streaming/IOmbrixService.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
 #include "playback/clock/CurrentTimeChangedMessage.h"
@@ -21,7 +21,7 @@
 namespace Korvane {
 
 class SessionController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(SessionController, Controller,
+    VELLOCH_CONFIGURE(Controller,
                       VELLOCH_INJECT(SessionModel, PlaybackModel, OmbrixService, OmbrixModel,
                                      LocalisationController),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChanged, HandleCurrentTimeChangedMessage,
@@ -37,7 +37,7 @@ public:
 
     std::shared_ptr<Korvane::SessionModel> SessionModel;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
-    std::shared_ptr<StreamFeeds::OmbrixService> OmbrixService;
+    std::shared_ptr<StreamFeeds::IOmbrixService> OmbrixService;
     std::shared_ptr<StreamFeeds::OmbrixModel> OmbrixModel;
     std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationController> LocalisationController;
 

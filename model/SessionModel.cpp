@@ -10,18 +10,6 @@
 
 namespace Korvane {
 
-namespace {
-
-// Stores a different value and raises the event with it.
-template <class T, class E> bool Change(T& field, T value, E& event) {
-    if (field == value) return false;
-    field = std::move(value);
-    event.Invoke(field);
-    return true;
-}
-
-} // namespace
-
 SessionModel& SessionModel::SetSessionInfo(std::shared_ptr<StreamFeeds::SessionInfo> value) {
     Change(_sessionInfo, std::move(value), OnSessionInfoChanged);
     return *this;
@@ -47,8 +35,7 @@ bool SessionModel::IsFinalised() const {
 }
 
 SessionModel& SessionModel::SetSessionType(StreamFeeds::SessionType value) {
-    if (value == _sessionType) return *this;
-    _sessionType = value;
+    if (!Change(_sessionType, value)) return *this;
     _sessionInitial =
         std::string(StreamFeeds::EnumHelpers<StreamFeeds::SessionType>::Convert(value).substr(0, 1));
     UpdateShortName();
@@ -58,8 +45,7 @@ SessionModel& SessionModel::SetSessionType(StreamFeeds::SessionType value) {
 }
 
 SessionModel& SessionModel::SetSessionPart(std::optional<int> value) {
-    if (value == _sessionPart) return *this;
-    _sessionPart = value;
+    if (!Change(_sessionPart, value)) return *this;
     _sessionPartName = value ? std::to_string(*value) : std::string();
     UpdateShortName();
     OnSessionPartChanged.Invoke(value);
@@ -75,7 +61,7 @@ void SessionModel::UpdateShortName() {
 }
 
 SessionModel& SessionModel::SetSessionName(std::string value) {
-    if (value != _sessionName) _sessionName = std::move(value);
+    _sessionName = std::move(value);
     return *this;
 }
 
@@ -90,12 +76,12 @@ SessionModel& SessionModel::SetTotalLaps(std::optional<int> value) {
 }
 
 SessionModel& SessionModel::SetRemaining(engine::TimeSpan span) {
-    if (span == _remaining) return *this;
-    if (std::floor(span.TotalSeconds()) != std::floor(_remaining.TotalSeconds())) {
+    const engine::TimeSpan previous = _remaining;
+    if (!Change(_remaining, span)) return *this;
+    if (std::floor(span.TotalSeconds()) != std::floor(previous.TotalSeconds())) {
         _remaingDisplay = engine::Format(PATTERN_REMAINING, std::max(0, span.Hours()),
                                          std::max(0, span.Minutes()), std::max(0, span.Seconds()));
     }
-    _remaining = span;
     OnRemainingChanged.Invoke(span);
     return *this;
 }

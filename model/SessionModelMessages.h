@@ -9,15 +9,10 @@
 
 namespace Korvane {
 
-class SessionTypeChangedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class SessionTypeChangedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<SessionTypeChangedMessage> {
 public:
-    static std::shared_ptr<SessionTypeChangedMessage> InstanceOf() {
-        return std::make_shared<SessionTypeChangedMessage>();
-    }
-    std::shared_ptr<SessionTypeChangedMessage> SetSessionType(StreamFeeds::SessionType value) {
-        SessionType = value;
-        return SharedFrom(this);
-    }
+    auto SetSessionType(StreamFeeds::SessionType value) { return Set(SessionType, value); }
 
     StreamFeeds::SessionType SessionType = StreamFeeds::SessionType::None;
 };

@@ -3,23 +3,17 @@
 namespace Korvane {
 
 SessionProgressVO& SessionProgressVO::SetDescription(std::string value) {
-    if (value == _description) return *this;
-    _description = std::move(value);
-    OnDescriptionChanged.Invoke(_description);
+    Change(_description, std::move(value), OnDescriptionChanged);
     return *this;
 }
 
 SessionProgressVO& SessionProgressVO::SetValue(std::string value) {
-    if (value == _value) return *this;
-    _value = std::move(value);
-    OnValueChanged.Invoke(_value);
+    Change(_value, std::move(value), OnValueChanged);
     return *this;
 }
 
 SessionProgressVO& SessionProgressVO::SetDanger(bool value) {
-    if (value == _isInDanger) return *this;
-    _isInDanger = value;
-    OnValueChanged.Invoke(_value);
+    if (Change(_isInDanger, value)) OnValueChanged.Invoke(_value);
     return *this;
 }
 

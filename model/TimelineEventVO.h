@@ -48,15 +48,10 @@ public:
 };
 
 // Asks for the timeline events (Prepared false) and announces them ready (Prepared true).
-class RebuildSessionAsItHappenedEvents : public Quillory::Velloch::Framework::Messaging::Message {
+class RebuildSessionAsItHappenedEvents
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<RebuildSessionAsItHappenedEvents> {
 public:
-    static std::shared_ptr<RebuildSessionAsItHappenedEvents> InstanceOf() {
-        return std::make_shared<RebuildSessionAsItHappenedEvents>();
-    }
-    std::shared_ptr<RebuildSessionAsItHappenedEvents> SetIsPrepared(bool value) {
-        Prepared = value;
-        return SharedFrom(this);
-    }
+    auto SetIsPrepared(bool value) { return Set(Prepared, value); }
     bool Prepared = false;
 };
 

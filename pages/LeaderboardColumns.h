@@ -9,7 +9,7 @@
 namespace Korvane {
 
 class LeaderboardColumns : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(LeaderboardColumns, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
 
 public:
     // Registers the columns, then asks for the current snapshot again so the rows fill them.

@@ -7,11 +7,8 @@
 
 namespace Korvane {
 
-class CommentaryPlaybackJumpToSeekPositionMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<CommentaryPlaybackJumpToSeekPositionMessage> InstanceOf() {
-        return std::make_shared<CommentaryPlaybackJumpToSeekPositionMessage>();
-    }
+class CommentaryPlaybackJumpToSeekPositionMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<CommentaryPlaybackJumpToSeekPositionMessage> {
 };
 
 } // namespace Korvane

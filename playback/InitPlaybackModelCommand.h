@@ -9,7 +9,7 @@
 namespace Korvane {
 
 class InitPlaybackModelCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(InitPlaybackModelCommand, Command, VELLOCH_INJECT(PlaybackModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PlaybackModel))
 
 public:
     void Execute() override;

@@ -1,5 +1,6 @@
 #include "playback/PlaybackController.h"
 
+#include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/topics/SessionStatusExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "playback/CommentaryPlaybackJumpToSeekPositionMessage.h"
@@ -164,8 +165,10 @@ void PlaybackController::HandleOnCurrentLapAndSessionPartChange(
 }
 
 std::optional<double> PlaybackController::FindJumpTarget(int number) const {
-    if (!Service || !Service->DataProcessor) return std::nullopt;
-    const StreamFeeds::OmbrixDataProcessor2& processor = *Service->DataProcessor;
+    const std::shared_ptr<StreamFeeds::OmbrixDataProcessor2> stored =
+        Service ? Service->Processor() : nullptr;
+    if (!stored) return std::nullopt;
+    const StreamFeeds::OmbrixDataProcessor2& processor = *stored;
     if (SessionModel && SessionModel->SessionType() == StreamFeeds::SessionType::Race) {
         auto laps = processor.SeekAllLaps();
         if (!laps) return std::nullopt;

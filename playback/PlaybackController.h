@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TimeSpan.h"
 #include "feed/streaming/KeyframeLoadedMessage.h"
-#include "feed/streaming/OmbrixService.h"
+#include "feed/streaming/IOmbrixService.h"
 #include "framework/contexts/IRunner.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
@@ -21,8 +21,7 @@
 namespace Korvane {
 
 class PlaybackController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(PlaybackController, Controller,
-                      VELLOCH_INJECT(Runner, PlaybackModel, SessionModel, Service),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Runner, PlaybackModel, SessionModel, Service),
                       VELLOCH_HANDLERS(HandleKeyframe, HandleSetPlayState,
                                        HandleOnCurrentLapAndSessionPartChange))
 
@@ -60,7 +59,7 @@ public:
     engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
     std::shared_ptr<Korvane::SessionModel> SessionModel;
-    std::shared_ptr<StreamFeeds::OmbrixService> Service;
+    std::shared_ptr<StreamFeeds::IOmbrixService> Service;
 
 private:
     void HandleKeyframe(const StreamFeeds::KeyframeLoadedMessage& message);

@@ -12,7 +12,7 @@ namespace Korvane {
 
 class UpdateDeltaTimeCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateDeltaTimeCommandRequest> {
-    VELLOCH_CONFIGURE(UpdateDeltaTimeCommand, Command, VELLOCH_INJECT(PlaybackModel, SessionModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PlaybackModel, SessionModel))
 
 public:
     void Execute(const std::shared_ptr<UpdateDeltaTimeCommandRequest>& request) override;

@@ -9,7 +9,7 @@
 namespace Korvane {
 
 class UpdatePlayStateCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(UpdatePlayStateCommand, Command, VELLOCH_INJECT(Model))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(Model))
 
 public:
     void Execute() override;

@@ -97,6 +97,8 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<StreamFeeds::SignalRService2>();
     MapSingleton<StreamFeeds::OmbrixDataProcessor2>();
     MapSingleton<StreamFeeds::OmbrixService>();
+    MapSingleton<StreamFeeds::IOmbrixService,
+                 StreamFeeds::OmbrixService>(); // the same service, for controllers
     MapSingleton<StreamFeeds::OmbrixModel>();
     MapSingleton<StreamFeeds::OmbrixController>();
     MapSingleton<SessionModel>();

@@ -23,7 +23,7 @@ class Text;
 namespace Korvane::Display {
 
 class PositionComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(PositionComponent, UIComponent, VELLOCH_OPTIONAL(TeamAssetService))
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(TeamAssetService))
 
 public:
     using SpriteResponder = Korvane::TeamAssetService::SpriteResponder;

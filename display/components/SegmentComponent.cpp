@@ -24,8 +24,7 @@ void SegmentComponent::SetSegmentVOs(const SegmentListPtr& list) {
 }
 
 void SegmentComponent::SetSegmentLength(int value) {
-    if (value == segmentLength_) return;
-    segmentLength_ = value;
+    if (!Change(segmentLength_, value)) return;
     SpwanSegment(value);
 }
 

@@ -9,7 +9,7 @@
 namespace Korvane::Display {
 
 class FilterContext : public Quillory::Velloch::Framework::Model {
-    VELLOCH_CONFIGURE(FilterContext, Model, VELLOCH_OPTIONAL(SessionModel, ViewportConfigModel))
+    VELLOCH_CONFIGURE(Model, VELLOCH_OPTIONAL(SessionModel, ViewportConfigModel))
 
 public:
     std::shared_ptr<Korvane::SessionModel> SessionModel;

@@ -8,7 +8,7 @@
 namespace Korvane::Display {
 
 class DataGridController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(DataGridController, Controller, VELLOCH_INJECT(DataGridModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(DataGridModel),
                       VELLOCH_HANDLERS(HandleActiveDataGridMessage))
 
 public:

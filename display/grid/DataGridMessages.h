@@ -6,26 +6,18 @@
 
 namespace Korvane::Display {
 
-class ActiveDataGridMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class ActiveDataGridMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ActiveDataGridMessage> {
 public:
-    static std::shared_ptr<ActiveDataGridMessage> InstanceOf() { return std::make_shared<ActiveDataGridMessage>(); }
-    std::shared_ptr<ActiveDataGridMessage> SetConfiguration(DataGridConfigurationPtr value) {
-        Configuration = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetConfiguration(DataGridConfigurationPtr value) { return Set(Configuration, std::move(value)); }
 
     DataGridConfigurationPtr Configuration;
 };
 
-class CellWidthChangeMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class CellWidthChangeMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<CellWidthChangeMessage> {
 public:
-    static std::shared_ptr<CellWidthChangeMessage> InstanceOf() {
-        return std::make_shared<CellWidthChangeMessage>();
-    }
-    std::shared_ptr<CellWidthChangeMessage> SetWidth(float value) {
-        Width = value;
-        return SharedFrom(this);
-    }
+    auto SetWidth(float value) { return Set(Width, value); }
 
     float Width = 0;
 };

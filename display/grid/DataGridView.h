@@ -10,7 +10,7 @@
 namespace Korvane::Display {
 
 class DataGridView : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(DataGridView, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(DriverDataModel))
 
 public:
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;

@@ -8,6 +8,10 @@
 namespace engine {
 
 std::string DottedTypeName(const std::type_info& type) {
+    return DottedTypeName(std::type_index(type));
+}
+
+std::string DottedTypeName(std::type_index type) {
     const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
@@ -24,6 +28,12 @@ std::string DottedTypeName(const std::type_info& type) {
         }
     }
     return name;
+}
+
+std::string ShortTypeName(std::type_index type) {
+    std::string name = DottedTypeName(type);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
 } // namespace engine

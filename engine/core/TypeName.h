@@ -3,10 +3,14 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace engine {
 
 std::string DottedTypeName(const std::type_info& type);
+std::string DottedTypeName(std::type_index type);
+// The name without its namespaces ("DriverRacePage").
+std::string ShortTypeName(std::type_index type);
 
 } // namespace engine

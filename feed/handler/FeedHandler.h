@@ -15,6 +15,7 @@
 #include "feed/library/OrderedPipeline.h"
 #include "feed/library/StateCopy.h"
 #include "feed/topics/INotifiable.h"
+#include "feed/topics/TopicDiffs.h"
 
 #include <memory>
 #include <simdjson.h>

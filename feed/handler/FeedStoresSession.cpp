@@ -10,6 +10,7 @@
 #include "feed/topics/SessionInfo.h"
 #include "feed/topics/SessionStatus.h"
 #include "feed/topics/TeamRadio.h"
+#include "feed/topics/TopicDiffs.h"
 #include "feed/topics/TrackStatus.h"
 #include "feed/topics/WeatherData.h"
 
@@ -29,3 +30,17 @@ template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::SessionDataS
 template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::LapCount>(std::string);
 
 } // namespace FeedHandler
+
+// The delta engine for these states, declared extern in feed/topics/TopicDiffs.h.
+TIMING_TOPIC_DIFF_INSTANCE(Heartbeat)
+TIMING_TOPIC_DIFF_INSTANCE(AudioStreams)
+TIMING_TOPIC_DIFF_INSTANCE(ExtrapolatedClock)
+TIMING_TOPIC_DIFF_INSTANCE(RaceControlMessages)
+TIMING_TOPIC_DIFF_INSTANCE(SessionInfo)
+TIMING_TOPIC_DIFF_INSTANCE(SessionStatus)
+TIMING_TOPIC_DIFF_INSTANCE(TeamRadio)
+TIMING_TOPIC_DIFF_INSTANCE(TrackStatus)
+TIMING_TOPIC_DIFF_INSTANCE(WeatherData)
+TIMING_TOPIC_DIFF_INSTANCE(ContentStreams)
+TIMING_TOPIC_DIFF_INSTANCE(SessionDataSeries)
+TIMING_TOPIC_DIFF_INSTANCE(LapCount)

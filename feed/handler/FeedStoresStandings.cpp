@@ -4,6 +4,7 @@
 #include "feed/topics/DriverList.h"
 #include "feed/topics/TimingAppData.h"
 #include "feed/topics/TimingStats.h"
+#include "feed/topics/TopicDiffs.h"
 
 namespace FeedHandler {
 
@@ -13,3 +14,9 @@ template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::DriverList>(
 template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::ChampionshipPoints>(std::string);
 
 } // namespace FeedHandler
+
+// The delta engine for these states, declared extern in feed/topics/TopicDiffs.h.
+TIMING_TOPIC_DIFF_INSTANCE(TimingAppData)
+TIMING_TOPIC_DIFF_INSTANCE(TimingStats)
+TIMING_TOPIC_DIFF_INSTANCE(DriverList)
+TIMING_TOPIC_DIFF_INSTANCE(ChampionshipPoints)

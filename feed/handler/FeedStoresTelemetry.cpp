@@ -2,6 +2,7 @@
 #include "feed/handler/FeedHandler.h"
 #include "feed/topics/CarData.h"
 #include "feed/topics/PositionSeries.h"
+#include "feed/topics/TopicDiffs.h"
 
 namespace FeedHandler {
 
@@ -9,3 +10,7 @@ template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::CarData>(std
 template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::PositionSeries>(std::string);
 
 } // namespace FeedHandler
+
+// The delta engine for these states, declared extern in feed/topics/TopicDiffs.h.
+TIMING_TOPIC_DIFF_INSTANCE(CarData)
+TIMING_TOPIC_DIFF_INSTANCE(PositionSeries)

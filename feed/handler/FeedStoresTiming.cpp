@@ -3,6 +3,7 @@
 #include "feed/topics/DriverPracticePage.h"
 #include "feed/topics/DriverQualifyingPage.h"
 #include "feed/topics/DriverRacePage.h"
+#include "feed/topics/TopicDiffs.h"
 
 namespace FeedHandler {
 
@@ -11,3 +12,8 @@ template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::DriverQualif
 template std::shared_ptr<IFeedHandler<>> MakeFeedStore<StreamFeeds::DriverRacePage>(std::string);
 
 } // namespace FeedHandler
+
+// The delta engine for these states, declared extern in feed/topics/TopicDiffs.h.
+TIMING_TOPIC_DIFF_INSTANCE(DriverPracticePage)
+TIMING_TOPIC_DIFF_INSTANCE(DriverQualifyingPage)
+TIMING_TOPIC_DIFF_INSTANCE(DriverRacePage)

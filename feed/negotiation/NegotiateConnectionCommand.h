@@ -31,7 +31,7 @@
 namespace StreamFeeds {
 
 class NegotiateConnectionCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(NegotiateConnectionCommand, Command,
+    VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(ApplicationStateModel, OmbrixService, DataProcessor, SessionModel))
 
 public:

@@ -8,15 +8,11 @@
 
 namespace StreamFeeds {
 
-class NegotiateConnectionCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class NegotiateConnectionCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<NegotiateConnectionCommandRequest> {
 public:
-    static std::shared_ptr<NegotiateConnectionCommandRequest> InstanceOf() {
-        return std::make_shared<NegotiateConnectionCommandRequest>();
-    }
-    std::shared_ptr<NegotiateConnectionCommandRequest>
-    SetShellSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> value) {
-        ShellSessionInfo = std::move(value);
-        return SharedFrom(this);
+    auto SetShellSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> value) {
+        return Set(ShellSessionInfo, std::move(value));
     }
 
     std::shared_ptr<Korvane::ShellSessionInfoDTO> ShellSessionInfo;

@@ -2,6 +2,7 @@
 // whose size or file cannot be fetched, or whose text does not read, is logged and skipped.
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/net/HttpClient.h"
 #include "feed/handler/FeedHandlerFactory.h"
 #include "feed/negotiation/ContentUrls.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cxxabi.h>
 #include <limits>
 
 namespace StreamFeeds {
@@ -20,16 +20,6 @@ using namespace Negotiation;
 using FeedHandler::FeedHandlerFactory;
 
 namespace {
-
-// The state class's name without its namespaces ("DriverRacePage").
-std::string StateClassName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const std::size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 // The topic's file name, or empty when the session type names none for that class.
 std::string FeedName(std::type_index type, const std::string& sessionType) {
@@ -177,10 +167,10 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             if (requests[i] && announced[i] >= 0) requests[i]->maxReceivedBytes = FileAllowance(announced[i]);
         SendProgressMessage("", 0, total);
         for (std::size_t i = 0; i < mappings.size(); ++i) {
-            SendProgressMessage("Download session: " + StateClassName(mappings[i].Type),
+            SendProgressMessage("Download session: " + engine::ShortTypeName(mappings[i].Type),
                                 Fraction(downloaded, total), total);
             if (!requests[i]) {
-                engine::Log::Error("Unable to load data for {0}", StateClassName(mappings[i].Type));
+                engine::Log::Error("Unable to load data for {0}", engine::ShortTypeName(mappings[i].Type));
                 continue;
             }
             engine::Log::Info(addresses[i]);

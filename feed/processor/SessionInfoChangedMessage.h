@@ -9,15 +9,11 @@
 
 namespace StreamFeeds {
 
-class SessionInfoChangedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class SessionInfoChangedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<SessionInfoChangedMessage> {
 public:
-    static std::shared_ptr<SessionInfoChangedMessage> InstanceOf() {
-        return std::make_shared<SessionInfoChangedMessage>();
-    }
-    std::shared_ptr<SessionInfoChangedMessage>
-    SetSessionInfo(std::shared_ptr<StreamFeeds::SessionInfo> value) {
-        SessionInfo = std::move(value);
-        return SharedFrom(this);
+    auto SetSessionInfo(std::shared_ptr<StreamFeeds::SessionInfo> value) {
+        return Set(SessionInfo, std::move(value));
     }
 
     std::shared_ptr<StreamFeeds::SessionInfo> SessionInfo; // none when it could not be read

@@ -9,23 +9,12 @@
 
 namespace StreamFeeds {
 
-class ProgressDataConnectionMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class ProgressDataConnectionMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ProgressDataConnectionMessage> {
 public:
-    static std::shared_ptr<ProgressDataConnectionMessage> InstanceOf() {
-        return std::make_shared<ProgressDataConnectionMessage>();
-    }
-    std::shared_ptr<ProgressDataConnectionMessage> SetTotalDownloadSize(int32_t bytes) {
-        TotalDownloadSize = bytes;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<ProgressDataConnectionMessage> SetProgress(float value) {
-        Progress = value;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<ProgressDataConnectionMessage> SetMessage(std::string value) {
-        Message = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetTotalDownloadSize(int32_t bytes) { return Set(TotalDownloadSize, bytes); }
+    auto SetProgress(float value) { return Set(Progress, value); }
+    auto SetMessage(std::string value) { return Set(Message, std::move(value)); }
 
     int32_t TotalDownloadSize = 0; // bytes of the archive download; 0 otherwise
     float Progress = 0;

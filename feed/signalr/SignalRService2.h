@@ -29,7 +29,7 @@ struct DeltaMessages {
 };
 
 class SignalRService2 : public Quillory::Velloch::Framework::Service, public ISignalR {
-    VELLOCH_CONFIGURE(SignalRService2, Service, VELLOCH_INJECT(LocalisationController))
+    VELLOCH_CONFIGURE(Service, VELLOCH_INJECT(LocalisationController))
 
 public:
     ~SignalRService2() override;

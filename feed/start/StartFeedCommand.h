@@ -13,8 +13,7 @@
 namespace StreamFeeds {
 
 class StartFeedCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(StartFeedCommand, Command,
-                      VELLOCH_INJECT(Controller, SessionModel, PlaybackModel, Service))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(Controller, SessionModel, PlaybackModel, Service))
 
 public:
     static constexpr double REPLAY_SESSION_PREROLL = 10;

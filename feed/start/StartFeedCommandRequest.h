@@ -8,15 +8,11 @@
 
 namespace StreamFeeds {
 
-class StartFeedCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class StartFeedCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<StartFeedCommandRequest> {
 public:
-    static std::shared_ptr<StartFeedCommandRequest> InstanceOf() {
-        return std::make_shared<StartFeedCommandRequest>();
-    }
-    std::shared_ptr<StartFeedCommandRequest>
-    SetSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> dto) {
-        SessionInfo = std::move(dto);
-        return SharedFrom(this);
+    auto SetSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> dto) {
+        return Set(SessionInfo, std::move(dto));
     }
 
     std::shared_ptr<Korvane::ShellSessionInfoDTO> SessionInfo;

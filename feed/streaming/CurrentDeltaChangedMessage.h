@@ -8,19 +8,11 @@
 
 namespace StreamFeeds {
 
-class CurrentDeltaChangedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class CurrentDeltaChangedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<CurrentDeltaChangedMessage> {
 public:
-    static std::shared_ptr<CurrentDeltaChangedMessage> InstanceOf() {
-        return std::make_shared<CurrentDeltaChangedMessage>();
-    }
-    std::shared_ptr<CurrentDeltaChangedMessage> SetDelta(std::shared_ptr<OmbrixData2> delta) {
-        Delta = std::move(delta);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<CurrentDeltaChangedMessage> SetForced(bool forced) {
-        Forced = forced;
-        return SharedFrom(this);
-    }
+    auto SetDelta(std::shared_ptr<OmbrixData2> delta) { return Set(Delta, std::move(delta)); }
+    auto SetForced(bool forced) { return Set(Forced, forced); }
 
     std::shared_ptr<OmbrixData2> Delta;
     bool Forced = false;

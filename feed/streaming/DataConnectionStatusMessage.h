@@ -7,15 +7,10 @@
 
 namespace StreamFeeds {
 
-class DataConnectionStatusMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class DataConnectionStatusMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<DataConnectionStatusMessage> {
 public:
-    static std::shared_ptr<DataConnectionStatusMessage> InstanceOf() {
-        return std::make_shared<DataConnectionStatusMessage>();
-    }
-    std::shared_ptr<DataConnectionStatusMessage> SetHasActiveDataConnection(bool value) {
-        HasActiveDataConnection = value;
-        return SharedFrom(this);
-    }
+    auto SetHasActiveDataConnection(bool value) { return Set(HasActiveDataConnection, value); }
 
     bool HasActiveDataConnection = false;
 };

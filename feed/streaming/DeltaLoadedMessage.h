@@ -9,13 +9,9 @@
 
 namespace StreamFeeds {
 
-class DeltaLoadedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class DeltaLoadedMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<DeltaLoadedMessage> {
 public:
-    static std::shared_ptr<DeltaLoadedMessage> InstanceOf() { return std::make_shared<DeltaLoadedMessage>(); }
-    std::shared_ptr<DeltaLoadedMessage> SetDelta(std::shared_ptr<OmbrixData2> delta) {
-        if (delta != Delta) Delta = std::move(delta);
-        return SharedFrom(this);
-    }
+    auto SetDelta(std::shared_ptr<OmbrixData2> delta) { return Set(Delta, std::move(delta)); }
 
     std::shared_ptr<OmbrixData2> Delta;
 };

@@ -1,5 +1,5 @@
-// What the rest of the module needs of the feed service: its events, the session's time span and
-// the seeks of the store.
+// What the rest of the module needs of the feed service: its events, the session's time span, the
+// seeks of the store and its processor. Controllers inject this, not the service with its hub client.
 #pragma once
 
 #include "engine/core/DateTime.h"
@@ -10,6 +10,7 @@
 namespace StreamFeeds {
 
 class OmbrixData2;
+class OmbrixDataProcessor2;
 
 class IOmbrixService {
 public:
@@ -27,6 +28,8 @@ public:
     virtual bool Seek(engine::DateTime utc, std::shared_ptr<OmbrixData2>& data) = 0;
     bool Seek(std::shared_ptr<OmbrixData2>& data) { return Seek(Epoch(), data); }
     virtual const std::shared_ptr<OmbrixData2>& LastResult() const = 0;
+    // The session's store and its reads; none before the service is configured.
+    virtual std::shared_ptr<OmbrixDataProcessor2> Processor() const = 0;
 
     virtual void AddListeners() = 0;
     virtual void RemoveListeners() = 0;

@@ -8,15 +8,10 @@
 
 namespace StreamFeeds {
 
-class KeyframeLoadedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class KeyframeLoadedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<KeyframeLoadedMessage> {
 public:
-    static std::shared_ptr<KeyframeLoadedMessage> InstanceOf() {
-        return std::make_shared<KeyframeLoadedMessage>();
-    }
-    std::shared_ptr<KeyframeLoadedMessage> SetKeyframe(std::shared_ptr<OmbrixData2> keyframe) {
-        if (keyframe != Keyframe) Keyframe = std::move(keyframe);
-        return SharedFrom(this);
-    }
+    auto SetKeyframe(std::shared_ptr<OmbrixData2> keyframe) { return Set(Keyframe, std::move(keyframe)); }
 
     std::shared_ptr<OmbrixData2> Keyframe;
 };

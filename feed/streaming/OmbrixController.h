@@ -15,8 +15,7 @@
 namespace StreamFeeds {
 
 class OmbrixController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(OmbrixController, Controller, VELLOCH_INJECT(Service, Model),
-                      VELLOCH_HANDLERS(HandleCurrentTimeChanged))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Service, Model), VELLOCH_HANDLERS(HandleCurrentTimeChanged))
 
 public:
     ~OmbrixController() override;

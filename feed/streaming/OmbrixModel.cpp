@@ -8,8 +8,7 @@ namespace StreamFeeds {
 using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 void OmbrixModel::SetCurrent(std::shared_ptr<OmbrixData2> data) {
-    if (data == _current) return;
-    _current = std::move(data);
+    if (!Change(_current, std::move(data))) return;
     SendUsing(CurrentDeltaChangedMessage::InstanceOf()->SetDelta(_current)->SetForced(false), Dispatcher);
 }
 

@@ -11,7 +11,7 @@
 namespace StreamFeeds {
 
 class OmbrixModel : public Quillory::Velloch::Framework::Model {
-    VELLOCH_CONFIGURE(OmbrixModel, Model, VELLOCH_HANDLERS(HandleRedispatchCurrent))
+    VELLOCH_CONFIGURE(Model, VELLOCH_HANDLERS(HandleRedispatchCurrent))
 
 public:
     const std::shared_ptr<OmbrixData2>& Current() const { return _current; }

@@ -7,11 +7,7 @@
 
 namespace StreamFeeds {
 
-class OmbrixRedispatchCurrentMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<OmbrixRedispatchCurrentMessage> InstanceOf() {
-        return std::make_shared<OmbrixRedispatchCurrentMessage>();
-    }
-};
+class OmbrixRedispatchCurrentMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<OmbrixRedispatchCurrentMessage> {};
 
 } // namespace StreamFeeds

@@ -18,7 +18,7 @@
 namespace StreamFeeds {
 
 class OmbrixService : public Quillory::Velloch::Framework::Service, public IOmbrixService {
-    VELLOCH_CONFIGURE(OmbrixService, Service, VELLOCH_INJECT(SignalR, DataProcessor))
+    VELLOCH_CONFIGURE(Service, VELLOCH_INJECT(SignalR, DataProcessor))
 
 public:
     static constexpr float RECONNECT_DELAY = 5;
@@ -30,6 +30,7 @@ public:
     bool Seek(engine::DateTime utc, std::shared_ptr<OmbrixData2>& data) override;
     using IOmbrixService::Seek;
     const std::shared_ptr<OmbrixData2>& LastResult() const override { return _lastResult; }
+    std::shared_ptr<OmbrixDataProcessor2> Processor() const override { return DataProcessor; }
 
     // Listens to the hub client and the processor until the next Reset or Dispose.
     void AddListeners() override;

@@ -1,5 +1,6 @@
 #include "feed/streaming/UpdateCurrentDeltaCommand.h"
 
+#include "feed/processor/OmbrixData2.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 
 namespace StreamFeeds {

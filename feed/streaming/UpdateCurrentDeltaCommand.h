@@ -2,7 +2,7 @@
 // the snapshot as data, or a failure when the store gives none (so no requester is left waiting).
 #pragma once
 
-#include "feed/streaming/OmbrixService.h"
+#include "feed/streaming/IOmbrixService.h"
 #include "framework/commands/SimpleCommand.h"
 
 #include <memory>
@@ -10,12 +10,12 @@
 namespace StreamFeeds {
 
 class UpdateCurrentDeltaCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
-    VELLOCH_CONFIGURE(UpdateCurrentDeltaCommand, SimpleCommand, VELLOCH_INJECT(Service))
+    VELLOCH_CONFIGURE(SimpleCommand, VELLOCH_INJECT(Service))
 
 public:
     void Execute() override;
 
-    std::shared_ptr<OmbrixService> Service;
+    std::shared_ptr<IOmbrixService> Service;
 };
 
 } // namespace StreamFeeds

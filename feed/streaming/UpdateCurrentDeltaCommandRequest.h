@@ -8,15 +8,10 @@
 
 namespace StreamFeeds {
 
-class UpdateCurrentDeltaCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class UpdateCurrentDeltaCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateCurrentDeltaCommandRequest> {
 public:
-    static std::shared_ptr<UpdateCurrentDeltaCommandRequest> InstanceOf() {
-        return std::make_shared<UpdateCurrentDeltaCommandRequest>();
-    }
-    std::shared_ptr<UpdateCurrentDeltaCommandRequest> SetUTC(engine::DateTime value) {
-        UTC = value;
-        return SharedFrom(this);
-    }
+    auto SetUTC(engine::DateTime value) { return Set(UTC, value); }
 
     engine::DateTime UTC;
 };

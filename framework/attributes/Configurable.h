@@ -12,8 +12,10 @@
 // RegisterHandlers for one with Methods (registration skips a handler already registered for the object).
 // The root versions here mark the visit as complete; an override that skipped its base logs an error.
 //
-// A class that is not a framework base takes part by deriving from Configurable (virtually) and returning
-// its markings, e.g.  ClassAttributes GetClassAttributes() const override { return ConfigureAllClass; }
+// A class takes part by deriving from a framework base or from Configurable (virtually); its VELLOCH_CONFIGURE
+// declaration marks it (DeclaredMarkings). Configuring an unmarked object whose class names members or
+// handlers logs an error: they would never be configured. ConfigureNothingClass marks a class that is
+// deliberately left alone.
 
 #include <array>
 #include <span>
@@ -47,6 +49,12 @@ using ClassAttributes = std::span<const Configure>;
 inline constexpr std::array<Configure, 1> ConfigureAllClass{ConfigureAll};
 inline constexpr std::array<Configure, 1> ConfigurePropertiesClass{ConfigureProperties};
 inline constexpr std::array<Configure, 1> ConfigureMethodsClass{ConfigureMethods};
+inline constexpr std::array<Configure, 1> ConfigureNothingClass{ConfigureClass};
+
+// The markings a declaration gives its class: the base's, or ConfigureAll when the base has none.
+constexpr ClassAttributes DeclaredMarkings(ClassAttributes base) {
+    return base.empty() ? ClassAttributes(ConfigureAllClass) : base;
+}
 
 class Configurable {
 public:

@@ -2,9 +2,9 @@
 // Requests for work: a context runs every command mapped to the request's exact type in the context whose
 // dispatcher received it. Request classes derive from CommandRequest and add their own fields:
 //
-//     class LoadSceneCommandRequest : public CommandRequest {
+//     class LoadSceneCommandRequest : public RequestOf<LoadSceneCommandRequest> {
 //     public:
-//         static std::shared_ptr<LoadSceneCommandRequest> InstanceOf() { ... }
+//         auto SetSceneName(std::string value) { return Set(SceneName, std::move(value)); }
 //         std::string SceneName;
 //     };
 //     SendUsing(LoadSceneCommandRequest::InstanceOf()->SetResponder(onResult, onFault), Dispatcher);
@@ -37,6 +37,9 @@ public:
 private:
     CommandResponderPtr _responder;
 };
+
+// The base of a concrete request Self: InstanceOf() and the body of its fluent setters (Messaging::MessageOf).
+template <class Self, class Base = CommandRequest> using RequestOf = Messaging::MessageOf<Self, Base>;
 
 // Request helpers: true only when every link to the callable is present; calls only present callables.
 bool HasResponder(const ICommandRequest* request);

@@ -8,7 +8,7 @@ namespace Quillory::Velloch::Framework::Commands {
 
 namespace {
 
-const ICommandRequest* RequestOf(const ICommand* command) {
+const ICommandRequest* RequestOfCommand(const ICommand* command) {
     return command ? command->Payload().get() : nullptr;
 }
 
@@ -24,26 +24,26 @@ void LogInvokeFailure(const ICommand* command) {
 } // namespace
 
 bool HasPayload(const ICommand* command) {
-    return RequestOf(command) != nullptr;
+    return RequestOfCommand(command) != nullptr;
 }
 bool HasResponder(const ICommand* command) {
-    return HasResponder(RequestOf(command));
+    return HasResponder(RequestOfCommand(command));
 }
 bool HasResultHandler(const ICommand* command) {
-    return HasResultHandler(RequestOf(command));
+    return HasResultHandler(RequestOfCommand(command));
 }
 bool HasFaultHandler(const ICommand* command) {
-    return HasFaultHandler(RequestOf(command));
+    return HasFaultHandler(RequestOfCommand(command));
 }
 bool HasProgressHandler(const ICommand* command) {
-    return HasProgressHandler(RequestOf(command));
+    return HasProgressHandler(RequestOfCommand(command));
 }
 
 void InvokeResult(const ICommand* command, const CommandResponsePtr& response) {
     if (!command) return;
     try {
         InvokeProgress(command, 1.0f);
-        InvokeResult(RequestOf(command), response);
+        InvokeResult(RequestOfCommand(command), response);
     } catch (...) {
         LogInvokeFailure(command);
     }
@@ -52,14 +52,14 @@ void InvokeResult(const ICommand* command, const CommandResponsePtr& response) {
 void InvokeFault(const ICommand* command, const CommandResponsePtr& response) {
     if (!command) return;
     try {
-        InvokeFault(RequestOf(command), response);
+        InvokeFault(RequestOfCommand(command), response);
     } catch (...) {
         LogInvokeFailure(command);
     }
 }
 
 void InvokeProgress(const ICommand* command, float progress) {
-    InvokeProgress(RequestOf(command), progress);
+    InvokeProgress(RequestOfCommand(command), progress);
 }
 
 void InvokeProgress(const ICommand* command, int step, int totalSteps, float progress) {

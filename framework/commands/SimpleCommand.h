@@ -19,11 +19,9 @@ namespace Quillory::Velloch::Framework::Commands {
 
 class SimpleCommand : public CommandBase, public virtual Attributes::Configurable {
     // The Dispatcher of the context running the command.
-    VELLOCH_CONFIGURE(SimpleCommand, Attributes::Configurable, VELLOCH_INJECT(Dispatcher))
+    VELLOCH_CONFIGURE(Attributes::Configurable, VELLOCH_INJECT(Dispatcher))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-
     void Execute() override = 0;
     // Releases the keep-alive (at the next frame's completions).
     void End() override;

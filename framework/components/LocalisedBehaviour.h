@@ -16,14 +16,10 @@
 namespace Quillory::Common::Localisation {
 
 class LocalisedBehaviour : public Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(LocalisedBehaviour, Behaviour::ManagedBehaviour,
+    VELLOCH_CONFIGURE(Behaviour::ManagedBehaviour,
                       VELLOCH_INJECT(LocalisationController, LocalisationModel, Dispatcher))
 
 public:
-    Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Velloch::Attributes::ConfigureAllClass;
-    }
-
     void Begin() override;
     void End() override;
 

@@ -50,7 +50,7 @@ using PrototypeDependencyList = std::vector<std::shared_ptr<PrototypeDependency>
 using CommandMapList = std::vector<std::shared_ptr<CommandMap>>;
 
 class Context : public BehaviourRunner, public IRunner {
-    VELLOCH_CONFIGURE(Context, BehaviourRunner, VELLOCH_INJECT(CommandController))
+    VELLOCH_CONFIGURE(BehaviourRunner, VELLOCH_INJECT(CommandController))
 
 public:
     Context();

@@ -19,6 +19,18 @@ void CheckRootReached(bool reached, const InstanceRef& instance, std::string_vie
                            TypeName(instance.Type()), hook);
 }
 
+// An unmarked class that names members or handlers (written without the declaration, which marks it)
+// would silently never be configured: say so.
+void CheckMarked(Framework::Contexts::Context& context, const InstanceRef& instance,
+                 Attributes::Configurable& configurable) {
+    Injector counter(context, instance, Injector::Counting{});
+    configurable.Inject(counter);
+    if (counter.Named() > 0)
+        engine::Log::Error("{0} names members or handlers but has no configure marking: none of them is "
+                           "configured",
+                           TypeName(instance.Type()));
+}
+
 } // namespace
 
 void Attributes::Configurable::Inject(Injector& injector) {
@@ -33,7 +45,9 @@ void ContextUtil::ConfigureInstance(Framework::Contexts::Context& context, const
     auto held = instance.Hold();
     Attributes::Configurable* configurable = instance.GetConfigurable();
     if (!held || !configurable) return;
-    for (const Configure& marking : configurable->GetClassAttributes()) {
+    const Attributes::ClassAttributes markings = configurable->GetClassAttributes();
+    if (markings.empty()) return CheckMarked(context, instance, *configurable);
+    for (const Configure& marking : markings) {
         if (marking.Includes(Configure::MemberTypes::Properties) ||
             marking.Includes(Configure::MemberTypes::Fields)) {
             Injector injector(context, instance);

@@ -8,6 +8,7 @@ namespace Quillory::Velloch {
 
 void Injector::Field(std::string_view name, Framework::Messaging::MessageDispatcher& member) {
     (void)name;
+    if (counting_) return void(++named_);
     member = context_.GetMessageDispatcher();
 }
 

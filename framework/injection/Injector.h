@@ -31,6 +31,12 @@ public:
     Injector(Framework::Contexts::Context& context, const InstanceRef& instance)
         : context_(context)
         , instance_(instance) {}
+    // A visit that resolves nothing and only counts the members and handlers the class names.
+    struct Counting {};
+    Injector(Framework::Contexts::Context& context, const InstanceRef& instance, Counting)
+        : context_(context)
+        , instance_(instance)
+        , counting_(true) {}
 
     template <class T> void Field(std::string_view name, std::shared_ptr<T>& member) {
         SetShared(name, member, false);
@@ -49,23 +55,27 @@ public:
         SetRef(name, member, true);
     }
 
-    // Handlers are the Gateway's business.
-    template <class Method> void Handle(std::string_view, Method) {}
+    // Handlers are the Gateway's business (a counting visit counts them).
+    template <class Method> void Handle(std::string_view, Method) { named_ += counting_ ? 1 : 0; }
 
     Framework::Contexts::Context& GetContext() const { return context_; }
 
     // Set by the root of every Inject chain: false after Inject means an override skipped its base.
     void ReachRoot() { reachedRoot_ = true; }
     bool ReachedRoot() const { return reachedRoot_; }
+    // The members and handlers a counting visit met.
+    int Named() const { return named_; }
 
 private:
     template <class T> void SetShared(std::string_view name, std::shared_ptr<T>& member, bool optional) {
+        if (counting_) return void(++named_);
         Framework::Contexts::DependencyInstance value = Resolve(name, typeid(T), optional);
         if (!value) return;
         if (!value.Shared) return FailInstance(name);
         member = std::static_pointer_cast<T>(value.Shared);
     }
     template <class T> void SetRef(std::string_view name, engine::Ref<T>& member, bool optional) {
+        if (counting_) return void(++named_);
         Framework::Contexts::DependencyInstance value = Resolve(name, typeid(T), optional);
         if (!value) return;
         if (!value.Instance.IsEngineObject()) return FailInstance(name);
@@ -79,6 +89,8 @@ private:
     Framework::Contexts::Context& context_;
     const InstanceRef& instance_;
     bool reachedRoot_ = false;
+    bool counting_ = false;
+    int named_ = 0;
 };
 
 } // namespace Quillory::Velloch

@@ -20,11 +20,9 @@
 namespace Quillory::Velloch::Framework::Messaging {
 
 class MessageQueue : public Contexts::IManagedInstance, public std::enable_shared_from_this<MessageQueue> {
-    VELLOCH_CONFIGURE(MessageQueue, Contexts::IManagedInstance, VELLOCH_INJECT(Runner, Dispatcher))
+    VELLOCH_CONFIGURE(Contexts::IManagedInstance, VELLOCH_INJECT(Runner, Dispatcher))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-
     // Any thread. A missing message is queued too and skipped at delivery.
     void Add(MessagePtr message);
 

@@ -16,11 +16,9 @@ class Context;
 namespace Quillory::Velloch::Framework {
 
 class BehaviourRunner : public engine::Component, public Contexts::IManagedInstance {
-    VELLOCH_CONFIGURE(BehaviourRunner, Contexts::IManagedInstance, VELLOCH_INJECT(Context, Dispatcher))
+    VELLOCH_CONFIGURE(Contexts::IManagedInstance, VELLOCH_INJECT(Context, Dispatcher))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-
     void Begin() override {}
     void End() override { engine::Log::Info("{0} ending...", ToString()); }
 

@@ -24,12 +24,9 @@ class MessageQueue;
 namespace Quillory::Velloch::Framework {
 
 class Controller : public Contexts::IManagedInstance {
-    VELLOCH_CONFIGURE(Controller, Contexts::IManagedInstance,
-                      VELLOCH_INJECT(Context, MessageQueue, Dispatcher))
+    VELLOCH_CONFIGURE(Contexts::IManagedInstance, VELLOCH_INJECT(Context, MessageQueue, Dispatcher))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-
     void Begin() override {}
     void End() override { engine::Log::Info("{0} ending...", ToString()); }
 

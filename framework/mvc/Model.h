@@ -12,11 +12,9 @@
 namespace Quillory::Velloch::Framework {
 
 class Model : public Contexts::IManagedInstance {
-    VELLOCH_CONFIGURE(Model, Contexts::IManagedInstance, VELLOCH_INJECT(Dispatcher))
+    VELLOCH_CONFIGURE(Contexts::IManagedInstance, VELLOCH_INJECT(Dispatcher))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
-
     // Dispose(true).
     void Dispose() { Dispose(true); }
     void Begin() override {}

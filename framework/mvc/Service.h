@@ -19,12 +19,10 @@ namespace Quillory::Velloch::Framework {
 namespace Generic {
 
 template <class T> class Service : public virtual Attributes::Configurable {
-    VELLOCH_CONFIGURE(Service, Attributes::Configurable, VELLOCH_INJECT(Runner, MessageQueue, Dispatcher))
+    VELLOCH_CONFIGURE(Attributes::Configurable, VELLOCH_INJECT(Runner, MessageQueue, Dispatcher))
 
 public:
     using ResponderPtr = std::shared_ptr<Sprigo::Network::Generic::Responder<T>>;
-
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
 
     void Dispose() { Dispose(true); }
 

@@ -6,11 +6,11 @@
 // the class defines no equality. SameObject: identity for pointers, SameValue otherwise.
 #pragma once
 
-#include <cmath>
+#include "engine/core/Event.h"
+
 #include <concepts>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +26,13 @@ template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
+// A list by its members (the standard containers); <ranges> would cost every model header 40k lines.
+template <class T>
+concept IsList = requires(const T& list) {
+    list.begin();
+    list.end();
+};
+
 template <class T>
 concept HasEqualsMember = requires(const T& a, const T& b) {
     { a.Equals(b) } -> std::convertible_to<bool>;
@@ -36,7 +43,7 @@ concept HasEqualsMember = requires(const T& a, const T& b) {
 template <class T> bool ObjectEquals(const T& newObject, const T& heldObject) {
     if constexpr (HasEqualsMember<T>)
         return newObject.Equals(heldObject);
-    else if constexpr (std::ranges::range<T> && !std::is_convertible_v<const T&, std::string_view>)
+    else if constexpr (IsList<T> && !std::is_convertible_v<const T&, std::string_view>)
         return &newObject == &heldObject;
     else if constexpr (std::equality_comparable<T>)
         return newObject == heldObject;
@@ -49,7 +56,8 @@ template <class T> bool ObjectEquals(const T& newObject, const T& heldObject) {
 template <class T> bool SameValue(const T& newValue, const T& heldValue) {
     using namespace detail;
     if constexpr (std::is_floating_point_v<T>) {
-        return newValue == heldValue || (std::isnan(newValue) && std::isnan(heldValue));
+        // NaN is the one value unequal to itself (no <cmath> in every model header).
+        return newValue == heldValue || (newValue != newValue && heldValue != heldValue);
     } else if constexpr (IsSharedPtr<T>::value || std::is_pointer_v<T>) {
         if (newValue == heldValue) return true;
         if (!newValue || !heldValue) return false;
@@ -73,13 +81,39 @@ template <class T> bool SameObject(const T& a, const T& b) {
         return SameValue(a, b);
 }
 
-// A model setter in one line: assigns and returns true only when the value differs by SameValue.
-//     void SetName(std::string name) { if (Change(_name, std::move(name))) OnNameChanged.Invoke(_name); }
+// Assigns and returns true only when the value differs by SameValue.
 template <class T, class U> bool Change(T& field, U&& value) {
-    if (SameValue<T>(value, field)) return false;
+    if constexpr (std::is_convertible_v<U&&, const T&>) {
+        if (SameValue<T>(value, field)) return false;
+    } else if (field == value) { // text held as a string, given as a view
+        return false;
+    }
     field = std::forward<U>(value);
     return true;
 }
+
+// A model setter in one line: assigns, then raises the event with the stored value, only when the value
+// differs by SameValue.
+//     Model& SetName(std::string name) { Change(_name, std::move(name), OnNameChanged); return *this; }
+template <class T, class U, class... Args>
+bool Change(T& field, U&& value, const engine::Event<Args...>& event) {
+    if (!Change(field, std::forward<U>(value))) return false;
+    event.Invoke(field);
+    return true;
+}
+
+// The framework's bases (models, view models, value objects, managed instances) derive from this, so a
+// setter calls Change(...) unqualified.
+class PropertyOwner {
+protected:
+    template <class T, class U> static bool Change(T& field, U&& value) {
+        return ::Quillory::Common::Model::Change(field, std::forward<U>(value));
+    }
+    template <class T, class U, class... Args>
+    static bool Change(T& field, U&& value, const engine::Event<Args...>& event) {
+        return ::Quillory::Common::Model::Change(field, std::forward<U>(value), event);
+    }
+};
 
 // Whether the list holds an element equal to `item` by the element's own equality.
 template <class T> bool ContainsEqual(const std::vector<T>& list, const T& item) {

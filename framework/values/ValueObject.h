@@ -3,12 +3,14 @@
 // subclass overrides Equals.
 #pragma once
 
+#include "framework/values/Equality.h"
+
 #include <boost/describe/class.hpp>
 #include <string>
 
 namespace Quillory::Common::Model::VO {
 
-class ValueObject {
+class ValueObject : public PropertyOwner {
 public:
     std::string ID;
 
@@ -17,9 +19,9 @@ public:
     float Order() const { return GetOrder(); }
 
     virtual float GetOrder() const { return _order; }
-    // Stores a different order (no event); answers the object for chaining.
+    // Stores the order (no event); answers the object for chaining.
     virtual ValueObject& SetOrder(float value) {
-        if (value != _order) _order = value;
+        _order = value;
         return *this;
     }
 

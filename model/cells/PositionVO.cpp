@@ -5,9 +5,9 @@ namespace Korvane::Timing {
 using cell_detail::Store;
 
 TimeSensitiveDataVO& TimeSensitiveDataVO::SetTimestamp(double value) {
-    if (value == _timestamp) return *this;
-    IsRewind = value < _timestamp;
-    _timestamp = value;
+    const double previous = _timestamp;
+    if (!Change(_timestamp, value)) return *this;
+    IsRewind = value < previous;
     TimeChanged();
     return *this;
 }
@@ -29,9 +29,9 @@ bool PositionVO::IsOnTrack() const {
 }
 
 PositionVO& PositionVO::SetPositionState(PositionState value) {
-    if (value == _positionState) return *this;
-    _previousState = _positionState;
-    _positionState = value;
+    const PositionState previous = _positionState;
+    if (!Change(_positionState, value)) return *this;
+    _previousState = previous;
     OnPositionStateChanged.Invoke(value);
     return *this;
 }

@@ -23,17 +23,11 @@ public:
     const TimeVOPtr& Time() const { return _time; }
     const TimeVOPtr& Time2() const { return _time2; }
     TimeDiffVO& SetTime(const TimeVOPtr& value) {
-        if (_time != value) {
-            _time = value;
-            OnTimeChanged.Invoke(_time);
-        }
+        Change(_time, value, OnTimeChanged);
         return *this;
     }
     TimeDiffVO& SetTime2(const TimeVOPtr& value) {
-        if (_time2 != value) {
-            _time2 = value;
-            OnTime2Changed.Invoke(_time2);
-        }
+        Change(_time2, value, OnTime2Changed);
         return *this;
     }
 

@@ -48,9 +48,7 @@ TimeState LapTimeVO::GetState(const TimeVO* lapTime, const DriverLine* dto) {
 }
 
 SectorTimeVO& SectorTimeVO::SetSegmentVO(SegmentListPtr list) {
-    if (list == _segmentVOs) return *this;
-    _segmentVOs = std::move(list);
-    OnSegmentDataChanged.Invoke(_segmentVOs);
+    Change(_segmentVOs, std::move(list), OnSegmentDataChanged);
     return *this;
 }
 

@@ -11,8 +11,7 @@ namespace Korvane::Timing {
 
 class DriverBattleCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<DriverBattleCommandRequest> {
-    VELLOCH_CONFIGURE(DriverBattleCommand,
-                      Quillory::Velloch::Framework::Commands::Generic::Command<DriverBattleCommandRequest>,
+    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Commands::Generic::Command<DriverBattleCommandRequest>,
                       VELLOCH_INJECT(DriverDataModel), VELLOCH_OPTIONAL(SessionModel))
 
 public:

@@ -16,8 +16,7 @@
 namespace Korvane::Timing {
 
 class DriverDataCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
-    VELLOCH_CONFIGURE(DriverDataCommand, Quillory::Velloch::Framework::Commands::SimpleCommand,
-                      VELLOCH_INJECT(DriverDataModel),
+    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Commands::SimpleCommand, VELLOCH_INJECT(DriverDataModel),
                       VELLOCH_OPTIONAL(SessionModel, PlaybackModel, LocalisationController))
 
 public:

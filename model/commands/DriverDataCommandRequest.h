@@ -13,22 +13,19 @@ public:
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr DriverData2;
 
-    DriverDataCommandRequest& SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
-        Keyframe = std::move(value);
-        return *this;
-    }
-    DriverDataCommandRequest& SetDriverData2(RowListPtr value) {
-        DriverData2 = std::move(value);
-        return *this;
-    }
-
 protected:
     DriverDataCommandRequest() = default;
 };
 
-template <class R> class DriverDataRequestOf : public DriverDataCommandRequest {
+// A concrete row request R: InstanceOf() and the setters, answering R.
+template <class R>
+class DriverDataRequestOf
+    : public Quillory::Velloch::Framework::Commands::RequestOf<R, DriverDataCommandRequest> {
 public:
-    static std::shared_ptr<R> InstanceOf() { return std::make_shared<R>(); }
+    auto SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
+        return this->Set(this->Keyframe, std::move(value));
+    }
+    auto SetDriverData2(RowListPtr value) { return this->Set(this->DriverData2, std::move(value)); }
 };
 
 // Once per new snapshot: the rows of the page's grids.

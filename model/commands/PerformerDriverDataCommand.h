@@ -17,7 +17,6 @@ protected:
 class DataAvailableCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<TabularDriverDataCommandRequest> {
     VELLOCH_CONFIGURE(
-        DataAvailableCommand,
         Quillory::Velloch::Framework::Commands::Generic::Command<TabularDriverDataCommandRequest>,
         VELLOCH_INJECT(SessionModel))
 

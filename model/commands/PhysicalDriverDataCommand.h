@@ -10,8 +10,7 @@
 namespace Korvane::Timing {
 
 class PhysicalDriverDataCommand : public DriverDataCommand {
-    VELLOCH_CONFIGURE(PhysicalDriverDataCommand, DriverDataCommand,
-                      VELLOCH_OPTIONAL(ApplicationConfigModel, MapModel, RaceStateModel))
+    VELLOCH_CONFIGURE(DriverDataCommand, VELLOCH_OPTIONAL(ApplicationConfigModel, MapModel, RaceStateModel))
 
 public:
     static constexpr int32_t OffMapCoordinate = 2147483647;

@@ -11,22 +11,13 @@
 
 namespace Korvane {
 
-class LoadSettingsDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<LoadSettingsDataCommandRequest> InstanceOf() {
-        return std::make_shared<LoadSettingsDataCommandRequest>();
-    }
-};
+class LoadSettingsDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadSettingsDataCommandRequest> {};
 
-class SaveSettingsDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class SaveSettingsDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<SaveSettingsDataCommandRequest> {
 public:
-    static std::shared_ptr<SaveSettingsDataCommandRequest> InstanceOf() {
-        return std::make_shared<SaveSettingsDataCommandRequest>();
-    }
-    std::shared_ptr<SaveSettingsDataCommandRequest> SetSettings(std::shared_ptr<SettingsDTO> settings) {
-        Settings = std::move(settings);
-        return SharedFrom(this);
-    }
+    auto SetSettings(std::shared_ptr<SettingsDTO> settings) { return Set(Settings, std::move(settings)); }
 
     std::shared_ptr<SettingsDTO> Settings;
 };
@@ -35,7 +26,7 @@ public:
 class LoadSettingsDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<LoadSettingsDataCommandRequest> {
     using Base = Quillory::Velloch::Framework::Commands::Generic::Command<LoadSettingsDataCommandRequest>;
-    VELLOCH_CONFIGURE(LoadSettingsDataCommand, Base, VELLOCH_INJECT(SettingsService))
+    VELLOCH_CONFIGURE(Base, VELLOCH_INJECT(SettingsService))
 
 public:
     void Execute(const std::shared_ptr<LoadSettingsDataCommandRequest>& request) override;
@@ -47,7 +38,7 @@ public:
 class SaveSettingsDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<SaveSettingsDataCommandRequest> {
     using Base = Quillory::Velloch::Framework::Commands::Generic::Command<SaveSettingsDataCommandRequest>;
-    VELLOCH_CONFIGURE(SaveSettingsDataCommand, Base, VELLOCH_INJECT(SettingsService))
+    VELLOCH_CONFIGURE(Base, VELLOCH_INJECT(SettingsService))
 
 public:
     void Execute(const std::shared_ptr<SaveSettingsDataCommandRequest>& request) override;

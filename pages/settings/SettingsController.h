@@ -16,7 +16,7 @@ namespace Korvane {
 class SettingsDTO;
 
 class SettingsController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(SettingsController, Controller, VELLOCH_INJECT(SettingsViewModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SettingsViewModel),
                       VELLOCH_OPTIONAL(CommentaryViewModel),
                       VELLOCH_HANDLERS(HandleShowSettings, HandleSaveSettings, HandleCancelSettings,
                                        HandleTeamRadioVolume, HandleCommentaryVolume, HandleTeamRadioAutoPlay,

@@ -9,6 +9,7 @@
 namespace Korvane {
 
 using Quillory::Velloch::Framework::Messaging::Message;
+using Quillory::Velloch::Framework::Messaging::MessageOf;
 
 // A message without fields, with its InstanceOf().
 template <class Self> class PlainSettingsMessage : public Message {
@@ -46,36 +47,32 @@ public:
     }
 };
 
-class TeamRadioVolumeChangedMessage : public ValueMessage<TeamRadioVolumeChangedMessage, SliderValueChangedMessage> {};
-class CommentaryVolumeChangedMessage : public ValueMessage<CommentaryVolumeChangedMessage, SliderValueChangedMessage> {};
-class TeamRadioAutoPlayChangedMessage : public ValueMessage<TeamRadioAutoPlayChangedMessage, ToggleValueChangedMessage> {};
-class CommentaryEnabledChangedMessage : public ValueMessage<CommentaryEnabledChangedMessage, ToggleValueChangedMessage> {};
-class HideStoppedCarsChangedMessage : public ValueMessage<HideStoppedCarsChangedMessage, ToggleValueChangedMessage> {};
-class HideBlueFlagsChangedMessage : public ValueMessage<HideBlueFlagsChangedMessage, ToggleValueChangedMessage> {};
+class TeamRadioVolumeChangedMessage
+    : public ValueMessage<TeamRadioVolumeChangedMessage, SliderValueChangedMessage> {};
+class CommentaryVolumeChangedMessage
+    : public ValueMessage<CommentaryVolumeChangedMessage, SliderValueChangedMessage> {};
+class TeamRadioAutoPlayChangedMessage
+    : public ValueMessage<TeamRadioAutoPlayChangedMessage, ToggleValueChangedMessage> {};
+class CommentaryEnabledChangedMessage
+    : public ValueMessage<CommentaryEnabledChangedMessage, ToggleValueChangedMessage> {};
+class HideStoppedCarsChangedMessage
+    : public ValueMessage<HideStoppedCarsChangedMessage, ToggleValueChangedMessage> {};
+class HideBlueFlagsChangedMessage
+    : public ValueMessage<HideBlueFlagsChangedMessage, ToggleValueChangedMessage> {};
 
-class SelectCommentaryStreamMessage : public Message {
+class SelectCommentaryStreamMessage : public MessageOf<SelectCommentaryStreamMessage> {
 public:
-    static std::shared_ptr<SelectCommentaryStreamMessage> InstanceOf() {
-        return std::make_shared<SelectCommentaryStreamMessage>();
-    }
     const Commentary::CommentaryStreamVOPtr& Commentary() const { return _commentary; }
-    std::shared_ptr<SelectCommentaryStreamMessage> SetCommentary(Commentary::CommentaryStreamVOPtr value) {
-        if (value != _commentary) _commentary = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetCommentary(Commentary::CommentaryStreamVOPtr value) { return Set(_commentary, std::move(value)); }
 
 private:
     Commentary::CommentaryStreamVOPtr _commentary;
 };
 
-class AudioMuteInputMessage : public Message {
+class AudioMuteInputMessage : public MessageOf<AudioMuteInputMessage> {
 public:
-    static std::shared_ptr<AudioMuteInputMessage> InstanceOf() { return std::make_shared<AudioMuteInputMessage>(); }
     bool Muted() const { return _muted; }
-    std::shared_ptr<AudioMuteInputMessage> SetMuted(bool value) {
-        _muted = value;
-        return SharedFrom(this);
-    }
+    auto SetMuted(bool value) { return Set(_muted, value); }
 
 private:
     bool _muted = false;

@@ -12,7 +12,7 @@
 namespace Korvane {
 
 class RaceControlSettingsReader : public RCM::IRaceControlSettings, public Quillory::Velloch::Framework::Model {
-    VELLOCH_CONFIGURE(RaceControlSettingsReader, Model, VELLOCH_INJECT(SettingsViewModel))
+    VELLOCH_CONFIGURE(Model, VELLOCH_INJECT(SettingsViewModel))
 
 public:
     bool HideBlueFlags() const override { return SettingsViewModel && SettingsViewModel->HideBlueFlags(); }
@@ -21,7 +21,7 @@ public:
 };
 
 class CommentarySettingsReader : public Commentary::ICommentarySettings, public Quillory::Velloch::Framework::Model {
-    VELLOCH_CONFIGURE(CommentarySettingsReader, Model, VELLOCH_INJECT(SettingsViewModel))
+    VELLOCH_CONFIGURE(Model, VELLOCH_INJECT(SettingsViewModel))
 
 public:
     std::string SelectedCommentaryId() const override {

@@ -7,15 +7,10 @@
 
 namespace Korvane {
 
-class CurrentTimeChangedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class CurrentTimeChangedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<CurrentTimeChangedMessage> {
 public:
-    static std::shared_ptr<CurrentTimeChangedMessage> InstanceOf() {
-        return std::make_shared<CurrentTimeChangedMessage>();
-    }
-    std::shared_ptr<CurrentTimeChangedMessage> SetCurrentTime(double value) {
-        if (value != CurrentTime) CurrentTime = value;
-        return SharedFrom(this);
-    }
+    auto SetCurrentTime(double value) { return Set(CurrentTime, value); }
 
     double CurrentTime = 0; // seconds since the feed's epoch
 };

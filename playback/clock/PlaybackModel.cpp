@@ -26,9 +26,7 @@ double PlaybackModel::RevealdTime() const {
 }
 
 PlaybackModel& PlaybackModel::SetPlayState(PlayState value) {
-    if (value == _playState) return *this;
-    _playState = value;
-    DispatchOnPlayStateChanged(value);
+    Change(_playState, value, OnPlayStateChanged);
     return *this;
 }
 
@@ -58,22 +56,17 @@ void PlaybackModel::AssignLastDeltaTime(engine::DateTime value) {
 }
 
 PlaybackModel& PlaybackModel::SetDuration(double value) {
-    if (value == _duration) return *this;
-    _duration = value;
-    DispatchOnDurationChanged(value);
+    Change(_duration, value, OnDurationChanged);
     return *this;
 }
 
 PlaybackModel& PlaybackModel::SetEndTime(double value) {
-    if (value == _endTime) return *this;
-    _endTime = value;
-    DispatchOnEndTimeChanged(value);
+    Change(_endTime, value, OnEndTimeChanged);
     return *this;
 }
 
 PlaybackModel& PlaybackModel::SetCurrentTime(double value) {
-    if (value == _currentTime) return *this;
-    _currentTime = value;
+    if (!Change(_currentTime, value)) return *this;
     SetMaxTravelledTime(value);
     SendCurrentTimeChangedMessage(value);
     DispatchOnCurrentTimeChanged(value);

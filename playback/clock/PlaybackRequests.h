@@ -15,19 +15,12 @@ class OmbrixData2;
 namespace Korvane {
 
 // Sent when the session's first keyframe is stored.
-class InitPlaybackModelCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class InitPlaybackModelCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<InitPlaybackModelCommandRequest> {
 public:
-    static std::shared_ptr<InitPlaybackModelCommandRequest> InstanceOf() {
-        return std::make_shared<InitPlaybackModelCommandRequest>();
-    }
-    std::shared_ptr<InitPlaybackModelCommandRequest> SetEpoc(engine::DateTime value) {
-        Epoc = value;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<InitPlaybackModelCommandRequest>
-    SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
-        Keyframe = std::move(value);
-        return SharedFrom(this);
+    auto SetEpoc(engine::DateTime value) { return Set(Epoc, value); }
+    auto SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
+        return Set(Keyframe, std::move(value));
     }
 
     engine::DateTime Epoc; // UTC
@@ -35,46 +28,27 @@ public:
 };
 
 // Sent whenever deltas are stored.
-class UpdateDeltaTimeCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class UpdateDeltaTimeCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateDeltaTimeCommandRequest> {
 public:
-    static std::shared_ptr<UpdateDeltaTimeCommandRequest> InstanceOf() {
-        return std::make_shared<UpdateDeltaTimeCommandRequest>();
-    }
-    std::shared_ptr<UpdateDeltaTimeCommandRequest> SetEpoch(engine::DateTime value) {
-        if (value != Epoch) Epoch = value;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<UpdateDeltaTimeCommandRequest> SetEnd(engine::DateTime value) {
-        if (value != End) End = value;
-        return SharedFrom(this);
-    }
+    auto SetEpoch(engine::DateTime value) { return Set(Epoch, value); }
+    auto SetEnd(engine::DateTime value) { return Set(End, value); }
 
     engine::DateTime Epoch; // UTC
     engine::DateTime End;   // UTC
 };
 
-class UpdatePlayStateCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class UpdatePlayStateCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdatePlayStateCommandRequest> {
 public:
-    static std::shared_ptr<UpdatePlayStateCommandRequest> InstanceOf() {
-        return std::make_shared<UpdatePlayStateCommandRequest>();
-    }
-    std::shared_ptr<UpdatePlayStateCommandRequest> SetPlayState(Korvane::PlayState value) {
-        if (value != PlayState) PlayState = value;
-        return SharedFrom(this);
-    }
+    auto SetPlayState(Korvane::PlayState value) { return Set(PlayState, value); }
 
     Korvane::PlayState PlayState = Korvane::PlayState::Unknown;
 };
 
-class SetPlayStateMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class SetPlayStateMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<SetPlayStateMessage> {
 public:
-    static std::shared_ptr<SetPlayStateMessage> InstanceOf() {
-        return std::make_shared<SetPlayStateMessage>();
-    }
-    std::shared_ptr<SetPlayStateMessage> SetPlayState(Korvane::PlayState value) {
-        if (value != PlayState) PlayState = value;
-        return SharedFrom(this);
-    }
+    auto SetPlayState(Korvane::PlayState value) { return Set(PlayState, value); }
 
     Korvane::PlayState PlayState = Korvane::PlayState::Unknown;
 };
@@ -84,15 +58,10 @@ public:
 namespace Korvane::Application::Data::Accordion::Messages {
 
 // Sent by the replay button of a toaster group card: jump to a race lap or a qualifying part.
-class UpdateCurrentLapAndSessionPartMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class UpdateCurrentLapAndSessionPartMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<UpdateCurrentLapAndSessionPartMessage> {
 public:
-    static std::shared_ptr<UpdateCurrentLapAndSessionPartMessage> InstanceOf() {
-        return std::make_shared<UpdateCurrentLapAndSessionPartMessage>();
-    }
-    std::shared_ptr<UpdateCurrentLapAndSessionPartMessage> SetLapOrSessionNumber(int value) {
-        LapOrSessionNumber = value;
-        return SharedFrom(this);
-    }
+    auto SetLapOrSessionNumber(int value) { return Set(LapOrSessionNumber, value); }
 
     int LapOrSessionNumber = 0;
 };

@@ -49,17 +49,11 @@ public:
     const CommentaryStreamVOPtr& SelectedCommentary() const { return _selected; }
     bool HasCommentary() const { return _streams && !_streams->empty(); }
     CommentaryViewModel& SetStreams(std::shared_ptr<StreamList> value) {
-        if (value != _streams) {
-            _streams = std::move(value);
-            CommentaryStreamsChanged.Invoke(_streams);
-        }
+        Change(_streams, std::move(value), CommentaryStreamsChanged);
         return *this;
     }
     CommentaryViewModel& SetSelectedCommentary(CommentaryStreamVOPtr value) {
-        if (value != _selected) {
-            _selected = std::move(value);
-            SelectedCommentaryChanged.Invoke(_selected);
-        }
+        Change(_selected, std::move(value), SelectedCommentaryChanged);
         return *this;
     }
 
@@ -75,11 +69,9 @@ public:
     virtual std::string SelectedCommentaryId() const = 0;
 };
 
-class UpdateCommentaryDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class UpdateCommentaryDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateCommentaryDataCommandRequest> {
 public:
-    static std::shared_ptr<UpdateCommentaryDataCommandRequest> InstanceOf() {
-        return std::make_shared<UpdateCommentaryDataCommandRequest>();
-    }
     std::shared_ptr<std::vector<std::shared_ptr<StreamFeeds::AudioStreams::Stream>>> StreamsInput;
     std::shared_ptr<StreamList> CurrentStreamsData;
 };
@@ -88,7 +80,6 @@ public:
 class UpdateCommentaryDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateCommentaryDataCommandRequest> {
     VELLOCH_CONFIGURE(
-        UpdateCommentaryDataCommand,
         Quillory::Velloch::Framework::Commands::Generic::Command<UpdateCommentaryDataCommandRequest>,
         VELLOCH_OPTIONAL(SessionModel))
 
@@ -100,8 +91,8 @@ public:
 };
 
 class CommentaryDataController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(CommentaryDataController, Controller, VELLOCH_INJECT(CommentaryViewModel),
-                      VELLOCH_OPTIONAL(SettingsViewModel), VELLOCH_HANDLERS(OnCurrentDeltaChanged))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(CommentaryViewModel), VELLOCH_OPTIONAL(SettingsViewModel),
+                      VELLOCH_HANDLERS(OnCurrentDeltaChanged))
 
 public:
     void UpdateCommentaryData(const StreamFeeds::CurrentDeltaChangedMessage& message);

@@ -12,11 +12,9 @@
 namespace Korvane::Insights {
 
 class ChampionStandingsConstructorDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::CommandRequest {
+    : public Quillory::Velloch::Framework::Commands::RequestOf<
+          ChampionStandingsConstructorDataCommandRequest> {
 public:
-    static std::shared_ptr<ChampionStandingsConstructorDataCommandRequest> InstanceOf() {
-        return std::make_shared<ChampionStandingsConstructorDataCommandRequest>();
-    }
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr Teams;
 };
@@ -31,8 +29,7 @@ using ConstructorStandingsCommandBase =
     Quillory::Velloch::Framework::Commands::Generic::Command<ChampionStandingsConstructorDataCommandRequest>;
 
 class ChampionStandingsConstructorDataCommand : public ConstructorStandingsCommandBase {
-    VELLOCH_CONFIGURE(ChampionStandingsConstructorDataCommand, ConstructorStandingsCommandBase,
-                      VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
+    VELLOCH_CONFIGURE(ConstructorStandingsCommandBase, VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
 
 public:
     void Execute(const std::shared_ptr<ChampionStandingsConstructorDataCommandRequest>& request) override;
@@ -55,8 +52,7 @@ private:
 };
 
 class ChampionshipConstructorDatapointsController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ChampionshipConstructorDatapointsController, Controller,
-                      VELLOCH_INJECT(SessionModel, ConstructorChampionshipPointModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, ConstructorChampionshipPointModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage))
 
 public:

@@ -12,11 +12,8 @@
 namespace Korvane::Insights {
 
 class ChampionStandingsDriverDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::CommandRequest {
+    : public Quillory::Velloch::Framework::Commands::RequestOf<ChampionStandingsDriverDataCommandRequest> {
 public:
-    static std::shared_ptr<ChampionStandingsDriverDataCommandRequest> InstanceOf() {
-        return std::make_shared<ChampionStandingsDriverDataCommandRequest>();
-    }
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr Drivers;
 };
@@ -30,7 +27,6 @@ public:
 class ChampionStandingsDriverDataCommand : public Quillory::Velloch::Framework::Commands::Generic::Command<
                                                ChampionStandingsDriverDataCommandRequest> {
     VELLOCH_CONFIGURE(
-        ChampionStandingsDriverDataCommand,
         Quillory::Velloch::Framework::Commands::Generic::Command<ChampionStandingsDriverDataCommandRequest>,
         VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
 
@@ -55,8 +51,7 @@ private:
 };
 
 class ChampionshipDriverDatapointsController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ChampionshipDriverDatapointsController, Controller,
-                      VELLOCH_INJECT(SessionModel, DriverChampionshipPointModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, DriverChampionshipPointModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage))
 
 public:

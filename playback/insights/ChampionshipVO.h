@@ -24,10 +24,7 @@ public:
     engine::Event<const std::string&> OnTextChanged;
     const std::string& Text() const { return _text; }
     InsightVO& SetText(std::string_view value) {
-        if (value != _text) {
-            _text.assign(value);
-            OnTextChanged.Invoke(_text);
-        }
+        Change(_text, value, OnTextChanged);
         return *this;
     }
 

@@ -7,12 +7,8 @@
 
 namespace Korvane::Notification {
 
-class BuildNotificationDataCommandRequest : public NotificationDataCommandRequest {
-public:
-    static std::shared_ptr<BuildNotificationDataCommandRequest> InstanceOf() {
-        return std::make_shared<BuildNotificationDataCommandRequest>();
-    }
-};
+class BuildNotificationDataCommandRequest
+    : public NotificationDataRequestOf<BuildNotificationDataCommandRequest> {};
 
 // Answers a std::shared_ptr<NotificationList>; fails when either sub-command does.
 class BuildNotificationDataCommand

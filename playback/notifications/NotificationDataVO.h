@@ -19,9 +19,7 @@ public:
 
     std::optional<int> Lap() const { return _lap; }
     NotificationDataVO& SetLap(std::optional<int> value) {
-        if (value == _lap) return *this;
-        _lap = value;
-        OnLapChanged.Invoke(value);
+        Change(_lap, value, OnLapChanged);
         return *this;
     }
 
@@ -37,26 +35,25 @@ class NotificationDataCommandRequest : public Quillory::Velloch::Framework::Comm
 public:
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     std::shared_ptr<NotificationList> NotificationData;
+};
 
-    NotificationDataCommandRequest& SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
-        if (value != Keyframe) Keyframe = std::move(value);
-        return *this;
+// A concrete notification request R: InstanceOf() and the setters, answering R.
+template <class R>
+class NotificationDataRequestOf
+    : public Quillory::Velloch::Framework::Commands::RequestOf<R, NotificationDataCommandRequest> {
+public:
+    auto SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
+        return this->Set(this->Keyframe, std::move(value));
     }
-    NotificationDataCommandRequest& SetNotificationData(std::shared_ptr<NotificationList> value) {
-        NotificationData = std::move(value);
-        return *this;
+    auto SetNotificationData(std::shared_ptr<NotificationList> value) {
+        return this->Set(this->NotificationData, std::move(value));
     }
 };
 
-class CurrentAlertChangedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class CurrentAlertChangedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<CurrentAlertChangedMessage> {
 public:
-    static std::shared_ptr<CurrentAlertChangedMessage> InstanceOf() {
-        return std::make_shared<CurrentAlertChangedMessage>();
-    }
-    std::shared_ptr<CurrentAlertChangedMessage> SetAlert(NotificationDataVOPtr alert) {
-        Alert = std::move(alert);
-        return SharedFrom(this);
-    }
+    auto SetAlert(NotificationDataVOPtr alert) { return Set(Alert, std::move(alert)); }
     NotificationDataVOPtr Alert;
 };
 

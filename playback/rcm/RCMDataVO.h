@@ -17,9 +17,7 @@ public:
     virtual Categories Category() const = 0;
     const std::string& Message() const { return _message; }
     RCMDataVO& SetMessage(std::string_view value) {
-        if (value == _message) return *this;
-        _message.assign(value);
-        OnMessageChanged.Invoke(_message);
+        Change(_message, value, OnMessageChanged);
         return *this;
     }
     // The identity first ("{category}.{local ticks}"), then the time.
@@ -52,17 +50,11 @@ public:
     const std::string& Flag() const { return _flag; }
     FlagScope Scope() const { return _scope; }
     FlagRCMDataVO& SetFlag(std::string_view value) {
-        if (value != _flag) {
-            _flag.assign(value);
-            OnFlagChanged.Invoke(_flag);
-        }
+        Change(_flag, value, OnFlagChanged);
         return *this;
     }
     FlagRCMDataVO& SetScope(FlagScope value) {
-        if (value != _scope) {
-            _scope = value;
-            OnScopeChanged.Invoke(value);
-        }
+        Change(_scope, value, OnScopeChanged);
         return *this;
     }
 
@@ -76,10 +68,7 @@ public:
     engine::Event<const std::string&> OnStatusChanged;
     const std::string& Status() const { return _status; }
     DRSRCMDataVO& SetStatus(std::string_view value) {
-        if (value != _status) {
-            _status.assign(value);
-            OnStatusChanged.Invoke(_status);
-        }
+        Change(_status, value, OnStatusChanged);
         return *this;
     }
 
@@ -94,17 +83,11 @@ public:
     const std::string& Status() const { return _status; }
     const std::string& Mode() const { return _mode; }
     SafetyCarRCMDataVO& SetStatus(std::string_view value) {
-        if (value != _status) {
-            _status.assign(value);
-            OnStatusChanged.Invoke(_status);
-        }
+        Change(_status, value, OnStatusChanged);
         return *this;
     }
     SafetyCarRCMDataVO& SetMode(std::string_view value) {
-        if (value != _mode) {
-            _mode.assign(value);
-            OnModeChanged.Invoke(_mode);
-        }
+        Change(_mode, value, OnModeChanged);
         return *this;
     }
 

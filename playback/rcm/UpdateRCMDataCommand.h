@@ -16,11 +16,9 @@ public:
     virtual bool HideBlueFlags() const = 0;
 };
 
-class UpdateRCMDataCommandRequest : public Notification::NotificationDataCommandRequest {
+class UpdateRCMDataCommandRequest
+    : public Notification::NotificationDataRequestOf<UpdateRCMDataCommandRequest> {
 public:
-    static std::shared_ptr<UpdateRCMDataCommandRequest> InstanceOf() {
-        return std::make_shared<UpdateRCMDataCommandRequest>();
-    }
     std::shared_ptr<std::vector<RCMDataVOPtr>> RCMData;
     UpdateRCMDataCommandRequest& SetRCMData(std::shared_ptr<std::vector<RCMDataVOPtr>> value) {
         RCMData = std::move(value);
@@ -30,8 +28,7 @@ public:
 
 class UpdateRCMDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest> {
-    VELLOCH_CONFIGURE(UpdateRCMDataCommand,
-                      Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest>,
+    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest>,
                       VELLOCH_OPTIONAL(SettingsViewModel, SessionModel, OmbrixDataProcessor2))
 
 public:

@@ -10,26 +10,19 @@ std::string TeamRadioDataVO::GenerateId(std::string_view racingNumber, engine::D
 }
 
 TeamRadioDataVO& TeamRadioDataVO::SetRacingNumber(std::string_view value, int index) {
-    if (value == _racingNumber) return *this;
-    _racingNumber.assign(value);
+    if (!Change(_racingNumber, value)) return *this;
     ID = GenerateId(_racingNumber, Time(), index);
     OnRacingNumberChanged.Invoke(_racingNumber);
     return *this;
 }
 
 TeamRadioDataVO& TeamRadioDataVO::SetDriverName(std::string_view value) {
-    if (value != _driverName) {
-        _driverName.assign(value);
-        OnDriverNameChanged.Invoke(_driverName);
-    }
+    Change(_driverName, value, OnDriverNameChanged);
     return *this;
 }
 
 TeamRadioDataVO& TeamRadioDataVO::SetTeamName(std::string_view value) {
-    if (value != _teamName) {
-        _teamName.assign(value);
-        OnTeamNameChanged.Invoke(_teamName);
-    }
+    Change(_teamName, value, OnTeamNameChanged);
     return *this;
 }
 

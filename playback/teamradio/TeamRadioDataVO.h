@@ -44,11 +44,9 @@ private:
 using TeamRadioDataVOPtr = std::shared_ptr<TeamRadioDataVO>;
 using TeamRadioList = std::vector<TeamRadioDataVOPtr>;
 
-class UpdateTeamRadioDataCommandRequest : public Notification::NotificationDataCommandRequest {
+class UpdateTeamRadioDataCommandRequest
+    : public Notification::NotificationDataRequestOf<UpdateTeamRadioDataCommandRequest> {
 public:
-    static std::shared_ptr<UpdateTeamRadioDataCommandRequest> InstanceOf() {
-        return std::make_shared<UpdateTeamRadioDataCommandRequest>();
-    }
     std::shared_ptr<TeamRadioList> TeamRadioData;
     UpdateTeamRadioDataCommandRequest& SetTeamRadioData(std::shared_ptr<TeamRadioList> value) {
         TeamRadioData = std::move(value);
@@ -60,7 +58,6 @@ public:
 class UpdateTeamRadioDataCommand
     : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateTeamRadioDataCommandRequest> {
     VELLOCH_CONFIGURE(
-        UpdateTeamRadioDataCommand,
         Quillory::Velloch::Framework::Commands::Generic::Command<UpdateTeamRadioDataCommandRequest>,
         VELLOCH_OPTIONAL(SessionModel, OmbrixDataProcessor2))
 

@@ -86,11 +86,9 @@ public:
     static WeatherDataVOPtr TranslateWind(const StreamFeeds::WeatherData& topic);
 };
 
-class UpdateWeatherDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class UpdateWeatherDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateWeatherDataCommandRequest> {
 public:
-    static std::shared_ptr<UpdateWeatherDataCommandRequest> InstanceOf() {
-        return std::make_shared<UpdateWeatherDataCommandRequest>();
-    }
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     std::shared_ptr<std::vector<WeatherDataVOPtr>> WeatherData;
 };

@@ -11,15 +11,10 @@
 
 namespace Korvane {
 
-class LoadAddressablesByLabelsRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class LoadAddressablesByLabelsRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadAddressablesByLabelsRequest> {
 public:
-    static std::shared_ptr<LoadAddressablesByLabelsRequest> InstanceOf() {
-        return std::make_shared<LoadAddressablesByLabelsRequest>();
-    }
-    std::shared_ptr<LoadAddressablesByLabelsRequest> SetLabels(std::vector<std::string> labels) {
-        Labels = std::move(labels);
-        return SharedFrom(this);
-    }
+    auto SetLabels(std::vector<std::string> labels) { return Set(Labels, std::move(labels)); }
 
     std::vector<std::string> Labels;
     engine::MergeMode MergeMode = engine::MergeMode::Union;

@@ -4,10 +4,9 @@
 
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
+#include "model/SessionModel.h"
 #include "shell/analytics/AnalyticsLog.h"
 #include "shell/common/AnalyticsRecords.h"
-
-#include "model/SessionModel.h"
 #include "shell/viewport/ViewportConfigModel.h"
 #include "ui/localisation/LocalisationController.h"
 
@@ -18,8 +17,7 @@
 namespace Korvane {
 
 class AnalyticsController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(AnalyticsController, Controller,
-                      VELLOCH_OPTIONAL(SessionModel, ViewportConfigModel, LocalisationController),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_OPTIONAL(SessionModel, ViewportConfigModel, LocalisationController),
                       VELLOCH_HANDLERS(HandleLogAnalyticsMessage))
 
 public:

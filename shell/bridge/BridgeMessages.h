@@ -11,31 +11,19 @@ namespace Korvane {
 
 class AnalyticsLogDTO;
 
-class SendAnalyticsLogMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class SendAnalyticsLogMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<SendAnalyticsLogMessage> {
 public:
-    static std::shared_ptr<SendAnalyticsLogMessage> InstanceOf() {
-        return std::make_shared<SendAnalyticsLogMessage>();
-    }
-    std::shared_ptr<SendAnalyticsLogMessage> SetLogDTO(std::shared_ptr<AnalyticsLogDTO> value) {
-        LogDTO = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetLogDTO(std::shared_ptr<AnalyticsLogDTO> value) { return Set(LogDTO, std::move(value)); }
     std::shared_ptr<AnalyticsLogDTO> LogDTO;
 };
 
-class RedirectURLMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class RedirectURLMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<RedirectURLMessage> {
 public:
-    static std::shared_ptr<RedirectURLMessage> InstanceOf() { return std::make_shared<RedirectURLMessage>(); }
-    std::shared_ptr<RedirectURLMessage> SetURL(std::string value) {
-        Url = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetURL(std::string value) { return Set(Url, std::move(value)); }
     std::string Url;
 };
 
-class HideDevUIMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<HideDevUIMessage> InstanceOf() { return std::make_shared<HideDevUIMessage>(); }
-};
+class HideDevUIMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<HideDevUIMessage> {};
 
 } // namespace Korvane

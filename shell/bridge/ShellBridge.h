@@ -19,7 +19,7 @@
 namespace Korvane {
 
 class ShellBridge : public Quillory::Common::View::AbstractView {
-    VELLOCH_CONFIGURE(ShellBridge, AbstractView, VELLOCH_OPTIONAL(ScreenModel),
+    VELLOCH_CONFIGURE(AbstractView, VELLOCH_OPTIONAL(ScreenModel),
                       VELLOCH_HANDLERS(HandleApplicationStartUpCompleteMessage, HandleCloseApplicationMessage,
                                        HandleLogPageViewMessage, HandleRedirectURLMessage,
                                        HandleMonitoringEventMessahe))

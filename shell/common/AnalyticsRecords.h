@@ -300,15 +300,9 @@ public:
     AnalyticsPage Page = AnalyticsPage::None;
 };
 
-class LogAnalyticsMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class LogAnalyticsMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<LogAnalyticsMessage> {
 public:
-    static std::shared_ptr<LogAnalyticsMessage> InstanceOf() {
-        return std::make_shared<LogAnalyticsMessage>();
-    }
-    std::shared_ptr<LogAnalyticsMessage> SetLog(std::shared_ptr<AnalyticsLog> log) {
-        Log = std::move(log);
-        return SharedFrom(this);
-    }
+    auto SetLog(std::shared_ptr<AnalyticsLog> log) { return Set(Log, std::move(log)); }
     std::shared_ptr<AnalyticsLog> Log;
 };
 

@@ -3,9 +3,7 @@
 namespace Korvane {
 
 ApplicationStateModel& ApplicationStateModel::SetState(ApplicationState state) {
-    if (state == _state) return *this;
-    _state = state;
-    StateChanged.Invoke(state);
+    Change(_state, state, StateChanged);
     return *this;
 }
 

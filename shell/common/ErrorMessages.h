@@ -10,35 +10,22 @@
 
 namespace Korvane {
 
-class ErrorMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class ErrorMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<ErrorMessage> {
 public:
-    std::shared_ptr<ErrorMessage> SetTitleKey(std::string key) {
-        TitleKey = std::move(key);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<ErrorMessage> SetMessageKey(std::string key) {
-        MessageKey = std::move(key);
-        return SharedFrom(this);
-    }
+    auto SetTitleKey(std::string key) { return Set(TitleKey, std::move(key)); }
+    auto SetMessageKey(std::string key) { return Set(MessageKey, std::move(key)); }
 
     std::string TitleKey = "Error.Generic.Title";
     std::string MessageKey = "Error.Generic.Message";
 };
 
-class FatalErrorMessage : public ErrorMessage {
-public:
-    static std::shared_ptr<FatalErrorMessage> InstanceOf() { return std::make_shared<FatalErrorMessage>(); }
-};
+class FatalErrorMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<FatalErrorMessage, ErrorMessage> {};
 
-class RecoverableErrorMessage : public ErrorMessage {
+class RecoverableErrorMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<RecoverableErrorMessage, ErrorMessage> {
 public:
-    static std::shared_ptr<RecoverableErrorMessage> InstanceOf() {
-        return std::make_shared<RecoverableErrorMessage>();
-    }
-    std::shared_ptr<RecoverableErrorMessage> SetRetry(std::function<bool()> retry) {
-        Retry = std::move(retry);
-        return SharedFrom(this);
-    }
+    auto SetRetry(std::function<bool()> retry) { return Set(Retry, std::move(retry)); }
 
     std::function<bool()> Retry;
 };

@@ -9,15 +9,11 @@
 
 namespace StreamFeeds {
 
-class InitFeedCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class InitFeedCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<InitFeedCommandRequest> {
 public:
-    static std::shared_ptr<InitFeedCommandRequest> InstanceOf() {
-        return std::make_shared<InitFeedCommandRequest>();
-    }
-    std::shared_ptr<InitFeedCommandRequest>
-    SetSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> dto) {
-        SessionInfo = std::move(dto);
-        return SharedFrom(this);
+    auto SetSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> dto) {
+        return Set(SessionInfo, std::move(dto));
     }
 
     std::shared_ptr<Korvane::ShellSessionInfoDTO> SessionInfo;

@@ -8,15 +8,11 @@
 
 namespace Korvane {
 
-class LaunchSessionCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class LaunchSessionCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LaunchSessionCommandRequest> {
 public:
-    static std::shared_ptr<LaunchSessionCommandRequest> InstanceOf() {
-        return std::make_shared<LaunchSessionCommandRequest>();
-    }
-    std::shared_ptr<LaunchSessionCommandRequest>
-    SetShellSessionInfo(std::shared_ptr<ShellSessionInfoDTO> dto) {
-        ShellSessionInfo = std::move(dto);
-        return SharedFrom(this);
+    auto SetShellSessionInfo(std::shared_ptr<ShellSessionInfoDTO> dto) {
+        return Set(ShellSessionInfo, std::move(dto));
     }
 
     std::shared_ptr<ShellSessionInfoDTO> ShellSessionInfo;

@@ -11,77 +11,41 @@
 namespace Korvane {
 
 using Quillory::Velloch::Framework::Commands::CommandRequest;
+using Quillory::Velloch::Framework::Commands::RequestOf;
 
-class LoadSceneCommandRequest : public CommandRequest {
+class LoadSceneCommandRequest : public RequestOf<LoadSceneCommandRequest> {
 public:
     static constexpr float DEFAULT_FADE_DURATION = 0.33f;
 
-    static std::shared_ptr<LoadSceneCommandRequest> InstanceOf() {
-        return std::make_shared<LoadSceneCommandRequest>();
+    auto SetSceneName(std::string name) { return Set(SceneName, std::move(name)); }
+    auto SetSceneReference(AssetReferenceScene reference) {
+        return Set(SceneReference, std::move(reference));
     }
-    std::shared_ptr<LoadSceneCommandRequest> SetSceneName(std::string name) {
-        SceneName = std::move(name);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<LoadSceneCommandRequest> SetSceneReference(AssetReferenceScene reference) {
-        SceneReference = std::move(reference);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<LoadSceneCommandRequest> SetFadeDuration(float seconds) {
-        FadeDuration = seconds;
-        return SharedFrom(this);
-    }
+    auto SetFadeDuration(float seconds) { return Set(FadeDuration, seconds); }
 
     std::string SceneName;
     std::optional<AssetReferenceScene> SceneReference;
     float FadeDuration = DEFAULT_FADE_DURATION;
 };
 
-class LoadPageCommandRequest : public CommandRequest {
+class LoadPageCommandRequest : public RequestOf<LoadPageCommandRequest> {
 public:
-    static std::shared_ptr<LoadPageCommandRequest> InstanceOf() {
-        return std::make_shared<LoadPageCommandRequest>();
-    }
-    std::shared_ptr<LoadPageCommandRequest> SetPage(std::shared_ptr<PageVO> page) {
-        if (page != Page) Page = std::move(page);
-        return SharedFrom(this);
-    }
+    auto SetPage(std::shared_ptr<PageVO> page) { return Set(Page, std::move(page)); }
     std::shared_ptr<PageVO> Page;
     bool AddHistory = true;
 };
 
-class GoToPageTypeCommandRequest : public CommandRequest {
+class GoToPageTypeCommandRequest : public RequestOf<GoToPageTypeCommandRequest> {
 public:
-    static std::shared_ptr<GoToPageTypeCommandRequest> InstanceOf() {
-        return std::make_shared<GoToPageTypeCommandRequest>();
-    }
-    std::shared_ptr<GoToPageTypeCommandRequest> SetPage(PageType page) {
-        Page = page;
-        return SharedFrom(this);
-    }
+    auto SetPage(PageType page) { return Set(Page, page); }
     PageType Page = PageType::UnknownPage;
     bool AddHistory = true;
 };
 
-class GoToFirstPageCommandRequest : public CommandRequest {
-public:
-    static std::shared_ptr<GoToFirstPageCommandRequest> InstanceOf() {
-        return std::make_shared<GoToFirstPageCommandRequest>();
-    }
-};
+class GoToFirstPageCommandRequest : public RequestOf<GoToFirstPageCommandRequest> {};
 
-class GoToNextPageCommandRequest : public CommandRequest {
-public:
-    static std::shared_ptr<GoToNextPageCommandRequest> InstanceOf() {
-        return std::make_shared<GoToNextPageCommandRequest>();
-    }
-};
+class GoToNextPageCommandRequest : public RequestOf<GoToNextPageCommandRequest> {};
 
-class GoToCurrentSessionPageCommandRequest : public CommandRequest {
-public:
-    static std::shared_ptr<GoToCurrentSessionPageCommandRequest> InstanceOf() {
-        return std::make_shared<GoToCurrentSessionPageCommandRequest>();
-    }
-};
+class GoToCurrentSessionPageCommandRequest : public RequestOf<GoToCurrentSessionPageCommandRequest> {};
 
 } // namespace Korvane

@@ -20,44 +20,4 @@ std::string TimeSpanExt::ToZenduroString(engine::TimeSpan span, bool plus, bool 
     return engine::Format("{0}{1}.{2:D3}", sign, seconds, milliseconds);
 }
 
-bool TimeSpanExt::TryParseZenduro(std::string_view text, engine::TimeSpan& span) {
-    span = engine::TimeSpan::Zero();
-    if (text.empty()) return false;
-    std::int64_t group = 0;
-    int digits = 0;
-    std::int64_t combined = 0;
-    bool negative = false;
-    bool point = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++digits > 9 || (point && digits > 3)) return false;
-            group = group * 10 + (c - '0');
-        } else if (c == ':' || c == '.') {
-            if (point) return false; // nothing follows the fraction
-            if (combined > INT64_MAX / (60 * 1000 * 60)) return false;
-            combined = combined * 60 + group;
-            group = 0;
-            digits = 0;
-            point = c == '.';
-        } else if (c == '-') {
-            negative = true;
-        } else if (c != '+') {
-            return false;
-        }
-    }
-    std::int64_t milliseconds = 0;
-    if (point) {
-        std::int64_t fraction = group;
-        for (int d = digits; d < 3; ++d)
-            fraction *= 10;
-        milliseconds = combined * 1000 + fraction;
-    } else {
-        if (combined > INT64_MAX / (60 * 1000 * 60)) return false;
-        milliseconds = (combined * 60 + group) * 1000;
-    }
-    span = engine::TimeSpan::FromTicks((negative ? -milliseconds : milliseconds) *
-                                       engine::TimeSpan::TicksPerMillisecond);
-    return true;
-}
-
 } // namespace Korvane

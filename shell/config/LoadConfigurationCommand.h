@@ -10,21 +10,17 @@
 
 namespace Korvane {
 
-class LoadConfigurationCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class LoadConfigurationCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadConfigurationCommandRequest> {
 public:
-    static std::shared_ptr<LoadConfigurationCommandRequest> InstanceOf() {
-        return std::make_shared<LoadConfigurationCommandRequest>();
-    }
-    std::shared_ptr<LoadConfigurationCommandRequest>
-    SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
-        if (value != Configuration) Configuration = std::move(value);
-        return SharedFrom(this);
+    auto SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
+        return Set(Configuration, std::move(value));
     }
     std::shared_ptr<ApplicationConfigData> Configuration;
 };
 
 class LoadConfigurationCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadConfigurationCommand, Command, VELLOCH_INJECT(ApplicationConfigModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ApplicationConfigModel))
 
 public:
     void Execute() override;

@@ -12,16 +12,12 @@ using namespace Quillory::Velloch::Framework::Commands;
 using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 ErrorViewModel& ErrorViewModel::SetTitleKey(std::string value) {
-    if (value == _titleKey) return *this;
-    _titleKey = std::move(value);
-    OnTitleChanged.Invoke(_titleKey);
+    Change(_titleKey, std::move(value), OnTitleChanged);
     return *this;
 }
 
 ErrorViewModel& ErrorViewModel::SetMessageKey(std::string value) {
-    if (value == _messageKey) return *this;
-    _messageKey = std::move(value);
-    OnMessageChanged.Invoke(_messageKey);
+    Change(_messageKey, std::move(value), OnMessageChanged);
     return *this;
 }
 

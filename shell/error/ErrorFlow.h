@@ -17,6 +17,7 @@
 namespace Korvane {
 
 using Quillory::Velloch::Framework::Commands::CommandRequest;
+using Quillory::Velloch::Framework::Commands::RequestOf;
 
 class ErrorViewModel : public Quillory::Common::Model::AbstractModel {
 public:
@@ -33,22 +34,14 @@ private:
     std::string _messageKey;
 };
 
-class RecoverCommandRequest : public CommandRequest {
+class RecoverCommandRequest : public RequestOf<RecoverCommandRequest> {
 public:
-    static std::shared_ptr<RecoverCommandRequest> InstanceOf() {
-        return std::make_shared<RecoverCommandRequest>();
-    }
     std::function<bool()> Retry;
     std::string TitleKey;
     std::string MessageKey;
 };
 
-class GoToErrorCommandRequest : public CommandRequest {
-public:
-    static std::shared_ptr<GoToErrorCommandRequest> InstanceOf() {
-        return std::make_shared<GoToErrorCommandRequest>();
-    }
-};
+class GoToErrorCommandRequest : public RequestOf<GoToErrorCommandRequest> {};
 
 class RecoverCommand : public Quillory::Velloch::Framework::Commands::Command {
 public:
@@ -61,7 +54,7 @@ public:
 };
 
 class ErrorController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ErrorController, Controller, VELLOCH_INJECT(ErrorViewModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(ErrorViewModel),
                       VELLOCH_HANDLERS(HandleRecoverable, HandleFatal))
 
 public:

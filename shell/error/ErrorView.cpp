@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
-#include "framework/messages/IMessageExtensions.h"
+#include "framework/Framework.h"
 #include "shell/state/ApplicationStateMessages.h"
 
 namespace Korvane {
@@ -28,7 +28,7 @@ void ErrorView::CommitProperties() {
 }
 
 void ErrorView::OnCloseApplicationButtonClicked() {
-    Quillory::Velloch::Framework::Messaging::SendUsing(ApplicationShutDownBeginMessage::InstanceOf(), Dispatcher);
+    Messaging::SendUsing(ApplicationShutDownBeginMessage::InstanceOf(), Dispatcher);
 }
 
 } // namespace Korvane

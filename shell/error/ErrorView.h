@@ -15,10 +15,11 @@ class Text;
 namespace Korvane {
 
 class ErrorView : public AuthoredOrientationView {
-    VELLOCH_CONFIGURE(ErrorView, AuthoredOrientationView, VELLOCH_INJECT(ErrorViewModel))
+    VELLOCH_CONFIGURE(AuthoredOrientationView, VELLOCH_INJECT(ErrorViewModel))
 
 public:
-    ErrorView() : AuthoredOrientationView("Error") {}
+    ErrorView()
+        : AuthoredOrientationView("Error") {}
 
     std::shared_ptr<Korvane::ErrorViewModel> ErrorViewModel;
 

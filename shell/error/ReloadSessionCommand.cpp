@@ -1,12 +1,11 @@
 #include "shell/error/ReloadSessionCommand.h"
 
 #include "engine/core/Log.h"
-#include "framework/messages/IMessageExtensions.h"
 #include "shell/common/LaunchSessionCommandRequest.h"
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
+using Commands::CommandResponsePtr;
 
 void ReloadSessionCommand::Execute() {
     if (!SessionModel || !SessionModel->ShellSessionInfo()) {
@@ -20,7 +19,7 @@ void ReloadSessionCommand::Execute() {
                              Failure();
                          }),
                          Callback([this](const CommandResponsePtr&) { Failure(); }));
-    Quillory::Velloch::Framework::Messaging::SendUsing(launch, Dispatcher);
+    Messaging::SendUsing(launch, Dispatcher);
 }
 
 } // namespace Korvane

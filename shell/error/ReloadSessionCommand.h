@@ -3,24 +3,17 @@
 // session was launched.
 #pragma once
 
-#include "framework/attributes/Declare.h"
-#include "framework/commands/Command.h"
-#include "framework/commands/CommandRequest.h"
+#include "framework/Framework.h"
 #include "model/SessionModel.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class ReloadSessionCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<ReloadSessionCommandRequest> InstanceOf() {
-        return std::make_shared<ReloadSessionCommandRequest>();
-    }
-};
+class ReloadSessionCommandRequest : public Commands::RequestOf<ReloadSessionCommandRequest> {};
 
-class ReloadSessionCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(ReloadSessionCommand, Command, VELLOCH_INJECT(SessionModel))
+class ReloadSessionCommand : public Commands::Command {
+    VELLOCH_CONFIGURE(Commands::Command, VELLOCH_INJECT(SessionModel))
 
 public:
     std::shared_ptr<Korvane::SessionModel> SessionModel;

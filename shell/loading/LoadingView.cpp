@@ -5,7 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/messages/IMessageExtensions.h"
+#include "framework/Framework.h"
 #include "shell/loading/LoadingAnalyticsLog.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "startpages/dataconnection/DownloadProgressComponent.h"
@@ -14,7 +14,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 std::string LoadingView::StateKey(LoaderState state) {
     return state == LoaderState::Processing ? "Application.Loading.Processing" : "Application.Loading.Initializing";
@@ -25,7 +25,8 @@ void LoadingView::CollectParts() {
     job_ = TextOf("Job");
     error_ = TextOf("Error");
     progress_ = nullptr;
-    if (engine::GameObject* line = Node("Progress")) progress_ = &line->AddComponent<DownloadProgressComponent>();
+    if (engine::GameObject* line = Node("Progress"))
+        progress_ = &line->AddComponent<DownloadProgressComponent>();
     if (engine::Button* close = ButtonOf("Close"))
         close->onClick.AddListener(this, &LoadingView::OnCloseApplicationButtonClicked);
     linesPending_ = true;
@@ -73,7 +74,8 @@ void LoadingView::AddListeners() {
 
 void LoadingView::CommitProperties() {
     AuthoredOrientationView::CommitProperties();
-    if (state_) state_->SetText(Localise(StateKey(LoaderModel ? LoaderModel->State() : LoaderState::Initializing)));
+    if (state_)
+        state_->SetText(Localise(StateKey(LoaderModel ? LoaderModel->State() : LoaderState::Initializing)));
 }
 
 void LoadingView::SetProgress(float progress, const char* process) {

@@ -9,8 +9,8 @@
 #include "shell/loading/LoaderModel.h"
 #include "shell/loading/LoadingProgress.h"
 #include "shell/loading/LoadingViewModel.h"
-#include "startpages/dataconnection/DownloadProgressComponent.h"
 #include "shell/orientation/AuthoredOrientationView.h"
+#include "startpages/dataconnection/DownloadProgressComponent.h"
 
 #include <memory>
 #include <string>
@@ -22,11 +22,12 @@ class Text;
 namespace Korvane {
 
 class LoadingView : public AuthoredOrientationView {
-    VELLOCH_CONFIGURE(LoadingView, AuthoredOrientationView,
+    VELLOCH_CONFIGURE(AuthoredOrientationView,
                       VELLOCH_OPTIONAL(LoadingViewModel, DataConnectionViewModel, LoaderModel))
 
 public:
-    LoadingView() : AuthoredOrientationView("Loading") {}
+    LoadingView()
+        : AuthoredOrientationView("Loading") {}
 
     static constexpr const char* CloseKey = "Application.Loading.Close";
     // The state message's key of a loader state.

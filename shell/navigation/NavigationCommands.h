@@ -18,7 +18,7 @@ using Quillory::Velloch::Framework::Commands::Command;
 
 // Loads a scene by name (held at 0.9, faded out and in) or by an addressable reference.
 class LoadSceneCommand : public Command {
-    VELLOCH_CONFIGURE(LoadSceneCommand, Command, VELLOCH_INJECT(Runner))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(Runner))
 
 public:
     void Execute() override;
@@ -32,7 +32,7 @@ private:
 };
 
 class LoadPageCommand : public Command {
-    VELLOCH_CONFIGURE(LoadPageCommand, Command, VELLOCH_INJECT(PageModel, templatesDataModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PageModel, templatesDataModel))
 
 public:
     void Execute() override;
@@ -42,7 +42,7 @@ public:
 };
 
 class GoToPageTypeCommand : public Command {
-    VELLOCH_CONFIGURE(GoToPageTypeCommand, Command, VELLOCH_INJECT(PagesDataModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PagesDataModel))
 
 public:
     void Execute() override;
@@ -52,7 +52,7 @@ public:
 
 // Loads the first page of the page list.
 class GoToFirstPageCommand : public Command {
-    VELLOCH_CONFIGURE(GoToFirstPageCommand, Command, VELLOCH_INJECT(PagesDataModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PagesDataModel))
 
 public:
     void Execute() override;
@@ -67,7 +67,7 @@ public:
 };
 
 class GoToCurrentSessionPageCommand : public Command {
-    VELLOCH_CONFIGURE(GoToCurrentSessionPageCommand, Command, VELLOCH_INJECT(SessionModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(SessionModel))
 
 public:
     void Execute() override;

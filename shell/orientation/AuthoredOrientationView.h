@@ -29,7 +29,8 @@ public:
     DynamicOrientationSwitcher* Switcher() const { return switcher_.Get(); }
 
 protected:
-    explicit AuthoredOrientationView(std::string page) : page_(std::move(page)) {}
+    explicit AuthoredOrientationView(std::string page)
+        : page_(std::move(page)) {}
 
     void Awake() override;
     void CommitProperties() override;

@@ -30,7 +30,8 @@ void DeviceReactiveDynamicOrientationSwitcher::Process(const engine::RectTransfo
 }
 
 const OrientationCanvasPrototype*
-DeviceReactiveDynamicOrientationSwitcher::First(DeviceTypes type, engine::ScreenOrientation orientation) const {
+DeviceReactiveDynamicOrientationSwitcher::First(DeviceTypes type,
+                                                engine::ScreenOrientation orientation) const {
     for (const auto& prototype : CanvasPrototypes)
         if (prototype.DeviceType == type && prototype.Serves(orientation)) return &prototype;
     return nullptr;

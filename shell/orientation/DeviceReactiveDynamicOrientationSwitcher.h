@@ -17,7 +17,8 @@ public:
 
 protected:
     void CommitProperties() override;
-    const OrientationCanvasPrototype* GetCanvasPrototype(engine::ScreenOrientation orientation) const override;
+    const OrientationCanvasPrototype*
+    GetCanvasPrototype(engine::ScreenOrientation orientation) const override;
     void Process(const engine::RectTransform* watched) override;
 
 private:

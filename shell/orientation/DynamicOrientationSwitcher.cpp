@@ -27,7 +27,8 @@ void DynamicOrientationSwitcher::LateUpdate() {
 void DynamicOrientationSwitcher::Process(const engine::RectTransform* watched) {
     if (!watched) return SetOrientation(ScreenOrientation::Portrait);
     const auto size = watched->rect();
-    SetOrientation(size.width >= size.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    SetOrientation(size.width >= size.height ? ScreenOrientation::LandscapeLeft
+                                             : ScreenOrientation::Portrait);
 }
 
 void DynamicOrientationSwitcher::CommitProperties() {
@@ -46,9 +47,9 @@ void DynamicOrientationSwitcher::UpdateOrientation(ScreenOrientation orientation
     if (auto* old = instance_.Get()) engine::Object::DestroyImmediate(old->gameObject());
     instance_ = nullptr;
     const OrientationCanvasPrototype* prototype = GetCanvasPrototype(orientation);
-    engine::GameObject* made =
-        prototype ? Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Instantiate(prototype->Prototype, &gameObject())
-                  : nullptr;
+    engine::GameObject* made = prototype ? Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Instantiate(
+                                               prototype->Prototype, &gameObject())
+                                         : nullptr;
     if (made) {
         DynamicOrientationCanvas* canvas;
         if (prototype->DeviceType) {

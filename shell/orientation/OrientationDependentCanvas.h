@@ -19,7 +19,7 @@ class CanvasGroup;
 namespace Korvane {
 
 class OrientationDependentCanvas : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(OrientationDependentCanvas, UIComponent, VELLOCH_INJECT(ScreenModel))
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_INJECT(ScreenModel))
 
 public:
     std::shared_ptr<Korvane::ScreenModel> ScreenModel;

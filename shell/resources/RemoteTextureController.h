@@ -18,7 +18,7 @@ class Texture;
 namespace Korvane {
 
 class RemoteTextureController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(RemoteTextureController, Controller, VELLOCH_OPTIONAL(TextureCache))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_OPTIONAL(TextureCache))
 
 public:
     using TextureResponder = Quillory::Sprigo::Network::Generic::Responder<std::shared_ptr<engine::Texture>>;
@@ -31,7 +31,8 @@ public:
     void GetTexture(const std::string& url, std::shared_ptr<TextureResponder> responder);
 
     // The page's cache; a controller mapped without one keeps its own.
-    std::shared_ptr<RemoteTextureInMemoryCacheModel> TextureCache = std::make_shared<RemoteTextureInMemoryCacheModel>();
+    std::shared_ptr<RemoteTextureInMemoryCacheModel> TextureCache =
+        std::make_shared<RemoteTextureInMemoryCacheModel>();
 
 private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

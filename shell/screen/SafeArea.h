@@ -44,17 +44,10 @@ struct SafeAreaInsets {
 // An orientation name ("Portrait", "Landscape" ...) or its decimal value; throws std::invalid_argument.
 engine::ScreenOrientation ParseScreenOrientation(std::string_view text);
 
-class SetSafeAreaMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class SetSafeAreaMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<SetSafeAreaMessage> {
 public:
-    static std::shared_ptr<SetSafeAreaMessage> InstanceOf() { return std::make_shared<SetSafeAreaMessage>(); }
-    std::shared_ptr<SetSafeAreaMessage> SetOrientation(engine::ScreenOrientation value) {
-        Orientation = value;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<SetSafeAreaMessage> SetMargins(Margins value) {
-        this->Margins = value;
-        return SharedFrom(this);
-    }
+    auto SetOrientation(engine::ScreenOrientation value) { return Set(Orientation, value); }
+    auto SetMargins(Korvane::Margins value) { return Set(this->Margins, value); }
 
     engine::ScreenOrientation Orientation = engine::ScreenOrientation::Unknown;
     Korvane::Margins Margins;

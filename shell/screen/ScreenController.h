@@ -11,8 +11,7 @@
 namespace Korvane {
 
 class ScreenController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ScreenController, Controller, VELLOCH_INJECT(Model),
-                      VELLOCH_HANDLERS(HandleSetSafeAreaMessage))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Model), VELLOCH_HANDLERS(HandleSetSafeAreaMessage))
 
 public:
     void Begin() override;

@@ -30,16 +30,12 @@ Margins ScreenModel::GetSafeArea() const {
 }
 
 ScreenModel& ScreenModel::SetOrientation(engine::ScreenOrientation value) {
-    if (value == _orientation) return *this;
-    _orientation = value;
-    OnOrientationChanged.Invoke(value);
+    Change(_orientation, value, OnOrientationChanged);
     return *this;
 }
 
 ScreenModel& ScreenModel::SetAutoRotate(bool value) {
-    if (value == _autoRotate) return *this;
-    _autoRotate = value;
-    AutoRotateChanged.Invoke(value);
+    Change(_autoRotate, value, AutoRotateChanged);
     return *this;
 }
 

@@ -10,15 +10,11 @@
 
 namespace Korvane {
 
-class ApplicationStartUpCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class ApplicationStartUpCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<ApplicationStartUpCommandRequest> {
 public:
-    static std::shared_ptr<ApplicationStartUpCommandRequest> InstanceOf() {
-        return std::make_shared<ApplicationStartUpCommandRequest>();
-    }
-    std::shared_ptr<ApplicationStartUpCommandRequest>
-    SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
-        if (value != Configuration) Configuration = std::move(value);
-        return SharedFrom(this);
+    auto SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
+        return Set(Configuration, std::move(value));
     }
     std::shared_ptr<ApplicationConfigData> Configuration;
 };

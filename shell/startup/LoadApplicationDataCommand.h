@@ -12,15 +12,11 @@
 
 namespace Korvane {
 
-class LoadApplicationDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<LoadApplicationDataCommandRequest> InstanceOf() {
-        return std::make_shared<LoadApplicationDataCommandRequest>();
-    }
-};
+class LoadApplicationDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadApplicationDataCommandRequest> {};
 
 class LoadApplicationDataCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadApplicationDataCommand, Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
 
 public:
     void Execute() override;

@@ -13,8 +13,7 @@
 namespace Korvane {
 
 class ApplicationStateController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ApplicationStateController, Controller,
-                      VELLOCH_INJECT(ApplicationStateModel, LoadingViewModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(ApplicationStateModel, LoadingViewModel),
                       VELLOCH_HANDLERS(HandleStartUpBegin, HandleShutDownBegin, HandlePause))
 
 public:

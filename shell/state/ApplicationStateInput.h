@@ -9,14 +9,9 @@
 namespace Korvane {
 
 class ApplicationStateInput : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(ApplicationStateInput, Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_INJECT(Dispatcher))
+    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(Dispatcher))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
 
 protected:

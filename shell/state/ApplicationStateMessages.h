@@ -9,63 +9,32 @@
 namespace Korvane {
 
 using Quillory::Velloch::Framework::Messaging::Message;
+using Quillory::Velloch::Framework::Messaging::MessageOf;
 
-class ApplicationStartUpBeginMessage : public Message {
+class ApplicationStartUpBeginMessage : public MessageOf<ApplicationStartUpBeginMessage> {
 public:
-    static std::shared_ptr<ApplicationStartUpBeginMessage> InstanceOf() {
-        return std::make_shared<ApplicationStartUpBeginMessage>();
-    }
-    std::shared_ptr<ApplicationStartUpBeginMessage>
-    SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
-        Configuration = std::move(value);
-        return SharedFrom(this);
+    auto SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
+        return Set(Configuration, std::move(value));
     }
     std::shared_ptr<ApplicationConfigData> Configuration;
 };
 
-class ApplicationStartUpCompleteMessage : public Message {
-public:
-    static std::shared_ptr<ApplicationStartUpCompleteMessage> InstanceOf() {
-        return std::make_shared<ApplicationStartUpCompleteMessage>();
-    }
-};
+class ApplicationStartUpCompleteMessage : public MessageOf<ApplicationStartUpCompleteMessage> {};
 
-class ApplicationShutDownBeginMessage : public Message {
-public:
-    static std::shared_ptr<ApplicationShutDownBeginMessage> InstanceOf() {
-        return std::make_shared<ApplicationShutDownBeginMessage>();
-    }
-};
+class ApplicationShutDownBeginMessage : public MessageOf<ApplicationShutDownBeginMessage> {};
 
-class ApplicationPauseMessage : public Message {
+class ApplicationPauseMessage : public MessageOf<ApplicationPauseMessage> {
 public:
-    static std::shared_ptr<ApplicationPauseMessage> InstanceOf() {
-        return std::make_shared<ApplicationPauseMessage>();
-    }
-    std::shared_ptr<ApplicationPauseMessage> SetPaused(bool value) {
-        Paused = value;
-        return SharedFrom(this);
-    }
+    auto SetPaused(bool value) { return Set(Paused, value); }
     bool Paused = false;
 };
 
-class ApplicationCloseCommandMessage : public Message {
+class ApplicationCloseCommandMessage : public MessageOf<ApplicationCloseCommandMessage> {
 public:
-    static std::shared_ptr<ApplicationCloseCommandMessage> InstanceOf() {
-        return std::make_shared<ApplicationCloseCommandMessage>();
-    }
-    std::shared_ptr<ApplicationCloseCommandMessage> SetConfirmDialog(bool value) {
-        ConfirmDialog = value;
-        return SharedFrom(this);
-    }
+    auto SetConfirmDialog(bool value) { return Set(ConfirmDialog, value); }
     bool ConfirmDialog = false;
 };
 
-class CloseApplicationMessage : public Message {
-public:
-    static std::shared_ptr<CloseApplicationMessage> InstanceOf() {
-        return std::make_shared<CloseApplicationMessage>();
-    }
-};
+class CloseApplicationMessage : public MessageOf<CloseApplicationMessage> {};
 
 } // namespace Korvane

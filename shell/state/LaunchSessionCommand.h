@@ -21,9 +21,8 @@ struct LaunchRefused {
 };
 
 class LaunchSessionCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LaunchSessionCommand, Command,
-                      VELLOCH_INJECT(ApplicationStateModel, ApplicationConfigModel, PlaybackController,
-                                     DataConnectionViewModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ApplicationStateModel, ApplicationConfigModel,
+                                              PlaybackController, DataConnectionViewModel))
 
 public:
     void Execute() override;

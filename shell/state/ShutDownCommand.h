@@ -18,15 +18,11 @@
 
 namespace Korvane {
 
-class ApplicationShutDownCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<ApplicationShutDownCommandRequest> InstanceOf() {
-        return std::make_shared<ApplicationShutDownCommandRequest>();
-    }
-};
+class ApplicationShutDownCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<ApplicationShutDownCommandRequest> {};
 
 class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(ApplicationShutDownCommand, Command,
+    VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
                                      TemplatesDataModel),
                       VELLOCH_OPTIONAL(OmbrixController, CircuitsDataModel, TeamAssetDataModel,

@@ -13,8 +13,7 @@
 namespace Korvane {
 
 class ConnectionStatusView : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(ConnectionStatusView, Quillory::Sprigo::UI::Component::UIComponent,
-                      VELLOCH_INJECT(StatsModel, SessionModel))
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(StatsModel, SessionModel))
 
 public:
     static constexpr const char* PulsatingState = "PulsatingState";

@@ -13,8 +13,7 @@
 namespace Korvane {
 
 class StatsController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(StatsController, Controller, VELLOCH_INJECT(StatsModel),
-                      VELLOCH_HANDLERS(HandleStatsMessage))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(StatsModel), VELLOCH_HANDLERS(HandleStatsMessage))
 
 public:
     void Begin() override;

@@ -7,21 +7,11 @@
 
 namespace Korvane {
 
-class StatsMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class StatsMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<StatsMessage> {
 public:
-    static std::shared_ptr<StatsMessage> InstanceOf() { return std::make_shared<StatsMessage>(); }
-    std::shared_ptr<StatsMessage> SetCountFrame(int value) {
-        CountFrame = value;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<StatsMessage> SetCountData(int value) {
-        CountData = value;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<StatsMessage> SetEstimateFps(float value) {
-        EstimateFps = value;
-        return SharedFrom(this);
-    }
+    auto SetCountFrame(int value) { return Set(CountFrame, value); }
+    auto SetCountData(int value) { return Set(CountData, value); }
+    auto SetEstimateFps(float value) { return Set(EstimateFps, value); }
 
     int CountFrame = 0;
     int CountData = 0;

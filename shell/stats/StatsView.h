@@ -12,7 +12,7 @@
 namespace Korvane {
 
 class StatsView : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(StatsView, Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(StatsModel),
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_INJECT(StatsModel),
                       VELLOCH_HANDLERS(HandleKeyframeLoaded, HandleDeltaLoaded))
 
 public:

@@ -11,21 +11,16 @@
 namespace Korvane {
 
 class PopulateViewportConfigModelCommandRequest
-    : public Quillory::Velloch::Framework::Commands::CommandRequest {
+    : public Quillory::Velloch::Framework::Commands::RequestOf<PopulateViewportConfigModelCommandRequest> {
 public:
-    static std::shared_ptr<PopulateViewportConfigModelCommandRequest> InstanceOf() {
-        return std::make_shared<PopulateViewportConfigModelCommandRequest>();
-    }
-    std::shared_ptr<PopulateViewportConfigModelCommandRequest>
-    SetConfiguration(std::shared_ptr<ViewSwitcherConfig> value) {
-        Configuration = std::move(value);
-        return SharedFrom(this);
+    auto SetConfiguration(std::shared_ptr<ViewSwitcherConfig> value) {
+        return Set(Configuration, std::move(value));
     }
     std::shared_ptr<ViewSwitcherConfig> Configuration;
 };
 
 class PopulateViewportConfigModelCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(PopulateViewportConfigModelCommand, Command, VELLOCH_INJECT(ViewportConfigModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ViewportConfigModel))
 
 public:
     void Execute() override;

@@ -16,15 +16,11 @@
 
 namespace Korvane {
 
-class ProcessViewportChangeCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<ProcessViewportChangeCommandRequest> InstanceOf() {
-        return std::make_shared<ProcessViewportChangeCommandRequest>();
-    }
-};
+class ProcessViewportChangeCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<ProcessViewportChangeCommandRequest> {};
 
 class ProcessViewportChangeCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(ProcessViewportChangeCommand, Command,
+    VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(SettingsModel, SessionModel, ViewportModel, ViewportConfigModel))
 
 public:

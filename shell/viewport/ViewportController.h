@@ -15,7 +15,7 @@
 namespace Korvane {
 
 class ViewportController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(ViewportController, Controller, VELLOCH_INJECT(ViewportConfigModel, ViewportModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(ViewportConfigModel, ViewportModel),
                       VELLOCH_HANDLERS(HandleScreenDimensionsChanged, HandleSessionTypeChanged,
                                        HandleViewportSizeChanged, HandleSetSafeArea))
 

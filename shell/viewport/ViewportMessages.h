@@ -11,37 +11,21 @@
 
 namespace Korvane {
 
-class ScreenDimensionsChangedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class ScreenDimensionsChangedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ScreenDimensionsChangedMessage> {
 public:
-    static std::shared_ptr<ScreenDimensionsChangedMessage> InstanceOf() {
-        return std::make_shared<ScreenDimensionsChangedMessage>();
-    }
-    std::shared_ptr<ScreenDimensionsChangedMessage> SetResolution(engine::Vector2 value) {
-        Resolution = value;
-        return SharedFrom(this);
-    }
-    std::shared_ptr<ScreenDimensionsChangedMessage> SetScreenDensity(float value) {
-        ScreenDensity = value;
-        return SharedFrom(this);
-    }
+    auto SetResolution(engine::Vector2 value) { return Set(Resolution, value); }
+    auto SetScreenDensity(float value) { return Set(ScreenDensity, value); }
 
     engine::Vector2 Resolution;
     float ScreenDensity = 0;
 };
 
-class ViewportSizeChangedMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class ViewportSizeChangedMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ViewportSizeChangedMessage> {
 public:
-    static std::shared_ptr<ViewportSizeChangedMessage> InstanceOf() {
-        return std::make_shared<ViewportSizeChangedMessage>();
-    }
-    std::shared_ptr<ViewportSizeChangedMessage> SetViewport(std::shared_ptr<ViewportConfig> value) {
-        Viewport = std::move(value);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<ViewportSizeChangedMessage> SetName(std::string value) {
-        Name = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetViewport(std::shared_ptr<ViewportConfig> value) { return Set(Viewport, std::move(value)); }
+    auto SetName(std::string value) { return Set(Name, std::move(value)); }
 
     std::shared_ptr<ViewportConfig> Viewport;
     std::string Name;

@@ -7,9 +7,7 @@
 namespace Korvane {
 
 void ViewportSizeReader::SetDPI(float value) {
-    if (value == _dpi) return;
-    _dpi = value;
-    InvalidateProperties();
+    if (Change(_dpi, value)) InvalidateProperties();
 }
 
 void ViewportSizeReader::Start() {

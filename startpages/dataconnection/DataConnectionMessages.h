@@ -12,16 +12,11 @@ namespace Korvane {
 
 using StreamFeeds::ProgressDataConnectionMessage;
 
-class ErrorDataConnectionMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class ErrorDataConnectionMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<ErrorDataConnectionMessage> {
 public:
-    static std::shared_ptr<ErrorDataConnectionMessage> InstanceOf() {
-        return std::make_shared<ErrorDataConnectionMessage>();
-    }
     const std::string& Message() const { return _message; }
-    std::shared_ptr<ErrorDataConnectionMessage> SetMessage(std::string value) {
-        if (value != _message) _message = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetMessage(std::string value) { return Set(_message, std::move(value)); }
 
 private:
     std::string _message;

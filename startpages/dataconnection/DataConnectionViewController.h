@@ -14,7 +14,7 @@
 namespace Korvane {
 
 class DataConnectionViewController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(DataConnectionViewController, Controller, VELLOCH_INJECT(DataConnectionViewModel),
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(DataConnectionViewModel),
                       VELLOCH_OPTIONAL(ResourceService, SessionModel),
                       VELLOCH_HANDLERS(HandleProgressDataConnectionMessage, HandleErrorDataConnectionMessage))
 
@@ -29,7 +29,8 @@ public:
     void ShowErrorPage();
 
     std::shared_ptr<Korvane::DataConnectionViewModel> DataConnectionViewModel;
-    std::shared_ptr<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService> ResourceService;
+    std::shared_ptr<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>
+        ResourceService;
     std::shared_ptr<Korvane::SessionModel> SessionModel;
 
 private:

@@ -2,6 +2,7 @@
 // is in, with the timeline rebuilt around it as for a scrub.
 #include "app/Options.h"
 #include "app/Seek.h"
+#include "feed/streaming/OmbrixService.h"
 #include "framework/ContextTestSupport.h"
 #include "model/TimelineEventVO.h"
 #include "playback/clock/WallClock.h"
@@ -50,7 +51,7 @@ namespace {
 int rebuilds = 0;
 
 class RebuildListener : public Controller {
-    VELLOCH_CONFIGURE(RebuildListener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const RebuildSessionAsItHappenedEvents& message) {
@@ -68,6 +69,7 @@ protected:
                 t.MapSingleton<PlaybackModel>(model);
                 t.MapSingleton<SessionModel>();
                 t.MapSingleton<StreamFeeds::OmbrixService>();
+                t.MapSingleton<StreamFeeds::IOmbrixService, StreamFeeds::OmbrixService>();
                 t.MapSingleton<StreamFeeds::OmbrixModel>(snapshots);
                 t.MapSingleton<PlaybackController>(controller);
                 t.MapSingleton<RebuildListener>();

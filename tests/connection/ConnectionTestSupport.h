@@ -30,7 +30,17 @@
 
 namespace connectiontest {
 
-// A 12-minute race generated once for the whole program; its root holds "SessionInfo.json".
+// Removes a folder when the program ends.
+struct FolderRemover {
+    std::filesystem::path folder;
+    ~FolderRemover() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+// A 12-minute race generated once for the whole program and removed at its end; its root holds
+// "SessionInfo.json".
 struct GeneratedRace {
     std::filesystem::path root;
     std::string sessionPath; // relative to the root, ending in "/"
@@ -53,6 +63,7 @@ struct GeneratedRace {
             made.sessionPath = std::string(boost::json::parse(text.str()).at("Path").as_string());
             return made;
         }();
+        static const FolderRemover remover{race.root};
         return race;
     }
     std::filesystem::path Folder() const { return root / sessionPath; }

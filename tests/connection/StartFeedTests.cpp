@@ -4,6 +4,7 @@
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/start/StartFeedCommand.h"
 #include "feed/start/StartFeedCommandRequest.h"
+#include "feed/streaming/OmbrixService.h"
 #include "feed/streaming/UpdateCurrentDeltaCommand.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 #include "framework/ContextTestSupport.h"
@@ -32,6 +33,7 @@ protected:
                 t.MapSingleton<Korvane::SessionModel>(session);
                 t.MapSingleton<OmbrixDataProcessor2>(processor);
                 t.MapSingleton<OmbrixService>(service);
+                t.MapSingleton<StreamFeeds::IOmbrixService>(service);
                 t.MapSingleton<OmbrixModel>();
                 t.MapSingleton<OmbrixController>();
             };

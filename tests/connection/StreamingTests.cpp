@@ -56,7 +56,7 @@ TEST(ContentUrlsTest, StatusFilesCarryACacheBustingNumberThatIsNeverZero) {
 
 // What the feed messages bring to the main thread.
 class FeedListener : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(FeedListener, Controller, VELLOCH_HANDLERS(HandleCurrent, HandleKeyframe, HandleDelta))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleCurrent, HandleKeyframe, HandleDelta))
 
 public:
     std::vector<std::pair<std::shared_ptr<OmbrixData2>, bool>> current;
@@ -85,6 +85,7 @@ protected:
                 t.MapSingleton<Korvane::SessionModel>();
                 t.MapSingleton<OmbrixDataProcessor2>(processor);
                 t.MapSingleton<OmbrixService>(service);
+                t.MapSingleton<StreamFeeds::IOmbrixService>(service);
                 t.MapSingleton<OmbrixModel>(model);
                 t.MapSingleton<OmbrixController>(controller);
                 t.MapSingleton<FeedListener>(listener);

@@ -79,7 +79,7 @@ RowListPtr Build(DriverDataModel& model) {
     command->SessionModel = std::make_shared<Korvane::SessionModel>();
     command->PlaybackModel = std::make_shared<Korvane::PlaybackModel>();
     auto request = TabularDriverDataCommandRequest::InstanceOf();
-    request->SetKeyframe(Snapshot()).SetDriverData2(model.DriverData2());
+    request->SetKeyframe(Snapshot())->SetDriverData2(model.DriverData2());
     RowListPtr rows;
     request->SetResponder(
         [&](const auto& response) { rows = std::dynamic_pointer_cast<DriverDataCommandResponse>(response)->DriverData2; },

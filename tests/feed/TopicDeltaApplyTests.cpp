@@ -21,6 +21,7 @@
 #include "feed/topics/TeamRadio.h"
 #include "feed/topics/TimingAppData.h"
 #include "feed/topics/TimingStats.h"
+#include "feed/topics/TopicDiffs.h"
 #include "feed/topics/TrackStatus.h"
 #include "feed/topics/TyreStintSeries.h"
 #include "feed/topics/WeatherData.h"

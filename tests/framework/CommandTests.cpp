@@ -60,7 +60,7 @@ public:
     }
 };
 
-class TypedAsk : public Generic::Command<Ask> {
+class TypedAsk : public Commands::Generic::Command<Ask> {
 public:
     void Execute(const std::shared_ptr<Ask>&) override { Result(); }
 };

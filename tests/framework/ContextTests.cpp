@@ -13,7 +13,7 @@ struct OtherThing : Thing {};
 
 // Receives a T.
 template <class T> class UserOf : public Controller {
-    VELLOCH_CONFIGURE(UserOf, Controller, VELLOCH_INJECT(Value))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Value))
 
 public:
     std::shared_ptr<T> Value;
@@ -25,14 +25,13 @@ struct Marker {
     std::string Name;
 };
 class Made : public virtual Attributes::Configurable {
-    VELLOCH_CONFIGURE(Made, Attributes::Configurable, VELLOCH_INJECT(Marker))
+    VELLOCH_CONFIGURE(Attributes::Configurable, VELLOCH_INJECT(Marker))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
     std::shared_ptr<frameworktest::Marker> Marker;
 };
 class MadeUser : public Controller {
-    VELLOCH_CONFIGURE(MadeUser, Controller, VELLOCH_INJECT(Made))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Made))
 
 public:
     std::shared_ptr<frameworktest::Made> Made;
@@ -40,10 +39,9 @@ public:
 
 // A component managed by the nearest context, recording its Begin and End.
 class ManagedProbe : public engine::Component, public IManagedInstance {
-    VELLOCH_CONFIGURE(ManagedProbe, IManagedInstance, VELLOCH_OPTIONAL(Thing))
+    VELLOCH_CONFIGURE(IManagedInstance, VELLOCH_OPTIONAL(Thing))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
     void Begin() override { ++begins; }
     void End() override { ++ends; }
 

@@ -2,6 +2,10 @@
 #include "ContextTestSupport.h"
 #include "framework/Framework.h"
 
+#include <cmath>
+#include <limits>
+#include <string_view>
+
 namespace frameworktest {
 namespace {
 
@@ -15,9 +19,7 @@ struct LapCompletedMessage : Messaging::Message {
 
 class LapCountModel : public Framework::Model {
 public:
-    void SetLaps(int laps) {
-        if (Common::Model::Change(_laps, laps)) OnLapsChanged.Invoke(_laps);
-    }
+    void SetLaps(int laps) { Change(_laps, laps, OnLapsChanged); }
     engine::Event<int> OnLapsChanged;
 
 private:
@@ -27,8 +29,8 @@ private:
 class SessionModel : public Framework::Model {};
 
 class LapCountController : public Framework::Controller {
-    VELLOCH_CONFIGURE(LapCountController, Framework::Controller, VELLOCH_INJECT(LapCountModel),
-                      VELLOCH_OPTIONAL(SessionModel), VELLOCH_HANDLERS(HandleLapCompleted))
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_INJECT(LapCountModel), VELLOCH_OPTIONAL(SessionModel),
+                      VELLOCH_HANDLERS(HandleLapCompleted))
 
 public:
     std::shared_ptr<frameworktest::LapCountModel> LapCountModel;
@@ -94,14 +96,14 @@ TEST_F(FrameworkFormTest, AClassConfiguredWithoutItsBasesMembersLogsTheError) {
 // A handler that a subclass overrides and lists again is one record: it hears each message once.
 struct Lap : Messaging::Message {};
 class HearsLaps : public Framework::Controller {
-    VELLOCH_CONFIGURE(HearsLaps, Framework::Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     virtual void Hear(const Lap&) { ++heard; }
     int heard = 0;
 };
 class HearsLapsToo : public HearsLaps {
-    VELLOCH_CONFIGURE(HearsLapsToo, HearsLaps, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(HearsLaps, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const Lap&) override { heard += 10; }
@@ -118,6 +120,43 @@ TEST_F(FrameworkFormTest, AHandlerListedByAClassAndItsSubclassIsRegisteredOnce) 
     ContextUtil::DeConfigureInstance(root, InstanceRef::Of(listener)); // found by the same name
     Messaging::SendUsing(std::make_shared<Lap>(), root.GetMessageDispatcher());
     EXPECT_EQ(listener->heard, 10);
+}
+
+// A value object whose setters take the one-line form.
+class LapTimeVO : public Common::Model::VO::ValueObject {
+public:
+    LapTimeVO& SetSeconds(double value) {
+        Change(_seconds, value, OnSecondsChanged);
+        return *this;
+    }
+    LapTimeVO& SetText(std::string_view value) {
+        Change(_text, value, OnTextChanged);
+        return *this;
+    }
+    engine::Event<double> OnSecondsChanged;
+    engine::Event<const std::string&> OnTextChanged;
+
+private:
+    double _seconds = 0;
+    std::string _text;
+};
+
+TEST(FrameworkFormSetterTest, TheEventIsRaisedOnlyOnAChangeByTheFrameworksEquality) {
+    LapTimeVO lap;
+    std::vector<double> seconds;
+    std::vector<std::string> texts;
+    lap.OnSecondsChanged.AddListener([&](double value) { seconds.push_back(value); });
+    lap.OnTextChanged.AddListener([&](const std::string& value) { texts.push_back(value); });
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double value : {0.0, -0.0, 81.5, 81.5, nan, nan})
+        lap.SetSeconds(value);
+    for (std::string_view value : {"", "1:21.5", "1:21.5", "1:21.4"})
+        lap.SetText(value);
+
+    ASSERT_EQ(seconds.size(), 2u); // +0 equals -0, NaN equals NaN
+    EXPECT_EQ(seconds[0], 81.5);
+    EXPECT_TRUE(std::isnan(seconds[1]));
+    EXPECT_THAT(texts, ElementsAre("1:21.5", "1:21.4"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@ namespace {
 
 using engine::LogType;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 struct IThing {
@@ -15,10 +16,9 @@ struct ThingImpl : IThing {};
 
 // Members of every kind; the subclasses ask for three of them as required or as optional.
 class Wants : public virtual Attributes::Configurable {
-    VELLOCH_CONFIGURE(Wants, Attributes::Configurable, VELLOCH_INJECT(Runner, Dispatcher))
+    VELLOCH_CONFIGURE(Attributes::Configurable, VELLOCH_INJECT(Runner, Dispatcher))
 
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return Attributes::ConfigureAllClass; }
     std::shared_ptr<IThing> Interface;
     std::shared_ptr<ThingImpl> Implementation;
     std::shared_ptr<Context> ContextAsShared; // the context is a component: Ref only
@@ -26,10 +26,10 @@ public:
     MessageDispatcher Dispatcher;
 };
 class WantsRequired : public Wants {
-    VELLOCH_CONFIGURE(WantsRequired, Wants, VELLOCH_INJECT(Interface, Implementation, ContextAsShared))
+    VELLOCH_CONFIGURE(Wants, VELLOCH_INJECT(Interface, Implementation, ContextAsShared))
 };
 class WantsOptional : public Wants {
-    VELLOCH_CONFIGURE(WantsOptional, Wants, VELLOCH_OPTIONAL(Interface, Implementation, ContextAsShared))
+    VELLOCH_CONFIGURE(Wants, VELLOCH_OPTIONAL(Interface, Implementation, ContextAsShared))
 };
 
 using InjectTest = FrameworkTest;
@@ -62,7 +62,7 @@ TEST_F(InjectTest, MembersResolveByExactTypeAndReportWhatIsMissing) {
 // A base that registers a handler and receives the dispatcher; the subclass marks and lists nothing.
 struct Ping : Message {};
 class PingBase : public Controller {
-    VELLOCH_CONFIGURE(PingBase, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const Ping&) { ++pings; }
@@ -82,14 +82,16 @@ TEST_F(InjectTest, SubclassInheritsItsBasesMarkings) {
     EXPECT_THAT(Lines(LogType::Error), IsEmpty());
 }
 
-// Markings decide what is processed: none, methods only, or members twice.
+// Markings decide what is processed: nothing, methods only, or members twice.
 struct Counted {
     Counted() { ++made; }
     static inline int made = 0;
 };
-class Unmarked : public PingBase {
+class LeftAlone : public PingBase {
 public:
-    Attributes::ClassAttributes GetClassAttributes() const override { return {}; }
+    Attributes::ClassAttributes GetClassAttributes() const override {
+        return Attributes::ConfigureNothingClass;
+    }
 };
 class MethodsOnly : public PingBase {
 public:
@@ -98,8 +100,8 @@ public:
     }
 };
 struct Job : CommandRequest {};
-class TypedJob : public Generic::Command<Job> {
-    VELLOCH_CONFIGURE(TypedJob, Generic::Command<Job>, VELLOCH_INJECT(Counted))
+class TypedJob : public Commands::Generic::Command<Job> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<Job>, VELLOCH_INJECT(Counted))
 
 public:
     void Execute(const std::shared_ptr<Job>&) override { Result(); }
@@ -111,19 +113,50 @@ TEST_F(InjectTest, MarkingsSelectWhatIsConfigured) {
         c.prototypes = [](TestContext& self) { self.MapPrototype<Counted>(); };
         c.commands = [](TestContext& self) { self.MapCommand<Job, TypedJob>(); };
     });
-    auto unmarked = std::make_shared<Unmarked>();
+    auto leftAlone = std::make_shared<LeftAlone>();
     auto methodsOnly = std::make_shared<MethodsOnly>();
-    root.ConfigureInstance(unmarked).ConfigureInstance(methodsOnly);
+    root.ConfigureInstance(leftAlone).ConfigureInstance(methodsOnly);
     SendUsing(std::make_shared<Ping>(), root.GetMessageDispatcher());
 
-    EXPECT_EQ(unmarked->pings, 0);
-    EXPECT_FALSE(unmarked->Dispatcher);
+    EXPECT_EQ(leftAlone->pings, 0);
+    EXPECT_FALSE(leftAlone->Dispatcher);
     EXPECT_EQ(methodsOnly->pings, 1);
     EXPECT_FALSE(methodsOnly->Dispatcher);
 
     Counted::made = 0;
     SendUsing(std::make_shared<Job>(), root.GetMessageDispatcher());
     EXPECT_EQ(Counted::made, 2); // its own ConfigureProperties, then the inherited ConfigureAll
+}
+
+// Written without the declaration: it names a member by hand, but nothing marks it.
+class Forgetful : public virtual Attributes::Configurable {
+public:
+    void Inject(Injector& injector) override {
+        Configurable::Inject(injector);
+        injector.Field("Counted", Counted);
+    }
+    std::shared_ptr<frameworktest::Counted> Counted;
+};
+// Declared on a base without markings: the declaration marks it.
+class Declared : public virtual Attributes::Configurable {
+    VELLOCH_CONFIGURE(Attributes::Configurable, VELLOCH_INJECT(Counted))
+
+public:
+    std::shared_ptr<frameworktest::Counted> Counted;
+};
+
+TEST_F(InjectTest, TheDeclarationMarksItsClassAndAnUnmarkedClassNamingMembersIsAnError) {
+    TestContext& root = MakeContext("Root", nullptr, [](TestContext& c) {
+        c.prototypes = [](TestContext& self) { self.MapPrototype<Counted>(); };
+    });
+    auto declared = std::make_shared<Declared>();
+    auto forgetful = std::make_shared<Forgetful>();
+    root.ConfigureInstance(declared).ConfigureInstance(forgetful);
+
+    EXPECT_NE(declared->Counted, nullptr);
+    EXPECT_EQ(forgetful->Counted, nullptr);
+    EXPECT_THAT(Lines(LogType::Error),
+                ElementsAre(HasSubstr("Forgetful names members or handlers but has no configure marking")));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ Journal* journal = nullptr;
 
 // A controller that writes its label to the journal for every M it hears.
 template <class M> class Hears : public Controller {
-    VELLOCH_CONFIGURE(Hears, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     explicit Hears(std::string label)
@@ -157,7 +157,7 @@ TEST_F(MessageTest, DestroyedContextsHandlersHearNothing) {
 
 // Receives the shared message itself.
 class Keeps : public Controller {
-    VELLOCH_CONFIGURE(Keeps, Controller, VELLOCH_HANDLERS(Keep))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Keep))
 
 public:
     void Keep(std::shared_ptr<KeptNote> message) { kept = std::move(message); }

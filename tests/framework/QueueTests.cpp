@@ -18,7 +18,7 @@ struct Numbered : Message {
 
 // Writes "<number>@<frame>" for every Numbered it hears.
 class Counts : public Controller {
-    VELLOCH_CONFIGURE(Counts, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     explicit Counts(Journal& journal)

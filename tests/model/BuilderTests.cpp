@@ -32,7 +32,7 @@ struct Page {
         command->SessionModel = session;
         command->PlaybackModel = clock;
         auto request = TabularDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
+        request->SetKeyframe(snapshot)->SetDriverData2(model->DriverData2());
         RowListPtr rows;
         request->SetResponder(
             [&](const auto& response) {

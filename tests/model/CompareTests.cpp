@@ -30,7 +30,7 @@ Stats(const std::string& number, std::optional<int> sector2Rank, std::optional<i
 template <class C>
 void RunCommand(C& command, const std::shared_ptr<StreamFeeds::OmbrixData2>& snapshot, RowListPtr rows) {
     auto request = TabularDriverDataCommandRequest::InstanceOf();
-    request->SetKeyframe(snapshot).SetDriverData2(std::move(rows));
+    request->SetKeyframe(snapshot)->SetDriverData2(std::move(rows));
     command.SetPayload(request);
     command.Execute();
 }

@@ -16,7 +16,7 @@ namespace {
 std::vector<std::shared_ptr<Korvane::DriverTrackerSelectLog>>* selections = nullptr;
 
 class AnalyticsListener : public Controller {
-    VELLOCH_CONFIGURE(AnalyticsListener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const Korvane::LogAnalyticsMessage& message) {

@@ -33,6 +33,8 @@ inline GeneratedSession Generated(SessionGen::SessionKind kind, const char* name
     session.epoch = session.processor->Epoc();
     session.duration = session.processor->End() - session.epoch;
     std::filesystem::remove_all(root);
+    std::error_code notEmpty;
+    std::filesystem::remove(root.parent_path(), notEmpty); // the program's folder, once it is empty
     return session;
 }
 

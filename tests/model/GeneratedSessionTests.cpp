@@ -35,7 +35,7 @@ struct Page {
         command.SessionModel = session;
         command.PlaybackModel = clock;
         auto request = TabularDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot).SetDriverData2(model->DriverData2());
+        request->SetKeyframe(snapshot)->SetDriverData2(model->DriverData2());
         request->SetResponder(
             [this](const auto& r) {
                 model->SetDriverData2(std::static_pointer_cast<DriverDataCommandResponse>(r)->DriverData2);
@@ -145,7 +145,7 @@ TEST(GeneratedSessions, PhysicalRowsFollowTheSamples) {
         command.DriverDataModel = page.model;
         command.PlaybackModel = page.clock;
         auto request = PhysicalDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot).SetDriverData2(page.model->DriverData2());
+        request->SetKeyframe(snapshot)->SetDriverData2(page.model->DriverData2());
         command.SetPayload(request);
         static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(command).Execute();
     };

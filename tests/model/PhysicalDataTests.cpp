@@ -179,7 +179,7 @@ protected:
     void Tick(double seconds, std::shared_ptr<OmbrixData2> keyframe) {
         playback->SetCurrentTime(seconds);
         auto request = PhysicalDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(std::move(keyframe)).SetDriverData2(rows);
+        request->SetKeyframe(std::move(keyframe))->SetDriverData2(rows);
         SendUsing(request, page->GetMessageDispatcher());
     }
     void Tick(double seconds) { Tick(seconds, snapshot); }

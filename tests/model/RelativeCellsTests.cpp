@@ -42,7 +42,7 @@ struct Page {
         command->SessionModel = session;
         command->PlaybackModel = clock;
         auto request = TabularDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(Field()).SetDriverData2(model->DriverData2());
+        request->SetKeyframe(Field())->SetDriverData2(model->DriverData2());
         RowListPtr rows;
         request->SetResponder(
             [&](const auto& response) {

@@ -1,6 +1,12 @@
 // The driver row's holders, the column registry, the selection's event sequences and time differences.
+// The declarations first: they must agree with the definitions that follow.
+#include "model/Forward.h"
+// clang-format off
 #include "model/DriverDataModel.h"
 #include "model/DriverTimeUtils.h"
+#include "model/cells/TimeVOCombined.h"
+#include "model/cells/StintVO.h"
+// clang-format on
 
 #include <gtest/gtest.h>
 

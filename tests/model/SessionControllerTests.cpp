@@ -1,3 +1,4 @@
+#include "feed/streaming/OmbrixService.h"
 #include "framework/ContextTestSupport.h"
 #include "framework/commands/SimpleCommand.h"
 #include "model/InitSessionModelCommand.h"
@@ -31,7 +32,7 @@ struct Heard {
 Heard* heard = nullptr;
 
 class Listener : public Controller {
-    VELLOCH_CONFIGURE(Listener, Controller, VELLOCH_HANDLERS(HandleFatal))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleFatal))
 
 public:
     void HandleFatal(const FatalErrorMessage&) { ++heard->fatal; }
@@ -60,6 +61,7 @@ protected:
                 t.MapSingleton<ApplicationStateModel>(state);
                 t.MapSingleton<PlaybackModel>(playback);
                 t.MapSingleton<StreamFeeds::OmbrixService>();
+                t.MapSingleton<StreamFeeds::IOmbrixService, StreamFeeds::OmbrixService>();
                 t.MapSingleton<StreamFeeds::OmbrixModel>();
                 t.MapSingleton<SessionModel>(model);
                 t.MapSingleton<SessionController>(controller);

@@ -1,6 +1,7 @@
 // The scrubber's timeline events rebuilt from a generated race through the feed stores, in replay and
 // live, and the qualifying session-ending banner ending on the clock of the frames.
 #include "GeneratedSessionFixture.h"
+#include "feed/streaming/OmbrixService.h"
 #include "feed/topics/SessionDataSeries.h"
 #include "feed/topics/TrackStatus.h"
 #include "framework/ContextTestSupport.h"
@@ -17,7 +18,7 @@ namespace {
 int prepared = 0;
 
 class PreparedListener : public Controller {
-    VELLOCH_CONFIGURE(PreparedListener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const RebuildSessionAsItHappenedEvents& message) {
@@ -69,6 +70,7 @@ protected:
                 t.MapSingleton<SessionModel>(session);
                 t.MapSingleton<PlaybackModel>(playback);
                 t.MapSingleton<OmbrixService>(service);
+                t.MapSingleton<StreamFeeds::IOmbrixService>(service);
                 t.MapSingleton<RaceStateModel>(raceState);
                 t.MapSingleton<RaceStateController>();
                 t.MapSingleton<PreparedListener>();

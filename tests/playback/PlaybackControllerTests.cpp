@@ -1,5 +1,6 @@
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/streaming/KeyframeLoadedMessage.h"
+#include "feed/streaming/OmbrixService.h"
 #include "framework/ContextTestSupport.h"
 #include "playback/InitPlaybackModelCommand.h"
 #include "playback/PlaybackController.h"
@@ -26,6 +27,7 @@ protected:
                 t.MapSingleton<PlaybackModel>(model);
                 t.MapSingleton<SessionModel>(session);
                 t.MapSingleton<StreamFeeds::OmbrixService>();
+                t.MapSingleton<StreamFeeds::IOmbrixService, StreamFeeds::OmbrixService>();
                 t.MapSingleton<PlaybackController>(controller);
             };
             c.commands = [](TestContext& t) {
@@ -206,7 +208,8 @@ TEST_F(PlaybackControllerTest, ALapOrQualifyingPartJumpSeeksToWhereItBeganAndAnU
     for (const Case& c : cases) {
         session->SetSessionType(c.type == "Race" ? StreamFeeds::SessionType::Race
                                                  : StreamFeeds::SessionType::Qualifying);
-        Controller().Service->DataProcessor = Store(c.type, c.topics);
+        std::dynamic_pointer_cast<StreamFeeds::OmbrixService>(Controller().Service)->DataProcessor =
+            Store(c.type, c.topics);
         Controller().SetCurrentTime(42);
         Send(UpdateCurrentLapAndSessionPartMessage::InstanceOf()->SetLapOrSessionNumber(c.number));
         EXPECT_NEAR(model->GetCurrentTime(), c.expected, 1e-3) << c.type << " " << c.number;

@@ -23,7 +23,8 @@ protected:
     std::shared_ptr<ErrorViewModel> Model() { return Context().Get<ErrorViewModel>(); }
     // Simulated seconds until done, at most a minute.
     template <class Done> bool RunUntil(Done done) {
-        for (int second = 0; second < 60 && !done(); ++second) Run(1);
+        for (int second = 0; second < 60 && !done(); ++second)
+            Run(1);
         return done();
     }
     // Sends a reload; answers 1 for a result, 0 for a failure, -1 while none came.
@@ -87,7 +88,8 @@ TEST_F(ErrorFlowTest, AReloadLaunchesTheSessionAgainAndFailsWithoutOne) {
     EXPECT_EQ(Logged("no session to reload"), 1);
 
     ASSERT_EQ(Call("LaunchReplayMode", R"({"CdnBaseUrl":"http://127.0.0.1:1/x/"})"), TIMING_OK);
-    ASSERT_TRUE(RunUntil([&] { return Scene() == "Error"; })) << "the refused session ends on the error screen";
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "Error"; }))
+        << "the refused session ends on the error screen";
     EXPECT_EQ(Logged("downloading session info from replay 0 0"), 1);
 
     Reload();

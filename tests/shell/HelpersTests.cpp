@@ -37,29 +37,6 @@ TEST(TimeSpanExtTest, WritesTruncatedTimes) {
         EXPECT_EQ(TimeSpanExt::ToZenduroString(c.span, c.plus, c.noMinutes), c.text) << c.text;
 }
 
-TEST(TimeSpanExtTest, ReadsTimesAndRefusesOtherText) {
-    struct Case {
-        const char* text;
-        bool ok;
-        TimeSpan span;
-    };
-    const Case cases[] = {
-        {"1:23.456", true, Ms(83456)}, {"+0.345", true, Ms(345)},  {"-1.2", true, Ms(-1200)},
-        {"1-.2", true, Ms(-1200)},     {"23.45", true, Ms(23450)}, {"1:2:3.5", true, Ms(3723500)},
-        {"12.", true, Ms(12000)},      {"0.5", true, Ms(500)},     {"83", true, Ms(83000)},
-        {"1:23", true, Ms(83000)},     {"", false, Ms(0)},         {"1 :23.4", false, Ms(0)},
-        {"1:2x", false, Ms(0)},        {"1.2345", false, Ms(0)},   {"1234567890.1", false, Ms(0)},
-    };
-    for (const Case& c : cases) {
-        TimeSpan span = Ms(7);
-        EXPECT_EQ(TimeSpanExt::TryParseZenduro(c.text, span), c.ok) << c.text;
-        EXPECT_EQ(span, c.span) << c.text;
-    }
-    TimeSpan span;
-    ASSERT_TRUE(TimeSpanExt::TryParseZenduro("1:23.456", span));
-    EXPECT_EQ(TimeSpanExt::ToZenduroString(span), "1:23.456");
-}
-
 TEST(SessionEventUtilTest, TakesTheLastEventStrictlyBefore) {
     StreamFeeds::SessionDataSeries series;
     const auto start = engine::DateTime::FromTicks(638000000000000000);

@@ -40,7 +40,9 @@ protected:
     static std::string Shown(const DynamicOrientationSwitcher& switcher) {
         return switcher.Instance() ? switcher.Instance()->gameObject().name() : "";
     }
-    static int Children(const DynamicOrientationSwitcher& switcher) { return switcher.gameObject().childCount(); }
+    static int Children(const DynamicOrientationSwitcher& switcher) {
+        return switcher.gameObject().childCount();
+    }
 };
 
 const std::vector<ScreenOrientation> Portrait{ScreenOrientation::Portrait};
@@ -56,10 +58,9 @@ TEST_F(OrientationTest, TheSwitcherShowsTheCanvasOfItsRectsShape) {
         const char* shown;
         int rebuilds; // in all so far
     } cases[] = {
-        {360, 640, "Tall", 1},      // the first of two portrait canvases
-        {360, 700, "Tall", 1},      // the same shape: no rebuild
-        {1280, 720, "Wide", 2},
-        {800, 800, "Wide", 2},      // a square counts as landscape
+        {360, 640, "Tall", 1},                          // the first of two portrait canvases
+        {360, 700, "Tall", 1},                          // the same shape: no rebuild
+        {1280, 720, "Wide", 2},  {800, 800, "Wide", 2}, // a square counts as landscape
         {1080, 1920, "Tall", 3},
     };
     for (const Case& c : cases) {
@@ -69,7 +70,8 @@ TEST_F(OrientationTest, TheSwitcherShowsTheCanvasOfItsRectsShape) {
         EXPECT_EQ(rebuilds, c.rebuilds) << c.width << "x" << c.height;
         EXPECT_EQ(Children(switcher), 1) << "the old canvas is gone";
         ASSERT_NE(switcher.Instance(), nullptr);
-        EXPECT_TRUE(std::find(switcher.Instance()->ActiveOrientations.begin(), switcher.Instance()->ActiveOrientations.end(),
+        EXPECT_TRUE(std::find(switcher.Instance()->ActiveOrientations.begin(),
+                              switcher.Instance()->ActiveOrientations.end(),
                               switcher.Orientation()) != switcher.Instance()->ActiveOrientations.end());
     }
 }
@@ -96,7 +98,8 @@ TEST_F(OrientationTest, TheDeviceClassComesFromTheDiagonalAndTheAspect) {
         {1080, 1920, 0, DeviceTypes::Mobile},   // no density known
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DeviceTypeOf(c.width, c.height, c.dpi), c.type) << c.width << "x" << c.height << "@" << c.dpi;
+        EXPECT_EQ(DeviceTypeOf(c.width, c.height, c.dpi), c.type)
+            << c.width << "x" << c.height << "@" << c.dpi;
 }
 
 TEST_F(OrientationTest, TheDeviceSwitcherTakesTheCanvasOfItsDeviceClass) {
@@ -107,8 +110,8 @@ TEST_F(OrientationTest, TheDeviceSwitcherTakesTheCanvasOfItsDeviceClass) {
         float width, height;
         const char* shown;
     } cases[] = {
-        {1080, 1920, 480, {}, 1080, 1920, "Tall"},                     // a phone
-        {1920, 1080, 300, {}, 1920, 1080, "TabletWide"},               // a tablet
+        {1080, 1920, 480, {}, 1080, 1920, "Tall"},       // a phone
+        {1920, 1080, 300, {}, 1920, 1080, "TabletWide"}, // a tablet
         {1920, 1080, 300, {}, 1080, 1920, "TabletTall"},
         {1280, 720, 96, DeviceTypes::Desktop, 1280, 720, "TabletWide"}, // a desktop takes the tablet's
         {1080, 1920, 480, {}, 1920, 1080, ""},                          // no phone canvas for landscape
@@ -128,8 +131,8 @@ TEST_F(OrientationTest, TheDeviceSwitcherTakesTheCanvasOfItsDeviceClass) {
             switcher.SetDeviceType(*c.chosen);
             Frames(1);
         }
-        EXPECT_EQ(Shown(switcher), c.shown) << c.screenWidth << "x" << c.screenHeight << " showing " << c.width
-                                            << "x" << c.height;
+        EXPECT_EQ(Shown(switcher), c.shown)
+            << c.screenWidth << "x" << c.screenHeight << " showing " << c.width << "x" << c.height;
         engine::Object::DestroyImmediate(switcher.gameObject());
     }
 }

@@ -13,7 +13,7 @@ using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 // Hears what the statistics send.
 class Recorder : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(Recorder, Controller, VELLOCH_HANDLERS(HandleStats, HandleStatus))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleStats, HandleStatus))
 
 public:
     std::vector<StatsMessage> reports;

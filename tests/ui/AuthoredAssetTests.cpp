@@ -16,7 +16,6 @@
 #include "ui/look/Theme.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
@@ -152,11 +151,13 @@ TEST_F(AuthoredAssetTests, AViewAssetOfTheCatalogueBuildsALiveTreeFromPrototypes
 namespace {
 
 TEST_F(AuthoredAssetTests, AuthoredButtonsAndWrittenLabelsAreFoundByTheirNodeNames) {
-    const auto asset = engine::json::Deserialize<Authoring::ViewAsset>(R"({"Root": {"Name": "Page", "Children": [
+    const auto asset =
+        engine::json::Deserialize<Authoring::ViewAsset>(R"({"Root": {"Name": "Page", "Children": [
         {"Name": "Panel", "Children": [{"Name": "Job", "Text": true, "Font": "footnote"}]},
         {"Name": "Close", "Anchor": "BottomBar", "Size": 48, "Button": true, "Label": "Key.Close"}]}})");
     engine::GameObject& root = engine::GameObject::Create("Canvas");
-    engine::GameObject& page = asset.Instantiate(root, [](const std::string& key) { return "<" + key + ">"; });
+    engine::GameObject& page =
+        asset.Instantiate(root, [](const std::string& key) { return "<" + key + ">"; });
     loop.Step(1.0 / 30);
 
     engine::GameObject* job = Authoring::ViewAsset::FindNode(page, "Job");
@@ -166,12 +167,14 @@ TEST_F(AuthoredAssetTests, AuthoredButtonsAndWrittenLabelsAreFoundByTheirNodeNam
     engine::GameObject* close = Authoring::ViewAsset::FindNode(page, "Close");
     ASSERT_NE(close, nullptr);
     ASSERT_NE(close->GetComponent<engine::Button>(), nullptr);
-    EXPECT_EQ(close->GetComponentInChildren<engine::Text>()->text(), "<Key.Close>") << "the button shows its label";
+    EXPECT_EQ(close->GetComponentInChildren<engine::Text>()->text(), "<Key.Close>")
+        << "the button shows its label";
     EXPECT_EQ(Authoring::ViewAsset::FindNode(page, "Nothing"), nullptr);
 
     EXPECT_EQ(Authoring::ViewAsset::FromCatalogue("view/none"), nullptr);
     EXPECT_EQ(log.Count(engine::LogType::Error, "the catalogue has no entry \"view/none\""), 1);
-    for (const char* key : {"view/loading.portrait", "view/loading.landscape", "view/error.portrait", "view/error.landscape"})
+    for (const char* key :
+         {"view/loading.portrait", "view/loading.landscape", "view/error.portrait", "view/error.landscape"})
         EXPECT_NE(Authoring::ViewAsset::FromCatalogue(key), nullptr) << key;
 }
 

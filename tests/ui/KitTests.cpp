@@ -28,6 +28,7 @@
 namespace {
 
 using namespace Korvane::Common::UI::Components;
+namespace Components = Korvane::Common::UI::Components; // its Common is not the framework's
 using Inputs::SimpleToggleComponent;
 
 struct KitTests : frameworktest::FrameworkTest {
@@ -135,7 +136,7 @@ TEST_F(KitTests, QuickClicksTriggerOnceAndSlowOnesNever) {
     for (const Case& c : cases) {
         engine::GameObject& object = Object("Secret");
         auto& button = object.AddComponent<engine::Button>();
-        auto& multiple = object.AddComponent<Common::MultipleClickButton>();
+        auto& multiple = object.AddComponent<Components::Common::MultipleClickButton>();
         int triggers = 0;
         multiple.Triggered.AddListener([&] { ++triggers; });
         Frame();
@@ -154,7 +155,7 @@ TEST_F(KitTests, ATimePickerPicksTheLastOptionNotPastEachPartAndReadsTextsAsNumb
     hour.AddOptions({"0", "1", "2"});
     auto& minute = Object("Minute", &object).AddComponent<engine::Dropdown>();
     auto& second = Object("Second", &object).AddComponent<engine::Dropdown>();
-    auto& picker = object.AddComponent<Common::TimePicker>();
+    auto& picker = object.AddComponent<Components::Common::TimePicker>();
     picker.Hour = &hour;
     picker.Minute = &minute;
     picker.Second = &second;

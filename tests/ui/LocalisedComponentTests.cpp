@@ -71,12 +71,17 @@ TEST_F(LocalisedComponentTest, ATextIsBlankUntilTheEndOfTheFrameItWasEnabledInTh
     };
     const std::string key = "Components.Footer.Lap";
     Row rows[] = {
-        {"text", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key); }, "", "Lap"},
-        {"upper", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key, true); }, "", "LAP"},
-        {"overlay", [&]() -> Display::LocalisedContent& { return Text<Display::OverlayLocalisedText>(key, true); },
+        {"text", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key); }, "",
+         "Lap"},
+        {"upper", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>(key, true); }, "",
+         "LAP"},
+        {"overlay",
+         [&]() -> Display::LocalisedContent& { return Text<Display::OverlayLocalisedText>(key, true); },
          "Lap", "LAP"},
-        {"rich", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedRichText>(key); }, "", "Lap"},
-        {"unknown key", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>("Nope"); }, "", ""},
+        {"rich", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedRichText>(key); }, "",
+         "Lap"},
+        {"unknown key", [&]() -> Display::LocalisedContent& { return Text<Display::LocalisedText>("Nope"); },
+         "", ""},
     };
     for (auto& row : rows) {
         Display::LocalisedContent& text = row.make();
@@ -119,8 +124,9 @@ TEST_F(LocalisedComponentTest, StylesOutsideBoldAndItalicAreNormal) {
     struct Case {
         int style;
         engine::FontStyle expected;
-    } cases[] = {{1, engine::FontStyle::Bold}, {2, engine::FontStyle::Italic}, {3, engine::FontStyle::BoldAndItalic},
-                 {4, engine::FontStyle::Normal}, {-1, engine::FontStyle::Normal}, {0, engine::FontStyle::Normal}};
+    } cases[] = {{1, engine::FontStyle::Bold},          {2, engine::FontStyle::Italic},
+                 {3, engine::FontStyle::BoldAndItalic}, {4, engine::FontStyle::Normal},
+                 {-1, engine::FontStyle::Normal},       {0, engine::FontStyle::Normal}};
     for (const auto& c : cases) {
         rich.SetLabelStyle(c.style);
         EXPECT_EQ(label(), c.expected) << c.style;
@@ -135,15 +141,16 @@ TEST_F(LocalisedComponentTest, TheSelectedLocalisedButtonIsBoldAndShowsItsKeysTe
     Tab(stackObject, "Tab.Laps");
     Tab(stackObject, "Components.Footer.Lap");
     auto& stack = MakeStack<ViewStack>(stackObject);
-    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register("Test.LocalisedButton", [](engine::GameObject& button) {
-        engine::RectOf(button);
-        button.AddComponent<engine::Toggle>();
-        button.AddComponent<LocalisedNavigation::LocalisedNavBarButton>();
-        engine::GameObject& label = engine::GameObject::Create("Label", &button);
-        engine::RectOf(label);
-        label.AddComponent<engine::Text>();
-        label.AddComponent<Display::LocalisedText>().SetResourceBundle("Components");
-    });
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register(
+        "Test.LocalisedButton", [](engine::GameObject& button) {
+            engine::RectOf(button);
+            button.AddComponent<engine::Toggle>();
+            button.AddComponent<LocalisedNavigation::LocalisedNavBarButton>();
+            engine::GameObject& label = engine::GameObject::Create("Label", &button);
+            engine::RectOf(label);
+            label.AddComponent<engine::Text>();
+            label.AddComponent<Display::LocalisedText>().SetResourceBundle("Components");
+        });
     RegisterController("Test.LocalisedTabs", "Test.LocalisedButton");
     stack.NavbarController = "Test.LocalisedTabs";
     NavBar& bar = MakeBar(stack);

@@ -45,7 +45,8 @@ TEST_F(NavBarTest, ATapSetsIndexAndTabsAndIsRecordedSixFramesLater) {
     const auto record = engine::json::Parse(TabChanges()[0]).as_object();
     EXPECT_EQ(record.at("TabName").as_string(), "tab-2-Segments");
     EXPECT_NEAR(record.at("TabChangeTime").to_number<double>(), 6.0 / 30, 0.04);
-    EXPECT_EQ(std::vector<std::string>({record.begin()->key(), (record.begin() + 1)->key(), (record.begin() + 2)->key()}),
+    EXPECT_EQ(std::vector<std::string>(
+                  {record.begin()->key(), (record.begin() + 1)->key(), (record.begin() + 2)->key()}),
               (std::vector<std::string>{"TabName", "TabChangeTime", "RealTime"}));
     EXPECT_EQ(CountLogged(engine::LogType::Log, "Tab change time="), 2);
 

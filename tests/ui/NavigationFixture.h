@@ -34,7 +34,7 @@ inline Journal* journal = nullptr;
 inline std::vector<Korvane::MonitoringEventMessage>* records = nullptr;
 
 class MonitoringListener : public Controller {
-    VELLOCH_CONFIGURE(MonitoringListener, Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
 
 public:
     void Hear(const Korvane::MonitoringEventMessage& message) {
@@ -69,7 +69,8 @@ class NavigationTest : public FrameworkTest {
 protected:
     Journal lines;
     std::vector<Korvane::MonitoringEventMessage> sent;
-    std::shared_ptr<Localisation::LocalisationModel> model = std::make_shared<Localisation::LocalisationModel>();
+    std::shared_ptr<Localisation::LocalisationModel> model =
+        std::make_shared<Localisation::LocalisationModel>();
     TestContext* context = nullptr;
 
     NavigationTest() {
@@ -80,7 +81,8 @@ protected:
                 t.MapSingleton<Localisation::LocalisationModel>(model);
                 t.MapSingleton<Quillory::Common::Localisation::ILocalisationModel>(model);
                 t.MapSingleton<Localisation::LocalisationController>();
-                t.MapSingleton<Quillory::Common::Localisation::ILocalisationController, Localisation::LocalisationController>();
+                t.MapSingleton<Quillory::Common::Localisation::ILocalisationController,
+                               Localisation::LocalisationController>();
                 t.MapSingleton<MonitoringListener>();
             };
         });
@@ -111,7 +113,8 @@ protected:
     }
 
     // A tab view under parent, with plain show and hide effects of `seconds` when given.
-    TabView& Tab(engine::GameObject& parent, const std::string& label, float seconds = 0, bool named = false) {
+    TabView& Tab(engine::GameObject& parent, const std::string& label, float seconds = 0,
+                 bool named = false) {
         engine::ConstructionScope scope;
         engine::GameObject& object = engine::GameObject::Create(label, &parent);
         engine::RectOf(object);

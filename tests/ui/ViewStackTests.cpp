@@ -42,7 +42,8 @@ protected:
         for (const auto& label : labels)
             prototypes->emplace_back(Content::NavigatorContentPrototype::InstanceOf(label, ""));
         stack.ViewPrototypes = prototypes;
-        stack.NavigatorContentFactory = [this](const NavigatorContentRef& prototype, engine::GameObject& parent) {
+        stack.NavigatorContentFactory = [this](const NavigatorContentRef& prototype,
+                                               engine::GameObject& parent) {
             ++made;
             return NavigatorContentRef(&Tab(parent, prototype->Label(), effectSeconds));
         };
@@ -152,9 +153,8 @@ TEST_F(ViewStackTest, SwipesMoveTheNavBarWithinItsButtons) {
 TEST_F(DynamicStackTest, ACrossfadeHidesAndDestroysTheOldViewBeforeMakingAndShowingTheNewOne) {
     auto& stack = Dynamic({"Laps", "Sectors"});
     std::vector<std::string> changed;
-    stack.OnSelectedItemChanged.AddListener([&](INavigatorContent* item) {
-        changed.push_back(item ? item->Label() : "none");
-    });
+    stack.OnSelectedItemChanged.AddListener(
+        [&](INavigatorContent* item) { changed.push_back(item ? item->Label() : "none"); });
     Frames(1);
     Settle(stack);
     lines.clear();

@@ -8,7 +8,7 @@
 namespace Korvane::Common::UI::Components::Animations {
 
 class DelayedDisplayComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(DelayedDisplayComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     bool InterpolateData = true;

@@ -12,7 +12,7 @@ class Image;
 namespace Korvane::Common::UI::Components::Animations {
 
 class FillableComponent : public DelayedDisplayComponent {
-    VELLOCH_CONFIGURE(FillableComponent, DelayedDisplayComponent)
+    VELLOCH_CONFIGURE(DelayedDisplayComponent)
 
 public:
     float FillMinimum = 0;

@@ -12,7 +12,7 @@ class RectTransform;
 namespace Korvane::Common::UI::Components::Common {
 
 class SlicedProgressBar : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(SlicedProgressBar, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     static constexpr float MinimumWidth = 8;

@@ -14,7 +14,7 @@ class Text;
 namespace Korvane::Common::UI::Components::Animations {
 
 class TickerLabelComponent : public DelayedDisplayComponent {
-    VELLOCH_CONFIGURE(TickerLabelComponent, DelayedDisplayComponent)
+    VELLOCH_CONFIGURE(DelayedDisplayComponent)
 
 public:
     bool WholeNumbers = true;

@@ -16,8 +16,7 @@ engine::Image* TintableImageComponent::Image() const {
 }
 
 void TintableImageComponent::SetValue(float value) {
-    if (value == value_) return;
-    value_ = value;
+    if (!Change(value_, value)) return;
     Invalidate();
 }
 

@@ -16,7 +16,7 @@ class Sprite;
 namespace Korvane::Common::UI::Components::Animations {
 
 class TintableImageComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(TintableImageComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     engine::Color32 OffColour{255, 255, 255, 255};

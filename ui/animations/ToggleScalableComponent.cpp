@@ -7,8 +7,7 @@
 namespace Korvane::Common::UI::Components::Animations {
 
 void ToggleScalableComponent::SetValue(float value) {
-    if (value == value_) return;
-    value_ = value;
+    if (!Change(value_, value)) return;
     Invalidate();
 }
 

@@ -7,7 +7,7 @@
 namespace Korvane::Common::UI::Components::Animations {
 
 class ToggleScalableComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(ToggleScalableComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     float OffScale = 1;

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/canvas/RectTransform.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/builder/Built.h"
 
@@ -42,14 +42,16 @@ Built Build(const Built& parent, const ViewNode& node, const ViewAsset::Localise
     Built built = node.Prototype.empty() ? Place(parent, node) : parent.Instantiate(node.Prototype.Name);
     if (node.Button) {
         built.Button(localise ? localise(node.Label) : node.Label, {},
-                     node.Background.empty() ? std::string_view("raised") : std::string_view(node.Background.Text));
+                     node.Background.empty() ? std::string_view("raised")
+                                             : std::string_view(node.Background.Text));
     } else if (!node.Background.empty()) {
         built.Background(node.Background.Text);
     }
     if (!node.Sprite.empty())
         built.Picture(node.Sprite.Key, node.Tint.empty() ? std::string_view("text.primary") : node.Tint.Text);
     if ((!node.Label.empty() || node.Text) && !node.Button)
-        built.Label(localise && !node.Label.empty() ? localise(node.Label) : node.Label, node.Font, ToAnchor(node.Align));
+        built.Label(localise && !node.Label.empty() ? localise(node.Label) : node.Label, node.Font,
+                    ToAnchor(node.Align));
     if (node.Stack == Stack::Row) built.Row(node.Spacing, ToMargins(node.Padding));
     if (node.Stack == Stack::Column) built.Column(node.Spacing, ToMargins(node.Padding));
     for (int i = 0; i < node.RowCount && !node.RowPrototype.empty(); ++i)
@@ -67,8 +69,8 @@ engine::GameObject& ViewAsset::Instantiate(engine::GameObject& parent, const Loc
 
 std::shared_ptr<const ViewAsset> ViewAsset::FromCatalogue(std::string_view key) {
     const auto& catalog = engine::Addressables::Catalog();
-    const auto entry =
-        std::find_if(catalog.begin(), catalog.end(), [&](const engine::CatalogEntry& each) { return each.Key == key; });
+    const auto entry = std::find_if(catalog.begin(), catalog.end(),
+                                    [&](const engine::CatalogEntry& each) { return each.Key == key; });
     if (entry == catalog.end()) {
         engine::Log::Error("ViewAsset: the catalogue has no entry \"{0}\"", key);
         return nullptr;

@@ -16,8 +16,8 @@
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -50,7 +50,7 @@ struct ViewNode {
     AuthoredSprite Sprite;
     AuthoredColour Tint;
     std::string Label; // a localisation key
-    bool Text = false;   // a label even without a key, for a text the view writes
+    bool Text = false; // a label even without a key, for a text the view writes
     bool Button = false; // the node is a button showing Label, in Background's colour (else "raised")
     std::string Font = "cell";
     Authoring::Align Align = Authoring::Align::Left;
@@ -60,8 +60,9 @@ struct ViewNode {
     std::vector<ViewNode> Children;
 };
 BOOST_DESCRIBE_STRUCT(ViewNode, (),
-                      (Name, Anchor, Size, Height, Width, Margins, Stack, Spacing, Padding, Background, Sprite,
-                       Tint, Label, Text, Button, Font, Align, Prototype, RowPrototype, RowCount, Children))
+                      (Name, Anchor, Size, Height, Width, Margins, Stack, Spacing, Padding, Background,
+                       Sprite, Tint, Label, Text, Button, Font, Align, Prototype, RowPrototype, RowCount,
+                       Children))
 
 class ViewAsset : public engine::Asset {
 public:

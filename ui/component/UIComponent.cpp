@@ -112,30 +112,22 @@ IUIComponent& UIComponent::SetParent(IUIComponent* parent) {
 }
 
 IUIComponent& UIComponent::SetOrder(float value) {
-    if (value == order_) return *this;
-    order_ = value;
-    OnOrderChanged.Invoke(value);
+    Change(order_, value, OnOrderChanged);
     return *this;
 }
 
 IUIComponent& UIComponent::SetX(float value) {
-    if (value == x_) return *this;
-    x_ = value;
-    OnXChanged.Invoke(value);
+    Change(x_, value, OnXChanged);
     return *this;
 }
 
 IUIComponent& UIComponent::SetY(float value) {
-    if (value == y_) return *this;
-    y_ = value;
-    OnYChanged.Invoke(value);
+    Change(y_, value, OnYChanged);
     return *this;
 }
 
 bool UIComponent::SetSize(float& field, float value, engine::Event<float>& changed) {
-    if (value == field) return false;
-    field = value;
-    changed.Invoke(value);
+    if (!Change(field, value, changed)) return false;
     InvalidateSize();
     return true;
 }

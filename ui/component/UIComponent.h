@@ -39,13 +39,9 @@ class EffectOut;
 namespace Quillory::Sprigo::UI::Component {
 
 class UIComponent : public Common::Behaviour::ManagedBehaviour, public IUIComponent {
-    VELLOCH_CONFIGURE(UIComponent, Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(Dispatcher))
+    VELLOCH_CONFIGURE(Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(Dispatcher))
 
 public:
-    Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Velloch::Attributes::ConfigureAllClass;
-    }
-
     using InvalidatingBehaviour::Invalidate;
 
     engine::Event<float> OnOrderChanged;
@@ -162,8 +158,8 @@ protected:
         return bindings_.Bind(std::forward<Bindable>(bindable), target, method);
     }
     template <class Bindable, class T, class M>
-    requires std::is_member_function_pointer_v<M>
-    Common::Behaviour::BindingToken Bind(Bindable&& bindable, T* target, M method) {
+    requires std::is_member_function_pointer_v<M> Common::Behaviour::BindingToken Bind(Bindable&& bindable,
+                                                                                       T* target, M method) {
         return bindings_.Bind(std::forward<Bindable>(bindable), target, method);
     }
     void Unbind(Common::Behaviour::BindingToken token) { bindings_.Unbind(token); }

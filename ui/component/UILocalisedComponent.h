@@ -13,7 +13,7 @@
 namespace Quillory::Sprigo::UI::Component {
 
 class UILocalisedComponent : public UIComponent {
-    VELLOCH_CONFIGURE(UILocalisedComponent, UIComponent, VELLOCH_INJECT(LocalisationController, LocalisationModel))
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_INJECT(LocalisationController, LocalisationModel))
 
 public:
     void Begin() override;

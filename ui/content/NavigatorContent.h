@@ -8,7 +8,7 @@
 namespace Quillory::Sprigo::UI::Component::Content {
 
 class NavigatorContent : public UIComponent, public INavigatorContent {
-    VELLOCH_CONFIGURE(NavigatorContent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     const std::shared_ptr<engine::Sprite>& Icon() const override { return icon_; }

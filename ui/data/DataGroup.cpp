@@ -78,8 +78,7 @@ void DataGroup::SetSeparatorItemRendererFunction(std::nullptr_t) {
 }
 
 void DataGroup::SetSelectedIndex(int index) {
-    if (index == selectedIndex_) return;
-    selectedIndex_ = index;
+    if (!Change(selectedIndex_, index)) return;
     UpdateRendererSelection();
 }
 

@@ -22,7 +22,7 @@ class Layout;
 }
 
 class DataGroup : public UIComponent {
-    VELLOCH_CONFIGURE(DataGroup, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     using ItemRenderer = ItemRenderers::ItemRenderer;

@@ -16,8 +16,7 @@ void ItemRenderer::SetData(ValueObjectPtr value) {
 }
 
 void ItemRenderer::SetSelected(bool value) {
-    if (value == selected_) return;
-    selected_ = value;
+    if (!Change(selected_, value)) return;
     OnSelectedChanged.Invoke(*this);
     Invalidate();
 }

@@ -13,7 +13,7 @@ namespace Quillory::Sprigo::UI::Component::Data::ItemRenderers {
 using ValueObjectPtr = std::shared_ptr<Common::Model::VO::ValueObject>;
 
 class ItemRenderer : public UILocalisedComponent {
-    VELLOCH_CONFIGURE(ItemRenderer, UILocalisedComponent)
+    VELLOCH_CONFIGURE(UILocalisedComponent)
 
 public:
     engine::Event<ItemRenderer&> OnDataChanged;
@@ -49,7 +49,7 @@ private:
 class SeparatorVO : public Common::Model::VO::ValueObject {};
 
 class SeparatorItemRenderer : public ItemRenderer {
-    VELLOCH_CONFIGURE(SeparatorItemRenderer, ItemRenderer)
+    VELLOCH_CONFIGURE(ItemRenderer)
 
 public:
     bool IsSeparator() const override { return true; }

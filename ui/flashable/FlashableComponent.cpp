@@ -9,8 +9,7 @@
 namespace Korvane::Common::UI::Components::Animations {
 
 void FlashableComponent::SetValue(const std::string& value) {
-    if (value == value_) return;
-    value_ = value;
+    if (!Change(value_, value)) return;
     Invalidate();
 }
 

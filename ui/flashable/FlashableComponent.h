@@ -23,7 +23,7 @@ namespace Korvane::Common::UI::Components::Animations {
 class OverlayText;
 
 class FlashableComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(FlashableComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     static constexpr float ANIMATION_FRAME_RATE = FlashPlayer::ANIMATION_FRAME_RATE;

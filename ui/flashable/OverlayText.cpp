@@ -6,8 +6,7 @@
 namespace Korvane::Common::UI::Components::Animations {
 
 void OverlayText::SetResourceKey(std::string value) {
-    if (value == resourceKey_) return;
-    resourceKey_ = std::move(value);
+    if (!Change(resourceKey_, std::move(value))) return;
     InvalidateProperties();
 }
 

@@ -14,7 +14,7 @@ class Text;
 namespace Korvane::Common::UI::Components::Animations {
 
 class OverlayText : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
-    VELLOCH_CONFIGURE(OverlayText, UILocalisedComponent)
+    VELLOCH_CONFIGURE(UILocalisedComponent)
 
 public:
     const std::string& ResourceKey() const { return resourceKey_; }

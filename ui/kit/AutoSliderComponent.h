@@ -8,7 +8,7 @@
 namespace Korvane::Common::UI::Components::Inputs {
 
 class AutoSliderComponent : public SimpleToggleComponent {
-    VELLOCH_CONFIGURE(AutoSliderComponent, SimpleToggleComponent)
+    VELLOCH_CONFIGURE(SimpleToggleComponent)
 
 public:
     engine::Slider* Slider() const { return slider_.Get(); }

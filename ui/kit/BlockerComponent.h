@@ -8,13 +8,9 @@
 namespace Korvane::Common::UI::Components::Blocker {
 
 class BlockerComponent : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(BlockerComponent, Quillory::Common::Behaviour::ManagedBehaviour)
+    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour)
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
 protected:
     void Start() override;
     void OnDestroy() override;

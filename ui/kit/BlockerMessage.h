@@ -8,13 +8,9 @@
 
 namespace Korvane::Common::UI::Components::Blocker::Messages {
 
-class BlockerMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class BlockerMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<BlockerMessage> {
 public:
-    static std::shared_ptr<BlockerMessage> InstanceOf() { return std::make_shared<BlockerMessage>(); }
-    std::shared_ptr<BlockerMessage> SetBlocking(bool value) {
-        Blocking = value;
-        return SharedFrom(this);
-    }
+    auto SetBlocking(bool value) { return Set(Blocking, value); }
     bool Blocking = false;
 };
 

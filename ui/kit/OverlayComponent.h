@@ -12,7 +12,7 @@ class Button;
 namespace Korvane::Common::UI::Components::Common {
 
 class OverlayComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(OverlayComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     engine::Event<> OnClick;

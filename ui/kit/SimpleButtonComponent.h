@@ -11,7 +11,7 @@
 namespace Korvane::Common::UI::Components::Inputs {
 
 class SimpleButtonComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(SimpleButtonComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     engine::Event<> OnClick;

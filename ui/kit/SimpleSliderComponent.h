@@ -10,7 +10,7 @@
 namespace Korvane::Common::UI::Components::Inputs {
 
 class SimpleSliderComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(SimpleSliderComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     engine::Event<float> OnValueChanged;

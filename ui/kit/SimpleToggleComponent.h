@@ -20,7 +20,7 @@ class ToggleScalableComponent;
 namespace Korvane::Common::UI::Components::Inputs {
 
 class SimpleToggleComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(SimpleToggleComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     // OnValueChanged(target): a new target was set.

@@ -12,7 +12,7 @@ class AutoSliderComponent;
 class SimpleButtonComponent;
 
 class SlidingToggleComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(SlidingToggleComponent, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     engine::Event<bool> OnIsOnChanged;

@@ -14,14 +14,9 @@ class WebView;
 namespace Korvane::Common::UI::Components::WebViewBlocking {
 
 class WebViewBlocker : public Quillory::Common::Behaviour::ManagedBehaviour {
-    VELLOCH_CONFIGURE(WebViewBlocker, Quillory::Common::Behaviour::ManagedBehaviour,
-                      VELLOCH_HANDLERS(HandleBlockerMessage))
+    VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_HANDLERS(HandleBlockerMessage))
 
 public:
-    Quillory::Velloch::Attributes::ClassAttributes GetClassAttributes() const override {
-        return Quillory::Velloch::Attributes::ConfigureAllClass;
-    }
-
     void HandleBlockerMessage(const Blocker::Messages::BlockerMessage& message);
     int OpenLayers() const { return openLayers_; }
 

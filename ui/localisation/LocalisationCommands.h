@@ -14,7 +14,7 @@ namespace Quillory::Sprigo::Localisation {
 
 // A component command with the injected model.
 class LocalisationCommand : public Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LocalisationCommand, Command, VELLOCH_INJECT(LocalisationModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(LocalisationModel))
 
 public:
     std::shared_ptr<Localisation::LocalisationModel> LocalisationModel;

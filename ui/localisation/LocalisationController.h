@@ -13,7 +13,7 @@ namespace Quillory::Sprigo::Localisation {
 
 class LocalisationController : public Velloch::Framework::Controller,
                                public Common::Localisation::ILocalisationController {
-    VELLOCH_CONFIGURE(LocalisationController, Controller, VELLOCH_INJECT(LocalisationModel))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(LocalisationModel))
 
 public:
     // An empty key comes back as it is; without a model the key comes back, with an error line.

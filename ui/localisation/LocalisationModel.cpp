@@ -5,16 +5,13 @@
 namespace Quillory::Sprigo::Localisation {
 
 void LocalisationModel::SetCurrent(LocaleCode value) {
-    if (value == _current) return;
-    _current = value;
+    if (!Change(_current, value)) return;
     Rebuild();
     OnLocaleChanged.Invoke();
 }
 
 void LocalisationModel::SetAvailable(ChainList list) {
-    if (list == _available) return;
-    _available = std::move(list);
-    OnLocalisationAvailable.Invoke();
+    if (Change(_available, std::move(list))) OnLocalisationAvailable.Invoke();
 }
 
 std::shared_ptr<LocaleChain> LocalisationModel::CurrentChain() const {

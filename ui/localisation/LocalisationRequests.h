@@ -11,44 +11,23 @@
 namespace Quillory::Sprigo::Localisation {
 
 using Velloch::Framework::Commands::CommandRequest;
+using Velloch::Framework::Commands::RequestOf;
 
-class InitLocalisationCommandRequest : public CommandRequest {
-public:
-    static std::shared_ptr<InitLocalisationCommandRequest> InstanceOf() {
-        return std::make_shared<InitLocalisationCommandRequest>();
-    }
-};
+class InitLocalisationCommandRequest : public RequestOf<InitLocalisationCommandRequest> {};
 
-class PopulateLocalisationCommandRequest : public CommandRequest {
+class PopulateLocalisationCommandRequest : public RequestOf<PopulateLocalisationCommandRequest> {
 public:
     using AssetList = std::vector<std::shared_ptr<engine::Asset>>;
-    static std::shared_ptr<PopulateLocalisationCommandRequest> InstanceOf() {
-        return std::make_shared<PopulateLocalisationCommandRequest>();
-    }
-    std::shared_ptr<PopulateLocalisationCommandRequest> SetAssets(AssetList value) {
-        if (value != Assets) Assets = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetAssets(AssetList value) { return Set(Assets, std::move(value)); }
 
     AssetList Assets;
 };
 
-class SelectInitialLocaleCommandRequest : public CommandRequest {
-public:
-    static std::shared_ptr<SelectInitialLocaleCommandRequest> InstanceOf() {
-        return std::make_shared<SelectInitialLocaleCommandRequest>();
-    }
-};
+class SelectInitialLocaleCommandRequest : public RequestOf<SelectInitialLocaleCommandRequest> {};
 
-class ChangeLocaleCommandRequest : public CommandRequest {
+class ChangeLocaleCommandRequest : public RequestOf<ChangeLocaleCommandRequest> {
 public:
-    static std::shared_ptr<ChangeLocaleCommandRequest> InstanceOf() {
-        return std::make_shared<ChangeLocaleCommandRequest>();
-    }
-    std::shared_ptr<ChangeLocaleCommandRequest> SetLocaleCode(Localisation::LocaleCode value) {
-        LocaleCode = value;
-        return SharedFrom(this);
-    }
+    auto SetLocaleCode(Localisation::LocaleCode value) { return Set(LocaleCode, value); }
 
     Localisation::LocaleCode LocaleCode = Localisation::LocaleCode::NA;
 };

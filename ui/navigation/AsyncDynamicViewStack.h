@@ -8,7 +8,7 @@
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
 class AsyncDynamicViewStack : public DynamicViewStack {
-    VELLOCH_CONFIGURE(AsyncDynamicViewStack, DynamicViewStack, VELLOCH_HANDLERS(HandleReloadMessage))
+    VELLOCH_CONFIGURE(DynamicViewStack, VELLOCH_HANDLERS(HandleReloadMessage))
 
 public:
     void HandleReloadMessage(const Korvane::ReloadMessage& message);

@@ -86,13 +86,15 @@ void ButtonedNavBarController::SetSelectedIndex(int value) {
 
 void ButtonedNavBarController::UpdateButtons(int value) {
     if (buttons.empty()) return;
-    if (NavBarButton* button = buttons[NavigationUtils::Clamp(value, buttons)].Get()) button->SetSelected(true);
+    if (NavBarButton* button = buttons[NavigationUtils::Clamp(value, buttons)].Get())
+        button->SetSelected(true);
 }
 
 void ButtonedNavBarController::ChangeToggle(int selectedIndex) {
-    const auto found = std::find_if(buttons.begin(), buttons.end(), [&](const engine::Ref<NavBarButton>& each) {
-        return each && each->Index() == selectedIndex;
-    });
+    const auto found =
+        std::find_if(buttons.begin(), buttons.end(), [&](const engine::Ref<NavBarButton>& each) {
+            return each && each->Index() == selectedIndex;
+        });
     if (found != buttons.end()) (*found)->SetSelected(true);
 }
 
@@ -101,7 +103,8 @@ void ButtonedNavBarController::UpdateScrollPosition() {
         engine::ScrollRect* strip = scrollRect.Get();
         if (!strip || buttons.empty()) return;
         NavBarButton* selected = buttons[NavigationUtils::Clamp(SelectedIndex(), buttons)].Get();
-        engine::RectTransform* viewport = strip->viewport ? strip->viewport.Get() : &engine::RectOf(strip->gameObject());
+        engine::RectTransform* viewport =
+            strip->viewport ? strip->viewport.Get() : &engine::RectOf(strip->gameObject());
         engine::RectTransform* content = strip->content.Get();
         if (!selected || !selected->Transform() || !content) return;
         const float x = selected->Transform()->anchoredPosition().x;
@@ -111,8 +114,8 @@ void ButtonedNavBarController::UpdateScrollPosition() {
         const float target = std::clamp((x - w / 2) / (W - w), 0.0f, 1.0f);
         engine::ScrollRect* held = strip;
         engine::Tween::To<float>([held] { return held->horizontalNormalizedPosition(); },
-                                 [held](float value) { held->SetHorizontalNormalizedPosition(value); }, target,
-                                 ScrollSeconds)
+                                 [held](float value) { held->SetHorizontalNormalizedPosition(value); },
+                                 target, ScrollSeconds)
             ->SetLink(*strip);
     } catch (const std::exception& e) {
         engine::Log::Error("[{0}] UpdateScrollPosition() Error={1}", ToString(), e.what());

@@ -18,7 +18,7 @@ namespace Quillory::Sprigo::UI::Component::Navigation {
 class NavBarButton;
 
 class ButtonedNavBarController : public NavbarController {
-    VELLOCH_CONFIGURE(ButtonedNavBarController, NavbarController)
+    VELLOCH_CONFIGURE(NavbarController)
 
 public:
     static constexpr float ScrollSeconds = 0.4f;

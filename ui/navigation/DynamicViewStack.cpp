@@ -117,7 +117,8 @@ void DynamicViewStack::LogViewDeletedAlready() const {
 void DynamicViewStack::ShowFooter(const NavigatorContentRef& prototype) {
     const std::optional<bool> showFooter = prototype ? prototype->FooterVisibility() : std::nullopt;
     if (!showFooter) return;
-    if (auto* footer = gameObject().GetComponentInChildren<IFooterComponent>()) footer->SetFooterVisible(*showFooter);
+    if (auto* footer = gameObject().GetComponentInChildren<IFooterComponent>())
+        footer->SetFooterVisible(*showFooter);
 }
 
 } // namespace Quillory::Sprigo::UI::Component::Navigation

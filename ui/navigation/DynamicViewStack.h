@@ -19,7 +19,7 @@ public:
 };
 
 class DynamicViewStack : public ViewStack {
-    VELLOCH_CONFIGURE(DynamicViewStack, ViewStack)
+    VELLOCH_CONFIGURE(ViewStack)
 
 public:
     using NavigatorContentFactoryDelegate =
@@ -42,7 +42,8 @@ public:
 
     // A copy of a prototype view's tree under parent, when the prototype names a registered prototype;
     // none otherwise.
-    NavigatorContentRef DefaultNavigatorContentFactory(const NavigatorContentRef& prototype, engine::GameObject& parent);
+    NavigatorContentRef DefaultNavigatorContentFactory(const NavigatorContentRef& prototype,
+                                                       engine::GameObject& parent);
     void ShowFooter(const NavigatorContentRef& prototype);
 
 protected:

@@ -9,19 +9,11 @@
 
 namespace Korvane {
 
-class MonitoringEventMessage : public Quillory::Velloch::Framework::Messaging::Message {
+class MonitoringEventMessage
+    : public Quillory::Velloch::Framework::Messaging::MessageOf<MonitoringEventMessage> {
 public:
-    static std::shared_ptr<MonitoringEventMessage> InstanceOf() {
-        return std::make_shared<MonitoringEventMessage>();
-    }
-    std::shared_ptr<MonitoringEventMessage> SetEventName(std::string value) {
-        EventName = std::move(value);
-        return SharedFrom(this);
-    }
-    std::shared_ptr<MonitoringEventMessage> SetEventData(std::string value) {
-        EventData = std::move(value);
-        return SharedFrom(this);
-    }
+    auto SetEventName(std::string value) { return Set(EventName, std::move(value)); }
+    auto SetEventData(std::string value) { return Set(EventData, std::move(value)); }
     std::string EventName;
     std::string EventData;
 };

@@ -38,7 +38,8 @@ void NavBar::SetViewStack(ViewStack& stack) {
 
 void NavBar::InitialiseNavbar(ViewStack& stack) {
     if (stack.NavbarController.empty()) return;
-    NavbarController* instance = NavbarController::InstantiateController(stack.NavbarController, gameObject());
+    NavbarController* instance =
+        NavbarController::InstantiateController(stack.NavbarController, gameObject());
     if (!instance) return;
     navbarControllerInstance_ = instance;
     instance->OnViewIndexChanged.AddListener(this, &NavBar::HanlelOnViewIndexChanged);
@@ -47,23 +48,18 @@ void NavBar::InitialiseNavbar(ViewStack& stack) {
 }
 
 void NavBar::SetSelectedIndex(int value) {
-    if (value == _selectedIndex) return;
-    _selectedIndex = value;
+    if (!Change(_selectedIndex, value)) return;
     Invalidate();
     ChangeToggle(value);
     OnSelectedIndexChanged.Invoke(_selectedIndex);
 }
 
 void NavBar::SetCurrentTab(const TabName& value) {
-    if (value == _currentTab) return;
-    _currentTab = value;
-    OnCurrentTabChanged.Invoke(_currentTab);
+    Change(_currentTab, value, OnCurrentTabChanged);
 }
 
 void NavBar::SetPreviousTab(const TabName& value) {
-    if (value == _previousTab) return;
-    _previousTab = value;
-    OnPreviousTabChanged.Invoke(_previousTab);
+    Change(_previousTab, value, OnPreviousTabChanged);
 }
 
 void NavBar::ChangeToggle(int selectedIndex) {

@@ -22,7 +22,7 @@ using Content::NavigatorContentRef;
 using TabName = std::optional<std::string>;
 
 class NavBar : public UIComponent {
-    VELLOCH_CONFIGURE(NavBar, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     engine::Event<int> OnSelectedIndexChanged;

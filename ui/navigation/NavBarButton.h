@@ -14,7 +14,7 @@ class Toggle;
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
 class NavBarButton : public UIComponent {
-    VELLOCH_CONFIGURE(NavBarButton, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     // Raised whenever Selected is assigned.

@@ -13,13 +13,13 @@
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
 NavbarController* NavbarController::InstantiateController(const std::string& prototype,
-                                                           engine::GameObject& parent) {
+                                                          engine::GameObject& parent) {
     engine::GameObject* copy = UI::Authoring::PrototypeRegistry::Instantiate(prototype, &parent);
     if (!copy) return nullptr;
     auto* made = copy->GetComponent<NavbarController>();
     if (!made) {
-        engine::Log::Warning("[{0}] InstantiateController() {1} carries no nav-bar controller", parent.ToString(),
-                             prototype);
+        engine::Log::Warning("[{0}] InstantiateController() {1} carries no nav-bar controller",
+                             parent.ToString(), prototype);
         return nullptr;
     }
     return made->Instantiated(parent);
@@ -38,8 +38,7 @@ void NavbarController::SetViews(Content::NavigatorContentList views) {
 }
 
 void NavbarController::SetSelectedIndex(int value) {
-    if (value == selectedIndex) return;
-    selectedIndex = value;
+    if (!Change(selectedIndex, value)) return;
     SessionPageViewModelOnNavigationSelectedIndexChanged(value);
     OnViewIndexChanged.Invoke(value, _currentTab);
 }
@@ -66,8 +65,9 @@ engine::Routine NavbarController::MonitorTabChange(std::string tab) {
     record["TabName"] = tab;
     record["TabChangeTime"] = tabChangeTime;
     record["RealTime"] = realTime;
-    Dispatcher(Korvane::MonitoringEventMessage::InstanceOf()->SetEventName("Tab_Change")->SetEventData(
-        engine::json::Write(record)));
+    Dispatcher(Korvane::MonitoringEventMessage::InstanceOf()
+                   ->SetEventName("Tab_Change")
+                   ->SetEventData(engine::json::Write(record)));
     engine::Log::Info(engine::Format("Tab change time={0} real={1} {2}", tabChangeTime, realTime, tab));
 }
 

@@ -13,7 +13,7 @@
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
 class NavbarController : public Common::Localisation::LocalisedBehaviour {
-    VELLOCH_CONFIGURE(NavbarController, LocalisedBehaviour)
+    VELLOCH_CONFIGURE(LocalisedBehaviour)
 
 public:
     // Frames between a change of the index and its timing record.

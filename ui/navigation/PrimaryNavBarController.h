@@ -6,7 +6,7 @@
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
 class PrimaryNavBarController : public ButtonedNavBarController {
-    VELLOCH_CONFIGURE(PrimaryNavBarController, ButtonedNavBarController)
+    VELLOCH_CONFIGURE(ButtonedNavBarController)
 };
 
 } // namespace Quillory::Sprigo::UI::Component::Navigation

@@ -8,9 +8,6 @@
 
 namespace Korvane {
 
-class ReloadMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<ReloadMessage> InstanceOf() { return std::make_shared<ReloadMessage>(); }
-};
+class ReloadMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<ReloadMessage> {};
 
 } // namespace Korvane

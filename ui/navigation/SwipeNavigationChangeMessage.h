@@ -12,15 +12,10 @@ class GameObject;
 
 namespace Quillory::Sprigo::UI::Component::Navigation {
 
-class SwipeNavigationChangeMessage : public Velloch::Framework::Messaging::Message {
+class SwipeNavigationChangeMessage
+    : public Velloch::Framework::Messaging::MessageOf<SwipeNavigationChangeMessage> {
 public:
-    static std::shared_ptr<SwipeNavigationChangeMessage> InstanceOf() {
-        return std::make_shared<SwipeNavigationChangeMessage>();
-    }
-    std::shared_ptr<SwipeNavigationChangeMessage> SetDirection(int value) {
-        Direction = value;
-        return SharedFrom(this);
-    }
+    auto SetDirection(int value) { return Set(Direction, value); }
     int Direction = -1;
 };
 

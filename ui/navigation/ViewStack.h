@@ -19,7 +19,7 @@ using Content::NavigatorContentList;
 using Content::NavigatorContentRef;
 
 class ViewStack : public UIComponent {
-    VELLOCH_CONFIGURE(ViewStack, UIComponent, VELLOCH_OPTIONAL(TouchInputModel),
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(TouchInputModel),
                       VELLOCH_HANDLERS(HandleSwipeNavigationChangeMessage))
 
 public:

@@ -28,43 +28,43 @@ public:
     bool ShowCommentaryVolumePanel() const { return true; }
 
     SettingsViewModel& SetViewportSize(std::optional<std::string> value) {
-        if (Changed(_viewportSize, std::move(value))) DispatchOnViewportSizeChanged();
+        if (Change(_viewportSize, std::move(value))) DispatchOnViewportSizeChanged();
         return *this;
     }
     SettingsViewModel& SetShowSettings(bool value) {
-        if (Changed(_showSettings, value)) DispatchOnShowSettingsChanged();
+        Change(_showSettings, value, OnShowSettingsChanged);
         return *this;
     }
     SettingsViewModel& SetTeamRadioVolume(float value) {
-        if (Changed(_teamRadioVolume, value)) DispatchOnTeamRadioVolumeChanged();
+        Change(_teamRadioVolume, value, OnTeamRadioVolumeChanged);
         return *this;
     }
     SettingsViewModel& SetCommentaryVolume(float value) {
-        if (Changed(_commentaryVolume, value)) DispatchOnCommentaryVolumeChanged();
+        Change(_commentaryVolume, value, OnCommentaryVolumeChanged);
         return *this;
     }
     SettingsViewModel& SetTeamRadioAutoPlay(bool value) {
-        if (Changed(_teamRadioAutoPlay, value)) DispatchOnTeamRadioAutoPlayChanged();
+        Change(_teamRadioAutoPlay, value, OnTeamRadioAutoPlayChanged);
         return *this;
     }
     SettingsViewModel& SetCommentaryEnabled(bool value) {
-        if (Changed(_commentaryEnabled, value)) DispatchCommentaryEnabledChanged();
+        Change(_commentaryEnabled, value, CommentaryEnabledChanged);
         return *this;
     }
     SettingsViewModel& SetSelectedCommentaryId(std::optional<std::string> value) {
-        if (Changed(_selectedCommentaryId, std::move(value))) DispatchOnSelectedCommentaryIdChanged();
+        if (Change(_selectedCommentaryId, std::move(value))) DispatchOnSelectedCommentaryIdChanged();
         return *this;
     }
     SettingsViewModel& SetHideStoppedCars(bool value) {
-        if (Changed(_hideStoppedCars, value)) DispatchOnHideStoppedCarsChanged();
+        Change(_hideStoppedCars, value, OnHideStoppedCarsChanged);
         return *this;
     }
     SettingsViewModel& SetHideBlueFlags(bool value) {
-        if (Changed(_hideBlueFlags, value)) DispatchOnHideBlueFlagsChanged();
+        Change(_hideBlueFlags, value, OnHideBlueFlagsChanged);
         return *this;
     }
     SettingsViewModel& SetAudioMuted(bool value) {
-        if (Changed(_audioMuted, value)) DispatchAudioMutedChanged();
+        Change(_audioMuted, value, AudioMutedChanged);
         return *this;
     }
 
@@ -94,10 +94,6 @@ public:
     engine::Event<bool> AudioMutedChanged;
 
 private:
-    template <class T, class U> static bool Changed(T& field, U&& value) {
-        return Quillory::Common::Model::Change(field, std::forward<U>(value));
-    }
-
     std::optional<std::string> _viewportSize;
     bool _showSettings = false;
     float _teamRadioVolume = 0;

@@ -12,7 +12,7 @@
 namespace Quillory::Velloch::Framework::Services::Resource {
 
 class CoLocatedResourceService : public ResourceService {
-    VELLOCH_CONFIGURE(CoLocatedResourceService, ResourceService, VELLOCH_OPTIONAL(ApplicationConfigModel))
+    VELLOCH_CONFIGURE(ResourceService, VELLOCH_OPTIONAL(ApplicationConfigModel))
 
 public:
     virtual void Load(const std::string& dataPath, ResponderPtr responder);

@@ -11,7 +11,7 @@
 namespace Korvane {
 
 class CircuitsController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(CircuitsController, Controller, VELLOCH_INJECT(MapViewModel))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(MapViewModel))
 
 public:
     void Begin() override;

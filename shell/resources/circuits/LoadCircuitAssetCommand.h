@@ -13,15 +13,11 @@
 
 namespace Korvane {
 
-class LoadCircuitAssetCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<LoadCircuitAssetCommandRequest> InstanceOf() {
-        return std::make_shared<LoadCircuitAssetCommandRequest>();
-    }
-};
+class LoadCircuitAssetCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadCircuitAssetCommandRequest> {};
 
 class LoadCircuitAssetCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadCircuitAssetCommand, Command, VELLOCH_INJECT(SessionModel, CircuitsDataModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(SessionModel, CircuitsDataModel))
 
 public:
     void Execute() override;

@@ -12,7 +12,7 @@
 namespace Korvane {
 
 class TeamAssetController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(TeamAssetController, Controller, VELLOCH_INJECT(SessionModel, TeamAssetDataModel))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, TeamAssetDataModel))
 
 public:
     void Begin() override;

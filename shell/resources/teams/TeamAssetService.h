@@ -17,7 +17,7 @@
 namespace Korvane {
 
 class TeamAssetService : public Quillory::Velloch::Framework::Service {
-    VELLOCH_CONFIGURE(TeamAssetService, Service, VELLOCH_INJECT(TeamAssetDataModel, RemoteTextureController))
+    VELLOCH_CONFIGURE(Service, VELLOCH_INJECT(TeamAssetDataModel, RemoteTextureController))
 
 public:
     using SpriteResponder = Quillory::Sprigo::Network::Generic::Responder<std::shared_ptr<engine::Sprite>>;

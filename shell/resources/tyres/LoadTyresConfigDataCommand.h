@@ -11,15 +11,11 @@
 
 namespace Korvane {
 
-class LoadTyresConfigDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
-public:
-    static std::shared_ptr<LoadTyresConfigDataCommandRequest> InstanceOf() {
-        return std::make_shared<LoadTyresConfigDataCommandRequest>();
-    }
-};
+class LoadTyresConfigDataCommandRequest
+    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadTyresConfigDataCommandRequest> {};
 
 class LoadTyresConfigDataCommand : public Quillory::Velloch::Framework::Commands::Command {
-    VELLOCH_CONFIGURE(LoadTyresConfigDataCommand, Command, VELLOCH_INJECT(TyresConfigModel))
+    VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(TyresConfigModel))
 
 public:
     void Execute() override;

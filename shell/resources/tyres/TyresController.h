@@ -11,7 +11,7 @@
 namespace Korvane {
 
 class TyresController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(TyresController, Controller, VELLOCH_INJECT(SessionModel, TyresConfigModel))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, TyresConfigModel))
 
 public:
     void Begin() override;

@@ -18,13 +18,13 @@ void LocalisedContent::OnDisable() {
 }
 
 void LocalisedContent::SetResourceKey(std::string value) {
-    if (value == resourceKey_) return;
-    resourceKey_ = std::move(value);
+    if (!Change(resourceKey_, std::move(value))) return;
     InvalidateProperties();
 }
 
 std::string LocalisedContent::LocalisedLabelText() const {
-    return LocalisationController ? LocalisationController->LocaliseString(resourceKey_, ResourceBundle()) : "";
+    return LocalisationController ? LocalisationController->LocaliseString(resourceKey_, ResourceBundle())
+                                  : "";
 }
 
 void LocalisedContent::CommitProperties() {

@@ -11,7 +11,7 @@
 namespace Quillory::Sprigo::Localisation::UI::Component::Display {
 
 class LocalisedContent : public Sprigo::UI::Component::UILocalisedComponent {
-    VELLOCH_CONFIGURE(LocalisedContent, UILocalisedComponent)
+    VELLOCH_CONFIGURE(UILocalisedComponent)
 
 public:
     const std::string& ResourceKey() const { return resourceKey_; }

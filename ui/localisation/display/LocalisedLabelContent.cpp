@@ -22,7 +22,8 @@ void LocalisedLabelContent::SetLabelColor(engine::Color32 color) {
 }
 
 void LocalisedLabelContent::SetLabelStyle(int style) {
-    const auto fontStyle = style >= 1 && style <= 3 ? static_cast<engine::FontStyle>(style) : engine::FontStyle::Normal;
+    const auto fontStyle =
+        style >= 1 && style <= 3 ? static_cast<engine::FontStyle>(style) : engine::FontStyle::Normal;
     if (engine::Text* label = label_.Get()) label->SetFontStyle(fontStyle);
 }
 

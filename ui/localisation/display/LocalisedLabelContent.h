@@ -12,7 +12,7 @@ class Text;
 namespace Quillory::Sprigo::Localisation::UI::Component::Display {
 
 class LocalisedLabelContent : public LocalisedContent {
-    VELLOCH_CONFIGURE(LocalisedLabelContent, LocalisedContent)
+    VELLOCH_CONFIGURE(LocalisedContent)
 
 public:
     engine::Text* Label() const;

@@ -6,7 +6,7 @@
 namespace Quillory::Sprigo::Localisation::UI::Component::Display {
 
 class LocalisedRichText : public LocalisedLabelContent {
-    VELLOCH_CONFIGURE(LocalisedRichText, LocalisedLabelContent)
+    VELLOCH_CONFIGURE(LocalisedLabelContent)
 
 public:
     void SetText(const std::string& value) override;

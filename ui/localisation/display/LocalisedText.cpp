@@ -6,7 +6,8 @@
 namespace Quillory::Sprigo::Localisation::UI::Component::Display {
 
 void LocalisedText::SetText(const std::string& value) {
-    if (engine::Text* label = Label()) label->SetText(defaultUpperCase ? engine::ToUpperInvariant(value) : value);
+    if (engine::Text* label = Label())
+        label->SetText(defaultUpperCase ? engine::ToUpperInvariant(value) : value);
 }
 
 } // namespace Quillory::Sprigo::Localisation::UI::Component::Display

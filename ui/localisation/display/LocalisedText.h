@@ -6,7 +6,7 @@
 namespace Quillory::Sprigo::Localisation::UI::Component::Display {
 
 class LocalisedText : public LocalisedLabelContent {
-    VELLOCH_CONFIGURE(LocalisedText, LocalisedLabelContent)
+    VELLOCH_CONFIGURE(LocalisedLabelContent)
 
 public:
     bool defaultUpperCase = false;

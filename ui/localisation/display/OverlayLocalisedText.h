@@ -7,7 +7,7 @@
 namespace Quillory::Sprigo::Localisation::UI::Component::Display {
 
 class OverlayLocalisedText : public LocalisedText {
-    VELLOCH_CONFIGURE(OverlayLocalisedText, LocalisedText)
+    VELLOCH_CONFIGURE(LocalisedText)
 
 protected:
     void OnEnable() override;

@@ -6,16 +6,12 @@
 namespace Quillory::Sprigo::Localisation::UI::Component::Navigation {
 
 void IconNavBarButton::SetShowLabel(bool value) {
-    if (value == showLabel_) return;
-    showLabel_ = value;
-    OnShowLabelChanged.Invoke(value);
+    if (!Change(showLabel_, value, OnShowLabelChanged)) return;
     Invalidate();
 }
 
 void IconNavBarButton::SetShowIcon(bool value) {
-    if (value == showIcon_) return;
-    showIcon_ = value;
-    OnShowIconChanged.Invoke(value);
+    if (!Change(showIcon_, value, OnShowIconChanged)) return;
     Invalidate();
 }
 

@@ -17,7 +17,7 @@ class Sprite;
 namespace Quillory::Sprigo::Localisation::UI::Component::Navigation {
 
 class IconNavBarButton : public LocalisedNavBarButton {
-    VELLOCH_CONFIGURE(IconNavBarButton, LocalisedNavBarButton)
+    VELLOCH_CONFIGURE(LocalisedNavBarButton)
 
 public:
     engine::Event<bool> OnShowLabelChanged;

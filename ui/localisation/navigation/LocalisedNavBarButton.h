@@ -12,7 +12,7 @@ class LocalisedContent;
 namespace Quillory::Sprigo::Localisation::UI::Component::Navigation {
 
 class LocalisedNavBarButton : public Sprigo::UI::Component::Navigation::NavBarButton {
-    VELLOCH_CONFIGURE(LocalisedNavBarButton, NavBarButton)
+    VELLOCH_CONFIGURE(NavBarButton)
 
 public:
     engine::Ref<Display::LocalisedContent> LocalisedText;

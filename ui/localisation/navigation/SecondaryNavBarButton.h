@@ -6,7 +6,7 @@
 namespace Quillory::Sprigo::Localisation::UI::Component::Navigation {
 
 class SecondaryNavBarButton : public LocalisedNavBarButton {
-    VELLOCH_CONFIGURE(SecondaryNavBarButton, LocalisedNavBarButton)
+    VELLOCH_CONFIGURE(LocalisedNavBarButton)
 };
 
 } // namespace Quillory::Sprigo::Localisation::UI::Component::Navigation
