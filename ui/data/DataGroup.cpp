@@ -19,24 +19,32 @@ bool Contains(const DataGroup::DataSource* items, const DataGroup::ValueObjectPt
 }
 
 // The items of `from` that do not occur in `in`, by identity; none never takes part.
-DataGroup::DataSource Missing(const DataGroup::DataSource* from, const DataGroup::DataSource* in) {
-    DataGroup::DataSource missing;
-    if (!from) return missing;
+void Missing(const DataGroup::DataSource* from, const DataGroup::DataSource* in, DataGroup::DataSource& missing) {
+    missing.clear();
+    if (!from) return;
     for (const auto& item : *from)
         if (item && !Contains(in, item)) missing.push_back(item);
-    return missing;
 }
 
 } // namespace
 
 void DataGroup::SetDataSource(const DataSource* value) {
     if (!value && !hasDataSource_) return;
-    const DataSource previous = std::move(dataSource_);
-    const DataSource* before = hasDataSource_ ? &previous : nullptr;
-    const DataSource toDelete = Missing(before, value);
-    const DataSource toCreate = Missing(value, before);
+    // The buffers are the group's own and reused, so an update that changes nothing allocates nothing.
+    previous_.swap(dataSource_);
+    const DataSource* before = hasDataSource_ ? &previous_ : nullptr;
+    DataSource toDelete, toCreate;
+    toDelete.swap(toDelete_);
+    toCreate.swap(toCreate_);
+    Missing(before, value, toDelete);
+    Missing(value, before, toCreate);
     hasDataSource_ = value != nullptr;
-    dataSource_ = value ? *value : DataSource{};
+    if (value) {
+        dataSource_.assign(value->begin(), value->end());
+    } else {
+        dataSource_.clear();
+    }
+    previous_.clear();
 
     for (const auto& item : toDelete) {
         std::vector<ItemRenderer*> showing;
@@ -58,6 +66,10 @@ void DataGroup::SetDataSource(const DataSource* value) {
         previousItem = item;
     }
     AddSeparatorItemRenderer(previousItem ? Position::End : Position::Empty, previousItem, nullptr);
+    toDelete.clear();
+    toCreate.clear();
+    toDelete_.swap(toDelete);
+    toCreate_.swap(toCreate);
     updateChildren();
     UpdateBounds();
 }

@@ -101,6 +101,7 @@ private:
     void HandleItemRendererClose(ItemRenderer& renderer);
 
     DataSource dataSource_;
+    DataSource previous_, toDelete_, toCreate_; // scratch of SetDataSource, kept for their capacity
     bool hasDataSource_ = false;
     int selectedIndex_ = -1;
     Layouts::LayoutType layout_ = Layouts::LayoutType::Grid;

@@ -19,7 +19,7 @@ class DataGroup;
 namespace Quillory::Sprigo::UI::Component::Data::Layouts {
 
 class Layout : public UIComponent {
-    VELLOCH_CONFIGURE(Layout, UIComponent)
+    VELLOCH_CONFIGURE(UIComponent)
 
 public:
     Layouts::LayoutType LayoutType = Layouts::LayoutType::Grid;

@@ -7,7 +7,7 @@
 namespace Quillory::Sprigo::UI::Component::Data::Layouts {
 
 class RandomLayout : public Layout {
-    VELLOCH_CONFIGURE(RandomLayout, Layout)
+    VELLOCH_CONFIGURE(Layout)
 
 public:
     RandomLayout() { LayoutType = Layouts::LayoutType::Random; }

@@ -7,7 +7,7 @@
 namespace Quillory::Sprigo::UI::Component::Data::Layouts {
 
 class RingLayout : public Layout {
-    VELLOCH_CONFIGURE(RingLayout, Layout)
+    VELLOCH_CONFIGURE(Layout)
 
 public:
     float ArcAngle = 360;

@@ -7,7 +7,7 @@
 namespace Quillory::Sprigo::UI::Component::Data::Layouts {
 
 class StackLayout : public Layout {
-    VELLOCH_CONFIGURE(StackLayout, Layout)
+    VELLOCH_CONFIGURE(Layout)
 
 public:
     StackVerticalAlign VerticalAlign = StackVerticalAlign::Top;
