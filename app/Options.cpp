@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <boost/json.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -165,10 +166,23 @@ void AddOptions(CLI::App& program, Options& options) {
     live->add_option("hub", options.target, "The hub URL, for instance https://host/signalr")->required();
     live->add_option("--query", options.query, "An extra query string for the hub connection");
     addSession(live);
+    auto* launcher = program.add_subcommand(
+        "launcher", "Development run: the launch screen over the catalogue of a content server (timing-server)");
+    launcher->add_option("content", options.target, "The content server, for instance http://127.0.0.1:8080/");
+    launcher->add_option("--token-file", options.tokenFile,
+                         "Read the token launches carry from this file (else from TIMING_TOKEN)");
+    launcher->callback([&options, launcher] { options.mode = launcher->get_name(); });
+    launcher->fallthrough();
+}
+
+std::optional<std::string> LauncherSettings(const Options& options) {
+    if (options.mode != "launcher") return std::nullopt;
+    boost::json::object settings{{"ContentHost", options.target}, {"JwtToken", Token(options)}};
+    return boost::json::serialize(settings);
 }
 
 std::optional<Korvane::ShellSessionInfoDTO> SessionDescription(const Options& options) {
-    if (options.mode.empty()) return std::nullopt;
+    if (options.mode != "replay" && options.mode != "live") return std::nullopt;
     Korvane::ShellSessionInfoDTO description;
     description.IsLive = options.mode == "live";
     description.CircuitName = options.circuit;

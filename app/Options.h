@@ -26,7 +26,8 @@ struct Options {
     std::string content;        // --content DIR: the module's content folder
     std::string logFile;        // --log FILE: the module's log there, errors on the console too
 
-    // The launch: "replay" with a folder or URL, or "live" with a hub URL.
+    // The launch: "replay" with a folder or URL, "live" with a hub URL, or "launcher" with a content
+    // server (a development run: the launch screen).
     std::string mode;
     std::string target;
     std::string circuit;
@@ -48,5 +49,8 @@ void AddOptions(CLI::App& program, Options& options);
 // The session description a host would send, or none without a launch; throws std::runtime_error when the
 // token file cannot be read.
 std::optional<Korvane::ShellSessionInfoDTO> SessionDescription(const Options& options);
+// A development run's launch screen settings (the content server and the run's token) as the JSON of
+// the module's "ShowDevelopmentLauncher" call; none for other runs. Throws as SessionDescription does.
+std::optional<std::string> LauncherSettings(const Options& options);
 
 } // namespace app

@@ -66,6 +66,7 @@ void PrintSummary(const boost::json::object& report, const app::Options& options
 int Run(const app::Options& options) {
     const auto size = app::ParseSize(options.size);
     const auto description = app::SessionDescription(options);
+    const auto launcher = app::LauncherSettings(options);
     timing_module* module = nullptr;
     const auto create = options.headless ? timing_create : timing_create_window;
     timing_status status =
@@ -87,6 +88,8 @@ int Run(const app::Options& options) {
         if (status != TIMING_OK)
             engine::Log::Error("timing: the launch was refused: {0}", timing_status_name(status));
     }
+    if (launcher && timing_call(module, "ShowDevelopmentLauncher", launcher->c_str()) != TIMING_OK)
+        engine::Log::Error("timing: the launch screen was refused");
     std::optional<app::SeekOnFirstSnapshot> seek;
     if (options.seek) seek.emplace(*options.seek);
     app::RunWatch watch(options.headless);

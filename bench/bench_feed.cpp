@@ -247,11 +247,13 @@ void BM_LoadedRaceMemory(benchmark::State& state) {
     for (const auto& handler : race.Processor->Handlers())
         stored += handler->Store().MemoryUsage();
     state.counters["StoredMB"] = double(stored) / MB;
-    // The typed states kept inside TimingData's long keyframe spans (the rest of HeapGrowthMB is
-    // the stored texts and the worker pool's buffers).
+    // The states kept inside TimingData's long keyframe spans, and their bytes (the rest of
+    // HeapGrowthMB is the stored texts and what the windows hold).
     if (auto timing = std::dynamic_pointer_cast<FeedHandler::FeedHandler<StreamFeeds::DriverRacePage>>(
-            race.Processor->GetFeedHandler("TimingData")))
+            race.Processor->GetFeedHandler("TimingData"))) {
         state.counters["CheckpointStates"] = double(timing->CheckpointStates());
+        state.counters["CheckpointMB"] = double(timing->CheckpointBytes()) / MB;
+    }
     state.counters["LoadSeconds"] = race.Load.Elapsed.count();
 }
 

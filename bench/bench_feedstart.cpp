@@ -129,11 +129,12 @@ BENCHMARK(BM_ReplayLaunchToFirstSnapshot)
     ->Iterations(3)
     ->UseManualTime();
 
-// Ten seconds of the live race from a 60 s offset, frames at 30 a second.
+// Ten seconds of the live race from an offset of the argument's seconds, frames at 30 a second: a late
+// offset brings larger states and stores, which must not slow the deltas down.
 void BM_LiveDeltaToMainThread(benchmark::State& state) {
     const Race& race = TheRace();
     auto options = ServerFor(race);
-    options.offset = 60;
+    options.offset = static_cast<double>(state.range(0));
     options.liveTimestamps = true;
     TimingServer::Server server(options);
     engine::Log::SetHandler([](engine::LogType, const std::string&) {});
@@ -174,7 +175,7 @@ void BM_LiveDeltaToMainThread(benchmark::State& state) {
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
     state.counters["batches"] = static_cast<double>(latencies.size());
 }
-BENCHMARK(BM_LiveDeltaToMainThread)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LiveDeltaToMainThread)->Arg(60)->Arg(1800)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "display/DisplayAssetTypes.h"
 
+#include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
+#include "display/legend/StateDescriptor.h"
 #include "display/grid/DataGridConfigurationJson.h"
 #include "engine/assets/Addressables.h"
 
@@ -24,6 +26,11 @@ void RegisterDisplayAssetTypes() {
     Addressables::RegisterJsonType<StintPageAssets>("StintPageAssets");
     Addressables::RegisterJsonType<PositionAssets>("PositionAssets");
     Addressables::RegisterJsonType<TyreCompoundStateAssets>("TyreCompoundStateAssets");
+    Addressables::RegisterJsonType<TimelineAssets>("TimelineAssets");
+    Addressables::RegisterJsonType<SessionProgressAssets>("SessionProgressAssets");
+    Addressables::RegisterJsonType<RaceStateConfigs>("RaceStateConfigs");
+    Addressables::RegisterJsonType<LegendAssets>("LegendAssets");
+    Addressables::RegisterJsonType<LoadingScreenHintCollectionAsset>("LoadingScreenHintCollectionAsset");
     Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
     Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
     RegisterDataGridAssetTypes();

@@ -23,11 +23,12 @@ using BestStintAssets = StateAssetList<BestStintAsset>;
 using StintPageAssets = StateAssetList<StintPageAsset>;
 using PositionAssets = StateAssetList<PositionAsset>;
 using TyreCompoundStateAssets = StateAssetList<TyreCompoundStateAsset>;
+using TimelineAssets = StateAssetList<TimelineAsset>;
 using GearIndicatorStates = StateAssetList<Timing::GearIndicatorState>;
 using DrsIndicatorStates = StateAssetList<Timing::DrsIndicatorState>;
 
-// Registers every type above under its alias name ("TimeAssets", "SpeedAssets", ...), TimeAssets and
-// "DataGridConfiguration".
+// Registers every type above under its alias name ("TimeAssets", "SpeedAssets", ...), TimeAssets, the
+// session-state looks, the legend and tips, and "DataGridConfiguration".
 void RegisterDisplayAssetTypes();
 
 } // namespace Korvane::Display

@@ -37,6 +37,7 @@
 #include "shell/config/LoadConfigurationCommand.h"
 #include "shell/error/ErrorFlow.h"
 #include "shell/error/ReloadSessionCommand.h"
+#include "shell/state/ApplicationCloseController.h"
 #include "shell/loading/LoaderModel.h"
 #include "shell/loading/LoadingViewModel.h"
 #include "shell/navigation/NavigationCommands.h"
@@ -107,6 +108,7 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<ScreenController>();
     MapSingleton<ErrorViewModel>();
     MapSingleton<ErrorController>();
+    MapSingleton<ApplicationCloseController>();
     MapSingleton<AnalyticsController>();
     MapSingleton<ViewportConfigModel>();
     MapSingleton<LoaderModel>();

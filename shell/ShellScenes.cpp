@@ -11,6 +11,7 @@
 #include "shell/common/ApplicationConfigData.h"
 #include "shell/common/PagesData.h"
 #include "shell/error/ErrorView.h"
+#include "shell/helpers/ConfirmationDialog.h"
 #include "shell/loading/LoadingView.h"
 #include "shell/orientation/AuthoredOrientationView.h"
 #include "shell/resources/circuits/CircuitAssets.h"
@@ -19,6 +20,7 @@
 #include "shell/state/ApplicationStateInput.h"
 #include "shell/stats/StatsView.h"
 #include "startpages/dataconnection/DataConnectionContext.h"
+#include "startpages/launcher/DevelopmentLaunchView.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/builder/Built.h"
 #include "ui/localisation/LocalisationAssets.h"
@@ -73,6 +75,17 @@ ShellBridge* ShellScenes::Bridge() {
     return rootBridge.Get();
 }
 
+void ShellScenes::ShowDevelopmentLauncher(std::string token) {
+    if (!rootContext || engine::GameObject::Find("Launcher")) return;
+    // Under the root context, which runs its launch.
+    auto& canvas = ScreenCanvas("Launcher");
+    canvas.GetComponent<engine::Canvas>()->SetSortingOrder(50);
+    canvas.SetParent(&rootContext->gameObject());
+    auto page = Quillory::Sprigo::UI::Builder::Built(canvas).Child("LauncherView", Quillory::Sprigo::UI::Builder::Anchor::Fill);
+    engine::ConstructionScope scope; // the token is in place before the screen wakes
+    page.Add<DevelopmentLaunchView>().Token = std::move(token);
+}
+
 void ShellScenes::RegisterContentTypes() {
     using engine::Addressables;
     Addressables::RegisterJsonType<ApplicationConfigData>("ApplicationConfigData");
@@ -94,6 +107,7 @@ void ShellScenes::Register() {
     RegisterContentTypes();
     AuthoredOrientationView::RegisterCanvases("Loading");
     AuthoredOrientationView::RegisterCanvases("Error");
+    ConfirmationDialog::Register();
 
     engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
         engine::GameObject::Create("Splash").AddComponent<GoToApplication>();
@@ -107,6 +121,11 @@ void ShellScenes::Register() {
         engine::GameObject::Create("Stats", &root).AddComponent<StatsView>();
         // The host's pause and resume reach the application state.
         engine::GameObject::Create("ApplicationStateInput", &root).AddComponent<ApplicationStateInput>();
+        // The close confirmation shows over every page.
+        auto& dialogs = ScreenCanvas("Dialogs");
+        dialogs.GetComponent<engine::Canvas>()->SetSortingOrder(100);
+        dialogs.SetParent(&root);
+        dialogs.AddComponent<CloseDialog>();
         LoadingPage();
     });
     engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) { LoadingPage(); });

@@ -20,6 +20,8 @@ public:
     // The root context of the running module, nullptr before "Application" was built.
     static ApplicationContext* Context();
     static ShellBridge* Bridge();
+    // The development launch screen over the current page (once), launching with that token.
+    static void ShowDevelopmentLauncher(std::string token);
 };
 
 // The splash scene's component: loads "Application" when it starts.

@@ -4,6 +4,7 @@
 #include "app/host/ModuleScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/Screen.h"
@@ -75,6 +76,11 @@ timing_status Check(const std::string& method, const char* argument) {
         return TIMING_ERROR_INVALID_ARGUMENT;
     }
     if (method == "RestartAudio") return TIMING_OK;
+    if (method == "ShowDevelopmentLauncher") {
+        boost::json::value document;
+        return engine::json::TryParse(text, document) && document.is_object() ? TIMING_OK
+                                                                              : TIMING_ERROR_INVALID_ARGUMENT;
+    }
     return TIMING_ERROR_UNKNOWN_METHOD;
 }
 

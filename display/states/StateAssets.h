@@ -5,6 +5,7 @@
 
 #include "feed/topics/RecordStatus.h"
 #include "feed/topics/TimingValueFlags.h"
+#include "model/TimelineEventVO.h"
 #include "model/cells/CellStates.h"
 #include "shell/assets/SpriteAsset.h"
 #include "ui/authoring/AuthoredValues.h"
@@ -131,6 +132,18 @@ public:
     Common::UI::Components::Animations::GradientAnimationPtr Colour;
     std::string LabelKey;
     BOOST_DESCRIBE_CLASS(TyreCompoundStateAsset, (), (State, UsedTyres, Border, Icon, Colour, LabelKey), (), ())
+};
+
+// The look of one kind of timeline event on the scrubber: icon, the colour of its stretch, the
+// marker prototype (a registered name) and whether the marker answers clicks.
+class TimelineAsset {
+public:
+    Korvane::TimelineEventType TimelineEventType = Korvane::TimelineEventType::AllClear;
+    Quillory::Sprigo::UI::Authoring::AuthoredSprite Sprite;
+    Quillory::Sprigo::UI::Authoring::AuthoredColour BackgroundColor;
+    std::string eventPrototype;
+    bool ListenClicks = false;
+    BOOST_DESCRIBE_CLASS(TimelineAsset, (), (TimelineEventType, Sprite, BackgroundColor, eventPrototype, ListenClicks), (), ())
 };
 
 // The look of a position cell in one state, for a selected row or not: the number's colours, or an

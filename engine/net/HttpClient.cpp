@@ -62,6 +62,8 @@ std::string Trim(std::string_view text) {
         text.remove_suffix(1);
     return std::string(text);
 }
+// curl's largest read buffer: a frame's read of a large body then drains what the socket holds.
+constexpr long LargeBodyBuffer = 512L * 1024;
 } // namespace
 
 HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const std::string& userAgent,
@@ -98,6 +100,7 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, const std::stri
         range_ = std::to_string(r.rangeFrom) + "-";
         curl_easy_setopt(easy_, CURLOPT_RANGE, range_.c_str());
     }
+    if (r.largeBody) curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, LargeBodyBuffer);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);

@@ -49,6 +49,9 @@ public:
     std::int64_t maxReceivedBytes = -1;
     std::shared_ptr<ByteBudget> budget; // charged with the received bytes; passing it fails the request
     std::int64_t rangeFrom = 0;         // GET from this byte on (a resume); 0 = the whole body
+    // A large body: read in large pieces, so that each frame takes everything that arrived since the last
+    // instead of a few small reads of it.
+    bool largeBody = false;
 
     // Response. Read once done.
     long status() const { return status_; }

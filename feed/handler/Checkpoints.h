@@ -1,7 +1,7 @@
 // Typed states kept inside the keyframe spans of a store, so that a jump applies at most a step of
 // deltas after the keyframe instead of a whole span. For span k, states[0] is the state a window
 // holds after entry k and states[m] the one after entry k + m * step, each made by applying the
-// entries as a window does. A window uses them only while its own state provably equals that
+// entries as a window does, and kept as its compact bytes (StateBytes.h). A window uses them only while its own state provably equals that
 // line of states (see FeedHandler<T>::Window), so a seek returns exactly what applying every entry
 // returns.
 //
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace FeedHandler {
@@ -24,14 +25,15 @@ public:
     static constexpr int32_t StatesPerInterval = 5;
     static constexpr int32_t MinStep = 20;
     static constexpr int32_t StepFor(int32_t interval) { return interval / StatesPerInterval; }
-    // What the kept states of one store may take, estimated from their keyframes' texts (a typed
-    // state takes about three times its compact text); spans past it are applied entry by entry.
+    // What the kept states of one store may take, estimated from their keyframes' texts (a state's
+    // bytes take about as much as its compact text, a number's bytes may take more); spans past it
+    // are applied entry by entry.
     static constexpr std::size_t Budget = 64 * 1024 * 1024;
-    static constexpr std::size_t BytesPerTextByte = 4;
+    static constexpr std::size_t BytesPerTextByte = 2;
 
     struct Span {
         int32_t step = 0;
-        std::vector<std::shared_ptr<const T>> states; // states[m] after entry keyframe + m * step
+        std::vector<std::shared_ptr<const std::string>> states; // states[m] after entry keyframe + m * step
         int32_t scannedTo = 0;                        // entries seen when the span was built
         std::size_t reserved = 0;                     // of the budget
     };
@@ -70,6 +72,16 @@ public:
         for (const auto& [keyframe, span] : spans_)
             count += span->states.size();
         return count;
+    }
+
+    // Bytes of the states held, for measurements.
+    std::size_t Bytes() const {
+        std::lock_guard guard(mutex_);
+        std::size_t bytes = 0;
+        for (const auto& [keyframe, span] : spans_)
+            for (const auto& state : span->states)
+                bytes += state->capacity();
+        return bytes;
     }
 
 private:

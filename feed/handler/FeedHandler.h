@@ -13,7 +13,7 @@
 #include "feed/handler/WindowCursor.h"
 #include "feed/library/JsonDiff.h"
 #include "feed/library/OrderedPipeline.h"
-#include "feed/library/StateCopy.h"
+#include "feed/library/StateBytes.h"
 #include "feed/topics/INotifiable.h"
 #include "feed/topics/TopicDiffs.h"
 
@@ -33,8 +33,9 @@ public:
         : store(std::move(feedName)) {}
 
     const std::string& FeedName() const override { return store.FeedName(); }
-    ReadReport Read(std::string_view text) override {
-        ReadReport report = store.Read(text);
+    using IFeedHandler<T>::Read;
+    ReadReport Read(std::string_view text, const typename IFeedHandler<T>::TextStored& stored) override {
+        ReadReport report = store.Read(text, stored);
         BuildCheckpoints();
         return report;
     }
@@ -60,6 +61,7 @@ public:
 
     // States kept inside long keyframe spans, for measurements.
     std::size_t CheckpointStates() const { return checkpoints.States(); }
+    std::size_t CheckpointBytes() const { return checkpoints.Bytes(); }
 
 private:
     // The kept states of the span of keyframe, made when missing or when the span has grown past
@@ -109,11 +111,16 @@ private:
         try {
             window.Seek(keyframe);
             window.Seek(keyframe + 1);
+            std::size_t kept = 0;
+            std::string bytes; // reused; each kept state is a copy of its exact size
             for (int32_t entry = keyframe; entry < end; entry += span->step) {
                 window.Seek(entry);
-                auto copy = std::make_shared<T>();
-                StreamLibrary::detail::CopyValue(*copy, *window.State());
-                span->states.push_back(std::move(copy));
+                bytes.clear();
+                StreamLibrary::detail::WriteState(*window.State(), bytes);
+                // The estimate bounds what the span takes; states past it are not kept.
+                if (kept + bytes.size() > estimate) break;
+                kept += bytes.size();
+                span->states.push_back(std::make_shared<const std::string>(bytes));
             }
         } catch (const std::exception&) {
             // An entry that fails, or a state that cannot be copied, ends the span's states there.
@@ -202,7 +209,9 @@ private:
         if (!span || span->states.empty()) return at;
         if (keyframeApplied) {
             try {
-                if (StreamLibrary::detail::SameValue(*state, *span->states[0])) lineage = keyframe;
+                std::string bytes;
+                StreamLibrary::detail::WriteState(*state, bytes);
+                if (bytes == *span->states[0]) lineage = keyframe;
             } catch (const std::exception&) {
                 lineage = -1;
             }
@@ -213,7 +222,7 @@ private:
                                                 span->states.size() - 1);
         const int32_t entry = keyframe + static_cast<int32_t>(kept) * span->step;
         if (entry - at < MinSkip) return at;
-        StreamLibrary::detail::CopyValue(*state, *span->states[kept]);
+        StreamLibrary::detail::ReadState(*span->states[kept], *state);
         return entry;
     }
 

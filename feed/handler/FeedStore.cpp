@@ -7,6 +7,7 @@
 #include "feed/handler/GapText.h"
 #include "feed/library/DeflateReader.h"
 #include "feed/library/JsonDiff.h"
+#include "feed/library/ThreadScratch.h"
 
 #include <algorithm>
 #include <boost/json/value.hpp>
@@ -24,6 +25,10 @@ constexpr uint32_t GappedFlag = 0x40000000u;
 constexpr uint32_t LengthMask = GappedFlag - 1;
 // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
 constexpr std::size_t MaxKeptBuffer = 4 * 1024 * 1024;
+// The inflated text of the compressed frame being checked, reused.
+thread_local std::string inflated;
+[[maybe_unused]] const bool inflatedReleased =
+    StreamLibrary::ThreadScratch::Add([] { std::string().swap(inflated); });
 
 // A topic state is an object, a compressed frame a string: any other frame could never be applied.
 void CheckFrameKind(const boost::json::value& token) {
@@ -50,7 +55,6 @@ FeedStore::FrameData FeedStore::PrepareCompressed(std::string_view quoted, std::
                                                   const FeedLimits& bounds) {
     // A text frame is a compressed frame to every window: one that does not inflate could never be
     // applied, so it is refused when it arrives rather than on every later seek.
-    thread_local std::string inflated;
     const std::size_t limit = bounds.MaxInflatedSize;
     FrameData frame{quoted};
     std::string_view json;

@@ -14,6 +14,7 @@
 #include <boost/json/fwd.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -68,7 +69,8 @@ public:
 
     // Stores every line of a ".jsonStream" text (an offset directly followed by JSON). A line that
     // does not read or that the store refuses is skipped and reported; the lines after it are read.
-    ReadReport Read(std::string_view text);
+    // stored, when given, is called with each part of the text, in order, once its lines are stored.
+    ReadReport Read(std::string_view text, const std::function<void(std::string_view)>& stored = {});
     // A full state (the hub's subscription result, a ".json" file). Without a time it is stamped
     // zero and leaves the epoch alone.
     void AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc = std::nullopt);

@@ -8,6 +8,7 @@
 #include "feed/handler/FeedStore.h"
 #include "feed/handler/FrameBounds.h"
 #include "feed/library/OrderedPipeline.h"
+#include "feed/library/ThreadScratch.h"
 
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parser.hpp>
@@ -23,12 +24,20 @@ using engine::TimeSpan;
 
 // Chunks of about this much text are prepared as one piece of work.
 constexpr std::size_t ChunkSize = 64 * 1024;
-// Text prepared ahead of the line being stored, which bounds the memory of parsed frames waiting.
-constexpr std::size_t PreparedAhead = 1024 * 1024;
+// What the frames prepared ahead of the line being stored may take, which bounds the memory of
+// parsed frames waiting: a line of JSON parses into several times its text, a compressed frame is
+// kept as bytes smaller than its text.
+constexpr std::size_t PreparedAhead = 2 * 1024 * 1024;
+constexpr std::size_t ParsedPerTextByte = 8;
 // What a worker takes on: real frames are a few KB; anything larger is read by the calling thread,
 // so that at most one outsized frame is inflated or parsed at a time.
 constexpr std::size_t WorkerMaxLine = 1024 * 1024;
 constexpr std::size_t WorkerMaxInflated = 1024 * 1024;
+
+// The bytes of the compressed frame being prepared, reused.
+thread_local std::string frameBytes;
+[[maybe_unused]] const bool frameBytesReleased =
+    StreamLibrary::ThreadScratch::Add([] { std::string().swap(frameBytes); });
 
 // True when json is a double-quoted string with nothing to unescape, the form of every compressed
 // frame: such a text is valid JSON as it stands.
@@ -101,6 +110,13 @@ std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
     return chunks;
 }
 
+// The memory the prepared frames of a chunk take, judged by its first frame.
+std::size_t PreparedWeight(std::string_view chunk) {
+    const std::size_t opening = chunk.find_first_of("{[\"'");
+    const bool compressed = opening != std::string_view::npos && (chunk[opening] == '"' || chunk[opening] == '\'');
+    return compressed ? chunk.size() : chunk.size() * ParsedPerTextByte;
+}
+
 char OpeningFor(char last) {
     const auto shown = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -152,10 +168,9 @@ public:
         std::string_view json = line.substr(start);
         std::string requoted;
         if (opening == '\'') json = requoted = DoubleQuoted(json);
-        thread_local std::string bytes;
         if (IsPlainJsonString(json)) {
             static const boost::json::value plainString(boost::json::string_kind);
-            AddOwned(ticks, lineNumber, PrepareCompressed(json, bytes, bounds_), &plainString);
+            AddOwned(ticks, lineNumber, PrepareCompressed(json, frameBytes, bounds_), &plainString);
             return;
         }
         const boost::json::value& token = Parse(json);
@@ -163,7 +178,7 @@ public:
         if (token.is_primitive()) {
             // A value that needed unescaping is stored as written compactly, as AddFrame would.
             std::string text;
-            AddOwned(ticks, lineNumber, PrepareToken(token, text, bytes, bounds_), &token);
+            AddOwned(ticks, lineNumber, PrepareToken(token, text, frameBytes, bounds_), &token);
             return;
         }
         frames_.push_back({ticks, lineNumber, json, 0, 0, false, false, &token});
@@ -230,13 +245,14 @@ private:
     std::string owned_;
 };
 
-ReadReport FeedStore::Read(std::string_view text) {
+ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::string_view)>& stored) {
     const FeedLimits bounds = Limits();
     const std::vector<std::string_view> chunks = SplitAtLineFeeds(text);
     StreamLibrary::WorkerPool& pool = StreamLibrary::WorkerPool::Shared();
     ReadReport report;
     if (chunks.size() < 2 || pool.Threads() == 0) {
         report.lines = ReadLines(text, 1, bounds, report);
+        if (stored) stored(text);
         return report;
     }
     FeedLimits workerBounds = bounds;
@@ -252,7 +268,7 @@ ReadReport FeedStore::Read(std::string_view text) {
     std::vector<std::size_t> weights;
     weights.reserve(chunks.size());
     for (std::string_view chunk : chunks)
-        weights.push_back(chunk.size());
+        weights.push_back(PreparedWeight(chunk));
 
     auto prepare = [&](std::size_t i) {
         Prepared& piece = prepared[i];
@@ -284,6 +300,7 @@ ReadReport FeedStore::Read(std::string_view text) {
         if (piece.rest != std::string_view::npos)
             nextLine += ReadLines(chunks[i].substr(piece.rest), nextLine, bounds, report);
         piece.batch.reset(); // its parsed frames go as soon as they are stored
+        if (stored) stored(chunks[i]);
         return true;
     };
     StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);

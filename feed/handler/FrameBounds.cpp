@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "feed/handler/FeedStore.h"
 #include "feed/library/JsonDiff.h"
+#include "feed/library/ThreadScratch.h"
 
 #include <boost/json/value.hpp>
 #include <charconv>
@@ -93,9 +94,16 @@ void TallyElement(simdjson::dom::element value, Tally& tally) {
 
 } // namespace
 
+namespace {
+thread_local simdjson::dom::parser parser;
+thread_local std::size_t parserDepth = 0;
+[[maybe_unused]] const bool parserReleased = StreamLibrary::ThreadScratch::Add([] {
+    parser = simdjson::dom::parser();
+    parserDepth = 0;
+});
+} // namespace
+
 void CheckCompressedJson(std::string_view paddedJson, const FeedLimits& limits) {
-    thread_local simdjson::dom::parser parser;
-    thread_local std::size_t parserDepth = 0;
     if (parserDepth != limits.MaxDepth) {
         if (parser.allocate(parser.capacity() ? parser.capacity() : 64 * 1024, limits.MaxDepth))
             throw FeedStoreError("Cannot check the compressed frame");

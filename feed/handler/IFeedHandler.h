@@ -10,6 +10,7 @@
 
 #include <boost/json/fwd.hpp>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ public:
     virtual ~IFeedHandler() = default;
 
     virtual const std::string& FeedName() const = 0;
+    // Called with each part of a text being read once its lines are stored: the reader no longer needs it.
+    using TextStored = std::function<void(std::string_view part)>;
     // Stores every readable line of a ".jsonStream" text; the report names the lines skipped.
-    virtual ReadReport Read(std::string_view text) = 0;
+    virtual ReadReport Read(std::string_view text, const TextStored& stored) = 0;
+    ReadReport Read(std::string_view text) { return Read(text, {}); }
     virtual void AddKeyframe(const boost::json::value& token,
                              std::optional<engine::DateTime> utc = std::nullopt) = 0;
     virtual void AddFrame(const boost::json::value& token, engine::DateTime utc) = 0;

@@ -3,6 +3,7 @@
 #include "feed/handler/FeedStore.h"
 #include "feed/handler/GapText.h"
 #include "feed/library/DeflateReader.h"
+#include "feed/library/ThreadScratch.h"
 
 #include <string>
 
@@ -10,7 +11,14 @@ namespace FeedHandler {
 
 namespace {
 constexpr std::size_t MaxKeptBuffer = 4 * 1024 * 1024;
-}
+// The texts of the entry being applied, reused.
+thread_local std::string inflated;
+thread_local std::string expanded;
+[[maybe_unused]] const bool buffersReleased = StreamLibrary::ThreadScratch::Add([] {
+    std::string().swap(inflated);
+    std::string().swap(expanded);
+});
+} // namespace
 
 engine::DateTime WindowCursor::Utc() const {
     if (!store_.HasEpoc()) return engine::DateTime::MinValue();
@@ -75,7 +83,6 @@ void WindowCursor::ApplyEntry(const EntryView& entry, int32_t entryIndex, Target
     const bool keyframe = entry.KeyframeIndex == entryIndex;
     const bool compressed = entry.Deflated || (!entry.Data.empty() && entry.Data.front() == '"');
     if (compressed) {
-        thread_local std::string inflated;
         const std::size_t limit = store_.Limits().MaxInflatedSize;
         std::string_view json = entry.Deflated
                                     ? StreamLibrary::DecodeCompressedBytes(entry.Data, inflated, limit)
@@ -84,7 +91,6 @@ void WindowCursor::ApplyEntry(const EntryView& entry, int32_t entryIndex, Target
         // Frames are tens of KB; do not keep the memory of an outsized one for the thread's life.
         if (inflated.capacity() > MaxKeptBuffer) std::string().swap(inflated);
     } else if (entry.Gapped) {
-        thread_local std::string expanded;
         state.ApplyPadded(ExpandGaps(entry.Data, expanded), keyframe);
         if (expanded.capacity() > MaxKeptBuffer) std::string().swap(expanded);
     } else {

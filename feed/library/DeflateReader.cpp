@@ -1,11 +1,13 @@
 #include "feed/library/DeflateReader.h"
 
 #include "feed/library/Base64String.h"
+#include "feed/library/ThreadScratch.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <simdjson.h>
 #include <span>
 
@@ -110,11 +112,14 @@ std::string_view DeflateReader::InflateFrom(Source& input, std::size_t sizeHint,
 
 namespace {
 
+thread_local std::unique_ptr<DeflateReader> threadReader;
+[[maybe_unused]] const bool readerReleased = ThreadScratch::Add([] { threadReader.reset(); });
+
 // This thread's reader, set to the limit of the call.
 template <class F> std::string_view WithReader(std::size_t maxOutput, F inflate) {
-    thread_local DeflateReader reader;
-    reader.SetMaxOutput(maxOutput);
-    return inflate(reader);
+    if (!threadReader) threadReader = std::make_unique<DeflateReader>();
+    threadReader->SetMaxOutput(maxOutput);
+    return inflate(*threadReader);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "feed/library/JsonDiff.h"
 
+#include "feed/library/ThreadScratch.h"
+
 #include <boost/json/serialize.hpp>
 #include <charconv>
 #include <cmath>
@@ -227,10 +229,17 @@ struct ParserLease::Slot {
 };
 
 namespace {
+thread_local ParserLease::Slot threadSlot;
+
 ParserLease::Slot& ThreadSlot() {
-    thread_local ParserLease::Slot slot;
-    return slot;
+    return threadSlot;
 }
+
+[[maybe_unused]] const bool slotReleased = ThreadScratch::Add([] {
+    if (threadSlot.busy) return;
+    threadSlot.parser = od::parser();
+    std::string().swap(threadSlot.buffer);
+});
 } // namespace
 
 ParserLease::ParserLease() {

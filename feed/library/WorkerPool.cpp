@@ -1,6 +1,9 @@
 #include "feed/library/WorkerPool.h"
 
+#include "feed/library/ThreadScratch.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace StreamLibrary {
 
@@ -35,6 +38,11 @@ void WorkerPool::Leave(Job& job) {
     joined->leaving = true;
     left_.wait(lock, [&] { return Find(job)->calls == 0; });
     std::erase_if(jobs_, [&](const Joined& entry) { return entry.job == &job; });
+    if (jobs_.empty()) {
+        // Threads waiting for pieces look again, and being idle release their buffers.
+        ++generation_;
+        wake_.notify_all();
+    }
 }
 
 void WorkerPool::Wake() {
@@ -68,18 +76,40 @@ bool WorkerPool::RunAnyPiece(std::unique_lock<std::mutex>& lock) {
     return false;
 }
 
+void WorkerPool::ReleaseBuffers() {
+    {
+        std::unique_lock lock(mutex_);
+        // A job joined meanwhile keeps its threads' buffers in use: no need to wait for them.
+        released_.wait(lock, [&] { return holding_ == 0 || !jobs_.empty(); });
+    }
+    ThreadScratch::ReturnFreedMemory();
+}
+
 void WorkerPool::Work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     std::uint64_t seen = generation_ - 1;
+    bool holdsBuffers = false; // ran a piece since it last released its buffers
     while (!stop.stop_requested()) {
         if (seen == generation_) {
+            if (holdsBuffers && jobs_.empty()) {
+                // Idle with no job: what the pieces left in this thread's buffers goes.
+                lock.unlock();
+                ThreadScratch::ReleaseAll();
+                lock.lock();
+                holdsBuffers = false;
+                --holding_;
+                released_.notify_all();
+                continue;
+            }
             wake_.wait(lock, stop, [&] { return seen != generation_; });
             continue;
         }
         seen = generation_;
-        while (!stop.stop_requested() && RunAnyPiece(lock)) {
-        }
+        while (!stop.stop_requested() && RunAnyPiece(lock))
+            if (!std::exchange(holdsBuffers, true)) ++holding_;
     }
+    if (holdsBuffers) --holding_;
+    released_.notify_all();
 }
 
 } // namespace StreamLibrary

@@ -42,6 +42,9 @@ public:
     void Leave(Job& job);
     // Pieces of some job became free: idle threads look again.
     void Wake();
+    // Once no job is left, waits until the threads have released the buffers their pieces left
+    // (ThreadScratch.h), then hands the freed memory back to the system: the end of a load.
+    void ReleaseBuffers();
 
 private:
     struct Joined {
@@ -58,6 +61,8 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable left_;
+    std::condition_variable released_;
+    std::size_t holding_ = 0; // threads holding buffers of finished pieces
     std::vector<Joined> jobs_;
     std::uint64_t generation_ = 0; // bumped whenever pieces may have become free
     std::vector<std::jthread> threads_;

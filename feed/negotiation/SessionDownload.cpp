@@ -5,6 +5,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/net/HttpClient.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/library/WorkerPool.h"
 #include "feed/negotiation/ContentUrls.h"
 #include "feed/negotiation/NegotiateConnectionCommand.h"
 #include "feed/negotiation/StatusFiles.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace StreamFeeds {
 
@@ -126,6 +128,10 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         std::vector<std::int64_t> sizes(mappings.size(), 0);
         std::vector<std::int64_t> announced(mappings.size(), -1);
         std::vector<std::string> partial(mappings.size()); // a cut file's bytes, for a resume
+        // A file that came before its size: held until the sizes are in, then read or refused by its bound.
+        std::vector<std::optional<std::string>> early(mappings.size());
+        std::vector<bool> refused(mappings.size(), false);
+        bool sizesIn = false;
         const auto budget = std::make_shared<engine::net::ByteBudget>(
             engine::net::ByteBudget{DownloadAllowance(announced)});
         std::int64_t downloaded = 0;
@@ -134,6 +140,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             auto request = engine::net::HttpRequest::Get(addresses[i]);
             request->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
             request->budget = budget;
+            request->largeBody = true;
             request->rangeFrom = static_cast<std::int64_t>(partial[i].size());
             if (announced[i] >= 0) request->maxReceivedBytes = FileAllowance(announced[i]);
             request->onProgress = [this, &downloaded, &total, &current, i](std::int64_t received, std::int64_t) {
@@ -142,12 +149,16 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                 SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total), total,
                                     false);
             };
-            request->OnCompleted([this, &sizes, &partial, i, keyframeFiles,
+            request->OnCompleted([this, &sizes, &partial, &early, &announced, &sizesIn, i, keyframeFiles,
                                   name = FeedName(mappings[i].Type, type)](engine::AsyncOperation& operation) {
                 auto& done = static_cast<engine::net::HttpRequest&>(operation);
                 if (ended_ || !done.Succeeded()) return;
                 ExtendBound();
                 std::string body = Resumed(partial[i], done);
+                if (!sizesIn && announced[i] < 0) {
+                    early[i] = std::move(body);
+                    return;
+                }
                 sizes[i] = static_cast<std::int64_t>(body.size());
                 readers_->Start(DataProcessor->GetFeedHandler(name), std::move(body), keyframeFiles);
             });
@@ -165,6 +176,20 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         budget->remaining = DownloadAllowance(announced) - spent;
         for (std::size_t i = 0; i < mappings.size(); ++i)
             if (requests[i] && announced[i] >= 0) requests[i]->maxReceivedBytes = FileAllowance(announced[i]);
+        sizesIn = true;
+        for (std::size_t i = 0; i < mappings.size(); ++i) {
+            if (!early[i]) continue;
+            std::string body = std::move(*early[i]);
+            early[i].reset();
+            if (announced[i] >= 0 && static_cast<std::int64_t>(body.size()) > FileAllowance(announced[i])) {
+                refused[i] = true;
+                requests[i]->ReleaseBudget();
+                continue;
+            }
+            sizes[i] = static_cast<std::int64_t>(body.size());
+            readers_->Start(DataProcessor->GetFeedHandler(FeedName(mappings[i].Type, type)), std::move(body),
+                            keyframeFiles);
+        }
         SendProgressMessage("", 0, total);
         for (std::size_t i = 0; i < mappings.size(); ++i) {
             SendProgressMessage("Download session: " + engine::ShortTypeName(mappings[i].Type),
@@ -188,6 +213,12 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                 if (ended_) co_return;
                 send(i);
             }
+            if (refused[i]) {
+                engine::Log::Warning("{0} could not be downloaded (response larger than allowed); the topic is "
+                                     "skipped",
+                                     addresses[i]);
+                continue;
+            }
             if (!requests[i]->Succeeded()) {
                 engine::Log::Warning("{0} could not be downloaded ({1}); the topic is skipped", addresses[i],
                                      RequestError(*requests[i]));
@@ -199,6 +230,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         }
         co_await engine::WaitUntil([this] { return ended_ || readers_->Done(); });
         if (ended_) co_return;
+        StreamLibrary::WorkerPool::Shared().ReleaseBuffers();
     }
     SendProgressMessage("Download session: Complete.", 1, total);
     DataProcessor->InitEpoch();
@@ -220,6 +252,7 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         engine::net::HttpClient::Instance().Send(requests[i]);
     }
     afterAsking();
+    // Every answer that has arrived is taken in the same frame; a wait lasts only until the next one.
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (!requests[i]) continue;
@@ -232,8 +265,6 @@ engine::Routine NegotiateConnectionCommand::SumFileSizes(const std::vector<std::
         sum = std::min<std::int64_t>(sum + *size, std::numeric_limits<std::int32_t>::max());
         total = static_cast<std::int32_t>(sum);
         SendProgressMessage("", 0, total);
-        co_await engine::NextFrame();
-        if (ended_) co_return;
     }
 }
 

@@ -15,7 +15,9 @@
  *
  * Bridge methods (timing_call): "LaunchLiveMode" and "LaunchReplayMode" (the session description as
  * JSON), "SetSafeAreaInsets" (JSON), "SetScreenOrientation" (an orientation name), "SetScreenSleepTimeout"
- * and "SetTargetFPS" (a decimal integer), "RestartAudio" (no argument).
+ * and "SetTargetFPS" (a decimal integer), "RestartAudio" (no argument); for a development run,
+ * "ShowDevelopmentLauncher" ({"ContentHost": the catalogue's server, "JwtToken": the token launches
+ * from it carry; neither is logged or stored}).
  * Calls to the host (the callback): "shellBridgeInitialised" and "closeEmbeddedApplication" (argument
  * NULL) and "logAnalytics" (the event as JSON).
  */

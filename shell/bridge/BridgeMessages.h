@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/messages/Message.h"
+#include "shell/common/HideDevUIMessage.h"
 #include "shell/common/RedirectURLMessage.h"
 #include "ui/navigation/MonitoringEventMessage.h"
 
@@ -18,7 +19,5 @@ public:
     auto SetLogDTO(std::shared_ptr<AnalyticsLogDTO> value) { return Set(LogDTO, std::move(value)); }
     std::shared_ptr<AnalyticsLogDTO> LogDTO;
 };
-
-class HideDevUIMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<HideDevUIMessage> {};
 
 } // namespace Korvane

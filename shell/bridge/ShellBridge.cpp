@@ -1,5 +1,8 @@
 #include "shell/bridge/ShellBridge.h"
 
+#include "shell/ShellScenes.h"
+#include "startpages/catalogue/SessionDropdownOptionFactory.h"
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -14,6 +17,8 @@
 #include "shell/common/LaunchSessionCommandRequest.h"
 #include "shell/screen/SafeArea.h"
 #include "shell/state/LaunchSessionCommand.h"
+#include "shell/ShellScenes.h"
+#include "startpages/catalogue/SessionDropdownOptionFactory.h"
 
 #include <algorithm>
 #include <charconv>
@@ -79,6 +84,7 @@ void ShellBridge::Receive(const std::string& method, const std::string& argument
         if (method == "LaunchLiveMode") return LaunchLiveMode(argument);
         if (method == "LaunchReplayMode") return LaunchReplayMode(argument);
         if (method == "SetSafeAreaInsets") return SetSafeAreaInsets(argument);
+        if (method == "ShowDevelopmentLauncher") return ShowDevelopmentLauncher(argument);
         if (method == "SetScreenOrientation") return SetScreenOrientation(argument);
         if (method == "SetScreenSleepTimeout") return SetScreenSleepTimeout(ParseInt(argument));
         if (method == "SetTargetFPS") return SetTargetFPS(ParseInt(argument));
@@ -222,6 +228,20 @@ void ShellBridge::HandleRedirectURLMessage(const RedirectURLMessage& message) {
 }
 
 void ShellBridge::HandleMonitoringEventMessahe(const MonitoringEventMessage&) {}
+
+void ShellBridge::ShowDevelopmentLauncher(const std::string& json) {
+    boost::json::value document;
+    if (!engine::json::TryParse(json, document) || !document.is_object())
+        throw std::runtime_error("the launcher's settings are no JSON object");
+    const auto text = [&](const char* name) {
+        const auto* value = document.as_object().if_contains(name);
+        return value && value->is_string() ? std::string(value->as_string()) : std::string();
+    };
+    const std::string host = text("ContentHost");
+    if (!host.empty()) SessionDropdownOptionFactory::Configure(DevelopmentHosts::AllAt(host));
+    engine::Log::Info("[{0}] ShowDevelopmentLauncher catalogue at {1}", ToString(), SessionDropdownOptionFactory::LiveUrl());
+    ShellScenes::ShowDevelopmentLauncher(text("JwtToken"));
+}
 
 void ShellBridge::SetSafeAreaInsets(const std::string& safeAreaInsetsJson) {
     engine::Log::Info("Received SetSafeAreaInsets call: {0}", safeAreaInsetsJson);

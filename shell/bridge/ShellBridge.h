@@ -34,6 +34,9 @@ public:
     void LaunchLiveMode(const std::string& json) { TryLaunchSession(json, true); }
     void LaunchReplayMode(const std::string& json) { TryLaunchSession(json, false); }
     void SetSafeAreaInsets(const std::string& safeAreaInsetsJson);
+    // A development run without a session: {"ContentHost": catalogue host, "JwtToken": the run's token};
+    // neither is logged or stored.
+    void ShowDevelopmentLauncher(const std::string& json);
     void SetScreenOrientation(const std::string& orientation);
     void SetScreenSleepTimeout(int seconds);
     void SetTargetFPS(int targetFPS);

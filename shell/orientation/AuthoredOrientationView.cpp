@@ -43,18 +43,17 @@ void AuthoredOrientationView::Awake() {
 // An authored label holds its key until the page localises it.
 void AuthoredOrientationView::HandleInstanceChanged(DynamicOrientationCanvas* canvas) {
     canvas_ = canvas ? &canvas->gameObject() : nullptr;
-    keyed_.clear();
-    if (canvas)
-        for (engine::Text* text : canvas->gameObject().GetComponentsInChildren<engine::Text>(true))
-            if (!text->text().empty()) keyed_.emplace_back(text, text->text());
-    if (canvas) CollectParts();
+    labels_.Clear();
+    if (canvas) {
+        labels_.Collect(canvas->gameObject());
+        CollectParts();
+    }
     Invalidate();
 }
 
 void AuthoredOrientationView::CommitProperties() {
     UILocalisedComponent::CommitProperties();
-    for (auto& [text, key] : keyed_)
-        if (text) text->SetText(Localise(key));
+    labels_.Localise([this](const std::string& key) { return Localise(key); });
 }
 
 engine::GameObject* AuthoredOrientationView::Node(std::string_view name) const {

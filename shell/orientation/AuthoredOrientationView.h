@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "ui/authoring/AuthoredLabels.h"
 #include "shell/orientation/DynamicOrientationSwitcher.h"
 #include "ui/component/UILocalisedComponent.h"
 
@@ -47,7 +48,7 @@ private:
     std::string page_;
     engine::Ref<DynamicOrientationSwitcher> switcher_;
     engine::Ref<engine::GameObject> canvas_;
-    std::vector<std::pair<engine::Ref<engine::Text>, std::string>> keyed_; // authored labels and their keys
+    Quillory::Sprigo::UI::Authoring::AuthoredLabels labels_;
 };
 
 } // namespace Korvane

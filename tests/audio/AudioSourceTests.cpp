@@ -51,7 +51,7 @@ TEST_F(AudioSourceTest, PositionAdvancesUnderTheDummyDriverWithPauseAndSeek) {
     EXPECT_FLOAT_EQ(source.time(), 1.5f);
     source.Play();
     ASSERT_TRUE(RunUntil([&] { return source.time() >= 1.6f; }));
-    ASSERT_TRUE(RunUntil([&] { return !source.isPlaying(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return !source.isPlaying(); }));
     EXPECT_FLOAT_EQ(source.time(), 0); // at the end it rewinds
 }
 

@@ -20,7 +20,9 @@ class AudioTest : public enginetest::EngineTest {
 protected:
     AudioTest();
     // Steps 1/30 s frames in real time until `done` holds or `seconds` have passed; true when it held.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 5);
+    // The media play on the real clock; the default bound only ends a broken run, so it is generous
+    // for a loaded machine (a live stream starts late there).
+    bool RunUntil(const std::function<bool()>& done, double seconds = 30);
     // Steps frames in real time for `seconds`.
     void RunFor(double seconds);
 

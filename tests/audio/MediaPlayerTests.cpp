@@ -70,7 +70,7 @@ TEST_F(MediaPlayerTest, StreamThatStopsReportsIt) {
     server->CutAfter("tone.mp3", 20000);
     player->SetPath(server->Url("tone.mp3"));
     player->Play();
-    ASSERT_TRUE(RunUntil([&] { return stops == 1; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return stops == 1; }));
     EXPECT_NE(player->state(), MediaPlayerState::Playing);
 }
 

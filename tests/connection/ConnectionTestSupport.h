@@ -120,9 +120,6 @@ protected:
             text += log.lines[i].text.substr(0, 240) + "\n";
         return text;
     }
-    void PumpFor(double seconds) {
-        PumpUntil([] { return false; }, seconds);
-    }
 
     Korvane::ApplicationContext* Context() const { return Korvane::ShellScenes::Context(); }
     template <class T> std::shared_ptr<T> Get() const { return Context() ? Context()->Get<T>() : nullptr; }

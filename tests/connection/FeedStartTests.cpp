@@ -107,8 +107,8 @@ TEST_F(FeedStartTest, ALiveSessionSubscribesEveryTopicStoresDeltasAndResumesAfte
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("oldState = Reconnecting newState = Connected"); }, 10))
         << Tail();
     const int afterReconnect = Frames("TimingData");
-    ASSERT_TRUE(PumpUntil([&] { return Frames("TimingData") > afterReconnect; }, 10));
-    PumpFor(1);
+    // A few more deltas on the resumed connection: no new connection, no second keyframe meanwhile.
+    ASSERT_TRUE(PumpUntil([&] { return Frames("TimingData") > afterReconnect + 1; }, 10));
     EXPECT_EQ(log.Count(LogType::Log, "Creating a SignalR connection"), 1);
     EXPECT_FALSE(log.Contains("reconnecting in 5 s"));
     EXPECT_FALSE(log.Contains("Keyframes being processed again"));
@@ -137,13 +137,18 @@ TEST_F(FeedStartTest, AShutDownDuringTheDownloadCancelsWithoutTheErrorScene) {
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("Getting file sizes"); }));
     Quillory::Velloch::Framework::Messaging::SendUsing(Korvane::ApplicationShutDownBeginMessage::InstanceOf(),
                                                        Context()->GetMessageDispatcher());
+    // Until the cancel is through, then three seconds of the module's frames for a late error scene.
     bool error = false;
-    PumpUntil(
-        [&] {
-            error = error || Scene() == "Error";
-            return false;
-        },
-        3);
+    ASSERT_TRUE(PumpUntil([&] {
+        error = error || Scene() == "Error";
+        return log.Contains("Connection cancelled.") &&
+               Get<Korvane::ApplicationStateModel>()->State() == Korvane::ApplicationState::ShutDown;
+    })) << Tail();
+    int frames = 0;
+    PumpUntil([&] {
+        error = error || Scene() == "Error";
+        return ++frames > 90;
+    });
     EXPECT_EQ(log.Count(LogType::Warning, "Connection cancelled."), 1);
     EXPECT_FALSE(error);
     EXPECT_FALSE(log.Contains("Download session: Complete."));

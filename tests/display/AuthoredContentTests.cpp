@@ -2,7 +2,9 @@
 // holder of its row class and has a header text in each language, every state has a look, and a
 // phone shows fewer columns than a tablet.
 #include "display/DisplayAssetTypes.h"
+#include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
+#include "display/legend/LegendContent.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
 #include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/RowFields.h"
@@ -143,7 +145,7 @@ TEST(AuthoredGrids, PhonesShowFewerColumnsOfTheLapsGrid) {
 TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
     using namespace Korvane::Timing;
     const auto looks = Entries("looks");
-    ASSERT_EQ(looks.size(), 16u);
+    ASSERT_EQ(looks.size(), 21u);
     ExpectEveryState<TimeState>(*Load<TimeAssets>("looks/TimeAssets.json"),
                                 [](const TimeAsset& l) { return l.TimeState; }, "time");
     ExpectEveryState<TimeState>(*Load<TimeBoardAssets>("looks/TimeBoardAssets.json"),
@@ -193,6 +195,66 @@ TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
                 << state << (used ? " used" : " new");
     }
     EXPECT_EQ(Load<StintCompoundAssets>("looks/StintCompoundAssets.json")->Assets.size(), 10u);
+
+    auto positions = Load<PositionAssets>("looks/PositionAssets.json");
+    for (bool selected : {false, true})
+        ExpectEveryState<PositionState>(
+            *positions, [selected](const PositionAsset& l) { return l.IsSelected == selected ? l.PositionState : PositionState(-1); },
+            selected ? "selected position" : "position");
+    auto compounds = Load<TyreCompoundStateAssets>("looks/TyreCompoundStateAssets.json");
+    for (std::string state : {"SOFT", "MEDIUM", "HARD", "INTERMEDIATE", "WET", "NODATA", "DEFAULT", "UNKNOWN", "HIDDEN", "KNOCKEDOUT"})
+        for (bool used : {false, true})
+            EXPECT_TRUE(compounds->Find([&](const TyreCompoundStateAsset& l) { return l.State == state && l.UsedTyres == used; }))
+                << "compound " << state << (used ? " used" : " new");
+    ExpectEveryState<SessionProgressState>(*Load<SessionProgressAssets>("looks/SessionProgressAssets.json"),
+                                           [](const SessionProgressAsset& l) { return l.State; }, "session progress");
+    auto raceStates = Load<RaceStateConfigs>("looks/RaceStateConfigs.json");
+    ExpectEveryState<Korvane::RaceState>(*raceStates, [](const RaceStateConfig& l) { return l.State; }, "race-state banner");
+    for (const auto& config : raceStates->Assets)
+        EXPECT_TRUE(config->BannerConfig && !config->BannerConfig->MessageKey.empty());
+    ExpectEveryState<Korvane::TimelineEventType>(*Load<TimelineAssets>("looks/TimelineAssets.json"),
+                                                 [](const TimelineAsset& l) { return l.TimelineEventType; }, "timeline event");
+}
+
+TEST(AuthoredLegend, EveryColumnOfEveryGridIsExplainedInEachLanguage) {
+    auto legend = Load<LegendAssets>("legend/LegendAssets.json");
+    std::set<std::string> explained;
+    for (const auto& column : legend->Columns)
+        explained.insert(column->ColumnNameKey);
+    std::set<std::string> keys[3];
+    const char* languages[] = {"en", "es", "de"};
+    for (int i = 0; i < 3; ++i) {
+        const auto bundle = ParseFile(Content() / "localisation" / languages[i] / "Legend.json");
+        for (const auto& entry : bundle.at("Content").as_array())
+            if (!entry.at("Value").as_string().empty()) keys[i].insert(std::string(entry.at("Name").as_string()));
+    }
+    auto expectTexts = [&](const std::string& key) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(keys[i].count(key)) << key << " has no " << languages[i] << " text";
+    };
+    for (const auto& [type, file] : Entries("grids")) {
+        auto grid = ReadDataGridConfiguration(ParseFile(Content() / file));
+        for (const auto& column : LegendContent::ColumnsOf(grid.get(), *legend)) {
+            expectTexts(column->localizedTitle);
+            expectTexts(column->localizedDescription);
+        }
+        for (const auto& column : DataGridConfigurationExtensions::GetAllColumns(grid.get())) {
+            if (std::dynamic_pointer_cast<MultiColumnConfiguration>(column)) continue;
+            EXPECT_TRUE(explained.count(column->GetColumnNameKey())) << file << ": " << column->GetColumnNameKey();
+        }
+    }
+    std::vector<StateDescriptorPtr> states = legend->GeneralStates;
+    for (const auto& column : legend->Columns)
+        states.insert(states.end(), column->columnStates.begin(), column->columnStates.end());
+    auto tips = Load<LoadingScreenHintCollectionAsset>("tips/LoadingTips.json");
+    EXPECT_GE(tips->Tips.size(), 5u);
+    states.insert(states.end(), tips->Tips.begin(), tips->Tips.end());
+    for (const auto& state : states) {
+        expectTexts(state->Title);
+        expectTexts(state->Descriptor);
+    }
+    for (const char* key : {"Legend.Heading", "Legend.LearnMore", "Legend.Collapse"})
+        expectTexts(key);
 }
 
 TEST(AuthoredLooks, StateColoursMeanWhatTheThemeSays) {

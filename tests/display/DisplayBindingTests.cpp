@@ -147,7 +147,7 @@ TEST(TimeLooks, FallBackToDefaultThenHiddenThenNothing) {
         EXPECT_EQ(look.Asset ? std::optional(look.Asset->TimeState) : std::nullopt, c.shown) << c.name;
         EXPECT_EQ(look.Text, c.text) << c.name;
     }
-    EXPECT_FALSE(ResolveTimeLook(nullptr, pit.get()).Asset);
+    EXPECT_FALSE(ResolveTimeLook(static_cast<const TimeAssets*>(nullptr), pit.get()).Asset);
 }
 
 TEST(FlashPlayer, StepsEveryFifteenthOfASecondAndEndsOnTheEndColours) {

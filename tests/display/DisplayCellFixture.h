@@ -48,6 +48,13 @@ struct DisplayCells : ::testing::Test {
             Quillory::Sprigo::UI::Builder::Built(root).Child(name, Quillory::Sprigo::UI::Builder::Anchor::Fill);
         return cell.Add<C>();
     }
+    // On an inactive object, for fields to set before the component is enabled; activate it after.
+    template <class C> C& MakeInactive(const std::string& name) {
+        Quillory::Sprigo::UI::Builder::Built cell =
+            Quillory::Sprigo::UI::Builder::Built(root).Child(name, Quillory::Sprigo::UI::Builder::Anchor::Fill);
+        cell.object().SetActive(false);
+        return cell.Add<C>();
+    }
     static engine::Color TextColour(const FlashableComponent& flashable) { return flashable.Label->color(); }
 };
 

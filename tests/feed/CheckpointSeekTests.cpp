@@ -1,5 +1,6 @@
 #include "FeedHandlerTestSupport.h"
 #include "feed/handler/FeedHandler.h"
+#include "feed/library/StateBytes.h"
 #include "feed/library/StateCopy.h"
 #include "feed/topics/DriverRacePage.h"
 
@@ -10,7 +11,15 @@ namespace {
 
 using StreamLibrary::Dictionary;
 using StreamLibrary::detail::CopyValue;
+using StreamLibrary::detail::ReadState;
 using StreamLibrary::detail::SameValue;
+using StreamLibrary::detail::WriteState;
+
+template <class T> std::string BytesOf(const T& state) {
+    std::string bytes;
+    WriteState(state, bytes);
+    return bytes;
+}
 
 class ExtraValue {
 public:
@@ -132,6 +141,62 @@ TEST(CheckpointSeek, CopiesKeepClassesAndEqualityIsExact) {
     EXPECT_FALSE(SameValue(a, b));
     b.Ratio = 0.0;
     EXPECT_TRUE(SameValue(a, b));
+}
+
+// Kept states are bytes: two states write the same bytes exactly when they are the same value, and
+// bytes read back give what a copy gives, into a fresh state or one that holds other objects.
+TEST(CheckpointSeek, BytesMatchExactlyAndReadBackAsACopy) {
+    const auto rows = [](const std::string& json) {
+        Rows state;
+        StreamLibrary::JsonDiff::ApplyDiff(json, state, false);
+        return state;
+    };
+    const std::string base = R"({"Lines":{"1":{"Value":"a","Extra":{"V":1},"Marks":["x"]},"2":{}},"Ratio":0.0})";
+    struct Case {
+        const char* name;
+        std::string other;
+        bool same;
+    };
+    const Case cases[] = {
+        {"the same", base, true},
+        {"sign of zero", R"({"Lines":{"1":{"Value":"a","Extra":{"V":1},"Marks":["x"]},"2":{}},"Ratio":-0.0})", false},
+        {"key order", R"({"Lines":{"2":{},"1":{"Value":"a","Extra":{"V":1},"Marks":["x"]}},"Ratio":0.0})", false},
+        {"missing value", R"({"Lines":{"1":{"Value":"a","Extra":{},"Marks":["x"]},"2":{}},"Ratio":0.0})", false},
+        {"text", R"({"Lines":{"1":{"Value":"b","Extra":{"V":1},"Marks":["x"]},"2":{}},"Ratio":0.0})", false},
+        {"list", R"({"Lines":{"1":{"Value":"a","Extra":{"V":1},"Marks":["x","y"]},"2":{}},"Ratio":0.0})", false},
+    };
+    const Rows source = rows(base);
+    for (const Case& c : cases) {
+        const Rows other = rows(c.other);
+        EXPECT_EQ(SameValue(source, other), c.same) << c.name;
+        EXPECT_EQ(BytesOf(source) == BytesOf(other), c.same) << c.name;
+        // Read over the other state: the result is the source, and a row both hold keeps its object.
+        Rows target = rows(c.other);
+        const Row* kept = target.Lines.Find("1")->get();
+        ReadState(BytesOf(source), target);
+        EXPECT_TRUE(SameValue(target, source)) << c.name;
+        EXPECT_EQ(target.Lines.Find("1")->get(), kept) << c.name;
+    }
+    Rows fresh;
+    ReadState(BytesOf(source), fresh);
+    Rows copy;
+    CopyValue(copy, source);
+    EXPECT_TRUE(SameValue(fresh, copy));
+    EXPECT_NE(fresh.Lines.Find("1")->get(), source.Lines.Find("1")->get());
+
+    // A page's lines keep their own class behind the base.
+    StreamFeeds::DriverRacePage page;
+    StreamLibrary::JsonDiff::ApplyDiff(R"({"Lines":{"44":{"GapToLeader":"+1.2"}}})", page, false);
+    StreamFeeds::DriverRacePage read;
+    ReadState(BytesOf(page), read);
+    ASSERT_TRUE(SameValue(read, page));
+    EXPECT_EQ(typeid(*read.Lines.Find("44")->get()), typeid(StreamFeeds::DriverRaceLine));
+
+    // Bytes that were not written from the class are refused, not read past their end.
+    const std::string bytes = BytesOf(source);
+    Rows refused;
+    EXPECT_THROW(ReadState(std::string_view(bytes).substr(0, bytes.size() - 1), refused), std::runtime_error);
+    EXPECT_THROW(ReadState(bytes + "x", refused), std::runtime_error);
 }
 
 } // namespace

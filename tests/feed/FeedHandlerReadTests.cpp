@@ -158,7 +158,21 @@ TEST(FeedHandlerRead, ChunkedReadStoresWhatALineByLineReadStores) {
         for (auto* store : {&chunked, &lineByLine})
             (*store)->SetMaxKeyframeInterval(37);
         ASSERT_GT(text->size(), 2u * 64 * 1024); // three chunks or more
-        chunked->Read(*text);
+        // The parts come in order and cover the text, each once its lines are stored.
+        std::size_t covered = 0;
+        int parts = 0;
+        chunked->Read(*text, [&](std::string_view part) {
+            ASSERT_EQ(part.data(), text->data() + covered);
+            covered += part.size();
+            ++parts;
+            const std::string_view done(text->data(), covered);
+            std::size_t lines = 0;
+            for (std::size_t at = done.find("00:"); at != std::string_view::npos; at = done.find("00:", at + 1))
+                ++lines;
+            EXPECT_GE(static_cast<std::size_t>(chunked->Frames()), lines);
+        });
+        EXPECT_EQ(covered, text->size());
+        EXPECT_GT(parts, 2);
         std::size_t pos = 0;
         while (pos < text->size()) {
             std::size_t end = text->find_first_of("\r\n", pos);

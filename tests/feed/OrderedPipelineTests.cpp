@@ -1,9 +1,11 @@
 #include "feed/library/OrderedPipeline.h"
+#include "feed/library/ThreadScratch.h"
 
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -67,6 +69,39 @@ TEST(OrderedPipeline, StopsWhenAFinishSaysSoAndRunsWithoutThreads) {
         // At most the budget's worth was taken past the last finished item.
         EXPECT_LE(*std::max_element(preparedItems.begin(), preparedItems.end()), 9u + 4u) << threads;
     }
+}
+
+// A worker that ran pieces releases its buffers once no job is left, and the end of a load waits
+// for that; the caller's buffers stay.
+std::atomic<int> releasedOnWorkers = 0;
+thread_local bool holdsBuffer = false;
+std::thread::id testThread;
+
+TEST(OrderedPipeline, WorkersReleaseTheirBuffersWhenIdle) {
+    static const bool registered = StreamLibrary::ThreadScratch::Add([] {
+        if (std::this_thread::get_id() == testThread) ADD_FAILURE() << "released on the caller";
+        if (std::exchange(holdsBuffer, false)) ++releasedOnWorkers;
+    });
+    ASSERT_TRUE(registered);
+    testThread = std::this_thread::get_id();
+    WorkerPool pool(2);
+    const std::vector<std::size_t> weights(50, 1);
+    std::atomic<int> onWorkers = 0;
+    RunInOrder(
+        pool, weights, 8,
+        [&](std::size_t) {
+            if (std::this_thread::get_id() == testThread) {
+                // The caller leaves work to the workers until one has taken some.
+                onWorkers.wait(0);
+            } else if (!std::exchange(holdsBuffer, true)) {
+                ++onWorkers;
+                onWorkers.notify_all();
+            }
+        },
+        [](std::size_t) { return true; });
+    ASSERT_GT(onWorkers, 0);
+    pool.ReleaseBuffers();
+    EXPECT_EQ(releasedOnWorkers, onWorkers);
 }
 
 } // namespace

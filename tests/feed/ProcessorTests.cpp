@@ -27,13 +27,15 @@ DateTime At(double seconds) {
     return Epoch + TimeSpan::FromSeconds(seconds);
 }
 
-// Waits (generously) for a condition another thread brings about.
+// Waits for a condition the incoming-data thread brings about; the bound only ends a broken run, so it
+// is generous for a loaded machine.
 template <class F> bool Eventually(F condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return condition();
+    return true;
 }
 
 std::string Lines(std::initializer_list<std::string> lines) {
@@ -191,9 +193,8 @@ TEST_F(ProcessorTest, DeltasWaitForTheKeyframeAndReachTheMainThreadThroughTheQue
     processor->OnKeyframe.AddListener([&] { ++keyframes; });
     processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount", At(2));
     processor->ProcessDelta(Json(R"({"X":1})"), "NotATopic", At(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     auto laps = processor->GetFeedHandler("LapCount");
-    EXPECT_EQ(laps->Frames(), 0);
+    EXPECT_EQ(laps->Frames(), 0); // and the delta is stored after the keyframe, below
 
     processor->ProcessKeyframe(
         Json(R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z","Remaining":"01:00:00"},
@@ -207,9 +208,15 @@ TEST_F(ProcessorTest, DeltasWaitForTheKeyframeAndReachTheMainThreadThroughTheQue
 #endif
 
     processor->ProcessDelta(Json(R"({"Name":"Sprint"})"), "SessionInfo", At(3));
-    ASSERT_TRUE(Eventually([&] { return processor->GetFeedHandler("SessionInfo")->Frames() == 2; }));
-    auto messages = SessionInfoMessages();
+    // The message is queued after the frame is stored: wait for the message itself.
+    std::vector<std::shared_ptr<StreamFeeds::SessionInfoChangedMessage>> messages;
+    ASSERT_TRUE(Eventually([&] {
+        for (auto& message : SessionInfoMessages())
+            messages.push_back(std::move(message));
+        return messages.size() >= 2;
+    }));
     ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(processor->GetFeedHandler("SessionInfo")->Frames(), 2);
     EXPECT_EQ(messages[0]->SessionInfo->Type, "Race");
     EXPECT_EQ(messages[1]->SessionInfo->Name, "Sprint");
     EXPECT_EQ(messages[1]->SessionInfo->Type, ""); // only what the delta holds
@@ -310,12 +317,6 @@ const DateTime Start = FeedTest::Utc("2023-07-09T14:00:00Z");
 const char* RaceKeyframe = R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z"},
     "LapCount":{"CurrentLap":1,"TotalLaps":50}})";
 
-template <class F> bool Soon(F condition) {
-    for (int i = 0; i < 500 && !condition(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return condition();
-}
-
 std::shared_ptr<OmbrixDataProcessor2> RaceProcessor() {
     auto processor = OmbrixDataProcessor2::InstanceOf();
     processor->MessageQueue = std::make_shared<Quillory::Velloch::Framework::Messaging::MessageQueue>();
@@ -335,8 +336,8 @@ TEST(IncomingDataThread, ProcessorReleasedByItsOwnDeltaListenerIsNeverTouchedAga
     });
     processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount",
                             Start + engine::TimeSpan::FromSeconds(1));
-    ASSERT_TRUE(Soon([&] { return released.load(); }));
-    EXPECT_TRUE(Soon([&] { return watch.expired(); }));
+    ASSERT_TRUE(Eventually([&] { return released.load(); }));
+    EXPECT_TRUE(Eventually([&] { return watch.expired(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the thread's next wait
 }
 
@@ -350,10 +351,10 @@ TEST(IncomingDataThread, ThreadEndedByAFailureIsStartedAgainByTheNextDelta) {
     auto laps = processor->GetFeedHandler("LapCount");
     processor->ProcessDelta(Json(R"({"CurrentLap":2})"), "LapCount",
                             Start + engine::TimeSpan::FromSeconds(1));
-    ASSERT_TRUE(Soon([&] { return log.Contains("IncomingDataThread] ended by an unknown failure"); }));
+    ASSERT_TRUE(Eventually([&] { return log.Contains("IncomingDataThread] ended by an unknown failure"); }));
     processor->ProcessDelta(Json(R"({"CurrentLap":3})"), "LapCount",
                             Start + engine::TimeSpan::FromSeconds(2));
-    EXPECT_TRUE(Soon([&] { return laps->Frames() == 3 && batches == 2; }));
+    EXPECT_TRUE(Eventually([&] { return laps->Frames() == 3 && batches == 2; }));
     EXPECT_TRUE(log.Contains("IncomingDataThread had ended; starting a new one"));
     processor->Reset();
 }
@@ -395,7 +396,7 @@ TEST(Epoch, UnreadableFirstClockFrameIsLoggedOnceAndTheNextFrameGivesTheEpoch) {
     processor->ProcessDelta(Json(R"({"Utc":"2023-07-09T14:00:05Z","Remaining":"00:59:55"})"),
                             "ExtrapolatedClock", Start + engine::TimeSpan::FromSeconds(5));
     auto clock = processor->GetFeedHandler("ExtrapolatedClock");
-    ASSERT_TRUE(Soon([&] { return clock->Frames() == 2; }));
+    ASSERT_TRUE(Eventually([&] { return clock->Frames() == 2; }));
     EXPECT_EQ(processor->Epoc(), Start);
     EXPECT_EQ(log.Count(engine::LogType::Error, "InitEpoch() ExtrapolatedClock entry 0: "), 1);
     processor->Reset();

@@ -1,14 +1,20 @@
 // The shell's own screens in the running module: the loading page's progress line, its download sizes
 // and true percentage, the quarters it reports, and the error screen showing its keys' texts.
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "shell/common/ErrorMessages.h"
+#include "shell/helpers/ConfirmationDialog.h"
+#include "shell/helpers/SendAnalyticsOnButton.h"
+#include "shell/state/ApplicationStateMessages.h"
+#include "ui/authoring/ViewAsset.h"
 #include "shell/loading/LoadingProgress.h"
 #include "shell/loading/LoadingView.h"
 #include "startpages/dataconnection/DownloadProgressComponent.h"
 #include "tests/shell/ShellHostFixture.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <vector>
 
 namespace {
@@ -107,6 +113,81 @@ TEST_F(ShellScreensTest, TheErrorScreenShowsTheTextsOfItsKeys) {
     EXPECT_TRUE(Shows(texts, "Something went wrong"));
     EXPECT_TRUE(Shows(texts, "The session could not be loaded. Please close and try again."));
     EXPECT_TRUE(Shows(texts, "CLOSE") || Shows(texts, "Close"));
+}
+
+} // namespace
+
+namespace {
+
+using shelltest::ShellHostTest;
+using namespace Korvane;
+
+int Dialogs() {
+    return static_cast<int>(engine::Object::FindObjectsOfType<ConfirmationDialog>().size());
+}
+
+void Click(const char* node) {
+    auto dialogs = engine::Object::FindObjectsOfType<ConfirmationDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    auto* found = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(dialogs[0]->gameObject(), node);
+    ASSERT_NE(found, nullptr) << node;
+    found->GetComponent<engine::Button>()->onClick.Invoke();
+}
+
+TEST_F(ShellHostTest, ACloseThatAsksFirstShowsTheConfirmationUntilItIsAnswered) {
+    Run(3);
+    Send(ApplicationCloseCommandMessage::InstanceOf()->SetConfirmDialog(true));
+    Run(0.2);
+    EXPECT_EQ(Dialogs(), 1);
+    EXPECT_EQ(State(), ApplicationState::Started) << "nothing closes before the answer";
+    EXPECT_THAT(TextsUnder("Dialogs"), ::testing::Contains("Close live timing?"));
+    Send(ApplicationCloseCommandMessage::InstanceOf()->SetConfirmDialog(true));
+    Run(0.2);
+    EXPECT_EQ(Dialogs(), 1) << "one dialog at a time";
+
+    Click("Cancel");
+    Run(0.2);
+    EXPECT_EQ(Dialogs(), 0);
+    EXPECT_EQ(State(), ApplicationState::Started);
+
+    Send(ApplicationCloseCommandMessage::InstanceOf()->SetConfirmDialog(true));
+    Run(0.2);
+    Click("Confirm");
+    Run(2);
+    EXPECT_EQ(State(), ApplicationState::ShutDown);
+    EXPECT_EQ(Count("closeEmbeddedApplication"), 1);
+}
+
+TEST_F(ShellHostTest, AButtonReportsItsClickWithoutItsBlankFields) {
+    Run(3);
+    auto& object = engine::GameObject::Create("Help", engine::GameObject::Find("Dialogs"));
+    auto& button = object.AddComponent<engine::Button>();
+    engine::GameObject::Create("Label", &object).AddComponent<engine::Text>().SetText("Help");
+    {
+        engine::ConstructionScope scope;
+        auto& analytics = object.AddComponent<SendAnalyticsOnButton>();
+        analytics.actionType = "open";
+        analytics.navigationElement = "header";
+        analytics.locationInPage = "  ";
+    }
+    Run(0.1);
+    analyticsCalls.clear();
+    button.onClick.Invoke();
+    Run(0.1);
+    ASSERT_EQ(analyticsCalls.size(), 1u);
+    const std::string& call = analyticsCalls[0];
+    EXPECT_THAT(call, ::testing::HasSubstr(R"("eventName":"genericClick")"));
+    EXPECT_THAT(call, ::testing::HasSubstr(R"({"key":"clickText","value":"Help"})"));
+    EXPECT_THAT(call, ::testing::HasSubstr(R"({"key":"navigationElement","value":"header"})"));
+    EXPECT_EQ(call.find(R"("key":"locationInPage","value":"  ")"), std::string::npos) << "a blank location is left out";
+}
+
+TEST_F(ShellHostTest, ACloseThatDoesNotAskShutsDownAtOnce) {
+    Run(3);
+    Send(ApplicationCloseCommandMessage::InstanceOf());
+    Run(2);
+    EXPECT_EQ(Dialogs(), 0);
+    EXPECT_EQ(State(), ApplicationState::ShutDown);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
+#include "ui/kit/SimpleToggleComponent.h"
 #include "ui/localisation/display/LocalisedRichText.h"
 #include "ui/localisation/display/LocalisedText.h"
 #include "ui/localisation/display/OverlayLocalisedText.h"
@@ -18,30 +19,12 @@ namespace LocalisedNavigation = Quillory::Sprigo::Localisation::UI::Component::N
 
 namespace {
 
-std::shared_ptr<ResourceBundle> Bundle(LocaleCode locale, std::vector<ResourceItem> items) {
-    auto bundle = std::make_shared<ResourceBundle>();
-    bundle->Locale = locale;
-    bundle->BundleName = "Components";
-    bundle->Content = std::move(items);
-    return bundle;
-}
-
 class LocalisedComponentTest : public NavigationTest {
 protected:
     LocalisedComponentTest() {
-        auto chain = [](LocaleCode locale) {
-            auto made = std::make_shared<LocaleChain>();
-            made->Locale = locale;
-            made->Chain = {LocaleCode::en};
-            return made;
-        };
-        model->Chains = std::make_shared<std::vector<std::shared_ptr<LocaleChain>>>(
-            std::vector<std::shared_ptr<LocaleChain>>{chain(LocaleCode::en), chain(LocaleCode::de)});
-        model->LoadedResourceBundles = std::make_shared<std::vector<std::shared_ptr<ResourceBundle>>>(
-            std::vector<std::shared_ptr<ResourceBundle>>{
-                Bundle(LocaleCode::en, {{"Components.Footer.Lap", "Lap"}, {"Tab.Laps", "Laps"}}),
-                Bundle(LocaleCode::de, {{"Components.Footer.Lap", "Runde"}, {"Tab.Laps", "Runden"}})});
-        model->SetCurrent(LocaleCode::en);
+        UseBundle("Components",
+                  {{LocaleCode::en, {{"Components.Footer.Lap", "Lap"}, {"Tab.Laps", "Laps"}}},
+                   {LocaleCode::de, {{"Components.Footer.Lap", "Runde"}, {"Tab.Laps", "Runden"}}}});
     }
 
     // A localised text of that kind on a new object with a label, enabled now (between frames).
@@ -182,8 +165,11 @@ TEST_F(LocalisedComponentTest, AnIconButtonHidesItsLabelAndKeepsItsSpriteForNone
     engine::RectOf(labelObject);
     labelObject.AddComponent<engine::Text>();
     labelObject.AddComponent<Display::LocalisedText>();
+    auto& toggle = object.AddComponent<Korvane::Common::UI::Components::Inputs::SimpleToggleComponent>();
+    toggle.Duration = 0;
     auto& button = object.AddComponent<LocalisedNavigation::IconNavBarButton>();
     button.Icon = &image;
+    button.SimpleToggle = &toggle;
     scope.reset();
     Frames(1);
     auto sprite = engine::Sprite::Create(nullptr, engine::Rect(0, 0, 24, 24));
@@ -193,4 +179,16 @@ TEST_F(LocalisedComponentTest, AnIconButtonHidesItsLabelAndKeepsItsSpriteForNone
     Frames(1);
     EXPECT_EQ(image.sprite(), sprite);
     EXPECT_FALSE(labelObject.activeSelf());
+    EXPECT_EQ(toggle.Value(), 0);
+    button.SetSelected(true);
+    Frames(2);
+    EXPECT_EQ(toggle.Value(), 1) << "the animated toggle mirrors the selection";
+}
+
+TEST_F(LocalisedComponentTest, ABundleSetWhileBuildingIsRegisteredOnceBegunWithoutErrors) {
+    auto& text = Text<Display::LocalisedText>("Components.Footer.Lap"); // the bundle is set before it wakes
+    Frames(1);
+    EXPECT_EQ(model->ResourceBundleRegistrations().at("Components"), 1);
+    EXPECT_EQ(Shown(text), "Lap");
+    EXPECT_EQ(Lines(engine::LogType::Error), std::vector<std::string>{});
 }

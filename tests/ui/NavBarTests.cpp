@@ -1,7 +1,10 @@
 // Nav bars: a tap's way to the bar's index and tabs, the "Tab_Change" record six frames after each
 // change, buttons only for the views in the menu, and toggles moved from outside.
 #include "NavigationFixture.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/json/Json.h"
+#include "ui/navigation/DrawerUtils.h"
+#include "ui/navigation/DropdownNavBarController.h"
 
 using namespace navigationtest;
 
@@ -88,4 +91,34 @@ TEST_F(NavBarTest, AnIndexSetFromOutsideMovesTheToggleAndAnUnknownOneChangesNoth
     Frames(1);
     EXPECT_EQ(selected(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(bar.SelectedIndex(), 1);
+}
+
+TEST_F(NavBarTest, ADropDownControllerOffersTheMenuViewsAndTakesTheOptionAsTheIndex) {
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register(
+        "Test.DropdownTabs", [](engine::GameObject& root) {
+            engine::RectOf(root);
+            auto& dropdown = root.AddComponent<engine::Dropdown>();
+            root.AddComponent<DropdownNavBarController>().dropdown = &dropdown;
+        });
+    NavBar& bar = Bar({"Laps", "Sectors", "Segments"}, true);
+    stack->NavbarController = "Test.DropdownTabs";
+    Frames(2);
+    auto& controller = dynamic_cast<DropdownNavBarController&>(*bar.NavbarControllerInstance());
+    engine::Dropdown& dropdown = *controller.dropdown;
+    ASSERT_EQ(dropdown.options().size(), 2u) << "a view out of the menu gets no option";
+    EXPECT_EQ(dropdown.options()[1].text, "") << "labels are keys of the Navigation bundle";
+
+    dropdown.SetValue(1);
+    EXPECT_EQ(bar.SelectedIndex(), 1);
+    EXPECT_EQ(bar.CurrentTab(), std::optional<std::string>("Sectors"));
+    bar.SetSelectedIndex(0);
+    EXPECT_EQ(dropdown.value(), 0);
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Unregister("Test.DropdownTabs");
+}
+
+TEST(DrawerUtilsTest, MapsDrawerAndSwitchStates) {
+    EXPECT_EQ(DrawerUtils::GetSwitchState(DrawerState::Open), SwitchState::On);
+    EXPECT_EQ(DrawerUtils::GetSwitchState(DrawerState::Close), SwitchState::Off);
+    EXPECT_EQ(DrawerUtils::GetDrawerState(SwitchState::On), DrawerState::Open);
+    EXPECT_EQ(DrawerUtils::GetDrawerState(SwitchState::Off), DrawerState::Close);
 }

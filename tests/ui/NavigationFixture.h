@@ -1,5 +1,5 @@
 // Shared pieces of the view-stack and nav-bar tests: a context with localisation and a listener for
-// monitoring records, tab views that write their life to a journal, and the prototypes of a buttoned
+// monitoring records and blocker messages, tab views that write their life to a journal, and the prototypes of a buttoned
 // nav-bar controller and its buttons.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
 #include "framework/ContextTestSupport.h"
+#include "ui/kit/BlockerMessage.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/content/NavigatorContent.h"
 #include "ui/effects/EffectIn.h"
@@ -32,13 +33,17 @@ using namespace Quillory::Sprigo::UI::Component::Navigation;
 
 inline Journal* journal = nullptr;
 inline std::vector<Korvane::MonitoringEventMessage>* records = nullptr;
+inline std::vector<bool>* blocking = nullptr;
 
 class MonitoringListener : public Controller {
-    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear))
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(Hear, HearBlocker))
 
 public:
     void Hear(const Korvane::MonitoringEventMessage& message) {
         if (records) records->push_back(message);
+    }
+    void HearBlocker(const Korvane::Common::UI::Components::Blocker::Messages::BlockerMessage& message) {
+        if (blocking) blocking->push_back(message.Blocking);
     }
 };
 
@@ -102,6 +107,28 @@ protected:
     }
 
     engine::GameObject& Root() { return context->gameObject(); }
+
+    // Texts of one bundle per locale (each locale falling back to en), English current.
+    void UseBundle(
+        const std::string& name,
+        std::vector<std::pair<Localisation::LocaleCode, std::vector<Localisation::ResourceItem>>> texts) {
+        auto chains = std::make_shared<std::vector<std::shared_ptr<Localisation::LocaleChain>>>();
+        auto bundles = std::make_shared<std::vector<std::shared_ptr<Localisation::ResourceBundle>>>();
+        for (auto& [locale, items] : texts) {
+            auto chain = std::make_shared<Localisation::LocaleChain>();
+            chain->Locale = locale;
+            chain->Chain = {Localisation::LocaleCode::en};
+            chains->push_back(chain);
+            auto bundle = std::make_shared<Localisation::ResourceBundle>();
+            bundle->Locale = locale;
+            bundle->BundleName = name;
+            bundle->Content = std::move(items);
+            bundles->push_back(bundle);
+        }
+        model->Chains = chains;
+        model->LoadedResourceBundles = bundles;
+        model->SetCurrent(Localisation::LocaleCode::en);
+    }
 
     // A buttoned controller prototype of that name over buttons of the button prototype.
     static void RegisterController(const std::string& name, const std::string& button) {

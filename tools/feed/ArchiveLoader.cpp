@@ -3,11 +3,13 @@
 #include "engine/core/Format.h"
 #include "engine/json/JsonMapping.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/library/WorkerPool.h"
 #include "feed/topics/ArchiveStatus.h"
 #include "feed/topics/SessionInfo.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <fcntl.h>
 #include <fstream>
 #include <numeric>
@@ -83,6 +85,13 @@ public:
     std::string_view Text() const {
         return data ? std::string_view(static_cast<const char*>(data), size) : "";
     }
+    // The pages that lie wholly within part, a piece of Text() read already, leave memory.
+    void Release(std::string_view part) const {
+        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto begin = (reinterpret_cast<std::uintptr_t>(part.data()) + page - 1) / page * page;
+        const auto end = (reinterpret_cast<std::uintptr_t>(part.data()) + part.size()) / page * page;
+        if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
 
 private:
     void* data = nullptr;
@@ -106,7 +115,9 @@ void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
     if (lines.empty() || !handler) return;
     if (lines.starts_with(ByteOrderMark)) lines.remove_prefix(ByteOrderMark.size());
     try {
-        const FeedHandler::ReadReport report = handler->Read(lines);
+        // The pages of a large file leave memory as its lines are stored, rather than all at the end.
+        const FeedHandler::ReadReport report =
+            handler->Read(lines, [&](std::string_view part) { file->Release(part); });
         if (report.skipped > 0)
             topic.Error = report.errors.front() +
                           (report.skipped > 1 ? engine::Format(" (and {0} more lines)", report.skipped - 1) : "");
@@ -195,6 +206,7 @@ ArchiveLoad LoadArchive(const std::filesystem::path& folder, StreamFeeds::Ombrix
         load.Topics.push_back(std::move(topic));
     }
     ReadTopics(load.Topics, processor);
+    StreamLibrary::WorkerPool::Shared().ReleaseBuffers();
     processor.InitEpoch();
     load.Elapsed = std::chrono::steady_clock::now() - started;
     return load;

@@ -9,17 +9,20 @@ namespace Bundles = Common::Localisation;
 void UILocalisedComponent::Begin() {
     UIComponent::Begin();
     Bundles::RegisterResourceBundleUse(LocalisationController.get(), resourceBundle_);
+    begun_ = true;
 }
 
 void UILocalisedComponent::End() {
     UIComponent::End();
-    Bundles::UnRegisterResourceBundleUse(LocalisationController.get(), resourceBundle_);
+    if (begun_) Bundles::UnRegisterResourceBundleUse(LocalisationController.get(), resourceBundle_);
+    begun_ = false;
 }
 
 void UILocalisedComponent::SetResourceBundle(std::string value) {
-    Bundles::UnRegisterResourceBundleUse(LocalisationController.get(), resourceBundle_);
+    // Before it is begun (a builder setting up a new view) there is no use to move yet.
+    if (begun_) Bundles::UnRegisterResourceBundleUse(LocalisationController.get(), resourceBundle_);
     resourceBundle_ = std::move(value);
-    Bundles::RegisterResourceBundleUse(LocalisationController.get(), resourceBundle_);
+    if (begun_) Bundles::RegisterResourceBundleUse(LocalisationController.get(), resourceBundle_);
     Invalidate();
 }
 

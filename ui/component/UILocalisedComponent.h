@@ -20,7 +20,7 @@ public:
     void End() override;
 
     const std::string& ResourceBundle() const { return resourceBundle_; }
-    // Moves the bundle use to the new name (also for the same one), then invalidates.
+    // Moves the bundle use to the new name (also for the same one) once begun, then invalidates.
     void SetResourceBundle(std::string value);
 
     // The text of a key in the component's bundle, in the current locale.
@@ -35,6 +35,9 @@ protected:
     virtual void HandleOnLocaleChanged() { Invalidate(); }
 
     std::string resourceBundle_ = "Application";
+
+private:
+    bool begun_ = false;
 };
 
 } // namespace Quillory::Sprigo::UI::Component

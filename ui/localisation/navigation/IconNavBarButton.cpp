@@ -1,6 +1,7 @@
 #include "ui/localisation/navigation/IconNavBarButton.h"
 
 #include "engine/canvas/Image.h"
+#include "ui/kit/SimpleToggleComponent.h"
 #include "ui/localisation/display/LocalisedContent.h"
 
 namespace Quillory::Sprigo::Localisation::UI::Component::Navigation {
@@ -24,7 +25,7 @@ void IconNavBarButton::SetSprite(std::shared_ptr<engine::Sprite> value) {
 void IconNavBarButton::CommitProperties() {
     if (Display::LocalisedContent* label = LocalisedText.Get()) label->SetIsVisible(showLabel_);
     if (engine::Image* icon = Icon.Get()) icon->SetSprite(sprite_);
-    if (SimpleToggle) SimpleToggle(ToggleValue());
+    if (auto* toggle = SimpleToggle.Get()) toggle->SetValue(ToggleValue());
     LocalisedNavBarButton::CommitProperties();
 }
 

@@ -6,8 +6,11 @@
 #include "engine/core/Ref.h"
 #include "ui/localisation/navigation/LocalisedNavBarButton.h"
 
-#include <functional>
 #include <memory>
+
+namespace Korvane::Common::UI::Components::Inputs {
+class SimpleToggleComponent;
+}
 
 namespace engine {
 class Image;
@@ -23,8 +26,8 @@ public:
     engine::Event<bool> OnShowLabelChanged;
     engine::Event<bool> OnShowIconChanged;
     engine::Ref<engine::Image> Icon;
-    // Takes the toggle value (1 selected, 0 not) at each commit; an animated toggle binds here.
-    std::function<void(float)> SimpleToggle;
+    // Mirrors the selection: 1 selected, 0 not, at each commit.
+    engine::Ref<Korvane::Common::UI::Components::Inputs::SimpleToggleComponent> SimpleToggle;
 
     bool ShowLabel() const { return showLabel_; }
     void SetShowLabel(bool value);
