@@ -1,9 +1,17 @@
 // The page's settings: what the first load brings from each stored form, live changes, Save, Cancel,
 // the commentary stream choice and the stored JSON.
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/SettingsStore.h"
 #include "framework/ContextTestSupport.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
+#include "pages/settings/SettingsTabView.h"
+#include "ui/authoring/ViewAsset.h"
+#include "ui/kit/AutoSliderComponent.h"
+#include "ui/kit/SimpleSliderComponent.h"
+#include "ui/kit/SlidingToggleComponent.h"
 #include "views/common/SettingsViewModel.h"
 
 #include <boost/json/parse.hpp>
@@ -187,3 +195,67 @@ TEST_F(SettingsTest, CommentaryStreamChoice) {
         model.SetSelectedCommentaryId(std::string("b"));
     }
 }
+
+namespace {
+
+namespace Inputs = Korvane::Common::UI::Components::Inputs;
+
+// The settings screen on a page: what it shows and what its controls send.
+class SettingsScreenTest : public SettingsTest {
+protected:
+    SettingsTabView& Screen() {
+        auto& object = engine::GameObject::Create("Settings", &context->gameObject());
+        engine::RectOf(object).SetSizeDelta({360, 640});
+        auto& screen = object.AddComponent<SettingsTabView>();
+        Frames(2);
+        return screen;
+    }
+    template <class T> static T& Control(SettingsTabView& screen, const char* name) {
+        auto* node = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(screen.gameObject(), name);
+        EXPECT_NE(node, nullptr) << name;
+        return *node->GetComponentInChildren<T>(true);
+    }
+    static void Click(SettingsTabView& screen, const char* name) {
+        auto* node = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(screen.gameObject(), name);
+        ASSERT_NE(node, nullptr) << name;
+        node->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+};
+
+TEST_F(SettingsScreenTest, TheControlsMirrorTheModelSendAtOnceAndCancelRestores) {
+    Store(R"({"TeamRadioVolume":0.4,"CommentaryVolume":0.6,"HideBlueFlags":true})");
+    auto& model = Page();
+    auto& screen = Screen();
+    struct Shown {
+        const char* name;
+        bool isOn;
+    } switches[] = {{"HideBlueFlags", true}, {"HideStoppedCars", false}};
+    for (const Shown& s : switches) EXPECT_EQ(Control<Inputs::SlidingToggleComponent>(screen, s.name).IsOn(), s.isOn) << s.name;
+    EXPECT_FLOAT_EQ(Control<Inputs::SimpleSliderComponent>(screen, "TeamRadioVolume").Value(), 0.4f);
+
+    Control<Inputs::SlidingToggleComponent>(screen, "HideStoppedCars").SetIsOn(true);
+    Control<Inputs::SimpleSliderComponent>(screen, "CommentaryVolume").SetValue(0.2f);
+    EXPECT_TRUE(model.HideStoppedCars()) << "live before it is stored";
+    EXPECT_FLOAT_EQ(model.CommentaryVolume(), 0.2f);
+
+    Click(screen, "Cancel");
+    Frames(1);
+    EXPECT_FALSE(model.HideStoppedCars()) << "the stored value is back";
+    EXPECT_FLOAT_EQ(model.CommentaryVolume(), 0.6f);
+    EXPECT_FALSE(Control<Inputs::SlidingToggleComponent>(screen, "HideStoppedCars").IsOn()) << "and shown";
+    EXPECT_FLOAT_EQ(Control<Inputs::SimpleSliderComponent>(screen, "CommentaryVolume").Value(), 0.6f);
+
+    Control<Inputs::SlidingToggleComponent>(screen, "HideBlueFlags").SetIsOn(false);
+    engine::Object::DestroyImmediate(screen.gameObject());
+    EXPECT_FALSE(boost::json::parse(Stored()).as_object().at("HideBlueFlags").as_bool()) << "closing saves";
+}
+
+TEST_F(SettingsScreenTest, HelpOpensOnlyAnHttpsAddress) {
+    Store(std::nullopt);
+    Page();
+    auto& screen = Screen();
+    Click(screen, "Help"); // without texts the key itself stands for the address
+    EXPECT_EQ(CountLogged(engine::LogType::Warning, "only https addresses are opened"), 1);
+}
+
+} // namespace

@@ -122,3 +122,28 @@ TEST(DrawerUtilsTest, MapsDrawerAndSwitchStates) {
     EXPECT_EQ(DrawerUtils::GetDrawerState(SwitchState::On), DrawerState::Open);
     EXPECT_EQ(DrawerUtils::GetDrawerState(SwitchState::Off), DrawerState::Close);
 }
+
+TEST_F(NavBarTest, ABarBoundAgainHoldsOneControllerForItsNewStack) {
+    NavBar& bar = Bar({"Laps", "Sectors"});
+    Frames(2);
+    engine::Object::Destroy(stack->gameObject()); // the navigator is rebuilt with a new stack
+    Frames(1);
+    engine::GameObject* secondObject = nullptr;
+    {
+        engine::ConstructionScope scope;
+        secondObject = &engine::GameObject::Create("Second", &Root());
+        for (const char* label : {"Weather", "Radio", "Race control"})
+            Tab(*secondObject, label, 0, true);
+    }
+    auto& second = MakeStack<ViewStack>(*secondObject);
+    bar.SetViewStack(second);
+    Frames(2);
+    EXPECT_EQ(bar.gameObject().GetComponentsInChildren<NavbarController>(true).size(), 1u);
+    EXPECT_EQ(Controller(bar).Buttons().size(), 3u);
+    std::vector<int> indices;
+    bar.OnSelectedIndexChanged.AddListener([&](int index) { indices.push_back(index); });
+    Tap(bar, 2);
+    EXPECT_EQ(indices, (std::vector<int>{2})) << "one report a tap";
+    Frames(1);
+    EXPECT_EQ(second.SelectedIndex(), 2);
+}

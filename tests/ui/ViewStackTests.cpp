@@ -193,6 +193,15 @@ TEST_F(DynamicStackTest, ANewSelectionDuringACrossfadeStopsItAndBuildsOnlyTheNew
     EXPECT_LE(made, 2);
 }
 
+TEST_F(DynamicStackTest, AReloadBeforeAnySelectionMakesNothing) {
+    auto& stack = Dynamic<AsyncDynamicViewStack>({});
+    Frames(1);
+    SendUsing(Korvane::ReloadMessage::InstanceOf(), context->GetMessageDispatcher());
+    Settle(stack);
+    EXPECT_EQ(made, 0) << "the factory is never asked for a view of no prototype";
+    EXPECT_EQ(LiveViews(stack), 0);
+}
+
 TEST_F(DynamicStackTest, ReloadsInOneDispatchLeaveOneLiveView) {
     auto& stack = Dynamic<AsyncDynamicViewStack>({"Laps", "Tyres"});
     Frames(1);

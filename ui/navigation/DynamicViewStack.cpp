@@ -83,7 +83,8 @@ engine::Routine DynamicViewStack::Crossfade(NavigatorContentRef prototype) {
 }
 
 void DynamicViewStack::MakeLiveView(const NavigatorContentRef& prototype) {
-    _selectedItem = NavigatorContentFactory ? NavigatorContentFactory(prototype, gameObject()) : nullptr;
+    // A reload before anything was selected has no prototype to make a view of.
+    _selectedItem = prototype && NavigatorContentFactory ? NavigatorContentFactory(prototype, gameObject()) : nullptr;
 }
 
 engine::Routine DynamicViewStack::FadeOut() {

@@ -10,7 +10,8 @@ namespace Quillory::Sprigo::UI::Component::Navigation {
 void NavBar::Start() {
     UIComponent::Start();
     if (ViewStack* stack = _viewStack.Get()) {
-        InitialiseNavbar(*stack);
+        // Bound before it started: that binding already made the controller.
+        if (!navbarControllerInstance_) InitialiseNavbar(*stack);
         stack->SetNavigator(*this);
     }
 }
@@ -41,6 +42,11 @@ void NavBar::InitialiseNavbar(ViewStack& stack) {
     NavbarController* instance =
         NavbarController::InstantiateController(stack.NavbarController, gameObject());
     if (!instance) return;
+    // One controller a bar: the one of an earlier stack would keep its buttons and report twice.
+    if (NavbarController* previous = navbarControllerInstance_.Get()) {
+        previous->OnViewIndexChanged.RemoveListener(this, &NavBar::HanlelOnViewIndexChanged);
+        engine::Object::Destroy(previous->gameObject());
+    }
     navbarControllerInstance_ = instance;
     instance->OnViewIndexChanged.AddListener(this, &NavBar::HanlelOnViewIndexChanged);
     instance->SetViews(stack.Views());

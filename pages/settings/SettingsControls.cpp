@@ -1,0 +1,66 @@
+#include "pages/settings/SettingsControls.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
+#include "engine/core/GameObject.h"
+#include "ui/authoring/PrototypeRegistry.h"
+#include "ui/builder/Built.h"
+#include "ui/look/Theme.h"
+#include "ui/kit/AutoSliderComponent.h"
+#include "ui/kit/SimpleButtonComponent.h"
+#include "ui/kit/SimpleSliderComponent.h"
+#include "ui/kit/SlidingToggleComponent.h"
+
+namespace Korvane {
+
+using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
+using Quillory::Sprigo::UI::Builder::Anchor;
+using Quillory::Sprigo::UI::Builder::Built;
+namespace Inputs = Korvane::Common::UI::Components::Inputs;
+
+namespace {
+
+void FillParent(engine::GameObject& root) {
+    auto& rect = engine::RectOf(root);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+}
+
+// A track with its fill: the slider moves the fill's right edge.
+engine::Slider& TrackSlider(const Built& at, float inset) {
+    auto& slider = at.Add<engine::Slider>();
+    Built track = at.Child("Track", Anchor::Fill, 0, {.top = inset, .bottom = inset}).Background("raised");
+    slider.SetFillRect(&track.Child("Fill", Anchor::Fill).Background("accent").rect());
+    return slider;
+}
+
+void MakeSwitch(engine::GameObject& root) {
+    FillParent(root);
+    Built view(root);
+    Built surface = view.Child("Surface", Anchor::Fill);
+    surface.Add<engine::Button>();
+    surface.Add<Inputs::SimpleButtonComponent>();
+    Built knob = view.Child("Knob", Anchor::Fill);
+    TrackSlider(knob, 4).SetInteractable(false);
+    knob.Add<Inputs::AutoSliderComponent>().Duration = Quillory::Sprigo::UI::Look::Theme::Current().Size("motion.show");
+    view.Add<Inputs::SlidingToggleComponent>();
+}
+
+void MakeSlider(engine::GameObject& root) {
+    FillParent(root);
+    Built view(root);
+    TrackSlider(view, 10);
+    view.Add<Inputs::SimpleSliderComponent>();
+}
+
+} // namespace
+
+void SettingsControls::Register() {
+    if (!PrototypeRegistry::Contains(Switch)) PrototypeRegistry::Register(Switch, MakeSwitch);
+    if (!PrototypeRegistry::Contains(Slider)) PrototypeRegistry::Register(Slider, MakeSlider);
+}
+
+} // namespace Korvane

@@ -1,0 +1,159 @@
+#include "pages/settings/SettingsTabView.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "pages/settings/SettingsControls.h"
+#include "pages/settings/SettingsMessages.h"
+#include "ui/authoring/ViewAsset.h"
+#include "ui/kit/AutoSliderComponent.h"
+#include "ui/kit/SimpleSliderComponent.h"
+#include "ui/kit/SlidingToggleComponent.h"
+
+namespace Korvane {
+
+using Quillory::Sprigo::UI::Authoring::ViewAsset;
+using Quillory::Velloch::Framework::Messaging::SendUsing;
+
+namespace {
+
+template <class T> T* Find(engine::GameObject& root, const char* name) {
+    engine::GameObject* node = ViewAsset::FindNode(root, name);
+    return node ? node->GetComponentInChildren<T>(true) : nullptr;
+}
+
+} // namespace
+
+void SettingsTabView::Awake() {
+    SettingsControls::Register();
+    if (const auto asset = ViewAsset::FromCatalogue(AssetKey)) labels_.Collect(asset->Instantiate(gameObject()));
+    teamRadioVolume_ = Find<Slider>(gameObject(), "TeamRadioVolume");
+    commentaryVolume_ = Find<Slider>(gameObject(), "CommentaryVolume");
+    teamRadioAutoPlay_ = Find<Switch>(gameObject(), "TeamRadioAutoPlay");
+    commentaryEnabled_ = Find<Switch>(gameObject(), "CommentaryEnabled");
+    hideStoppedCars_ = Find<Switch>(gameObject(), "HideStoppedCars");
+    hideBlueFlags_ = Find<Switch>(gameObject(), "HideBlueFlags");
+    commentaryVolumePanel_ = ViewAsset::FindNode(gameObject(), "CommentaryVolumePanel");
+    if (engine::GameObject* version = ViewAsset::FindNode(gameObject(), "Version"))
+        version_ = version->GetComponent<engine::Text>();
+    UILocalisedComponent::Awake();
+}
+
+engine::Button* SettingsTabView::ButtonOf(const char* name) const {
+    engine::GameObject* node = ViewAsset::FindNode(const_cast<engine::GameObject&>(gameObject()), name);
+    return node ? node->GetComponent<engine::Button>() : nullptr;
+}
+
+void SettingsTabView::AddListeners() {
+    UILocalisedComponent::AddListeners();
+    if (SettingsViewModel) {
+        Bind(SettingsViewModel->OnTeamRadioVolumeChanged, this, &SettingsTabView::Invalidate);
+        Bind(SettingsViewModel->OnCommentaryVolumeChanged, this, &SettingsTabView::Invalidate);
+        Bind(SettingsViewModel->OnTeamRadioAutoPlayChanged, this, &SettingsTabView::Invalidate);
+        Bind(SettingsViewModel->CommentaryEnabledChanged, this, &SettingsTabView::Invalidate);
+        Bind(SettingsViewModel->OnHideStoppedCarsChanged, this, &SettingsTabView::Invalidate);
+        Bind(SettingsViewModel->OnHideBlueFlagsChanged, this, &SettingsTabView::Invalidate);
+    }
+    Listen(true);
+}
+
+void SettingsTabView::RemoveListeners() {
+    Listen(false);
+    UILocalisedComponent::RemoveListeners();
+}
+
+// The controls' events, paired by the same target and method.
+template <class Source, class Event, class Method>
+static void Pair(bool on, Source* source, Event Source::*event, SettingsTabView* target, Method method) {
+    if (!source) return;
+    if (on) (source->*event).AddListener(target, method);
+    else (source->*event).RemoveListener(target, method);
+}
+
+void SettingsTabView::Listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    Pair(on, teamRadioVolume_.Get(), &Slider::OnValueChanged, this, &SettingsTabView::HandleTeamRadioVolume);
+    Pair(on, commentaryVolume_.Get(), &Slider::OnValueChanged, this, &SettingsTabView::HandleCommentaryVolume);
+    Pair(on, teamRadioAutoPlay_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleTeamRadioAutoPlay);
+    Pair(on, commentaryEnabled_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleCommentaryEnabled);
+    Pair(on, hideStoppedCars_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleHideStoppedCars);
+    Pair(on, hideBlueFlags_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleHideBlueFlags);
+    Pair(on, ButtonOf("Save"), &engine::Button::onClick, this, &SettingsTabView::Save);
+    Pair(on, ButtonOf("Cancel"), &engine::Button::onClick, this, &SettingsTabView::Cancel);
+    Pair(on, ButtonOf("Help"), &engine::Button::onClick, this, &SettingsTabView::GoToHelp);
+}
+
+void SettingsTabView::CommitProperties() {
+    UILocalisedComponent::CommitProperties();
+    labels_.Localise([this](const std::string& key) { return Localise(key); });
+    if (version_) version_->SetText(engine::Format("Ver: {0}", engine::Application::version()));
+    UpdateUI();
+}
+
+void SettingsTabView::UpdateUI() {
+    if (!SettingsViewModel) return;
+    const auto& model = *SettingsViewModel;
+    if (teamRadioVolume_) teamRadioVolume_->SetValue(model.TeamRadioVolume());
+    if (commentaryVolume_) commentaryVolume_->SetValue(model.CommentaryVolume());
+    const auto mirror = [](Switch* control, bool value) {
+        if (control && control->IsOn() != value) control->SetIsOn(value);
+    };
+    mirror(teamRadioAutoPlay_.Get(), model.TeamRadioAutoPlay());
+    mirror(commentaryEnabled_.Get(), model.CommentaryEnabled());
+    mirror(hideStoppedCars_.Get(), model.HideStoppedCars());
+    mirror(hideBlueFlags_.Get(), model.HideBlueFlags());
+    if (commentaryVolumePanel_) commentaryVolumePanel_->SetActive(model.ShowCommentaryVolumePanel());
+}
+
+void SettingsTabView::HandleTeamRadioVolume(float value) {
+    SendUsing(TeamRadioVolumeChangedMessage::InstanceOf()->SetValue(value), Dispatcher);
+}
+void SettingsTabView::HandleCommentaryVolume(float value) {
+    SendUsing(CommentaryVolumeChangedMessage::InstanceOf()->SetValue(value), Dispatcher);
+}
+void SettingsTabView::HandleTeamRadioAutoPlay(bool value) {
+    SendUsing(TeamRadioAutoPlayChangedMessage::InstanceOf()->SetValue(value), Dispatcher);
+}
+void SettingsTabView::HandleCommentaryEnabled(bool value) {
+    SendUsing(CommentaryEnabledChangedMessage::InstanceOf()->SetValue(value), Dispatcher);
+}
+void SettingsTabView::HandleHideStoppedCars(bool value) {
+    SendUsing(HideStoppedCarsChangedMessage::InstanceOf()->SetValue(value), Dispatcher);
+}
+void SettingsTabView::HandleHideBlueFlags(bool value) {
+    SendUsing(HideBlueFlagsChangedMessage::InstanceOf()->SetValue(value), Dispatcher);
+}
+
+void SettingsTabView::Save() {
+    engine::Log::Info("[{0}] Save", ToString());
+    SendUsing(SaveSettingsMessage::InstanceOf(), Dispatcher);
+}
+
+void SettingsTabView::Cancel() {
+    engine::Log::Info("[{0}] Cancel", ToString());
+    SendUsing(CancelSettingsMessage::InstanceOf(), Dispatcher);
+}
+
+// Localised texts name the address; only an https one is opened, and a refused one is logged without
+// its query.
+void SettingsTabView::GoToHelp() {
+    const std::string url = Localise(HelpUrlKey);
+    if (url.rfind("https://", 0) != 0) {
+        engine::Log::Warning("[{0}] Not opening the help address {1}: only https addresses are opened", ToString(),
+                             url.substr(0, url.find_first_of("?#")));
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+void SettingsTabView::OnDestroy() {
+    Save();
+    UILocalisedComponent::OnDestroy();
+}
+
+} // namespace Korvane

@@ -1,0 +1,71 @@
+// The settings screen: the volumes, team-radio autoplay, commentary, hiding stopped cars and blue flags,
+// with Save, Cancel and Help and the app's version, on an authored layout. Every control sends its
+// settings message at once, so a change is live before it is stored; the screen only mirrors the
+// model. Cancel restores the stored settings (the controller does), and the screen saves when it is
+// destroyed. Help opens the localised help address, over https only.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "ui/authoring/AuthoredLabels.h"
+#include "ui/component/UILocalisedComponent.h"
+#include "views/common/SettingsViewModel.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace Korvane::Common::UI::Components::Inputs {
+class SimpleSliderComponent;
+class SlidingToggleComponent;
+} // namespace Korvane::Common::UI::Components::Inputs
+
+namespace Korvane {
+
+class SettingsTabView : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
+    VELLOCH_CONFIGURE(UILocalisedComponent, VELLOCH_INJECT(SettingsViewModel))
+
+public:
+    static constexpr const char* AssetKey = "view/settings";
+    static constexpr const char* HelpUrlKey = "Application.Settings.HelpUrl";
+
+    std::shared_ptr<Korvane::SettingsViewModel> SettingsViewModel;
+
+    void Save();
+    void Cancel();
+    void GoToHelp();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void CommitProperties() override;
+
+private:
+    using Slider = Korvane::Common::UI::Components::Inputs::SimpleSliderComponent;
+    using Switch = Korvane::Common::UI::Components::Inputs::SlidingToggleComponent;
+
+    void UpdateUI();
+    void Listen(bool on);
+    engine::Button* ButtonOf(const char* name) const;
+    void HandleTeamRadioVolume(float value);
+    void HandleCommentaryVolume(float value);
+    void HandleTeamRadioAutoPlay(bool value);
+    void HandleCommentaryEnabled(bool value);
+    void HandleHideStoppedCars(bool value);
+    void HandleHideBlueFlags(bool value);
+
+    Quillory::Sprigo::UI::Authoring::AuthoredLabels labels_;
+    engine::Ref<Slider> teamRadioVolume_, commentaryVolume_;
+    engine::Ref<Switch> teamRadioAutoPlay_, commentaryEnabled_, hideStoppedCars_, hideBlueFlags_;
+    engine::Ref<engine::GameObject> commentaryVolumePanel_;
+    engine::Ref<engine::Text> version_;
+    bool listening_ = false;
+};
+
+} // namespace Korvane
