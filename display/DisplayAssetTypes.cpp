@@ -4,6 +4,7 @@
 #include "display/binding/TimeLooks.h"
 #include "display/legend/StateDescriptor.h"
 #include "display/grid/DataGridConfigurationJson.h"
+#include "display/grid/GridPrototypes.h"
 #include "engine/assets/Addressables.h"
 
 namespace Korvane::Display {
@@ -34,6 +35,7 @@ void RegisterDisplayAssetTypes() {
     Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
     Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
     RegisterDataGridAssetTypes();
+    RegisterGridPrototypes();
 }
 
 } // namespace Korvane::Display

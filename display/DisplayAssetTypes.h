@@ -28,7 +28,7 @@ using GearIndicatorStates = StateAssetList<Timing::GearIndicatorState>;
 using DrsIndicatorStates = StateAssetList<Timing::DrsIndicatorState>;
 
 // Registers every type above under its alias name ("TimeAssets", "SpeedAssets", ...), TimeAssets, the
-// session-state looks, the legend and tips, and "DataGridConfiguration".
+// session-state looks, the legend and tips, "DataGridConfiguration" and the grid prototypes.
 void RegisterDisplayAssetTypes();
 
 } // namespace Korvane::Display

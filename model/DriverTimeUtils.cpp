@@ -116,4 +116,12 @@ std::string DriverTimeUtils::GetTimeDifference(const TimeVO* vo1, const TimeVO* 
     return GetTimeDifference(ShownOrPrevious(vo1), ShownOrPrevious(vo2), state);
 }
 
+std::string DriverTimeUtils::GapText(std::string_view feedText) {
+    if (feedText.size() < 2 || feedText.back() != 'L') return std::string(feedText);
+    const std::string_view digits = feedText.substr(0, feedText.size() - 1);
+    if (digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::string(feedText);
+    return "+" + std::string(digits) + (digits == "1" ? " LAP" : " LAPS");
+}
+
 } // namespace Korvane::Timing

@@ -25,6 +25,10 @@ public:
     // Each cell's text, or its previous text when the text is empty.
     static std::string GetTimeDifference(const TimeVO* vo1, const TimeVO* vo2, DataOffsetState& state);
 
+    // A gap or interval as a fan reads it: the feed's laps-down form ("1L", "2L") as "+1 LAP",
+    // "+2 LAPS"; any other text as it is.
+    static std::string GapText(std::string_view feedText);
+
     // Lap and gap texts: "[sign]m:ss.fff" from a minute up, else "[sign]s.fff"; with noMinutes the
     // minutes fold into the seconds.
     static std::string ToZenduroString(engine::TimeSpan span, bool plus, bool noMinutes = false);

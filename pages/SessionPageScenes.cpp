@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "pages/LeaderboardColumns.h"
+#include "ui/builder/Built.h"
 
 namespace Korvane {
 

@@ -1,6 +1,10 @@
 #include "display/grid/ColumnConfiguration.h"
 
+#include "display/grid/DataCell.h"
+#include "display/grid/HeaderCell.h"
 #include "display/grid/RowFields.h"
+#include "engine/core/GameObject.h"
+#include "ui/authoring/PrototypeRegistry.h"
 #include "framework/utils/TypeName.h"
 #include "framework/values/ArrayBindableObject.h"
 
@@ -21,6 +25,53 @@ bool Store(std::string& field, std::string_view value) {
 }
 
 } // namespace
+
+namespace {
+
+// The component T of a new instance of the prototype under parent; none, the object dropped, otherwise.
+template <class T> T* Instantiate(const std::string& prototype, engine::GameObject& parent) {
+    engine::GameObject* made = Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Instantiate(prototype, &parent);
+    if (!made) return nullptr;
+    if (T* found = made->GetComponent<T>()) return found;
+    made->SetActive(false);
+    made->SetParent(nullptr);
+    engine::Object::Destroy(made);
+    return nullptr;
+}
+
+} // namespace
+
+HeaderCell* ColumnConfiguration::GetHeaderInstance(engine::GameObject& parent) {
+    try {
+        auto* cell = Instantiate<HeaderCell>(GetHeaderPrototype(), parent);
+        if (!cell) return nullptr;
+        cell->SetColumnNameKey(GetColumnNameKey());
+        cell->SetParameterConfiguration(std::dynamic_pointer_cast<HeaderCellConfiguration>(_parameters));
+        cell->SetColumnId(this);
+        cell->SetColumnConfiguration(GetColumnConfiguration());
+        return cell;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+DataCell* ColumnConfiguration::GetCellInstance(engine::GameObject& parent) {
+    try {
+        auto* cell = Instantiate<DataCell>(GetCellPrototype(), parent);
+        if (!cell) return nullptr;
+        cell->SetColumnId(this);
+        cell->SetColumnConfiguration(GetColumnConfiguration());
+        return cell;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+DataCell* ColumnConfiguration::GetCellInstance(const Timing::CellHolderPtr& data, engine::GameObject& parent) {
+    DataCell* cell = GetCellInstance(parent);
+    if (cell) cell->SetData(GetData(data));
+    return cell;
+}
 
 Timing::CellHolderPtr ColumnConfiguration::GetData(const Timing::CellHolderPtr& data) const {
     if (!data) return nullptr;

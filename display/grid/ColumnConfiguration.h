@@ -12,8 +12,14 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Korvane::Display {
 
+class DataCell;
+class HeaderCell;
 class ColumnConfiguration;
 using ColumnConfigurationPtr = std::shared_ptr<ColumnConfiguration>;
 // (column id, column configuration): the id is the top-level column that built the cells.
@@ -45,6 +51,14 @@ public:
     const std::shared_ptr<CellConfiguration>& Parameters() const { return _parameters; }
     const std::string& HeaderPrototype() const { return _headerPrototype; }
     const std::string& CellPrototype() const { return _cellPrototype; }
+
+    // A header cell of the header prototype under `parent`, with this column's key, parameters, id and
+    // widths; none (the object dropped) when the prototype makes no header cell.
+    virtual HeaderCell* GetHeaderInstance(engine::GameObject& parent);
+    // A data cell of the cell prototype under `parent` with this column's id and widths (and the
+    // column's holder of the row `data`); none when the prototype makes no data cell.
+    DataCell* GetCellInstance(engine::GameObject& parent);
+    DataCell* GetCellInstance(const Timing::CellHolderPtr& data, engine::GameObject& parent);
 
     virtual const std::string& GetHeaderPrototype() const { return _headerPrototype; }
     virtual const std::string& GetCellPrototype() const { return _cellPrototype; }

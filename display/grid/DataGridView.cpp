@@ -1,6 +1,13 @@
 #include "display/grid/DataGridView.h"
 
-#include "engine/canvas/Text.h"
+#include "display/grid/DataGridConfigurationExtensions.h"
+#include "display/grid/GridConfigurations.h"
+#include "engine/platform/Screen.h"
+#include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "model/DriverMessages.h"
+#include "shell/viewport/ViewportUtils.h"
+#include "ui/builder/Built.h"
 
 namespace Korvane::Display {
 
@@ -8,53 +15,64 @@ using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 
 void DataGridView::Awake() {
-    Built view = Built(gameObject()).Background("background");
-    Built header = view.Child("Header", Anchor::TopBar, "grid.header").Background("surface");
-    header.Row(0, {.left = 4, .right = 6});
-    const auto right = engine::TextAnchor::MiddleRight;
-    header.Cell("Position", "column.position").Label("POS", "header", engine::TextAnchor::MiddleCenter);
-    header.Cell("TeamBar", "column.teamBar");
-    header.Cell("BarGap", 6);
-    header.Cell("Driver", "column.driver").Flexible().Label("DRIVER", "header");
-    header.Cell("Laps", 36).Label("LAPS", "header", right);
-    header.Cell("Gap", "column.time").Label("GAP", "header", right);
-    header.Cell("Interval", "column.time").Label("INT", "header", right);
-    header.Cell("LastLap", 80).Label("LAST", "header", right);
-    header.Cell("BestLap", 80).Label("BEST", "header", right);
-    rows_ = std::make_unique<Built>(view.ScrollList("Rows", {.top = 40}, 1));
+    grid_ = engine::Ref<DataGrid>(&Built(gameObject()).Child("Grid", Anchor::Fill).Add<DataGrid>());
     UIComponent::Awake();
+}
+
+void DataGridView::Begin() {
+    UIComponent::Begin();
+    auto configuration = GridConfigurations::Get(GridName);
+    if (auto* grid = grid_.Get()) {
+        if (!grid->ColumnFilterContext) grid->ColumnFilterContext = MakeFilterContext();
+        grid->SetConfiguration(configuration);
+    }
+    if (!DriverDataModel || !configuration) return;
+    DriverDataModel->RegisterActiveColumns(this, DataGridConfigurationExtensions::GetAllColumnNames(configuration.get()));
+    Quillory::Velloch::Framework::Messaging::SendUsing(StreamFeeds::OmbrixRedispatchCurrentMessage::InstanceOf(),
+                                                       Dispatcher);
+}
+
+std::shared_ptr<FilterContext> DataGridView::MakeFilterContext() const {
+    auto filters = std::make_shared<FilterContext>();
+    filters->SessionModel = SessionModel;
+    filters->ViewportConfigModel = ViewportConfigModel;
+    if (ViewportConfigModel && ViewportConfigModel->ViewportConfig()) return filters;
+    // No viewport chosen yet: the screen's own, in the units the viewports are authored in.
+    const engine::Vector2 ideal = ViewportUtils::CalculateIdealViewportSize(
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}, engine::Screen::dpi());
+    auto viewport = std::make_shared<ViewportConfig>();
+    viewport->ViewportWidth = ideal.x;
+    viewport->ViewportHeight = ideal.y;
+    filters->ViewportConfigModel = std::make_shared<Korvane::ViewportConfigModel>();
+    filters->ViewportConfigModel->SetViewportConfig(viewport);
+    return filters;
+}
+
+void DataGridView::End() {
+    if (DriverDataModel) DriverDataModel->UnregisterActiveColumns(this);
+    UIComponent::End();
 }
 
 void DataGridView::AddListeners() {
     UIComponent::AddListeners();
-    if (DriverDataModel) Bind(DriverDataModel->OnDriverData2Changed, this, &DataGridView::Invalidate);
-}
-
-std::vector<DataGridRowView*> DataGridView::Rows() const {
-    std::vector<DataGridRowView*> rows;
-    for (std::size_t i = 0; i < shown_; ++i) rows.push_back(views_[i].Get());
-    return rows;
+    if (DriverDataModel) {
+        Bind(DriverDataModel->OnDriverData2Changed, this, &DataGridView::Invalidate);
+        Bind(DriverDataModel->OnSelectedDriversChanged, this, &DataGridView::Invalidate);
+    }
+    if (auto* grid = grid_.Get()) Bind(grid->OnSelectedItemsChanged(), this, &DataGridView::HandleSelectedItemsChanged);
 }
 
 void DataGridView::CommitProperties() {
     UIComponent::CommitProperties();
-    const auto list = DriverDataModel ? DriverDataModel->DriverData2() : nullptr;
-    std::size_t index = 0;
-    if (list && rows_) {
-        for (const auto& holder : *list) {
-            auto driver = std::dynamic_pointer_cast<Timing::DriverDataVO>(holder ? holder->Value() : nullptr);
-            if (!driver) continue;
-            if (index == views_.size()) {
-                Built line = rows_->Child("Row" + std::to_string(index), Anchor::InLayout);
-                views_.emplace_back(&line.Add<DataGridRowView>());
-            }
-            views_[index]->gameObject().SetActive(true);
-            views_[index]->Show(driver, static_cast<int>(index));
-            ++index;
-        }
-    }
-    for (std::size_t i = index; i < views_.size(); ++i) views_[i]->gameObject().SetActive(false);
-    shown_ = index;
+    auto* grid = grid_.Get();
+    if (!grid || !DriverDataModel) return;
+    grid->SetData(DriverDataModel->DriverData2().get());
+    grid->SetSelectedItems(DriverDataModel->SelectedDrivers());
+}
+
+void DataGridView::HandleSelectedItemsChanged(const GridSelection::Items& items) {
+    Quillory::Velloch::Framework::Messaging::SendUsing(Timing::DriversSelectedMessage::InstanceOf()->SetSelectedDrivers(items),
+                                                       Dispatcher);
 }
 
 } // namespace Korvane::Display

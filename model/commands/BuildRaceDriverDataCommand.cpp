@@ -2,6 +2,7 @@
 
 #include "feed/topics/DriverPracticeLine.h"
 #include "feed/topics/DriverRaceLine.h"
+#include "model/DriverTimeUtils.h"
 
 namespace Korvane::Timing {
 
@@ -9,7 +10,7 @@ using namespace StreamFeeds;
 
 void SetIntervalText(DriverDataVO& row, const DriverLine& dto, std::string_view text) {
     auto cell = IntervalVO::GetInstance(row.Interval());
-    cell->SetText(text);
+    cell->SetText(DriverTimeUtils::GapText(text));
     cell->SetState(IntervalVO::GetState(cell.get(), &dto));
     row.SetInterval(cell);
 }

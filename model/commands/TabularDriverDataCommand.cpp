@@ -277,7 +277,7 @@ void TabularDriverDataCommand::UpdateSpeedTrapSpeed(DriverDataVO& row, const Dri
 std::string TabularDriverDataCommand::GetGapTimeText(const DriverLine& dto, bool ignoreOffset) const {
     const std::string* t = GetGapTime(dto);
     if (!t) return {};
-    if (!_selectedLine || _selectedLine == &dto || ignoreOffset) return *t;
+    if (!_selectedLine || _selectedLine == &dto || ignoreOffset) return DriverTimeUtils::GapText(*t);
     const std::string* theirs = GetGapTime(*_selectedLine);
     const std::string a = dto.Line == 1 ? std::string("0") : *t;
     const std::string b = _selectedLine->Line == 1 ? std::string("0") : (theirs ? *theirs : std::string());

@@ -3,6 +3,7 @@
 #include "feed/processor/OmbrixData2.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/topics/DriverRaceLine.h"
+#include "model/DriverTimeUtils.h"
 #include "tests/support/Shell.h"
 #include "tools/feed/ArchiveLoader.h"
 #include "tools/sessiongen/Generator.h"
@@ -33,7 +34,10 @@ std::vector<ArchiveLine> ArchiveLines(const std::filesystem::path& session, doub
     for (const auto& [number, line] : snapshot->TimingDataRace->Lines) {
         const auto* race = dynamic_cast<const StreamFeeds::DriverRaceLine*>(line.get());
         if (race)
-            lines.push_back({race->Line, {number, race->GapToLeader, race->IntervalToPositionAhead->Value}});
+            // The rows show the laps-down form as a fan reads it.
+            lines.push_back({race->Line,
+                             {number, Korvane::Timing::DriverTimeUtils::GapText(race->GapToLeader),
+                              Korvane::Timing::DriverTimeUtils::GapText(race->IntervalToPositionAhead->Value)}});
     }
     std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ArchiveLine> order;

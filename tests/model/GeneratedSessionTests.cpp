@@ -5,6 +5,7 @@
 #include "feed/topics/DriverQualifyingLine.h"
 #include "feed/topics/DriverRaceLine.h"
 #include "model/commands/BuildQualifyingDriverDataCommand.h"
+#include "model/DriverTimeUtils.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
 
@@ -110,10 +111,10 @@ TEST(GeneratedSessions, RaceRowsFollowTheArchive) {
         for (const auto* row : drivers) {
             auto* line = static_cast<const DriverRaceLine*>(
                 snapshot->TimingDataRace->Lines.Find(row->RacingNumber())->get());
-            EXPECT_EQ(row->Gap()->Text(), line->GapToLeader)
+            EXPECT_EQ(row->Gap()->Text(), DriverTimeUtils::GapText(line->GapToLeader))
                 << row->RacingNumber() << " at " << at.ToString();
             EXPECT_EQ(row->Interval()->Text(),
-                      line->IntervalToPositionAhead ? line->IntervalToPositionAhead->Value : "");
+                      DriverTimeUtils::GapText(line->IntervalToPositionAhead ? line->IntervalToPositionAhead->Value : ""));
             if (line->Line == 1 && !row->Gap()->Text().empty()) {
                 EXPECT_EQ(row->Gap()->State(), TimeState::Leader);
             }

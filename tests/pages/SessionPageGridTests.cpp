@@ -2,6 +2,7 @@
 // rows, following the next snapshot in the frame it arrives.
 #include "../model/SnapshotFixture.h"
 #include "display/grid/DataGridView.h"
+#include "display/grid/TypedCells.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
@@ -17,7 +18,14 @@
 
 using namespace frameworktest;
 using namespace Korvane;
-using Display::DataGridRowView;
+
+// The text of the cell of the Laps column with that header key.
+std::string CellText(const Display::Row& row, std::string_view key) {
+    for (auto* cell : row.Container()->Cells())
+        if (cell->GetColumnConfiguration() && cell->GetColumnConfiguration()->GetColumnNameKey() == key)
+            if (auto* data = dynamic_cast<Display::DataCell*>(cell)) return data->Shown();
+    return "(none)";
+}
 
 namespace {
 
@@ -55,8 +63,16 @@ protected:
         auto* dependency = dynamic_cast<const SingletonDependency*>(context->GetDependency(typeid(Timing::DriverDataModel)));
         return std::static_pointer_cast<Timing::DriverDataModel>(dependency->Instance().Shared);
     }
-    Display::DataGridView* Grid() const {
-        return SessionPageScenes::Context()->gameObject().GetComponentInChildren<Display::DataGridView>();
+    Display::DataGrid* Grid() const {
+        auto* view = SessionPageScenes::Context()->gameObject().GetComponentInChildren<Display::DataGridView>();
+        return view ? view->Grid() : nullptr;
+    }
+    // The car lines top to bottom.
+    std::vector<Display::Row*> Lines() const {
+        std::vector<Display::Row*> lines;
+        for (auto* row : Grid()->OrderedRows())
+            if (dynamic_cast<Display::DataRow*>(row)) lines.push_back(row);
+        return lines;
     }
     // The model's car rows, in order.
     std::vector<std::shared_ptr<Timing::DriverDataVO>> Cars() const {
@@ -76,20 +92,20 @@ TEST_F(SessionPageGridTest, EveryCarLineShowsItsRowsTexts) {
     Send(model_test::RaceSnapshot(12));
     ASSERT_NE(Grid(), nullptr);
     const auto cars = Cars();
-    const auto lines = Grid()->Rows();
+    const auto lines = Lines();
     ASSERT_EQ(cars.size(), 12u);
     ASSERT_EQ(lines.size(), cars.size()) << "one line per car, separators left out";
     for (std::size_t i = 0; i < cars.size(); ++i) {
         SCOPED_TRACE("line " + std::to_string(i));
         const auto& car = *cars[i];
-        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Position), std::to_string(car.Position()->PositionLabel()));
-        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Driver), car.Position()->DriverLabel());
-        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Gap), car.Gap()->Text());
-        EXPECT_EQ(lines[i]->CellText(DataGridRowView::Interval), car.Interval()->Text());
-        EXPECT_EQ(lines[i]->CellText(DataGridRowView::LastLap), car.LapTime()->Text());
+        EXPECT_EQ(CellText(*lines[i], "Grid.Header.Position"), std::to_string(car.Position()->PositionLabel()));
+        EXPECT_EQ(CellText(*lines[i], "Grid.Header.Driver"), car.Position()->DriverLabel());
+        EXPECT_EQ(CellText(*lines[i], "Grid.Header.Gap"), car.Gap()->Text());
+        EXPECT_EQ(CellText(*lines[i], "Grid.Header.Interval"), car.Interval()->Text());
+        EXPECT_EQ(CellText(*lines[i], "Grid.Header.LastLap"), car.LapTime()->Text());
     }
-    EXPECT_EQ(lines[0]->CellText(DataGridRowView::Driver), "D1");
-    EXPECT_EQ(lines[3]->CellText(DataGridRowView::Gap), "+4.100");
+    EXPECT_EQ(CellText(*lines[0], "Grid.Header.Driver"), "D1");
+    EXPECT_EQ(CellText(*lines[3], "Grid.Header.Gap"), "+4.100");
     auto texts = Grid()->gameObject().GetComponentsInChildren<engine::Text>();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](engine::Text* t) { return t->text() == "+4.100"; }))
         << "the texts are on screen, not only in the view";
@@ -100,7 +116,7 @@ TEST_F(SessionPageGridTest, TheGridFollowsTheNextSnapshot) {
     auto next = model_test::RaceSnapshot(12);
     next->TimingDataRace->Lines.FindDerived("4")->GapToLeader = "+9.900";
     Send(next);
-    EXPECT_EQ(Grid()->Rows()[3]->CellText(DataGridRowView::Gap), "+9.900");
+    EXPECT_EQ(CellText(*Lines()[3], "Grid.Header.Gap"), "+9.900");
     auto texts = Grid()->gameObject().GetComponentsInChildren<engine::Text>();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](engine::Text* t) { return t->text() == "+9.900"; }));
 }

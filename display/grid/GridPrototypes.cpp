@@ -1,0 +1,92 @@
+#include "display/grid/GridPrototypes.h"
+
+#include "display/grid/HeaderCell.h"
+#include "display/grid/Row.h"
+#include "display/grid/TypedCells.h"
+#include "ui/authoring/PrototypeRegistry.h"
+#include "ui/builder/Built.h"
+
+#include <functional>
+
+namespace Korvane::Display {
+
+namespace {
+
+using Prototype = std::pair<std::string, std::function<void(engine::GameObject&)>>;
+
+template <class T> Prototype Plain(std::string name) {
+    return {std::move(name), [](engine::GameObject& root) {
+                Quillory::Sprigo::UI::Builder::Built{root};
+                root.AddComponent<T>();
+            }};
+}
+
+template <class T, class Part> Prototype Showing(std::string name, Part part) {
+    return {std::move(name), [part](engine::GameObject& root) {
+                Quillory::Sprigo::UI::Builder::Built{root};
+                root.AddComponent<T>().Part = part;
+            }};
+}
+
+Prototype Separator(std::string name, std::string line) {
+    return {std::move(name), [line](engine::GameObject& root) {
+                Quillory::Sprigo::UI::Builder::Built{root};
+                root.AddComponent<SeparatorRow>().LineColour = line;
+            }};
+}
+
+const std::vector<Prototype>& Prototypes() {
+    using Driver = DriverInfoDataCell::Shows;
+    using Stint = StintCell::Shows;
+    static const std::vector<Prototype> prototypes{
+        Plain<DataRow>("DriverRow"),
+        Separator("KOSeparatorRow", "timing.knockedOut"),
+        Separator("DangerZoneSeparatorRow", "timing.dangerZone"),
+        Plain<HeaderCell>("HeaderCell"),
+        Showing<DriverInfoDataCell>("PositionCell", Driver::Position),
+        Showing<DriverInfoDataCell>("DriverInfoCell", Driver::Driver),
+        Showing<DriverInfoDataCell>("InsightsDriverInfoCell", Driver::FullName),
+        Showing<DriverInfoDataCell>("ConstructorTeamInfoCell", Driver::Team),
+        Plain<TimeCell>("TimeCell"),
+        Plain<TimeDiffCell>("TimeDiffCell"),
+        Plain<SegmentCell>("SegmentCell"),
+        Plain<SpeedCell>("SpeedCell"),
+        Plain<CountCell>("CountCell"),
+        Plain<DeltaCell>("DeltaCell"),
+        Showing<StintCell>("StintCell", Stint::Compound),
+        Showing<StintCell>("TyreCell", Stint::Compound),
+        Showing<StintCell>("TyreHistoryCell", Stint::Compound),
+        Showing<StintCell>("StintLengthCell", Stint::Length),
+        Showing<StintCell>("StintBestCell", Stint::Best),
+        // The tyre history's paging and totals belong to its own table.
+        Plain<EmptyDataCell>("TyreHistoryPrevCell"),
+        Plain<EmptyDataCell>("TyreHistoryNextCell"),
+        Plain<EmptyDataCell>("StintTotalCell"),
+        Plain<DRSCell>("DrsCell"),
+        Plain<TelemetryCell>("TelemetryCell"),
+        Plain<SectorIndicatorCell>("SectorIndicatorCell"),
+        Plain<InsightsTotalDataCell>("InsightPositionCell"),
+        Plain<InsightsTotalDataCell>("InsightPointCell"),
+    };
+    return prototypes;
+}
+
+} // namespace
+
+void RegisterGridPrototypes() {
+    using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
+    for (const auto& [name, builder] : Prototypes())
+        if (!PrototypeRegistry::Contains(name)) PrototypeRegistry::Register(name, builder);
+}
+
+const std::vector<std::string>& GridPrototypeNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& prototype : Prototypes())
+            all.push_back(prototype.first);
+        return all;
+    }();
+    return names;
+}
+
+} // namespace Korvane::Display

@@ -1,0 +1,137 @@
+#include "display/grid/Row.h"
+
+#include "display/grid/DataCell.h"
+#include "display/grid/GridLooks.h"
+#include "display/grid/RowFields.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "model/cells/BackgroundVO.h"
+#include "model/rows/DriverDataVO.h"
+#include "ui/builder/Built.h"
+#include "ui/look/Theme.h"
+
+namespace Korvane::Display {
+
+using Quillory::Sprigo::UI::Builder::Anchor;
+using Quillory::Sprigo::UI::Builder::Built;
+
+// ---- Row
+
+void Row::Awake() {
+    Built row(gameObject());
+    row.Background("row.even");
+    background_ = engine::Ref<engine::Image>(gameObject().GetComponent<engine::Image>());
+    ColumnRowRenderer::Awake();
+}
+
+Row& Row::SetData(Timing::CellHolderPtr value) {
+    if (value == data_) return *this;
+    data_ = std::move(value);
+    if (isActiveAndEnabled()) AddListeners();
+    Invalidate();
+    return *this;
+}
+
+Row& Row::SetIsSelected(bool value) {
+    if (value == isSelected_) return *this;
+    isSelected_ = value;
+    OnIsSelectedChanged.Invoke(this);
+    Invalidate();
+    return *this;
+}
+
+float Row::GetOrder() const {
+    return data_ && data_->Value() ? data_->Value()->Order() : 0.0f;
+}
+
+void Row::AddListeners() {
+    ColumnRowRenderer::AddListeners();
+    if (data_) Bind(data_, this, &Row::Invalidate);
+}
+
+void Row::CommitProperties() {
+    ColumnRowRenderer::CommitProperties();
+    UpdateUI();
+}
+
+void Row::OnDestroy() {
+    data_ = nullptr;
+    ColumnRowRenderer::OnDestroy();
+}
+
+void Row::UpdateUI() {}
+
+// ---- DataRow
+
+bool DataRow::CanSelectDriver(const Quillory::Common::Model::VO::ValueObject* value) {
+    const auto* row = dynamic_cast<const Timing::DriverDataVO*>(value);
+    const auto position = row ? row->Position() : nullptr;
+    return position && position->IsOnTrack();
+}
+
+Timing::CellHolderPtr DataRow::GetBackgroundData(const Timing::CellHolderPtr& holder) {
+    try {
+        return holder ? RowFields::Holder(holder->Value().get(), DATA_PROPERTY_NAME_BACKGROUND) : nullptr;
+    } catch (const std::exception& e) {
+        engine::Log::Error("[DataRow] GetBackgroundData({0}) Error={1}", holder ? "holder" : "null", e.what());
+        return nullptr;
+    }
+}
+
+void DataRow::ToggleIsSelected() {
+    if (Data() && CanSelectDriver(Data()->Value().get())) Row::ToggleIsSelected();
+}
+
+Cell* DataRow::GetColumn(ColumnConfiguration& column, engine::GameObject& parent) {
+    return column.GetCellInstance(Data(), parent);
+}
+
+void DataRow::Awake() {
+    auto& button = gameObject().AddComponent<engine::Button>();
+    button.transition = engine::Selectable::Transition::None;
+    Row::Awake();
+    if (auto* image = Background()) image->SetRaycastTarget(true);
+}
+
+void DataRow::AddListeners() {
+    Row::AddListeners();
+    if (auto* button = gameObject().GetComponent<engine::Button>())
+        Bind(button->onClick, this, &DataRow::HandleButtonOnClick);
+    background_ = GetBackgroundData(Data());
+    if (!background_) return;
+    Bind(background_, this, &DataRow::Invalidate);
+    if (auto vo = std::dynamic_pointer_cast<Timing::BackgroundVO>(background_->Value())) {
+        Bind(vo->OnBackgroundStateChanged, this, &DataRow::Invalidate);
+        Bind(vo->OnPositionLabelChanged, this, &DataRow::Invalidate);
+    }
+}
+
+void DataRow::UpdateUI() {
+    Row::UpdateUI();
+    // A selected car that leaves the track can no longer be selected.
+    if (IsSelected() && Data() && !CanSelectDriver(Data()->Value().get())) SetIsSelected(false);
+    auto* image = Background();
+    if (!image) return;
+    const auto& theme = Quillory::Sprigo::UI::Look::Theme::Current();
+    if (IsSelected()) return image->SetColor(theme.Colour("row.selected"));
+    auto vo = background_ ? std::dynamic_pointer_cast<Timing::BackgroundVO>(background_->Value()) : nullptr;
+    const int rank = vo && vo->PositionLabel() > 0 ? vo->PositionLabel() : static_cast<int>(GetOrder()) + 1;
+    const bool even = rank % 2 == 0;
+    const auto state = vo ? vo->GetBackgroundState() : Timing::BackgroundState::Default;
+    const CellColours look = GridLooks::Of(state, even);
+    image->SetColor(look.Background.a > 0 ? look.Background : theme.Colour(even ? "row.even" : "row.odd"));
+}
+
+// ---- SeparatorRow
+
+void SeparatorRow::Awake() {
+    Row::Awake();
+    Built row(gameObject());
+    Built line = row.Child("Line", Anchor::Fill, 0, {.top = 1, .bottom = 1});
+    line.Background(LineColour);
+    if (auto* image = Background()) image->SetColor(row.theme().Colour("background"));
+}
+
+} // namespace Korvane::Display
