@@ -60,7 +60,7 @@ namespace {
 
 // Over its column's texts: centred over positions and compounds, left over names, right over numbers.
 engine::TextAnchor AlignmentOver(const ColumnConfiguration* column) {
-    const std::string& cell = column ? column->GetCellPrototype() : std::string();
+    const std::string cell = column ? column->GetCellPrototype() : std::string();
     for (const char* centred : {"PositionCell", "StintCell", "TyreCell", "TyreHistoryCell", "DrsCell"})
         if (cell == centred) return engine::TextAnchor::MiddleCenter;
     for (const char* left : {"DriverInfoCell", "InsightsDriverInfoCell", "ConstructorTeamInfoCell"})
