@@ -1,7 +1,7 @@
 // The canvas's own costs on the timing grid (22 rows of 14 cells: 330 graphics): the event system's
 // frame with the pointer still and moving over it, marking 16,000 layout roots, a resize of the
 // grid's layout, and the heap allocations of a warm frame.
-#include "bench/CountedAllocations.h"
+#include "bench/CountAllocations.h"
 #include "engine/canvas/BaseInput.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ContentSizeFitter.h"
@@ -14,10 +14,11 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/Display.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
 #include <vector>
-
-using bench::allocations;
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The Laps grid of a full field (20 cars) updated on every clock tick: whole frames (commit, layout,
 // drawing) with a third of the cells taking a new text and state each frame, at 1280x720 and at
 // 1080x1920 scale 3, and the heap allocations of a warm frame.
-#include "bench/CountedAllocations.h"
+#include "bench/CountAllocations.h"
 #include "display/DisplayAssetTypes.h"
 #include "display/grid/DataGrid.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-using bench::allocations;
 
 using namespace Korvane;
 

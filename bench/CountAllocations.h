@@ -1,6 +1,6 @@
-// Counts every heap allocation of the benchmark program that includes it (once: it replaces the
-// global operator new), for the warm-frame allocation figures. The replacements pair malloc with
-// free, which the compiler cannot see once it inlines them.
+// Counts every heap allocation of the benchmark program that includes it (once, in its one source
+// file): warm-frame figures read `allocations` before and after their frames. The replacements pair
+// malloc with free, which the compiler cannot see once it inlines them.
 #pragma once
 
 #include <atomic>
@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <new>
 
-namespace bench {
-inline std::atomic<std::uint64_t> allocations{0};
+namespace {
+std::atomic<std::uint64_t> allocations{0};
 }
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    ++bench::allocations;
+    ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
