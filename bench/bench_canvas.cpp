@@ -1,6 +1,7 @@
 // The canvas's own costs on the timing grid (22 rows of 14 cells: 330 graphics): the event system's
 // frame with the pointer still and moving over it, marking 16,000 layout roots, a resize of the
 // grid's layout, and the heap allocations of a warm frame.
+#include "bench/CountAllocations.h"
 #include "engine/canvas/BaseInput.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ContentSizeFitter.h"
@@ -18,25 +19,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
-
-// Counts every allocation of the program (the warm-frame figure reads it). The replacements pair
-// malloc with free, which the compiler cannot see once it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace engine;
 

@@ -14,7 +14,7 @@ void SessionProgressItemRenderer::Build() {
     line.Row(8, {.left = 12, .right = 12});
     descriptionLabel = &line.Cell("Description").Flexible().Label("", "banner");
     Built value = line.Cell("Value", 96);
-    Flashable = &FlashableComponent::Build(value.object(), "title", engine::TextAnchor::MiddleRight);
+    Flashable = &BuildFlashable(value.object(), "title", engine::TextAnchor::MiddleRight);
     valueLabel = Flashable->Label;
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "display/banners/RaceStateAssets.h"
-#include "display/components/FlashableComponent.h"
+#include "display/components/FlashableBuilder.h"
 #include "model/RaceStateModel.h"
 #include "model/SessionProgressVO.h"
 #include "ui/component/UILocalisedComponent.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "display/DisplayAssetTypes.h"
-#include "display/components/FlashableComponent.h"
+#include "display/components/FlashableBuilder.h"
 #include "model/cells/TelemetryVO.h"
 
 namespace Korvane::Display {
@@ -28,7 +28,7 @@ public:
 protected:
     void CommitProperties() override {
         if (auto look = GetState(value_)) {
-            if (!flashableComponent) flashableComponent = &FlashableComponent::Build(gameObject(), "cell", engine::TextAnchor::MiddleCenter);
+            if (!flashableComponent) flashableComponent = &BuildFlashable(gameObject(), "cell", engine::TextAnchor::MiddleCenter);
             flashableComponent->Flash("", look->TextColour, look->BackgroundColour, look->OverlayColour, look->TextOverrideKey);
             shown_ = true;
         }

@@ -37,7 +37,7 @@ void SegmentComponent::SpwanSegment(int count) {
         Built cell = strip.Cell("Segment" + std::to_string(blocks_.size()), BlockWidth);
         auto& block = cell.Add<SegmentIndicatorRenderer>();
         block.States = States;
-        block.Flashable = &FlashableComponent::Build(cell.object());
+        block.Flashable = &BuildFlashable(cell.object());
         blocks_.emplace_back(&block);
     }
     ApplyLayout();

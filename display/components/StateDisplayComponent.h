@@ -5,7 +5,7 @@
 #pragma once
 
 #include "display/binding/DisplayBinding.h"
-#include "display/components/FlashableComponent.h"
+#include "display/components/FlashableBuilder.h"
 #include "ui/flashable/FlashableBehaviourAsset.h"
 
 #include <memory>
@@ -21,6 +21,8 @@ public:
     // The label's font role and alignment when the cell builds its own flashable.
     std::string FontRole = "cell";
     engine::TextAnchor Alignment = engine::TextAnchor::MiddleRight;
+    // An overlay label for looks that name a text key.
+    bool WithOverlay = false;
 
     const Pointer& Data() const { return binding_.Data(); }
     // Another value: listeners move to it and the cell shows it at the end of the frame.
@@ -45,7 +47,7 @@ protected:
     }
 
     FlashableComponent* EnsureFlashable() {
-        if (!Flashable) Flashable = &FlashableComponent::Build(gameObject(), FontRole, Alignment);
+        if (!Flashable) Flashable = &BuildFlashable(gameObject(), FontRole, Alignment, WithOverlay);
         return Flashable.Get();
     }
 

@@ -48,6 +48,7 @@ public:
     Common::UI::Components::Animations::GradientAnimationPtr foregroundAnimation;
     std::shared_ptr<const Display::TyreCompoundStateAssets> TyreCompoundStateAssets;
 
+    TyreCompoundComponent() { WithOverlay = true; }
     std::shared_ptr<TyreCompoundStateAsset> FindAsset(const std::string& state, bool usedTyres) const;
 
 protected:

@@ -46,9 +46,10 @@ std::vector<LegendDescriptorAssetPtr> LegendContent::ColumnsOf(const DataGridCon
 
 std::vector<StateDescriptorPtr> LegendContent::StatesOf(const std::vector<LegendDescriptorAssetPtr>& columns) {
     std::vector<StateDescriptorPtr> states;
+    std::set<std::string> seen; // a state several columns use is explained once
     for (const auto& column : columns)
         for (const auto& state : column->columnStates)
-            if (state) states.push_back(state);
+            if (state && seen.insert(state->ResourceBundle + "/" + state->Title).second) states.push_back(state);
     return states;
 }
 

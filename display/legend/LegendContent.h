@@ -1,6 +1,6 @@
 // What a legend explains for a grid: the explanation of each column key the grid shows, once, in the
 // grid's order (a multi-column contributes its children, or itself when it has none; missing columns
-// and keys without an explanation are skipped), then the states of those columns; and where the
+// and keys without an explanation are skipped), then the states of those columns (each once); and where the
 // general states sit in a grid of one or two columns.
 #pragma once
 

@@ -3,6 +3,7 @@
 
 #include "framework/messages/Message.h"
 #include "shell/common/HideDevUIMessage.h"
+#include "shell/common/RedirectURLMessage.h"
 #include "ui/navigation/MonitoringEventMessage.h"
 
 #include <memory>
@@ -17,12 +18,6 @@ class SendAnalyticsLogMessage
 public:
     auto SetLogDTO(std::shared_ptr<AnalyticsLogDTO> value) { return Set(LogDTO, std::move(value)); }
     std::shared_ptr<AnalyticsLogDTO> LogDTO;
-};
-
-class RedirectURLMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<RedirectURLMessage> {
-public:
-    auto SetURL(std::string value) { return Set(Url, std::move(value)); }
-    std::string Url;
 };
 
 } // namespace Korvane

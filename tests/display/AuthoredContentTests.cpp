@@ -210,8 +210,11 @@ TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
                                            [](const SessionProgressAsset& l) { return l.State; }, "session progress");
     auto raceStates = Load<RaceStateConfigs>("looks/RaceStateConfigs.json");
     ExpectEveryState<Korvane::RaceState>(*raceStates, [](const RaceStateConfig& l) { return l.State; }, "race-state banner");
-    for (const auto& config : raceStates->Assets)
-        EXPECT_TRUE(config->BannerConfig && !config->BannerConfig->MessageKey.empty());
+    for (const auto& config : raceStates->Assets) {
+        ASSERT_TRUE(config->BannerConfig);
+        // All clear leaves the session's own description on the progress line.
+        EXPECT_EQ(config->BannerConfig->MessageKey.empty(), config->State == Korvane::RaceState::AllClear);
+    }
     ExpectEveryState<Korvane::TimelineEventType>(*Load<TimelineAssets>("looks/TimelineAssets.json"),
                                                  [](const TimelineAsset& l) { return l.TimelineEventType; }, "timeline event");
 }

@@ -1,7 +1,7 @@
 // The frame clock, a root object and tinted looks the display cell tests share.
 #pragma once
 
-#include "display/components/FlashableComponent.h"
+#include "display/components/FlashableBuilder.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"

@@ -46,28 +46,27 @@ TEST_F(DisplayCells, ATimeCellShowsItsFirstLookAtOnceAndFlashesOncePerFrameOfCha
     cell.SetData(lap);
     Step();
     ASSERT_TRUE(cell.Flashable);
-    EXPECT_EQ(cell.Flashable->Text(), "1:31.002");
-    EXPECT_EQ(cell.Flashable->Flashes(), 1);
-    EXPECT_FALSE(cell.Flashable->Flashing()) << "the first update paints its end colours at once";
+    EXPECT_EQ(cell.Flashable->Label->text(), "1:31.002");
+    EXPECT_EQ(cell.Flashable->flashes(), 1);
+    EXPECT_FALSE(cell.Flashable->IsFlashing()) << "the first update paints its end colours at once";
     EXPECT_EQ(TextColour(*cell.Flashable), engine::Color(White));
 
     lap->SetText("1:30.114");
     lap->SetState(TimeState::OverallBest);
     Step();
-    EXPECT_EQ(cell.Flashable->Flashes(), 2) << "a new text and state of one delta flash once";
-    EXPECT_TRUE(cell.Flashable->Flashing());
-    EXPECT_EQ(cell.Flashable->Text(), "1:30.114");
+    EXPECT_EQ(cell.Flashable->flashes(), 2) << "a new text and state of one delta flash once";
+    EXPECT_TRUE(cell.Flashable->IsFlashing());
+    EXPECT_EQ(cell.Flashable->Label->text(), "1:30.114");
     StepFor(0.5);
-    EXPECT_FALSE(cell.Flashable->Flashing());
-    EXPECT_EQ(cell.Flashable->Progress(), 1.0f) << "a flash ends on its end colours";
+    EXPECT_FALSE(cell.Flashable->IsFlashing());
     EXPECT_EQ(TextColour(*cell.Flashable), engine::Color(Purple));
 
     cell.SetData(lap);
     Step(3);
-    EXPECT_EQ(cell.Flashable->Flashes(), 2) << "binding the bound value again changes nothing";
+    EXPECT_EQ(cell.Flashable->flashes(), 2) << "binding the bound value again changes nothing";
     lap->SetText("1:30.500");
     Step();
-    EXPECT_EQ(cell.Flashable->Flashes(), 3) << "a new text in the same state flashes too";
+    EXPECT_EQ(cell.Flashable->flashes(), 3) << "a new text in the same state flashes too";
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
 }
 
@@ -81,13 +80,13 @@ TEST_F(DisplayCells, ACellDisabledAndEnabledAgainFollowsItsValue) {
     cell.SetEnabled(false);
     gap->SetText("+1.200");
     Step();
-    EXPECT_EQ(cell.Flashable->Text(), "+1.000") << "a disabled cell waits";
+    EXPECT_EQ(cell.Flashable->Label->text(), "+1.000") << "a disabled cell waits";
     cell.SetEnabled(true);
     Step();
-    EXPECT_EQ(cell.Flashable->Text(), "+1.200") << "enabling shows the value as it is";
+    EXPECT_EQ(cell.Flashable->Label->text(), "+1.200") << "enabling shows the value as it is";
     gap->SetText("+1.450");
     Step();
-    EXPECT_EQ(cell.Flashable->Text(), "+1.450") << "and later changes still reach the cell";
+    EXPECT_EQ(cell.Flashable->Label->text(), "+1.450") << "and later changes still reach the cell";
 }
 
 TEST_F(DisplayCells, AnIntervalDifferenceFollowsTheDriverWhoIsNotLeading) {
@@ -151,8 +150,8 @@ TEST_F(DisplayCells, ASegmentStripGrowsWithItsSectorAndAnnouncesItsWidthOnce) {
     (*list)[7]->Value()->SetStatus(StreamFeeds::TimingValueFlags::OverallFastest);
     Step();
     auto* block = strip.SegmentBlocks()[7].Get();
-    EXPECT_EQ(block->Flashable->Flashes(), 1);
-    EXPECT_EQ(strip.SegmentBlocks()[6]->Flashable ? strip.SegmentBlocks()[6]->Flashable->Flashes() : 0, 0)
+    EXPECT_EQ(block->Flashable->flashes(), 1);
+    EXPECT_EQ(strip.SegmentBlocks()[6]->Flashable ? strip.SegmentBlocks()[6]->Flashable->flashes() : 0, 0)
         << "a status without a look leaves its block alone";
 }
 
@@ -181,7 +180,7 @@ TEST_F(DisplayCells, TheRowBackgroundTakesTheLookOfItsParity) {
             << c.label;
         row->SetKnockedOut(true);
         Step();
-        EXPECT_EQ(cell.Flashable->Flashes(), 2) << "every background event updates the row";
+        EXPECT_EQ(cell.Flashable->flashes(), 2) << "every background event updates the row";
     }
 }
 
@@ -321,5 +320,22 @@ TEST_F(PositionCells, ThePitHighlightRunsOncePerPitEntry) {
     StepFor(1.0);
     EXPECT_FALSE(cell.WentToPit());
     EXPECT_EQ(cell.DriverLabel->color(), dimmed) << "then the pit look, dimmed";
+    EXPECT_EQ(cell.PositionLabel->text(), "7");
+}
+
+TEST_F(DisplayCells, TheInsightsPositionShowsItsNumberWhateverTheLook) {
+    auto& cell = Make<InsightPositionComponent>("InsightPosition");
+    cell.PositionLabel = &Quillory::Sprigo::UI::Builder::Built(cell.gameObject()).Label("");
+    auto looks = std::make_shared<PositionAssets>();
+    auto look = std::make_shared<PositionAsset>();
+    look->PositionState = PositionState::Pit;
+    look->UseIcon = true;
+    looks->Assets.push_back(look);
+    cell.PositionAssets = looks;
+    auto car = PositionVO::InstanceOf();
+    car->SetPositionState(PositionState::Pit);
+    car->SetPositionLabel(7, 0);
+    cell.SetData(car);
+    Step();
     EXPECT_EQ(cell.PositionLabel->text(), "7");
 }

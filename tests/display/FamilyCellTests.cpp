@@ -8,6 +8,7 @@
 #include "display/components/TimeDiffComponent.h"
 #include "display/components/TyreComponent.h"
 #include "tests/display/DisplayCellFixture.h"
+#include "ui/flashable/OverlayText.h"
 
 using namespace Korvane::Display;
 using namespace Korvane::Timing;
@@ -44,13 +45,13 @@ TEST_F(DisplayCells, ASpeedStateWithoutALookIsLoggedOnEveryUpdate) {
     speed->SetText("312");
     cell.SetData(speed);
     Step();
-    EXPECT_EQ(cell.Flashable->Text(), "312");
+    EXPECT_EQ(cell.Flashable->Label->text(), "312");
     speed->SetState(SpeedState::Expired);
     Step();
     speed->SetText("305");
     Step();
     EXPECT_EQ(log.Texts(engine::LogType::Error).size(), 2u);
-    EXPECT_EQ(cell.Flashable->Text(), "312") << "the cell keeps its last look and text";
+    EXPECT_EQ(cell.Flashable->Label->text(), "312") << "the cell keeps its last look and text";
     log.Clear();
 }
 
@@ -63,7 +64,7 @@ TEST_F(DisplayCells, CountsAndDeltasKeepTheirLastLookWhenUnbound) {
     Step();
     laps.SetData(nullptr);
     Step();
-    EXPECT_EQ(laps.Flashable->Text(), "14");
+    EXPECT_EQ(laps.Flashable->Label->text(), "14");
 
     auto& delta = Make<PositionDeltaComponent>("Delta");
     delta.StateAssets = LooksOf<DeltaAssets, DeltaState>({{DeltaState::Gaining, Green}}, [](DeltaAsset& l, DeltaState s) { l.State = s; });
@@ -73,7 +74,7 @@ TEST_F(DisplayCells, CountsAndDeltasKeepTheirLastLookWhenUnbound) {
     Step();
     places->SetText("1").SetState(DeltaState::Losing); // no look for losing
     Step();
-    EXPECT_EQ(delta.Flashable->Text(), "2");
+    EXPECT_EQ(delta.Flashable->Label->text(), "2");
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
 }
 
@@ -89,7 +90,7 @@ TEST_F(DisplayCells, ATyreAgeHandedAnEqualValueStaysBound) {
     cell.SetData(same);
     Step();
     EXPECT_EQ(cell.Data(), age);
-    EXPECT_EQ(cell.Flashable->Flashes(), 1);
+    EXPECT_EQ(cell.Flashable->flashes(), 1);
     cell.SetData(LapCountVO::InstanceOf()); // another type counts as none: unbinds
     EXPECT_EQ(cell.Data(), nullptr);
 }
@@ -121,7 +122,7 @@ TEST_F(DisplayCells, TyreTextsArePaddedAndKnockedOutCarsTakeTheirLookWhileAsked)
         EXPECT_EQ(cell.ProcessText(c.text), c.shown) << c.text;
         EXPECT_EQ(cell.StateOf(tyre.get(), TyreState::Unknown), c.look) << c.text;
         Step();
-        EXPECT_EQ(cell.Flashable->Text(), c.shown);
+        EXPECT_EQ(cell.Flashable->Label->text(), c.shown);
     }
 }
 
@@ -141,13 +142,13 @@ TEST_F(DisplayCells, ACompoundCellWithoutAValueShowsHiddenUnlessAskedForUnknown)
         cell.TyreCompoundStateAssets = looks;
         Step();
         ASSERT_TRUE(cell.Flashable);
-        EXPECT_EQ(cell.Flashable->OverrideKey(), unknown ? "Tyre.UNKNOWN" : "Tyre.HIDDEN");
+        EXPECT_EQ(cell.Flashable->Overlay->ResourceKey(), unknown ? "Tyre.UNKNOWN" : "Tyre.HIDDEN");
         auto used = TyreCompoundVO::InstanceOf();
         used->SetState("SOFT");
         used->SetUsed(true); // only the new-set look exists: the cell keeps its look
         cell.SetData(used);
         Step();
-        EXPECT_EQ(cell.Flashable->Flashes(), 1);
+        EXPECT_EQ(cell.Flashable->flashes(), 1);
     }
 }
 

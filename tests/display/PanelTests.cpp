@@ -5,14 +5,17 @@
 #include "display/banners/RaceStateChangeMessage.h"
 #include "display/banners/RaceStateNotificationComponent.h"
 #include "display/banners/SessionProgressComponent.h"
+#include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/MultiColumnConfiguration.h"
 #include "display/legend/LegendComponent.h"
+#include "display/panels/InsightsTextComponent.h"
 #include "display/panels/SectorIndicatorComponent.h"
 #include "display/states/CatalogueLooks.h"
 #include "display/tips/TipItemComponent.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutElement.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/render/Display.h"
@@ -144,7 +147,7 @@ TEST_F(DisplayCells, AProgressLineFlashesItsValueInTheLookOfItsDanger) {
     Step();
     auto* line = progress.Line();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->Flashable->Text(), "03:12");
+    EXPECT_EQ(line->Flashable->Label->text(), "03:12");
     EXPECT_EQ(TextColour(*line->Flashable), engine::Color(White));
     EXPECT_EQ(line->descriptionLabel->text(), "Q2");
     qualifying->SetValue("01:59");
@@ -181,15 +184,15 @@ TEST_F(DisplayCells, SectorBoardsShowTheirSectorInTheLookOfItsTime) {
     container.SetData(combined);
     Step();
     const auto& boards = container.SectorsComponents();
-    EXPECT_EQ(boards[1]->Flashable->Text(), "2");
+    EXPECT_EQ(boards[1]->Flashable->Label->text(), "2");
     EXPECT_EQ(TextColour(*boards[1]->Flashable), engine::Color(Purple));
     EXPECT_EQ(TextColour(*boards[0]->Flashable), engine::Color(White));
-    EXPECT_EQ(boards[2]->Flashable->Text(), "3");
+    EXPECT_EQ(boards[2]->Flashable->Label->text(), "3");
     EXPECT_EQ(TextColour(*boards[2]->Flashable).a, 0) << "a board without a time shows the hidden look";
     s1->SetState(TimeState::OverallBest);
     Step();
-    EXPECT_EQ(boards[0]->Flashable->Flashes(), 2);
-    EXPECT_EQ(boards[1]->Flashable->Flashes(), 1) << "only the changed board repaints";
+    EXPECT_EQ(boards[0]->Flashable->flashes(), 2);
+    EXPECT_EQ(boards[1]->Flashable->flashes(), 1) << "only the changed board repaints";
 }
 
 TEST(LegendContent, ExplainsEachShownColumnOnceAndLaysOutTheGeneralStates) {
@@ -275,4 +278,156 @@ TEST_F(DisplayCells, TipsRotateEveryTenSecondsAndAnEmptyCollectionShowsNothing) 
     StepFor(11);
     EXPECT_EQ(none.Shown(), nullptr);
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
+}
+
+TEST_F(DisplayCells, AnInsightTextFollowsItsInsightAndListensOnceWhenBoundTwice) {
+    auto& cell = Make<InsightsTotalComponent>("Total");
+    cell.TotalLabel = &Built(cell.gameObject()).Label("");
+    auto points = Korvane::Insights::InsightPointVO::InstanceOf();
+    points->SetText("25");
+    cell.SetData(points);
+    cell.SetData(points);
+    Step();
+    EXPECT_EQ(cell.TotalLabel->text(), "25");
+    points->SetText("43");
+    Step();
+    EXPECT_EQ(cell.TotalLabel->text(), "43");
+    engine::Object::Destroy(cell.gameObject());
+    Step();
+    points->SetText("50"); // no listener is left on the insight
+}
+
+namespace {
+
+template <class T> std::shared_ptr<T> ReadContent(const std::string& file) {
+    std::ifstream in(std::filesystem::path(TIMING_CONTENT_DIR) / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto value = std::make_shared<T>();
+    engine::json::FromJson(engine::json::Parse(text.str()), *value);
+    return value;
+}
+
+// The English texts of the legend and the components.
+std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationController> EnglishTexts() {
+    namespace L = Quillory::Sprigo::Localisation;
+    auto model = std::make_shared<L::LocalisationModel>();
+    model->LoadedResourceBundles = std::make_shared<std::vector<std::shared_ptr<L::ResourceBundle>>>();
+    for (const char* bundle : {"Legend", "Components", "Grid"})
+        model->LoadedResourceBundles->push_back(ReadContent<L::ResourceBundle>(std::string("localisation/en/") + bundle + ".json"));
+    model->SetCurrent(L::LocaleCode::en);
+    auto controller = std::make_shared<L::LocalisationController>();
+    controller->LocalisationModel = model;
+    return controller;
+}
+
+} // namespace
+
+TEST_F(DisplayCells, ASceneOfTheBannersLegendAndSectorBoards) {
+    auto display = engine::Display::Open({.headless = true, .width = 1280, .height = 720});
+    auto texts = EnglishTexts();
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasScaler>().uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+    Built screen(root);
+    screen.Background("background");
+    Built left = screen.Child("Panels", Anchor::LeftColumn, 440, {.left = 12, .top = 12, .bottom = 12});
+    left.Column(8);
+    // Cells that lay out rows of their own stay at their height in the column.
+    auto fixed = [](Built cell) {
+        cell.object().GetComponent<engine::LayoutElement>()->SetFlexibleHeight(0);
+        return cell;
+    };
+
+    auto raceStates = CatalogueLooks::Get<RaceStateConfigs>("looks-RaceStateConfigs");
+    ASSERT_TRUE(raceStates);
+    for (auto state : {Korvane::RaceState::YellowFlag, Korvane::RaceState::RedFlag, Korvane::RaceState::SafetyCar,
+                       Korvane::RaceState::VirtualSafetyCar, Korvane::RaceState::ChequeredFlag}) {
+        Built strip = fixed(left.Cell("Banner", 0, 36));
+        strip.object().SetActive(false);
+        auto& banner = strip.Add<RaceStateBanner>();
+        banner.LocalisationController = texts;
+        banner.Build();
+        strip.object().SetActive(true);
+        banner.SetConfig(FindRaceStateConfig(raceStates.get(), state)->BannerConfig);
+    }
+
+    auto& best = fixed(left.Cell("BestLap", 0, 40)).Add<BestLapPerformerComponent>();
+    best.Build();
+    auto holder = std::make_shared<BestLapPerfomerDriverVO>();
+    holder->SetDriver("Varga").SetTime("1:29.512").SetLapNo(23);
+    best.SetBestLap(holder);
+
+    auto session = std::make_shared<Korvane::SessionModel>();
+    auto raceState = std::make_shared<Korvane::RaceStateModel>();
+    Built progressCell = fixed(left.Cell("Progress", 0, 44));
+    progressCell.Background("surface");
+    progressCell.object().SetActive(false);
+    auto& progress = progressCell.Add<SessionProgressComponent>();
+    progress.SessionModel = session;
+    progress.ConfigureLine = [&](RaceStateEnabledSessionProgressItemRenderer& line) {
+        line.LocalisationController = texts;
+        line.SessionProgressAssets = CatalogueLooks::Get<SessionProgressAssets>("looks-SessionProgressAssets");
+        line.RaceStates = raceStates;
+        line.RaceStateModel = raceState;
+    };
+    auto qualifying = std::make_shared<Korvane::QualifyingSessionProgressVO>();
+    qualifying->SetDescription("Q2");
+    qualifying->SetValue("01:42");
+    qualifying->SetDanger(true);
+    session->SetProgress(qualifying);
+    progressCell.object().SetActive(true);
+
+    auto boards = CatalogueLooks::Get<TimeBoardAssets>("looks-TimeBoardAssets");
+    const TimeState rows[][3] = {{TimeState::OverallBest, TimeState::PersonalBest, TimeState::Default},
+                                 {TimeState::PersonalBest, TimeState::Default, TimeState::Hidden},
+                                 {TimeState::InPit, TimeState::Stopped, TimeState::Retired}};
+    for (const auto& row : rows) {
+        Built line = fixed(left.Cell("Boards", 0, 26));
+        line.Row(8);
+        auto& container = line.Cell("Sectors", 132).Add<SectorIndicatorComponentContainer>();
+        container.Build(boards);
+        auto combined = std::make_shared<TimeVOCombined>();
+        TimeVOPtr sectors[3];
+        for (int i = 0; i < 3; ++i) {
+            sectors[i] = SectorTimeVO::InstanceOf();
+            sectors[i]->SetState(row[i]);
+        }
+        combined->SetSector1(sectors[0]).SetSector2(sectors[1]).SetSector3(sectors[2]);
+        container.SetData(combined);
+        line.Cell("Rest").Flexible();
+    }
+
+    left.Cell("Spacer").object().AddComponent<engine::LayoutElement>().SetFlexibleHeight(1);
+    Built tipCell = fixed(left.Cell("Tip", 0, 72));
+    tipCell.Background("surface");
+    auto& tips = tipCell.Add<TipItemComponent>();
+    tips.LoadedAssetBundleModel = CatalogueLooks::Get<LoadingScreenHintCollectionAsset>("tips-loading");
+    tips.ConfigureTip = [&](TipItemRenderer& tip) { tip.LocalisationController = texts; };
+    tips.Seed = 3;
+
+    Built right = screen.Child("Legend", Anchor::Fill, 0, {.left = 468, .right = 12, .top = 12, .bottom = 12});
+    Built legendCell = right.ScrollList("Scroll").Cell("LegendCell");
+    legendCell.object().SetActive(false);
+    auto& legend = legendCell.Add<LegendComponent>();
+    legend.LocalisationController = texts;
+    legend.BodyColumns = 2;
+    legend.Configure(ReadDataGridConfiguration(engine::json::Parse([] {
+                         std::ifstream in(std::filesystem::path(TIMING_CONTENT_DIR) / "grids/Laps.json");
+                         std::stringstream text;
+                         text << in.rdbuf();
+                         return text.str();
+                     }())),
+                     CatalogueLooks::Get<LegendAssets>("legend"));
+    legendCell.object().SetActive(true);
+    legend.SetIsExpanded(true);
+    StepFor(0.5);
+    EXPECT_EQ(progress.Line()->descriptionLabel->text(), "Q2");
+    ASSERT_NE(legend.Body(), nullptr);
+    EXPECT_FALSE(legend.Body()->ShownColumns().empty());
+    if (const char* folder = std::getenv("TIMING_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(display->SaveScreenshot((std::filesystem::path(folder) / "display-panels-1280x720.png").string()));
+    }
+    for (const auto& line : log.Texts(engine::LogType::Error)) {
+        ADD_FAILURE() << line;
+    }
 }

@@ -19,6 +19,10 @@
 #include "ui/kit/SlidingToggleComponent.h"
 #include "ui/kit/TimePicker.h"
 #include "ui/kit/WebViewBlocker.h"
+#include "ui/effects/UIFadeIn.h"
+#include "ui/flashable/FlashableComponent.h"
+#include "ui/look/KitLooks.h"
+#include "ui/look/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -195,4 +199,24 @@ TEST_F(KitTests, TheWebViewShowsAgainOnlyWhenEveryBlockingLayerHasClosed) {
     Frames(1);
     EXPECT_TRUE(page.activeSelf());
     EXPECT_EQ(CountLogged(engine::LogType::Log, "Sending blocking message"), 2);
+}
+
+TEST_F(KitTests, KitPartsTakeTheThemesDefaults) {
+    Quillory::Sprigo::UI::Look::Theme::SetCurrent(nullptr);
+    engine::GameObject& object = Object("Control");
+    object.AddComponent<engine::Image>();
+    auto& toggle = object.AddComponent<SimpleToggleComponent>();
+    auto& tint = object.AddComponent<Animations::TintableImageComponent>();
+    auto& flash = object.AddComponent<Animations::FlashableComponent>();
+    auto& show = object.AddComponent<Quillory::Sprigo::UI::Effects::UIFadeIn>();
+    Quillory::Sprigo::UI::Look::ApplyKitLook(toggle);
+    Quillory::Sprigo::UI::Look::ApplyKitLook(tint);
+    Quillory::Sprigo::UI::Look::ApplyKitLook(flash);
+    Quillory::Sprigo::UI::Look::ApplyKitLook(show);
+    EXPECT_FLOAT_EQ(toggle.Duration, 0.2f);
+    EXPECT_FLOAT_EQ(flash.Duration(), 0.33f);
+    EXPECT_FLOAT_EQ(show.Duration, 0.25f);
+    EXPECT_EQ(tint.OnColor, (engine::Color32{0xE1, 0x06, 0x00, 0xFF}));
+    EXPECT_EQ(tint.OffColour, (engine::Color32{0x4F, 0x4F, 0x4F, 0xFF}));
+    EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
 }

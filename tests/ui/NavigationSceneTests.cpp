@@ -1,6 +1,7 @@
 // A nav bar over a view stack on a headless screen, built from the authored nav-bar prototypes: the
 // buttons show their views' labels, a tap shows the other view, and a locale change relabels both.
-// Set TIMING_SCREENSHOT_DIR to keep its screenshots.
+// Set TIMING_SCREENSHOT_DIR to keep its screenshots; with TIMING_SCENE_WINDOW set as well it draws in a
+// window and also keeps an X screenshot of the whole screen (run it under xvfb-run).
 #include "NavigationFixture.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -65,7 +66,7 @@ protected:
     }
 
     NavBar& Scene(int width, int height) {
-        display = engine::Display::Open({.headless = true, .width = width, .height = height});
+        display = engine::Display::Open({.headless = !InWindow(), .width = width, .height = height});
         auto scope = std::make_unique<engine::ConstructionScope>();
         engine::GameObject& canvasObject = engine::GameObject::Create("Canvas", &Root());
         canvasObject.AddComponent<engine::Canvas>();
@@ -105,10 +106,15 @@ protected:
             return view->gameObject().GetComponentInChildren<engine::Text>()->text();
         return "";
     }
+    static bool InWindow() { return std::getenv("TIMING_SCENE_WINDOW") != nullptr; }
     void Keep(const char* name) {
         const char* folder = std::getenv("TIMING_SCREENSHOT_DIR");
         if (!folder) return;
-        EXPECT_TRUE(display->SaveScreenshot((std::filesystem::path(folder) / name).string()));
+        const std::filesystem::path path = std::filesystem::path(folder) / name;
+        EXPECT_TRUE(display->SaveScreenshot(path.string()));
+        if (!InWindow()) return;
+        const std::string x = (std::filesystem::path(folder) / ("x-" + std::string(name))).string();
+        EXPECT_EQ(std::system(("xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + x + "'").c_str()), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "ui/authoring/PrototypeRegistry.h"
+#include "ui/data/layouts/Layout.h"
 #include "ui/effects/EffectIn.h"
 
 #include <algorithm>
@@ -18,24 +19,32 @@ bool Contains(const DataGroup::DataSource* items, const DataGroup::ValueObjectPt
 }
 
 // The items of `from` that do not occur in `in`, by identity; none never takes part.
-DataGroup::DataSource Missing(const DataGroup::DataSource* from, const DataGroup::DataSource* in) {
-    DataGroup::DataSource missing;
-    if (!from) return missing;
+void Missing(const DataGroup::DataSource* from, const DataGroup::DataSource* in, DataGroup::DataSource& missing) {
+    missing.clear();
+    if (!from) return;
     for (const auto& item : *from)
         if (item && !Contains(in, item)) missing.push_back(item);
-    return missing;
 }
 
 } // namespace
 
 void DataGroup::SetDataSource(const DataSource* value) {
     if (!value && !hasDataSource_) return;
-    const DataSource previous = std::move(dataSource_);
-    const DataSource* before = hasDataSource_ ? &previous : nullptr;
-    const DataSource toDelete = Missing(before, value);
-    const DataSource toCreate = Missing(value, before);
+    // The buffers are the group's own and reused, so an update that changes nothing allocates nothing.
+    previous_.swap(dataSource_);
+    const DataSource* before = hasDataSource_ ? &previous_ : nullptr;
+    DataSource toDelete, toCreate;
+    toDelete.swap(toDelete_);
+    toCreate.swap(toCreate_);
+    Missing(before, value, toDelete);
+    Missing(value, before, toCreate);
     hasDataSource_ = value != nullptr;
-    dataSource_ = value ? *value : DataSource{};
+    if (value) {
+        dataSource_.assign(value->begin(), value->end());
+    } else {
+        dataSource_.clear();
+    }
+    previous_.clear();
 
     for (const auto& item : toDelete) {
         std::vector<ItemRenderer*> showing;
@@ -57,6 +66,10 @@ void DataGroup::SetDataSource(const DataSource* value) {
         previousItem = item;
     }
     AddSeparatorItemRenderer(previousItem ? Position::End : Position::Empty, previousItem, nullptr);
+    toDelete.clear();
+    toCreate.clear();
+    toDelete_.swap(toDelete);
+    toCreate_.swap(toCreate);
     updateChildren();
     UpdateBounds();
 }
@@ -147,6 +160,7 @@ void DataGroup::removeItemRenderer(ItemRenderer* renderer) {
     Unsubscribe(*renderer);
     renderer->SetData(nullptr);
     renderer->HideAndDestroy();
+    updateLayouts();
 }
 
 void DataGroup::removeItemRenderer(ItemRenderer* renderer, bool dispatchEventWhenLastRendererRemoved) {
@@ -162,6 +176,54 @@ void DataGroup::removeItemRenderer(ItemRenderer* renderer, bool dispatchEventWhe
 
 bool DataGroup::DataSourceChanged(const DataSource* previous, const DataSource* current) {
     return !previous || !current || *previous != *current;
+}
+
+void DataGroup::CollectComponents() {
+    UIComponent::CollectComponents();
+    Layouts.clear();
+    for (auto* layout : gameObject().GetComponents<Layouts::Layout>())
+        Layouts.emplace_back(layout);
+}
+
+void DataGroup::SetLayout(Layouts::LayoutType value) {
+    layout_ = value;
+    updateLayouts();
+}
+
+Layouts::Layout* DataGroup::SearchLayoutsForType(Layouts::LayoutType type) const {
+    for (const auto& each : Layouts)
+        if (auto* layout = each.Get(); layout && layout->LayoutType == type) return layout;
+    return nullptr;
+}
+
+Layouts::Layout* DataGroup::CurrentLayout() const {
+    return SearchLayoutsForType(layout_);
+}
+
+void DataGroup::updateLayouts() {
+    ToggleLayoutsEnabled();
+    ApplyCurrentLayout();
+}
+
+void DataGroup::ToggleLayoutsEnabled() {
+    for (const auto& each : Layouts)
+        if (auto* layout = each.Get()) layout->SetEnabled(layout->LayoutType == layout_);
+}
+
+void DataGroup::ApplyCurrentLayout() {
+    if (auto* layout = CurrentLayout()) layout->ApplyLayout();
+}
+
+void DataGroup::createItemRenderers() {
+    if (!hasDataSource_) return;
+    ItemRenderers.clear();
+    for (const auto& item : dataSource_) {
+        if (ItemRenderer* renderer = createItemRenderer(item)) {
+            ItemRenderers.push_back(renderer);
+            addChild(*renderer);
+            ApplyCurrentLayout();
+        }
+    }
 }
 
 void DataGroup::updateChildren() {

@@ -8,6 +8,7 @@
 
 #include "ui/component/UIComponent.h"
 #include "ui/data/ItemRenderer.h"
+#include "ui/data/layouts/LayoutType.h"
 
 #include <functional>
 #include <string>
@@ -15,6 +16,10 @@
 #include <vector>
 
 namespace Quillory::Sprigo::UI::Component::Data {
+
+namespace Layouts {
+class Layout;
+}
 
 class DataGroup : public UIComponent {
     VELLOCH_CONFIGURE(UIComponent)
@@ -60,7 +65,21 @@ public:
 
     static bool DataSourceChanged(const DataSource* previous, const DataSource* current);
 
+    // Group layouts: every one on the group's object; the one of the current type is enabled and
+    // applied after every removal and after createItemRenderers.
+    std::vector<engine::Ref<Layouts::Layout>> Layouts;
+    Layouts::LayoutType GetLayoutType() const { return layout_; }
+    void SetLayout(Layouts::LayoutType value);
+    Layouts::Layout* CurrentLayout() const;
+    Layouts::Layout* SearchLayoutsForType(Layouts::LayoutType type) const;
+    void updateLayouts();
+    void ToggleLayoutsEnabled();
+    void ApplyCurrentLayout();
+    // Makes a renderer for every item again, in order, each placed by the current layout.
+    virtual void createItemRenderers();
+
 protected:
+    void CollectComponents() override;
     virtual void updateChildren();
     virtual void SortItemRenderers();
     virtual void SortSeparatorItemRenderers();
@@ -82,8 +101,10 @@ private:
     void HandleItemRendererClose(ItemRenderer& renderer);
 
     DataSource dataSource_;
+    DataSource previous_, toDelete_, toCreate_; // scratch of SetDataSource, kept for their capacity
     bool hasDataSource_ = false;
     int selectedIndex_ = -1;
+    Layouts::LayoutType layout_ = Layouts::LayoutType::Grid;
     bool updatingSelection_ = false;
     // Each separator with the item it stands before (none for the trailing one).
     std::vector<std::pair<ItemRenderer*, ValueObjectPtr>> separatorOwners_;

@@ -11,6 +11,12 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/AnimationCurve.h"
 
+#include <memory>
+
+namespace engine {
+class AudioClip;
+}
+
 namespace Quillory::Sprigo::UI::Effects {
 
 class AbstractEffect : public engine::Component {
@@ -48,6 +54,9 @@ protected:
     virtual void AnimationUpdated(float progress) { (void)progress; }
     virtual void AnimationComplete();
     virtual void AnimationStopped() { isAnimating_ = false; }
+    // The run of a sound effect: after the delay the clip plays on the object's audio source, and the
+    // run ends with the end event when the sound stops (without AnimationStarted or AnimationComplete).
+    engine::Routine PlayClipThread(std::shared_ptr<engine::AudioClip> clip);
 
     bool isAnimating_ = false;
     double startTime_ = 0;

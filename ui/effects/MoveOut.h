@@ -1,5 +1,5 @@
-// Moves its object's local position from StartPosition to EndPosition (a hide effect). Its creation
-// switches every effect to a 1/30 s tick.
+// Moves its object's local (useLocal) or world position from StartPosition to EndPosition (a hide
+// effect). Its creation switches every effect to a 1/30 s tick.
 #pragma once
 
 #include "engine/core/Vector.h"

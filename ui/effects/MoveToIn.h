@@ -1,5 +1,6 @@
 // Moves its object from where it stands (plus an offset) to TargetPosition (a show effect): the anchored
-// position of a rect transform. Its creation switches every effect to a 1/30 s tick.
+// position of a rect transform, else the local (useLocal) or world position without the offset. Its
+// creation switches every effect to a 1/30 s tick.
 #pragma once
 
 #include "engine/core/Vector.h"
