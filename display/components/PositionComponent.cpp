@@ -243,6 +243,10 @@ engine::Routine FlashablePositionComponent::PitAnimation() {
     Invalidate();
 }
 
+void InsightPositionComponent::UpdatePositionLabel(engine::Text* label, const Timing::PositionVO& data, const PositionAsset*) {
+    if (label) label->SetText(std::to_string(data.PositionLabel()));
+}
+
 // ---- formatted
 
 void FormattedPositionComponent::UpdatePositionLabel(engine::Text* label, const Timing::PositionVO& data,

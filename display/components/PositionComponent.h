@@ -120,4 +120,10 @@ protected:
     void UpdatePositionLabel(engine::Text* label, const Timing::PositionVO& data, const PositionAsset* look) override;
 };
 
+// The insights pages' position: always the number, in the label's own colour, whatever the look.
+class InsightPositionComponent : public PositionComponent {
+protected:
+    void UpdatePositionLabel(engine::Text* label, const Timing::PositionVO& data, const PositionAsset*) override;
+};
+
 } // namespace Korvane::Display

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/settings/SettingsControls.h"
+#include "shell/common/AnalyticsRecords.h"
 #include "pages/settings/SettingsMessages.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/kit/AutoSliderComponent.h"
@@ -56,7 +57,7 @@ void SettingsTabView::AddListeners() {
         Bind(SettingsViewModel->OnTeamRadioAutoPlayChanged, this, &SettingsTabView::Invalidate);
         Bind(SettingsViewModel->CommentaryEnabledChanged, this, &SettingsTabView::Invalidate);
         Bind(SettingsViewModel->OnHideStoppedCarsChanged, this, &SettingsTabView::Invalidate);
-        Bind(SettingsViewModel->OnHideBlueFlagsChanged, this, &SettingsTabView::Invalidate);
+        Bind(SettingsViewModel->OnHideBlueFlagsChanged, this, &SettingsTabView::HandleModelHideBlueFlags);
     }
     Listen(true);
 }
@@ -83,6 +84,8 @@ void SettingsTabView::Listen(bool on) {
     Pair(on, commentaryEnabled_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleCommentaryEnabled);
     Pair(on, hideStoppedCars_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleHideStoppedCars);
     Pair(on, hideBlueFlags_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleHideBlueFlags);
+    Pair(on, teamRadioAutoPlay_.Get(), &Switch::OnInteraction, this, &SettingsTabView::HandleAutoPlayClicked);
+    Pair(on, commentaryEnabled_.Get(), &Switch::OnInteraction, this, &SettingsTabView::HandleCommentaryClicked);
     Pair(on, ButtonOf("Save"), &engine::Button::onClick, this, &SettingsTabView::Save);
     Pair(on, ButtonOf("Cancel"), &engine::Button::onClick, this, &SettingsTabView::Cancel);
     Pair(on, ButtonOf("Help"), &engine::Button::onClick, this, &SettingsTabView::GoToHelp);
@@ -129,6 +132,24 @@ void SettingsTabView::HandleHideBlueFlags(bool value) {
     SendUsing(HideBlueFlagsChangedMessage::InstanceOf()->SetValue(value), Dispatcher);
 }
 
+// A user's click, not the screen following the model.
+void SettingsTabView::HandleAutoPlayClicked(bool value) {
+    Report(TeamRadioAutoPlayInteractionLog::InstanceWith(value));
+}
+void SettingsTabView::HandleCommentaryClicked(bool value) {
+    Report(CommentaryOnOffLog::InstanceWith(value));
+}
+
+// Also when a load changes it.
+void SettingsTabView::HandleModelHideBlueFlags(bool hidden) {
+    Report(UserGeneralInteractionLog::InstanceWith(hidden ? "displayBlueFlagOff" : "displayBlueFlagOn"));
+    Invalidate();
+}
+
+void SettingsTabView::Report(std::shared_ptr<AnalyticsLog> log) {
+    SendUsing(LogAnalyticsMessage::InstanceOf()->SetLog(std::move(log)), Dispatcher);
+}
+
 void SettingsTabView::Save() {
     engine::Log::Info("[{0}] Save", ToString());
     SendUsing(SaveSettingsMessage::InstanceOf(), Dispatcher);
@@ -142,6 +163,7 @@ void SettingsTabView::Cancel() {
 // Localised texts name the address; only an https one is opened, and a refused one is logged without
 // its query.
 void SettingsTabView::GoToHelp() {
+    Report(UserGeneralInteractionLog::InstanceWith("visitHelp"));
     const std::string url = Localise(HelpUrlKey);
     if (url.rfind("https://", 0) != 0) {
         engine::Log::Warning("[{0}] Not opening the help address {1}: only https addresses are opened", ToString(),

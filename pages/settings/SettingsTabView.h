@@ -2,7 +2,8 @@
 // with Save, Cancel and Help and the app's version, on an authored layout. Every control sends its
 // settings message at once, so a change is live before it is stored; the screen only mirrors the
 // model. Cancel restores the stored settings (the controller does), and the screen saves when it is
-// destroyed. Help opens the localised help address, over https only.
+// destroyed. Help opens the localised help address, over https only. A user's click on autoplay or
+// commentary, a change of hiding blue flags and a visit to the help are reported to analytics.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -25,6 +26,8 @@ class SlidingToggleComponent;
 } // namespace Korvane::Common::UI::Components::Inputs
 
 namespace Korvane {
+
+class AnalyticsLog;
 
 class SettingsTabView : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
     VELLOCH_CONFIGURE(UILocalisedComponent, VELLOCH_INJECT(SettingsViewModel))
@@ -59,6 +62,10 @@ private:
     void HandleCommentaryEnabled(bool value);
     void HandleHideStoppedCars(bool value);
     void HandleHideBlueFlags(bool value);
+    void HandleAutoPlayClicked(bool value);
+    void HandleCommentaryClicked(bool value);
+    void HandleModelHideBlueFlags(bool hidden);
+    void Report(std::shared_ptr<AnalyticsLog> log);
 
     Quillory::Sprigo::UI::Authoring::AuthoredLabels labels_;
     engine::Ref<Slider> teamRadioVolume_, commentaryVolume_;

@@ -29,7 +29,21 @@ int IndexOf(const engine::Dropdown& dropdown, const std::string& text) {
 } // namespace
 
 ApplicationView::ApplicationView(Controls controls, engine::SettingsStore& store, Sender send, std::string token)
-    : controls_(controls), store_(store), send_(std::move(send)), token_(std::move(token)) {}
+    : controls_(controls)
+    , year_(controls.YearDropdown)
+    , country_(controls.CountryDropdown)
+    , session_(controls.SessionTypeDropdown)
+    , player_(controls.Player)
+    , store_(store)
+    , send_(std::move(send))
+    , token_(std::move(token)) {}
+
+ApplicationView::~ApplicationView() {
+    if (year_) year_->onValueChanged.RemoveListener(this, &ApplicationView::HandleYearValueChanged);
+    if (country_) country_->onValueChanged.RemoveListener(this, &ApplicationView::HandleCountryValueChanged);
+    if (session_) session_->onValueChanged.RemoveListener(this, &ApplicationView::HandleSessionTypeValueChanged);
+    if (player_) player_->onValueChanged.RemoveListener(this, &ApplicationView::HandlePlayerChanged);
+}
 
 bool ApplicationView::Configure() {
     if (!controls_.YearDropdown || !controls_.CountryDropdown || !controls_.SessionTypeDropdown) return false;
@@ -41,8 +55,17 @@ bool ApplicationView::Configure() {
         const std::string stored = store_.GetString(PlayerSelectedKey);
         if (stored == "True" || stored == "False") controls_.Player->SetIsOn(stored == "True");
     }
-    if (store_.HasKey(SkipTimeKey)) skip_ = store_.GetString(SkipTimeKey);
+    if (store_.HasKey(SkipTimeKey)) {
+        skip_ = store_.GetString(SkipTimeKey);
+        engine::TimeSpan stored;
+        if (controls_.TimePicker && engine::TimeSpan::TryParse(skip_, stored)) controls_.TimePicker->SetValue(stored);
+    }
+    if (controls_.Player) HandlePlayerChanged(controls_.Player->isOn());
     return true;
+}
+
+void ApplicationView::HandlePlayerChanged(bool value) {
+    if (controls_.TimePicker) controls_.TimePicker->SetInteractable(value);
 }
 
 std::string ApplicationView::TextAt(const engine::Dropdown& dropdown, int index) {
@@ -93,7 +116,9 @@ void ApplicationView::HandleYearValueChanged(int index) {
     for (const auto& option : _options)
         if (live ? !option.IsReplay : option.IsReplay && option.Year == year) AddDistinct(countries, CountryText(option));
     Replace(*controls_.CountryDropdown, countries, false);
-    if (controls_.Player) controls_.Player->SetInteractable(!live);
+    if (!controls_.Player) return;
+    controls_.Player->SetInteractable(!live);
+    if (controls_.TimePicker) controls_.TimePicker->SetInteractable(!live && controls_.Player->isOn());
 }
 
 void ApplicationView::HandleCountryValueChanged(int index) {
@@ -138,6 +163,7 @@ void ApplicationView::LaunchSelected() {
     const bool player = controls_.Player && controls_.Player->isOn();
     store_.SetString(PlayerSelectedKey, player ? "True" : "False");
     if (player && entry->IsReplay) {
+        if (controls_.TimePicker) skip_ = controls_.TimePicker->value().ToString();
         store_.SetString(SkipTimeKey, skip_);
         std::string cdn = description->SignalRUrl;
         for (auto at = cdn.find("signalr"); at != std::string::npos; at = cdn.find("signalr", at + 7))

@@ -5,7 +5,9 @@
 
 #include "engine/canvas/Dropdown.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/SettingsStore.h"
+#include "ui/kit/TimePicker.h"
 #include "startpages/catalogue/SessionDropdownOption.h"
 
 #include <functional>
@@ -30,9 +32,15 @@ public:
         engine::Dropdown* CountryDropdown = nullptr;
         engine::Dropdown* SessionTypeDropdown = nullptr;
         engine::Toggle* Player = nullptr;
+        // The player form's skip time; may be absent (the stored skip is then used as it is).
+        Korvane::Common::UI::Components::Common::TimePicker* TimePicker = nullptr;
     };
 
     ApplicationView(Controls controls, engine::SettingsStore& store, Sender send, std::string token);
+    // Leaves the controls that are still there, so none calls a choice that is gone.
+    ~ApplicationView();
+    ApplicationView(const ApplicationView&) = delete;
+    ApplicationView& operator=(const ApplicationView&) = delete;
 
     // Wires the controls and restores the toggle; false when a drop-down is missing.
     bool Configure();
@@ -47,7 +55,7 @@ public:
     void HandleYearValueChanged(int index);
     void HandleCountryValueChanged(int index);
     void HandleSessionTypeValueChanged(int) {}
-    void HandlePlayerChanged(bool) {}
+    void HandlePlayerChanged(bool value);
 
 private:
     static std::string TextAt(const engine::Dropdown& dropdown, int index);
@@ -55,6 +63,9 @@ private:
     std::vector<std::string> YearList() const;
 
     Controls controls_;
+    // The same controls, read as gone once destroyed.
+    engine::Ref<engine::Dropdown> year_, country_, session_;
+    engine::Ref<engine::Toggle> player_;
     engine::SettingsStore& store_;
     Sender send_;
     std::string token_;

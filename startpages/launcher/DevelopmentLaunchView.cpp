@@ -14,6 +14,7 @@
 namespace Korvane {
 
 using Quillory::Sprigo::UI::Authoring::ViewAsset;
+using Korvane::Common::UI::Components::Common::TimePicker;
 
 engine::Dropdown* DevelopmentLaunchView::MakeDropdown(const char* name) {
     engine::GameObject* node = ViewAsset::FindNode(gameObject(), name);
@@ -45,6 +46,16 @@ void DevelopmentLaunchView::Awake() {
             toggle.graphic = check->GetComponent<engine::Image>();
         controls.Player = &toggle;
     }
+    if (engine::GameObject* skip = ViewAsset::FindNode(gameObject(), "Skip")) {
+        engine::ConstructionScope scope;
+        auto& picker = skip->AddComponent<TimePicker>();
+        engine::Dropdown* hour = MakeDropdown("Hour");
+        if (hour) hour->AddOptions({"00", "01", "02", "03", "04"}); // a session lasts a few hours at most
+        picker.Hour = hour;
+        picker.Minute = MakeDropdown("Minute");
+        picker.Second = MakeDropdown("Second");
+        controls.TimePicker = &picker;
+    }
     if (engine::GameObject* launch = ViewAsset::FindNode(gameObject(), "Launch"))
         if (auto* button = launch->GetComponentInChildren<engine::Button>())
             button->onClick.AddListener(this, &DevelopmentLaunchView::LaunchSelected);
@@ -56,8 +67,11 @@ void DevelopmentLaunchView::Awake() {
     UILocalisedComponent::Awake();
 }
 
-void DevelopmentLaunchView::Start() {
-    UILocalisedComponent::Start();
+// Configured once every part has started (the time picker fills its lists when it starts).
+void DevelopmentLaunchView::Update() {
+    UILocalisedComponent::Update();
+    if (configured_) return;
+    configured_ = true;
     if (!choice_->Configure()) return;
     StartRoutine(SessionDropdownOptionFactory::LoadSessionOptions(
         [this](const SessionDropdownOptionFactory::Options& options) { choice_->HandleOptionsLoaded(options); }));

@@ -35,7 +35,7 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    void Update() override;
     void CommitProperties() override;
 
 private:
@@ -46,6 +46,7 @@ private:
     std::unique_ptr<ApplicationView> choice_;
     Quillory::Sprigo::UI::Authoring::AuthoredLabels labels_;
     engine::Ref<engine::Text> version_;
+    bool configured_ = false;
 };
 
 } // namespace Korvane

@@ -322,3 +322,20 @@ TEST_F(PositionCells, ThePitHighlightRunsOncePerPitEntry) {
     EXPECT_EQ(cell.DriverLabel->color(), dimmed) << "then the pit look, dimmed";
     EXPECT_EQ(cell.PositionLabel->text(), "7");
 }
+
+TEST_F(DisplayCells, TheInsightsPositionShowsItsNumberWhateverTheLook) {
+    auto& cell = Make<InsightPositionComponent>("InsightPosition");
+    cell.PositionLabel = &Quillory::Sprigo::UI::Builder::Built(cell.gameObject()).Label("");
+    auto looks = std::make_shared<PositionAssets>();
+    auto look = std::make_shared<PositionAsset>();
+    look->PositionState = PositionState::Pit;
+    look->UseIcon = true;
+    looks->Assets.push_back(look);
+    cell.PositionAssets = looks;
+    auto car = PositionVO::InstanceOf();
+    car->SetPositionState(PositionState::Pit);
+    car->SetPositionLabel(7, 0);
+    cell.SetData(car);
+    Step();
+    EXPECT_EQ(cell.PositionLabel->text(), "7");
+}

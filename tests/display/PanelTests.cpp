@@ -8,6 +8,7 @@
 #include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/MultiColumnConfiguration.h"
 #include "display/legend/LegendComponent.h"
+#include "display/panels/InsightsTextComponent.h"
 #include "display/panels/SectorIndicatorComponent.h"
 #include "display/states/CatalogueLooks.h"
 #include "display/tips/TipItemComponent.h"
@@ -277,6 +278,23 @@ TEST_F(DisplayCells, TipsRotateEveryTenSecondsAndAnEmptyCollectionShowsNothing) 
     StepFor(11);
     EXPECT_EQ(none.Shown(), nullptr);
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
+}
+
+TEST_F(DisplayCells, AnInsightTextFollowsItsInsightAndListensOnceWhenBoundTwice) {
+    auto& cell = Make<InsightsTotalComponent>("Total");
+    cell.TotalLabel = &Built(cell.gameObject()).Label("");
+    auto points = Korvane::Insights::InsightPointVO::InstanceOf();
+    points->SetText("25");
+    cell.SetData(points);
+    cell.SetData(points);
+    Step();
+    EXPECT_EQ(cell.TotalLabel->text(), "25");
+    points->SetText("43");
+    Step();
+    EXPECT_EQ(cell.TotalLabel->text(), "43");
+    engine::Object::Destroy(cell.gameObject());
+    Step();
+    points->SetText("50"); // no listener is left on the insight
 }
 
 namespace {

@@ -10,6 +10,9 @@
 #include "pages/settings/SettingsTabView.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/kit/AutoSliderComponent.h"
+#include "shell/common/AnalyticsRecords.h"
+#include "framework/mvc/Controller.h"
+#include "ui/kit/SimpleButtonComponent.h"
 #include "ui/kit/SimpleSliderComponent.h"
 #include "ui/kit/SlidingToggleComponent.h"
 #include "views/common/SettingsViewModel.h"
@@ -57,6 +60,7 @@ protected:
                 t.MapSingleton<SettingsViewModel>(settings);
                 t.MapSingleton<Commentary::CommentaryViewModel>(commentary);
                 t.MapSingleton<SettingsController>();
+                if (moreSingletons) moreSingletons(t);
             };
             c.prototypes = [](TestContext& t) { t.MapPrototype<SettingsService>(); };
             c.commands = [](TestContext& t) {
@@ -69,6 +73,7 @@ protected:
     }
     template <class M> void Send(const std::shared_ptr<M>& message) { SendUsing(message, context->GetMessageDispatcher()); }
 
+    std::function<void(TestContext&)> moreSingletons;
     std::shared_ptr<SettingsViewModel> settings = std::make_shared<SettingsViewModel>();
     std::shared_ptr<Commentary::CommentaryViewModel> commentary = std::make_shared<Commentary::CommentaryViewModel>();
     TestContext* context = nullptr;
@@ -250,11 +255,38 @@ TEST_F(SettingsScreenTest, TheControlsMirrorTheModelSendAtOnceAndCancelRestores)
     EXPECT_FALSE(boost::json::parse(Stored()).as_object().at("HideBlueFlags").as_bool()) << "closing saves";
 }
 
-TEST_F(SettingsScreenTest, HelpOpensOnlyAnHttpsAddress) {
-    Store(std::nullopt);
+// The analytics records the screen sends, by action.
+class RecordedActions : public Quillory::Velloch::Framework::Controller {
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleLog))
+
+public:
+    std::vector<std::string> actions;
+
+private:
+    void HandleLog(const LogAnalyticsMessage& message) {
+        if (auto* interaction = dynamic_cast<const InteractionAnalyticsLog*>(message.Log.get()))
+            actions.push_back(interaction->ActionType);
+    }
+};
+
+TEST_F(SettingsScreenTest, ClicksAndBlueFlagChangesAreReportedAndHelpOpensOnlyHttps) {
+    auto recorded = std::make_shared<RecordedActions>();
+    moreSingletons = [recorded](TestContext& t) { t.MapSingleton<RecordedActions>(recorded); };
+    Store(R"({"HideBlueFlags":true})");
     Page();
     auto& screen = Screen();
+    recorded->actions.clear();
+
+    auto& autoPlay = Control<Inputs::SlidingToggleComponent>(screen, "TeamRadioAutoPlay");
+    autoPlay.SetIsOn(true); // set by code: no record
+    EXPECT_TRUE(recorded->actions.empty());
+    Control<Inputs::SimpleButtonComponent>(screen, "TeamRadioAutoPlay").DispatchOnClick(); // the user's click
+    Control<Inputs::SimpleButtonComponent>(screen, "CommentaryEnabled").DispatchOnClick();
+    Control<Inputs::SlidingToggleComponent>(screen, "HideBlueFlags").SetIsOn(false);
     Click(screen, "Help"); // without texts the key itself stands for the address
+    EXPECT_EQ(recorded->actions,
+              (std::vector<std::string>{AnalyticsAction::TeamRadioAutoPlayOff, AnalyticsAction::CommentaryOff, // commentary is on by default
+                                        "displayBlueFlagOn", "visitHelp"}));
     EXPECT_EQ(CountLogged(engine::LogType::Warning, "only https addresses are opened"), 1);
 }
 

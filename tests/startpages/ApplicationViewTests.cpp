@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "startpages/launcher/ApplicationView.h"
+#include "ui/kit/TimePicker.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,6 +121,55 @@ TEST_F(ApplicationViewTest, PlayerFormReplaysAsLiveFromTheSkip) {
     EXPECT_EQ(sent[0]->CdnBaseUrl, "http://127.0.0.1:9/player/static/");
     EXPECT_EQ(sent[0]->SignalRQS, "sessionPath=2026/Velmora/Race/&skip=00:10:00");
     EXPECT_EQ(store.GetString(ApplicationView::SkipTimeKey), "00:10:00");
+}
+
+// A picker of whole hours, minutes and five-second steps, as the drawn screen has.
+Korvane::Common::UI::Components::Common::TimePicker& Picker() {
+    auto& picker = engine::GameObject::Create("Skip").AddComponent<Korvane::Common::UI::Components::Common::TimePicker>();
+    const auto parts = [](const char* name, int count, int step) {
+        auto& dropdown = engine::GameObject::Create(name).AddComponent<engine::Dropdown>();
+        for (int i = 0; i < count; i += step) dropdown.AddOptions({(i < 10 ? "0" : "") + std::to_string(i)});
+        return &dropdown;
+    };
+    picker.Hour = parts("Hour", 5, 1);
+    picker.Minute = parts("Minute", 60, 1);
+    picker.Second = parts("Second", 60, 5);
+    return picker;
+}
+
+TEST_F(ApplicationViewTest, ThePickersSkipLaunchesIsRestoredAndIsOnlyOfferedForThePlayerForm) {
+    auto& picker = Picker();
+    const auto remake = [&] {
+        view.reset();
+        auto withPicker = controls;
+        withPicker.TimePicker = &picker;
+        view = std::make_unique<ApplicationView>(withPicker, store, [this](auto d) { sent.push_back(d); }, "tok");
+        ASSERT_TRUE(view->Configure());
+        view->HandleOptionsLoaded(catalogue);
+    };
+    remake();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool offered;
+    } steps[] = {
+        {"a replay year with the player form", [&] { controls.Player->SetIsOn(true), controls.YearDropdown->SetValue(1); }, true},
+        {"the player form off", [&] { controls.Player->SetIsOn(false); }, false},
+        {"the player form on", [&] { controls.Player->SetIsOn(true); }, true},
+        {"the live entries", [&] { controls.YearDropdown->SetValue(0); }, false},
+    };
+    for (const Step& s : steps) {
+        s.apply();
+        EXPECT_EQ(picker.interactable(), s.offered) << s.change;
+    }
+    controls.YearDropdown->SetValue(1);
+    picker.SetValue(engine::TimeSpan(1, 20, 15));
+    view->LaunchSelected();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0]->SignalRQS.ends_with("&skip=01:20:15")) << sent[0]->SignalRQS;
+    picker.SetValue(engine::TimeSpan(0, 0, 0));
+    remake();
+    EXPECT_EQ(picker.value(), engine::TimeSpan(1, 20, 15)) << "the stored skip comes back";
 }
 
 TEST_F(ApplicationViewTest, AStoredEntryTheCatalogueLostStartsFromTheFirstYear) {

@@ -232,3 +232,18 @@ TEST_F(DynamicStackTest, AnUnknownLabelWarnsWithEveryPrototypeLabel) {
     EXPECT_EQ(CountLogged(engine::LogType::Warning, "Failed to find view Weather in Laps,Sectors"), 1);
     EXPECT_EQ(stack.GetViewByLabel("Sectors")->Label(), "Sectors");
 }
+
+TEST_F(DynamicStackTest, AReloadDuringASelectionsCrossfadeStillEndsOnTheSelectedView) {
+    auto& stack = Dynamic<AsyncDynamicViewStack>({"Laps", "Tyres"});
+    Frames(1);
+    Settle(stack);
+    stack.SetSelectedIndex(1);
+    Frames(2); // the selection's crossfade is hiding Laps
+    SendUsing(Korvane::ReloadMessage::InstanceOf(), context->GetMessageDispatcher());
+    Settle(stack);
+    Frames(2);
+    Settle(stack);
+    EXPECT_EQ(LiveViews(stack), 1);
+    ASSERT_NE(stack.LiveView(), nullptr);
+    EXPECT_EQ(stack.LiveView()->Label(), "Tyres");
+}

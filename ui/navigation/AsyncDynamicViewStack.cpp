@@ -12,6 +12,8 @@ engine::Routine AsyncDynamicViewStack::ReloadCrossfade() {
     co_await FadeOut();
     MakeLiveView(_selectedItemPrototype);
     co_await FadeIn();
+    // A selection whose crossfade this reload stopped: the next commit crossfades to it.
+    if (GetSelectedItem() != _selectedItemPrototype) Invalidate();
 }
 
 } // namespace Quillory::Sprigo::UI::Component::Navigation

@@ -1,5 +1,6 @@
 // A dynamic view stack that rebuilds its live view on ReloadMessage. Several reloads in one dispatch
-// stop each other, so only the last rebuild runs and one live view remains.
+// stop each other, so only the last rebuild runs and one live view remains; a reload that stopped a
+// selection's crossfade hands over to the selection when it is done.
 #pragma once
 
 #include "ui/navigation/DynamicViewStack.h"

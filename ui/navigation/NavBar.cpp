@@ -9,9 +9,9 @@ namespace Quillory::Sprigo::UI::Component::Navigation {
 
 void NavBar::Start() {
     UIComponent::Start();
-    if (ViewStack* stack = _viewStack.Get()) {
-        // Bound before it started: that binding already made the controller.
-        if (!navbarControllerInstance_) InitialiseNavbar(*stack);
+    // A stack bound before the start has made its controller already.
+    if (ViewStack* stack = _viewStack.Get(); stack && !navbarControllerInstance_) {
+        InitialiseNavbar(*stack);
         stack->SetNavigator(*this);
     }
 }
