@@ -1,7 +1,8 @@
 // A data group of 22 rows of 14 flashing cells at 1280x720, updated every frame at 30 frames a
 // second: the same rows set again (the identity diff keeps every renderer), each cell's value changing
 // three times a second (staggered) and a third of the cells flashing through their state's gradients.
-// Reported: the UI part of a frame (everything but the device drawing, measured between the layout
+// A second run flashes the values the cells already show (the colours alone change). Reported: the UI
+// part of a frame (everything but the device drawing, measured between the layout
 // and the render phases), the whole frame, and the heap allocations of a warm frame.
 #include "bench/CountAllocations.h"
 #include "engine/canvas/Canvas.h"
@@ -113,13 +114,14 @@ struct FlashGroup {
 
     // The frame's update: the rows again, every cell's value three times a second (staggered), a third
     // of the cells flashing.
-    void Update(std::int64_t frame) {
+    // With `newValues` off every flash shows the value the cell already has: the colours alone change.
+    void Update(std::int64_t frame, bool newValues = true) {
         group->SetDataSource(cars);
         for (int r = 0; r < Rows; ++r) {
             for (int c = 0; c < Columns; ++c) {
                 const int i = r * Columns + c;
                 if ((frame + i) % 10 != 0) continue;
-                const std::int64_t v = (frame / 10 + i * 7919) % 60000;
+                const std::int64_t v = ((newValues ? frame / 10 : 0) + i * 7919) % 60000;
                 value.clear();
                 FormatTo(value, "1:{0:D2}.{1:D3}", v / 1000 % 60, v % 1000);
                 FlashableComponent* cell = rows[r]->cells[c];
@@ -134,10 +136,11 @@ struct FlashGroup {
 };
 
 void BM_FlashingGroupFrame(benchmark::State& state) {
+    const bool newValues = state.range(0) != 0;
     FlashGroup group;
     std::int64_t frame = 11;
     for (int i = 0; i < 60; ++i) {
-        group.Update(frame++);
+        group.Update(frame++, newValues);
         group.loop.Step(1.0 / 30);
     }
     group.renderMs = 0;
@@ -147,7 +150,7 @@ void BM_FlashingGroupFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const std::uint64_t updating = allocations.load();
-        group.Update(frame++);
+        group.Update(frame++, newValues);
         updateAllocations += allocations.load() - updating;
         group.loop.Step(1.0 / 30);
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -163,7 +166,8 @@ void BM_FlashingGroupFrame(benchmark::State& state) {
     state.counters["update_allocs_per_frame"] = static_cast<double>(updateAllocations) / static_cast<double>(frames);
     state.counters["cells_flashing"] = flashing;
 }
-BENCHMARK(BM_FlashingGroupFrame)->Unit(benchmark::kMillisecond);
+// Argument 1: the values change three times a second; 0: the same values flash again (colours only).
+BENCHMARK(BM_FlashingGroupFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,8 +27,11 @@ void Cell::OnDestroy() {
 }
 
 void Cell::ApplyColumnWidths() {
-    auto* element = gameObject().GetComponent<engine::LayoutElement>();
-    if (!element) element = &gameObject().AddComponent<engine::LayoutElement>();
+    if (!element_) {
+        auto* found = gameObject().GetComponent<engine::LayoutElement>();
+        element_ = engine::Ref<engine::LayoutElement>(found ? found : &gameObject().AddComponent<engine::LayoutElement>());
+    }
+    auto* element = element_.Get();
     const float minimum = column_ ? column_->MinimumWidth() : 0.0f;
     const float preferred = column_ ? column_->PreferredWidth() : 0.0f;
     element->SetMinWidth(minimum);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display/grid/ColumnConfiguration.h"
+#include "engine/canvas/LayoutElement.h"
 #include "ui/component/UIComponent.h"
 
 namespace Korvane::Display {
@@ -30,6 +31,7 @@ protected:
 private:
     ColumnConfiguration* column_ = nullptr;
     ColumnConfiguration* columnId_ = nullptr;
+    engine::Ref<engine::LayoutElement> element_;
 };
 
 } // namespace Korvane::Display

@@ -40,9 +40,13 @@ const std::vector<Prototype>& Prototypes() {
     using Stint = StintCell::Shows;
     static const std::vector<Prototype> prototypes{
         Plain<DataRow>("DriverRow"),
+        Plain<DataRow>("InsightsRow"),
         Separator("KOSeparatorRow", "timing.knockedOut"),
         Separator("DangerZoneSeparatorRow", "timing.dangerZone"),
         Plain<HeaderCell>("HeaderCell"),
+        // The sector header's best performer and the stint pages' header come with their panels.
+        Plain<HeaderCell>("SegmentHeaderCell"),
+        Plain<HeaderCell>("StintPageHeaderCell"),
         Showing<DriverInfoDataCell>("PositionCell", Driver::Position),
         Showing<DriverInfoDataCell>("DriverInfoCell", Driver::Driver),
         Showing<DriverInfoDataCell>("InsightsDriverInfoCell", Driver::FullName),

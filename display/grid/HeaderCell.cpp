@@ -4,6 +4,8 @@
 #include "ui/builder/Built.h"
 #include "ui/look/Theme.h"
 
+#include <cmath>
+
 namespace Korvane::Display {
 
 using Quillory::Sprigo::UI::Builder::Anchor;
@@ -43,7 +45,8 @@ HeaderCell& HeaderCell::SetColumnNameKey(std::string value) {
 }
 
 Quillory::Sprigo::UI::Component::IUIComponent& HeaderCell::SetObservedWidth(float value) {
-    if (auto* column = GetColumnConfiguration(); column && value > 0 && column->PreferredWidth() != value)
+    // Within half a unit is the same width: the strip's layout shares floats, which drift.
+    if (auto* column = GetColumnConfiguration(); column && value > 0 && std::abs(column->PreferredWidth() - value) > 0.5f)
         column->SetPreferredWidth(value);
     return Cell::SetObservedWidth(value);
 }
@@ -60,7 +63,7 @@ namespace {
 
 // Over its column's texts: centred over positions and compounds, left over names, right over numbers.
 engine::TextAnchor AlignmentOver(const ColumnConfiguration* column) {
-    const std::string& cell = column ? column->GetCellPrototype() : std::string();
+    const std::string cell = column ? column->GetCellPrototype() : std::string();
     for (const char* centred : {"PositionCell", "StintCell", "TyreCell", "TyreHistoryCell", "DrsCell"})
         if (cell == centred) return engine::TextAnchor::MiddleCenter;
     for (const char* left : {"DriverInfoCell", "InsightsDriverInfoCell", "ConstructorTeamInfoCell"})

@@ -31,8 +31,12 @@ void TextQuads::Place(const TextLayout& layout, GlyphAtlas& atlas) {
         PlaceGlyphs(layout, atlas);
         if (atlas.evictions() == evictions_) break;
     }
-    std::stable_sort(quads_.begin(), quads_.end(),
-                     [](const Quad& a, const Quad& b) { return a.page < b.page; });
+    // Stable by page without the buffer a stable sort allocates: a text's quads are few and nearly
+    // always on one page already, and texts are placed again whenever they change.
+    const auto byPage = [](const Quad& a, const Quad& b) { return a.page < b.page; };
+    if (std::is_sorted(quads_.begin(), quads_.end(), byPage)) return;
+    for (auto it = quads_.begin(); it != quads_.end(); ++it)
+        std::rotate(std::upper_bound(quads_.begin(), it, *it, byPage), it, it + 1);
 }
 
 void TextQuads::PlaceGlyphs(const TextLayout& layout, GlyphAtlas& atlas) {

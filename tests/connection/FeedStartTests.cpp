@@ -31,6 +31,7 @@ protected:
             if (next < parts.size() && line.text.find(parts[next]) != std::string::npos) ++next;
         EXPECT_EQ(next, parts.size()) << "missing: " << (next < parts.size() ? parts[next] : "");
     }
+    void ExpectACutTopicResumesAndAnOversizedOneIsRefused(double headDelay);
 };
 
 TEST_F(FeedStartTest, AReplayDownloadsEveryTopicAndPlaysFromTenSecondsBeforeTheStart) {
@@ -156,12 +157,27 @@ TEST_F(FeedStartTest, AShutDownDuringTheDownloadCancelsWithoutTheErrorScene) {
 }
 
 // A topic cut part-way is asked for again from where it stopped; one that brings far more than its
-// announced size is refused by name and not asked for again.
+// announced size is refused by name and not asked for again, also when it arrives before its size.
 TEST_F(FeedStartTest, ACutTopicResumesWithARangeAndAnOversizedOneIsRefused) {
+    for (const double headDelay : {0.0, 0.5}) {
+        SCOPED_TRACE(headDelay);
+        if (!module) {
+            ASSERT_EQ(timing_create(1280, 720, TIMING_CLOCK_SIMULATED, nullptr, nullptr, &module), TIMING_OK);
+        }
+        log.Clear();
+        ExpectACutTopicResumesAndAnOversizedOneIsRefused(headDelay);
+        ASSERT_EQ(timing_destroy(module), TIMING_OK);
+        module = nullptr;
+        server.reset();
+    }
+}
+
+void FeedStartTest::ExpectACutTopicResumesAndAnOversizedOneIsRefused(double headDelay) {
     auto options = Options();
     options.faults.truncatedTopic = "TimingData";
     options.faults.truncatedTimes = 1;
     options.faults.oversizedTopic = "Position.z";
+    options.faults.headDelay = headDelay;
     Serve(options);
     Launch(false, Base() + "/static/" + GeneratedRace::Get().sessionPath);
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("loading scene RaceSessionPage"); })) << Tail();

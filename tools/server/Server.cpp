@@ -301,7 +301,18 @@ private:
         if (deferred) return;
         bool truncated = response.count("X-Truncate") > 0;
         if (truncated) return WriteTruncated(std::move(response));
+        if (request.method() == http::verb::head && server_.options.faults.headDelay > 0)
+            return ReplyLater(std::move(response), server_.options.faults.headDelay);
         Reply(std::move(response));
+    }
+
+    void ReplyLater(Response response, double seconds) {
+        auto timer = std::make_shared<asio::steady_timer>(stream_.get_executor());
+        timer->expires_after(std::chrono::milliseconds(static_cast<long>(seconds * 1000)));
+        timer->async_wait([self = shared_from_this(), timer, response = std::move(response)](
+                              beast::error_code error) mutable {
+            if (!error) self->Reply(std::move(response));
+        });
     }
 
     // Full Content-Length, half the body, then the socket closes.

@@ -25,6 +25,7 @@ struct Faults {
     bool silentContent = false;         // files under /static/ are accepted and never answered
     std::string oversizedTopic;         // this topic's download streams 8 times the size its HEAD names
     std::string unsizedTopic;           // this topic's HEAD answers 404
+    double headDelay = 0;               // seconds before each HEAD of a file answers (its GET does not wait)
 };
 
 struct ServerOptions {

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     app.add_flag("--refuse-reconnect", f.refuseReconnect, "Refuse every reconnect request");
     app.add_flag("--silent-content", f.silentContent, "Accept file requests and never answer");
     app.add_option("--oversized-topic", f.oversizedTopic, "Topic whose download is 8 times its HEAD size");
+    app.add_option("--head-delay", f.headDelay, "Seconds before each HEAD of a file answers");
     app.add_option("--unsized-topic", f.unsizedTopic, "Topic whose HEAD answers 404");
     CLI11_PARSE(app, argc, argv);
     options.contentRoot = root;
