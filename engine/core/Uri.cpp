@@ -265,8 +265,7 @@ Uri Uri::FromFilePath(std::string_view path) {
     uri.scheme = "file";
     uri.hasAuthority = true;
     uri.path = Escape(absolute.generic_string(), "/:@");
-    // Prepending rather than insert(0, ...): GCC 12 at -O3 warns falsely on the insert.
-    if (uri.path.empty() || uri.path[0] != '/') uri.path = "/" + uri.path;
+    if (uri.path.empty() || uri.path[0] != '/') uri.path.insert(0, "/");
     return uri;
 }
 
