@@ -1,8 +1,11 @@
 # One library target per folder, built from every source file in it.
 function(timing_warning_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
-    # GCC 12 reports false -Wrestrict hits inside std::string at -O2 and above.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    # GCC 12 reports false -Wrestrict hits inside std::string at -O2 and above, and false
+    # -Wstringop-overflow and -Warray-bounds hits there at -O3 (engine/core/Uri.cpp).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-stringop-overflow>
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-array-bounds>)
   if(TIMING_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
