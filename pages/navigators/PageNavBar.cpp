@@ -38,10 +38,12 @@ void RegisterPageNavBarPrototypes() {
     PrototypeRegistry::Register("Page.NavBarButton", [](engine::GameObject& root) {
         Built button(root);
         button.Flexible().Background("raised");
-        button.Child("Label", Anchor::Fill, 0, {.left = 4, .right = 4})
-            .Label("", "button", engine::TextAnchor::MiddleCenter)
-            .gameObject()
-            .AddComponent<Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText>();
+        auto& label = button.Child("Label", Anchor::Fill, 0, {.left = 4, .right = 4})
+                          .Label("", "button", engine::TextAnchor::MiddleCenter);
+        // A long tab name on a narrow phone shrinks rather than breaking inside a word.
+        label.SetResizeTextForBestFit(true);
+        label.SetResizeTextLimits(label.fontSize() * 0.6f, label.fontSize());
+        label.gameObject().AddComponent<Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText>();
         root.AddComponent<engine::Toggle>();
         root.AddComponent<PageNavBarButton>();
     });
