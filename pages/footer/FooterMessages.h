@@ -8,25 +8,17 @@
 
 namespace Korvane {
 
-class FooterVisibilityAndSiblingIndexChanged : public Quillory::Velloch::Framework::Messaging::IMessage {
+using Quillory::Velloch::Framework::Messaging::MessageOf;
+
+class FooterVisibilityAndSiblingIndexChanged : public MessageOf<FooterVisibilityAndSiblingIndexChanged> {
 public:
-    static std::shared_ptr<FooterVisibilityAndSiblingIndexChanged> InstanceOf() {
-        return std::make_shared<FooterVisibilityAndSiblingIndexChanged>();
-    }
-    std::shared_ptr<FooterVisibilityAndSiblingIndexChanged> SetVisible(bool value) {
-        if (value != Visible) Visible = value;
-        return SharedFrom(this);
-    }
+    auto SetVisible(bool value) { return Set(Visible, value); }
     bool Visible = false;
 };
 
-class BarredFooterAreaMessage : public Quillory::Velloch::Framework::Messaging::IMessage {
+class BarredFooterAreaMessage : public MessageOf<BarredFooterAreaMessage> {
 public:
-    static std::shared_ptr<BarredFooterAreaMessage> InstanceOf() { return std::make_shared<BarredFooterAreaMessage>(); }
-    std::shared_ptr<BarredFooterAreaMessage> SetLeftBarring(float value) {
-        if (value != LeftBarring) LeftBarring = value;
-        return SharedFrom(this);
-    }
+    auto SetLeftBarring(float value) { return Set(LeftBarring, value); }
     float LeftBarring = 0;
 };
 

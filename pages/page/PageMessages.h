@@ -8,58 +8,41 @@
 
 namespace Korvane {
 
-// A message without fields, with its InstanceOf().
-template <class Self> class PlainPageMessage : public Quillory::Velloch::Framework::Messaging::Message {
-public:
-    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
-};
+using Quillory::Velloch::Framework::Messaging::MessageOf;
 
-class GoBackMessage : public PlainPageMessage<GoBackMessage> {};
-class GoHomeMessage : public PlainPageMessage<GoHomeMessage> {};
-class GoNextMessage : public PlainPageMessage<GoNextMessage> {};
-class ScrubberControlMessage : public PlainPageMessage<ScrubberControlMessage> {};
-class ShowNewNotificationsClickedMessage : public PlainPageMessage<ShowNewNotificationsClickedMessage> {};
-
-// A message with one field and its fluent setter, which stores only a different value.
-template <class Self, class T> class PageValueMessage : public PlainPageMessage<Self> {
-protected:
-    std::shared_ptr<Self> Store(T& field, T value) {
-        if (value != field) field = value;
-        return this->SharedFrom(static_cast<Self*>(this));
-    }
-};
+class GoBackMessage : public MessageOf<GoBackMessage> {};
+class GoHomeMessage : public MessageOf<GoHomeMessage> {};
+class GoNextMessage : public MessageOf<GoNextMessage> {};
+class ScrubberControlMessage : public MessageOf<ScrubberControlMessage> {};
+class ShowNewNotificationsClickedMessage : public MessageOf<ShowNewNotificationsClickedMessage> {};
 
 enum class ToasterControl : int { Close = 0, Open = 1, Toggle = 2 };
 
-class ToasterControlMessage : public PageValueMessage<ToasterControlMessage, ToasterControl> {
+class ToasterControlMessage : public MessageOf<ToasterControlMessage> {
 public:
-    std::shared_ptr<ToasterControlMessage> SetToasterAction(ToasterControl value) { return Store(Control, value); }
+    auto SetToasterAction(ToasterControl value) { return Set(Control, value); }
     ToasterControl Control = ToasterControl::Close;
 };
 
 class NotificationFeedScrollValueChangedMessage
-    : public PageValueMessage<NotificationFeedScrollValueChangedMessage, float> {
+    : public MessageOf<NotificationFeedScrollValueChangedMessage> {
 public:
-    std::shared_ptr<NotificationFeedScrollValueChangedMessage> SetScrollValue(float value) {
-        return Store(ScrollValue, value);
-    }
+    auto SetScrollValue(float value) { return Set(ScrollValue, value); }
     float ScrollValue = 0;
 };
 
 class NotificationFeedScrollPositionChangedMessage
-    : public PageValueMessage<NotificationFeedScrollPositionChangedMessage, float> {
+    : public MessageOf<NotificationFeedScrollPositionChangedMessage> {
 public:
-    std::shared_ptr<NotificationFeedScrollPositionChangedMessage> SetPosition(float value) {
-        return Store(Position, value);
-    }
+    auto SetPosition(float value) { return Set(Position, value); }
     float Position = 0;
 };
 
 enum class DrawerState : int { Open = 0, Close = 1 };
 
-class DrawerStateChangedMessage : public PageValueMessage<DrawerStateChangedMessage, DrawerState> {
+class DrawerStateChangedMessage : public MessageOf<DrawerStateChangedMessage> {
 public:
-    std::shared_ptr<DrawerStateChangedMessage> SetState(DrawerState value) { return Store(State, value); }
+    auto SetState(DrawerState value) { return Set(State, value); }
     DrawerState State = DrawerState::Open;
 };
 

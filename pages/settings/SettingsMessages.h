@@ -11,15 +11,9 @@ namespace Korvane {
 using Quillory::Velloch::Framework::Messaging::Message;
 using Quillory::Velloch::Framework::Messaging::MessageOf;
 
-// A message without fields, with its InstanceOf().
-template <class Self> class PlainSettingsMessage : public Message {
-public:
-    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
-};
-
-class ShowSettingsMessage : public PlainSettingsMessage<ShowSettingsMessage> {};
-class SaveSettingsMessage : public PlainSettingsMessage<SaveSettingsMessage> {};
-class CancelSettingsMessage : public PlainSettingsMessage<CancelSettingsMessage> {};
+class ShowSettingsMessage : public MessageOf<ShowSettingsMessage> {};
+class SaveSettingsMessage : public MessageOf<SaveSettingsMessage> {};
+class CancelSettingsMessage : public MessageOf<CancelSettingsMessage> {};
 
 // A value the user changed; the setter stores only a different value.
 template <class T> class ValueChangedMessage : public Message {
