@@ -3,24 +3,17 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "framework/values/Equality.h"
+#include "framework/values/ValueObject.h"
 #include "shell/common/AnalyticsPage.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class PageDataAvailableVO : public std::enable_shared_from_this<PageDataAvailableVO>,
-                            public Quillory::Common::Model::PropertyOwner {
+class PageDataAvailableVO
+    : public std::enable_shared_from_this<PageDataAvailableVO>,
+      public Quillory::Common::Model::VO::ValueObjectOf<PageDataAvailableVO, Quillory::Common::Model::PropertyOwner> {
 public:
-    static std::shared_ptr<PageDataAvailableVO> InstanceOf() {
-        return std::make_shared<PageDataAvailableVO>();
-    }
-    static std::shared_ptr<PageDataAvailableVO> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<PageDataAvailableVO> InstanceOf(std::shared_ptr<PageDataAvailableVO> existing) {
-        return existing ? existing : InstanceOf();
-    }
-
     AnalyticsPageType PageType() const { return _pageType; }
     AnalyticsPage PageName() const { return _pageName; }
     bool IsDataAvailable() const { return _isDataAvailable; }

@@ -24,15 +24,15 @@ public:
     std::optional<int> LapNo() const { return _lapNo; }
 
     virtual PerformerDriverVO& SetDriver(std::string_view value) {
-        if (cell_detail::Store(_driverName, value)) OnDriverChanged.Invoke(_driverName);
+        Change(_driverName, value, OnDriverChanged);
         return *this;
     }
     virtual PerformerDriverVO& SetTime(std::string_view value) {
-        if (cell_detail::Store(_time, value)) OnTimeChanged.Invoke(_time);
+        Change(_time, value, OnTimeChanged);
         return *this;
     }
     virtual PerformerDriverVO& SetLapNo(std::optional<int> value) {
-        if (cell_detail::Store(_lapNo, value)) OnLapNoChanged.Invoke(value);
+        Change(_lapNo, value, OnLapNoChanged);
         return *this;
     }
 
@@ -47,28 +47,24 @@ private:
     std::optional<int> _lapNo;
 };
 
-// The existing performer when there is one (an object of another performer class is a programming
-// error: std::bad_cast), else a new P.
-template <class P> std::shared_ptr<P> ReusePerformer(const std::shared_ptr<PerformerDriverVO>& existing) {
-    if (!existing) return std::make_shared<P>();
-    if (auto same = std::dynamic_pointer_cast<P>(existing)) return same;
-    throw std::bad_cast();
-}
+// The base of a performer class P: the existing performer when there is one (an object of another
+// performer class is a programming error: std::bad_cast), else a new P.
+template <class P> class PerformerOf : public ValueObjectOf<P, PerformerDriverVO> {
+public:
+    static std::shared_ptr<P> InstanceOf(const std::shared_ptr<PerformerDriverVO>& existing = {}) {
+        if (!existing) return std::make_shared<P>();
+        if (auto same = std::dynamic_pointer_cast<P>(existing)) return same;
+        throw std::bad_cast();
+    }
+};
 
-class SectorPerfomerDriverVO : public PerformerDriverVO {
+class SectorPerfomerDriverVO : public PerformerOf<SectorPerfomerDriverVO> {
 public:
     engine::Event<SectorType> OnSectorChanged;
 
-    static std::shared_ptr<SectorPerfomerDriverVO> GetInstance() {
-        return std::make_shared<SectorPerfomerDriverVO>();
-    }
-    static std::shared_ptr<SectorPerfomerDriverVO>
-    InstanceOf(const std::shared_ptr<PerformerDriverVO>& existing = {}) {
-        return ReusePerformer<SectorPerfomerDriverVO>(existing);
-    }
     SectorType SectorNumber() const { return _sectorNumber; }
     virtual SectorPerfomerDriverVO& SetSectorNumber(SectorType value) {
-        if (cell_detail::Store(_sectorNumber, value)) OnSectorChanged.Invoke(value);
+        Change(_sectorNumber, value, OnSectorChanged);
         return *this;
     }
     void DispatchOnSectorChanged(SectorType value) { OnSectorChanged.Invoke(value); }
@@ -77,27 +73,13 @@ private:
     SectorType _sectorNumber = SectorType::Sector1;
 };
 
-class BestLapPerfomerDriverVO : public PerformerDriverVO {
-public:
-    static std::shared_ptr<BestLapPerfomerDriverVO> GetInstance() {
-        return std::make_shared<BestLapPerfomerDriverVO>();
-    }
-    static std::shared_ptr<BestLapPerfomerDriverVO>
-    InstanceOf(const std::shared_ptr<PerformerDriverVO>& existing = {}) {
-        return ReusePerformer<BestLapPerfomerDriverVO>(existing);
-    }
-};
+class BestLapPerfomerDriverVO : public PerformerOf<BestLapPerfomerDriverVO> {};
 
 // A sector difference coloured with the faster driver's team.
-class SectorPerformerTeamVO : public SectorTimeDiffVO {
+class SectorPerformerTeamVO : public ValueObjectOf<SectorPerformerTeamVO, SectorTimeDiffVO> {
 public:
     engine::Event<engine::Color32> OnTeamColorChanged;
 
-    static std::shared_ptr<SectorPerformerTeamVO> InstanceOf() { return std::make_shared<SectorPerformerTeamVO>(); }
-    // The existing cell when it is a team performer, else a new one.
-    static std::shared_ptr<SectorPerformerTeamVO> GetInstance(const TimeVOPtr& existing = {}) {
-        return cell_detail::Reuse<SectorPerformerTeamVO>(existing);
-    }
     engine::Color32 TeamColor() const { return _teamColor; }
     SectorPerformerTeamVO& SetTeamColor(engine::Color32 value) {
         if (value.r == _teamColor.r && value.g == _teamColor.g && value.b == _teamColor.b &&
@@ -113,39 +95,32 @@ private:
     engine::Color32 _teamColor{};
 };
 
-class TeamPerformanceSectorVO : public ValueObject {
+class TeamPerformanceSectorVO : public ValueObjectOf<TeamPerformanceSectorVO> {
 public:
     using SectorHolder = Quillory::Common::Model::VO::BindableObject<ValueObjectPtr>;
 
     engine::Event<const std::string&> OnTeamChanged;
     engine::Event<const std::string&> OnTeam2Changed;
 
-    static std::shared_ptr<TeamPerformanceSectorVO> InstanceOf() {
-        return std::make_shared<TeamPerformanceSectorVO>();
-    }
-    static std::shared_ptr<TeamPerformanceSectorVO>
-    InstanceOf(const std::shared_ptr<TeamPerformanceSectorVO>& existing) {
-        return existing ? existing : InstanceOf();
-    }
 
     const std::string& TeamName() const { return _teamName; }
     const std::string& TeamName2() const { return _teamName2; }
     const std::string& RacingNumber() const { return _racingNumber; }
     const std::string& RacingNumber2() const { return _racingNumber2; }
     TeamPerformanceSectorVO& SetTeamName(std::string_view v) {
-        if (cell_detail::Store(_teamName, v)) OnTeamChanged.Invoke(_teamName);
+        Change(_teamName, v, OnTeamChanged);
         return *this;
     }
     TeamPerformanceSectorVO& SetTeamName2(std::string_view v) {
-        if (cell_detail::Store(_teamName2, v)) OnTeam2Changed.Invoke(_teamName2);
+        Change(_teamName2, v, OnTeam2Changed);
         return *this;
     }
     TeamPerformanceSectorVO& SetRacingNumber(std::string_view v) {
-        cell_detail::Store(_racingNumber, v);
+        Change(_racingNumber, v);
         return *this;
     }
     TeamPerformanceSectorVO& SetRacingNumber2(std::string_view v) {
-        cell_detail::Store(_racingNumber2, v);
+        Change(_racingNumber2, v);
         return *this;
     }
 

@@ -46,27 +46,18 @@ private:
 
 class TimedSessionProgressVO : public SessionProgressVO {};
 
-class PracticeSessionProgressVO : public TimedSessionProgressVO {
+class PracticeSessionProgressVO : public ValueObjectOf<PracticeSessionProgressVO, TimedSessionProgressVO> {
 public:
-    static std::shared_ptr<PracticeSessionProgressVO> InstanceOf() {
-        return std::make_shared<PracticeSessionProgressVO>();
-    }
     bool IsCorrect(SessionType sessionType) const override { return sessionType == SessionType::Practice; }
 };
 
-class QualifyingSessionProgressVO : public TimedSessionProgressVO {
+class QualifyingSessionProgressVO : public ValueObjectOf<QualifyingSessionProgressVO, TimedSessionProgressVO> {
 public:
-    static std::shared_ptr<QualifyingSessionProgressVO> InstanceOf() {
-        return std::make_shared<QualifyingSessionProgressVO>();
-    }
     bool IsCorrect(SessionType sessionType) const override { return sessionType == SessionType::Qualifying; }
 };
 
-class RaceSessionProgressVO : public SessionProgressVO {
+class RaceSessionProgressVO : public ValueObjectOf<RaceSessionProgressVO, SessionProgressVO> {
 public:
-    static std::shared_ptr<RaceSessionProgressVO> InstanceOf() {
-        return std::make_shared<RaceSessionProgressVO>();
-    }
     bool IsCorrect(SessionType sessionType) const override { return sessionType == SessionType::Race; }
 
     const std::string& RemainingTime() const { return _remainingTime; }

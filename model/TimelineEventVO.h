@@ -25,10 +25,8 @@ enum class TimelineEventType : int32_t {
 BOOST_DESCRIBE_ENUM(TimelineEventType, AllClear, RedFlag, SafetyCar, VirtualSafetyCar, YellowFlag, Started,
                     Ends, Inactive, Finished)
 
-class TimelineEventVO : public Quillory::Common::Model::VO::ValueObject {
+class TimelineEventVO : public Quillory::Common::Model::VO::ValueObjectOf<TimelineEventVO> {
 public:
-    static std::shared_ptr<TimelineEventVO> InstanceOf() { return std::make_shared<TimelineEventVO>(); }
-
     TimelineEventType RaceState = TimelineEventType::AllClear;
     engine::DateTime EventTime;
     engine::TimeSpan Timestamp; // from the session's first data

@@ -6,7 +6,10 @@
 #include "framework/values/Equality.h"
 
 #include <boost/describe/class.hpp>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace Quillory::Common::Model::VO {
 
@@ -43,17 +46,42 @@ public:
     BOOST_DESCRIBE_CLASS(ValueObject, (), (ID), (), ())
 };
 
-// A value object whose order setter answers the concrete class T (T derives from ValueObjectOf<T>).
-template <class T> class ValueObjectOf : public ValueObject {
+// The base of a concrete value object Self (or of one derived from another value object, through
+// Base): its factories and an order setter that answers Self. A class derived from a concrete one
+// names it as Base, so its own factories hide the base's:
+//
+//     class LapTimeVO : public ValueObjectOf<LapTimeVO, TimeVO> { ... };
+//     auto cell = LapTimeVO::InstanceOf(holder->Value()); // the held cell when it is a LapTimeVO
+template <class Self, class Base = ValueObject> class ValueObjectOf : public Base {
 public:
+    using Base::Base;
+
+    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
+    static std::shared_ptr<Self> GetInstance() { return Self::InstanceOf(); }
+    // `existing` when it is a Self (or derived), else a new Self: holders keep their cell across
+    // updates and get a new one when the column's class changes.
+    template <class B> static std::shared_ptr<Self> InstanceOf(const std::shared_ptr<B>& existing) {
+        if constexpr (std::is_convertible_v<B*, Self*>) {
+            if (existing) return existing;
+        } else if (auto same = std::dynamic_pointer_cast<Self>(existing)) {
+            return same;
+        }
+        return InstanceOf();
+    }
+    static std::shared_ptr<Self> InstanceOf(std::nullptr_t) { return InstanceOf(); }
+    template <class B> static std::shared_ptr<Self> GetInstance(const std::shared_ptr<B>& existing) {
+        return Self::InstanceOf(existing);
+    }
+    static std::shared_ptr<Self> GetInstance(std::nullptr_t) { return Self::InstanceOf(); }
+
     // Hides the base setter for callers that know the class: runs the base's own SetOrder (not an
-    // override), then answers the object as T; std::bad_cast when the object is no T.
-    template <class Self = T> Self& SetOrder(float value) {
-        ValueObject::SetOrder(value);
-        return dynamic_cast<Self&>(static_cast<ValueObject&>(*this));
+    // override), then answers the object as Self; std::bad_cast when the object is no Self.
+    template <class S = Self> S& SetOrder(float value) {
+        this->ValueObject::SetOrder(value);
+        return dynamic_cast<S&>(static_cast<ValueObject&>(*this));
     }
 
-    BOOST_DESCRIBE_CLASS(ValueObjectOf, (ValueObject), (), (), ())
+    BOOST_DESCRIBE_CLASS(ValueObjectOf, (Base), (), (), ())
 };
 
 } // namespace Quillory::Common::Model::VO

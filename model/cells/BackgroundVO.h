@@ -8,7 +8,7 @@
 
 namespace Korvane::Timing {
 
-class BackgroundVO : public ValueObject {
+class BackgroundVO : public ValueObjectOf<BackgroundVO> {
 public:
     engine::Event<BackgroundState> OnBackgroundStateChanged;
     engine::Event<int> OnPositionLabelChanged;
@@ -16,11 +16,6 @@ public:
     engine::Event<bool> OnDangerZoneChanged;
     engine::Event<bool> OnKnockedOutChanged;
 
-    static std::shared_ptr<BackgroundVO> InstanceOf() { return std::make_shared<BackgroundVO>(); }
-    static std::shared_ptr<BackgroundVO> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<BackgroundVO> GetInstance(const std::shared_ptr<BackgroundVO>& existing) {
-        return existing ? existing : InstanceOf();
-    }
 
     BackgroundState GetBackgroundState() const { return _backgroundState; }
     int PositionLabel() const { return _positionLabel; }
@@ -29,22 +24,22 @@ public:
     bool KnockedOut() const { return _knockedOut; }
 
     BackgroundVO& SetBackgroundState(BackgroundState value) {
-        if (cell_detail::Store(_backgroundState, value)) OnBackgroundStateChanged.Invoke(value);
+        Change(_backgroundState, value, OnBackgroundStateChanged);
         return *this;
     }
     BackgroundVO& SetDangerZone(bool value) {
-        if (cell_detail::Store(_dangerZone, value)) OnDangerZoneChanged.Invoke(value);
+        Change(_dangerZone, value, OnDangerZoneChanged);
         return *this;
     }
     BackgroundVO& SetKnockedOut(bool value) {
-        if (cell_detail::Store(_knockedOut, value)) OnKnockedOutChanged.Invoke(value);
+        Change(_knockedOut, value, OnKnockedOutChanged);
         return *this;
     }
     // The change (stored label minus the new one) first, then the label.
     BackgroundVO& SetPositionLabel(int value) {
         const int change = _positionLabel - value;
-        if (cell_detail::Store(_positionChange, change)) OnPositionChangeChanged.Invoke(change);
-        if (cell_detail::Store(_positionLabel, value)) OnPositionLabelChanged.Invoke(value);
+        Change(_positionChange, change, OnPositionChangeChanged);
+        Change(_positionLabel, value, OnPositionLabelChanged);
         return *this;
     }
 

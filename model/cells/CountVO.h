@@ -19,11 +19,11 @@ public:
     TState State() const { return _state; }
     const std::string& Text() const { return _text; }
     CountingCell& SetState(TState value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(value);
+        Change(_state, value, OnStateChanged);
         return *this;
     }
     CountingCell& SetText(std::string_view value) {
-        if (cell_detail::Store(_text, value)) OnTextChanged.Invoke(_text);
+        Change(_text, value, OnTextChanged);
         return *this;
     }
     CountingCell& SetText(int value) {
@@ -50,27 +50,18 @@ protected:
 };
 using CountVOPtr = std::shared_ptr<CountVO>;
 
-template <class C> class CountCell : public CountVO {
-public:
-    static std::shared_ptr<C> InstanceOf() { return std::make_shared<C>(); }
-    static std::shared_ptr<C> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<C> GetInstance(const CountVOPtr& existing) {
-        return cell_detail::Reuse<C>(existing);
-    }
-};
-
-class LapCountVO : public CountCell<LapCountVO> {
+class LapCountVO : public ValueObjectOf<LapCountVO, CountVO> {
 public:
     static CountState GetState(const CountVO* lapCount, const StreamFeeds::DriverLine* dto);
 };
 
-class PitStopCountVO : public CountCell<PitStopCountVO> {
+class PitStopCountVO : public ValueObjectOf<PitStopCountVO, CountVO> {
 public:
     static CountState GetState(const CountVO* pitStopCount, const StreamFeeds::DriverLine* dto);
 };
 
 // Equal by class, text and state.
-class TyreAgeVO : public CountCell<TyreAgeVO> {
+class TyreAgeVO : public ValueObjectOf<TyreAgeVO, CountVO> {
 public:
     static CountState GetState(const CountVO* lapCount, const StreamFeeds::DriverLine* dto);
     bool Equals(const ValueObject& other) const override;
@@ -81,14 +72,8 @@ protected:
     DeltaVO() = default;
 };
 
-class PositionDeltaVO : public DeltaVO {
+class PositionDeltaVO : public ValueObjectOf<PositionDeltaVO, DeltaVO> {
 public:
-    static std::shared_ptr<PositionDeltaVO> InstanceOf() { return std::make_shared<PositionDeltaVO>(); }
-    static std::shared_ptr<PositionDeltaVO> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<PositionDeltaVO> GetInstance(const std::shared_ptr<PositionDeltaVO>& existing) {
-        return existing ? existing : InstanceOf();
-    }
-
     // The absolute places as text (none without a value); the state carries the direction.
     static std::optional<std::string_view> GetText(std::optional<int> positionDelta);
     static DeltaState GetState(std::optional<int> positionDelta);

@@ -2,7 +2,6 @@
 
 namespace Korvane::Timing {
 
-using cell_detail::Store;
 
 TimeSensitiveDataVO& TimeSensitiveDataVO::SetTimestamp(double value) {
     const double previous = _timestamp;
@@ -37,7 +36,7 @@ PositionVO& PositionVO::SetPositionState(PositionState value) {
 }
 
 PositionVO& PositionVO::SetOnTrackPositionState(PositionState value) {
-    if (Store(_onTrackPositionState, value)) OnOnTrackPositionStateChanged.Invoke(value);
+    Change(_onTrackPositionState, value, OnOnTrackPositionStateChanged);
     return *this;
 }
 
@@ -59,12 +58,12 @@ PositionVO& PositionVO::SetPositionLabel(int value) {
         SetPositionChange(0);
         lastPositionChangedTimestamp = 0;
     }
-    if (Store(_positionLabel, value)) OnPositionLabelChanged.Invoke(value);
+    Change(_positionLabel, value, OnPositionLabelChanged);
     return *this;
 }
 
 PositionVO& PositionVO::SetPositionChange(int value) {
-    if (Store(_positionChange, value)) OnPositionChangeChanged.Invoke(value);
+    Change(_positionChange, value, OnPositionChangeChanged);
     return *this;
 }
 
@@ -85,22 +84,22 @@ PositionVO& PositionVO::SetDriverLabel(std::string_view value) {
 }
 
 PositionVO& PositionVO::SetDriverFullName(std::string_view value) {
-    if (Store(_driverFullName, value)) OnDriverFullNameChanged.Invoke(_driverFullName);
+    Change(_driverFullName, value, OnDriverFullNameChanged);
     return *this;
 }
 
 PositionVO& PositionVO::SetTeamName(std::string_view value) {
-    if (Store(_teamName, value)) OnTeamNameChanged.Invoke(_teamName);
+    Change(_teamName, value, OnTeamNameChanged);
     return *this;
 }
 
 PositionVO& PositionVO::SetHeadShotUrl(std::string_view value) {
-    Store(_headshotUrl, value);
+    Change(_headshotUrl, value);
     return *this;
 }
 
 PositionVO& PositionVO::SetRacingNumber(std::string_view value) {
-    Store(_racingNumber, value);
+    Change(_racingNumber, value);
     OnRacingNumberChanged.Invoke(_racingNumber);
     return *this;
 }

@@ -26,7 +26,7 @@ private:
     double _timestamp = 0;
 };
 
-class PositionVO : public TimeSensitiveDataVO {
+class PositionVO : public ValueObjectOf<PositionVO, TimeSensitiveDataVO> {
 public:
     static constexpr double POSITION_CHANGED_LIFETIME = 2.0;
 
@@ -40,11 +40,6 @@ public:
     engine::Event<const std::string&> OnTeamNameChanged;
     engine::Event<const std::string&> OnRacingNumberChanged;
 
-    static std::shared_ptr<PositionVO> InstanceOf() { return std::make_shared<PositionVO>(); }
-    static std::shared_ptr<PositionVO> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<PositionVO> GetInstance(const std::shared_ptr<PositionVO>& existing) {
-        return existing ? existing : InstanceOf();
-    }
 
     PositionState GetPositionState() const { return _positionState; }
     PositionState PreviousState() const { return _previousState; }

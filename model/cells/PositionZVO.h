@@ -10,21 +10,17 @@
 
 namespace Korvane::Timing {
 
-class PositionZVO {
+// A plain object, not a value object: it has no identifier or order.
+class PositionZVO : public ValueObjectOf<PositionZVO, Quillory::Common::Model::PropertyOwner> {
 public:
     engine::Event<PositionStatus> OnStatusChanged;
     engine::Event<engine::Vector3> OnPositionChanged;
-
-    static std::shared_ptr<PositionZVO> GetInstance() { return std::make_shared<PositionZVO>(); }
-    static std::shared_ptr<PositionZVO> GetInstance(const std::shared_ptr<PositionZVO>& existing) {
-        return existing ? existing : GetInstance();
-    }
 
     PositionStatus Status() const { return _status; }
     engine::Vector3 Position() const { return _position; }
 
     PositionZVO& SetStatus(PositionStatus value) {
-        if (cell_detail::Store(_status, value)) OnStatusChanged.Invoke(value);
+        Change(_status, value, OnStatusChanged);
         return *this;
     }
     // Moves below 1e-10 squared are no move.

@@ -8,19 +8,14 @@
 
 namespace Korvane::Timing {
 
-class SegmentVO : public ValueObject {
+class SegmentVO : public ValueObjectOf<SegmentVO> {
 public:
     engine::Event<StreamFeeds::TimingValueFlags> OnStateChanged;
 
-    static std::shared_ptr<SegmentVO> InstanceOf() { return std::make_shared<SegmentVO>(); }
-    static std::shared_ptr<SegmentVO> InstanceOf(const ValueObjectPtr& existing) {
-        return cell_detail::Reuse<SegmentVO>(existing);
-    }
-    static std::shared_ptr<SegmentVO> GetInstance() { return InstanceOf(); }
 
     StreamFeeds::TimingValueFlags Status() const { return _status; }
     SegmentVO& SetStatus(StreamFeeds::TimingValueFlags value) {
-        if (cell_detail::Store(_status, value)) OnStateChanged.Invoke(value);
+        Change(_status, value, OnStateChanged);
         return *this;
     }
 

@@ -17,11 +17,11 @@ public:
     SpeedState State() const { return _state; }
     const std::string& Text() const { return _text; }
     SpeedVO& SetState(SpeedState value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(value);
+        Change(_state, value, OnStateChanged);
         return *this;
     }
     SpeedVO& SetText(std::string_view value) {
-        if (cell_detail::Store(_text, value)) OnTextChanged.Invoke(_text);
+        Change(_text, value, OnTextChanged);
         return *this;
     }
 
@@ -35,34 +35,25 @@ private:
 
 using SpeedVOPtr = std::shared_ptr<SpeedVO>;
 
-template <class C> class SpeedCell : public SpeedVO {
-public:
-    static std::shared_ptr<C> InstanceOf() { return std::make_shared<C>(); }
-    static std::shared_ptr<C> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<C> GetInstance(const SpeedVOPtr& existing) {
-        return cell_detail::Reuse<C>(existing);
-    }
-};
-
-class SpeedTrapVO : public SpeedCell<SpeedTrapVO> {
+class SpeedTrapVO : public ValueObjectOf<SpeedTrapVO, SpeedVO> {
 public:
     static SpeedState GetState(const StreamFeeds::DriverLine* dto, const StreamFeeds::DriverLineStat* stat);
 };
 
-class TopSpeedVO : public SpeedCell<TopSpeedVO> {
+class TopSpeedVO : public ValueObjectOf<TopSpeedVO, SpeedVO> {
 public:
     static SpeedState GetState(const StreamFeeds::DriverLine* driverLine,
                                const StreamFeeds::TimingStats::LineEntry* dto);
 };
 
-class SectorSpeedVO : public SpeedCell<SectorSpeedVO> {
+class SectorSpeedVO : public ValueObjectOf<SectorSpeedVO, SpeedVO> {
 public:
     static SpeedState GetState(const SpeedVO* speed, const StreamFeeds::DriverLine* dto,
                                const StreamFeeds::DriverLineSector* sector,
                                const StreamFeeds::DriverLineStat* stat, bool expired);
 };
 
-class BestSectorSpeedVO : public SpeedCell<BestSectorSpeedVO> {
+class BestSectorSpeedVO : public ValueObjectOf<BestSectorSpeedVO, SpeedVO> {
 public:
     static SpeedState GetState(const StreamFeeds::DriverLine* dto,
                                const StreamFeeds::TimingStats::PositionEntry* sector);

@@ -10,7 +10,7 @@
 
 namespace Korvane::Timing {
 
-class StintVO : public ValueObject {
+class StintVO : public ValueObjectOf<StintVO> {
 public:
     engine::Event<const std::string&> OnCompoundChanged;
     engine::Event<bool> OnUsedChanged;
@@ -21,11 +21,6 @@ public:
     engine::Event<StreamFeeds::RecordStatus> OnRecordStatusChanged;
     engine::Event<const std::string&> OnStateChanged;
 
-    static std::shared_ptr<StintVO> InstanceOf() { return std::make_shared<StintVO>(); }
-    static std::shared_ptr<StintVO> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<StintVO> GetInstance(const ValueObjectPtr& existing) {
-        return cell_detail::Reuse<StintVO>(existing);
-    }
 
     const std::string& Compound() const { return _compound; }
     bool Used() const { return _used; }
@@ -39,7 +34,7 @@ public:
 
     StintVO& SetCompound(std::string_view v) { return SetText(_compound, v, OnCompoundChanged); }
     StintVO& SetUsed(bool value) {
-        if (cell_detail::Store(_used, value)) OnUsedChanged.Invoke(value);
+        Change(_used, value, OnUsedChanged);
         return *this;
     }
     StintVO& SetTyreStart(std::string_view v) { return SetText(_tyreStart, v, OnTyreStartChanged); }
@@ -48,7 +43,7 @@ public:
     StintVO& SetStintLength(std::string_view v) { return SetText(_stintLength, v, OnStintLengthChanged); }
     StintVO& SetLapTimeBest(std::string_view v) { return SetText(_lapTimeBest, v, OnLapTimeBestChanged); }
     StintVO& SetRecordStatus(StreamFeeds::RecordStatus value) {
-        if (cell_detail::Store(_recordStatus, value)) OnRecordStatusChanged.Invoke(value);
+        Change(_recordStatus, value, OnRecordStatusChanged);
         return *this;
     }
     StintVO& SetState(std::string_view v) { return SetText(_state, v, OnStateChanged); }
@@ -58,7 +53,7 @@ public:
 
 private:
     StintVO& SetText(std::string& field, std::string_view value, engine::Event<const std::string&>& event) {
-        if (cell_detail::Store(field, value)) event.Invoke(field);
+        Change(field, value, event);
         return *this;
     }
 
@@ -75,10 +70,8 @@ private:
 
 using StintVOPtr = std::shared_ptr<StintVO>;
 
-class TyreHistoryStintVO : public ValueObject {
+class TyreHistoryStintVO : public ValueObjectOf<TyreHistoryStintVO> {
 public:
-    static std::shared_ptr<TyreHistoryStintVO> InstanceOf() { return std::make_shared<TyreHistoryStintVO>(); }
-
     const std::shared_ptr<TyreStartLapsVO>& TyreStartLaps() const { return _tyreStartLaps; }
     const std::shared_ptr<StintTotalLapsVO>& StintTotalLaps() const { return _stintTotalLaps; }
     const std::shared_ptr<TyreCompoundVO>& TyreCompound() const { return _tyreCompound; }

@@ -9,7 +9,7 @@
 
 namespace Korvane::Timing {
 
-class TelemetryVO : public ValueObject {
+class TelemetryVO : public ValueObjectOf<TelemetryVO> {
 public:
     static constexpr float DEFAULT_THROTTLE = 0.0f;
     static constexpr bool DEFAULT_BRAKE = false;
@@ -25,10 +25,6 @@ public:
     engine::Event<float> OnCarSpeedChanged;
     engine::Event<StreamFeeds::DRSState> OnDrsStateChanged;
 
-    static std::shared_ptr<TelemetryVO> GetInstance() { return std::make_shared<TelemetryVO>(); }
-    static std::shared_ptr<TelemetryVO> GetInstance(const std::shared_ptr<TelemetryVO>& existing) {
-        return existing ? existing : GetInstance();
-    }
 
     float Throttle() const { return _throttle; }
     bool Brake() const { return _brake; }
@@ -46,7 +42,15 @@ public:
 
 private:
     template <class V> TelemetryVO& Set(V& field, V value, engine::Event<V>& event) {
-        if (cell_detail::Store(field, value)) event.Invoke(value);
+        if constexpr (std::is_floating_point_v<V>) {
+            // The car's channels compare as "not equal": a NaN from the feed is always news.
+            if (field != value) {
+                field = value;
+                event.Invoke(value);
+            }
+        } else {
+            Change(field, value, event);
+        }
         return *this;
     }
 

@@ -16,11 +16,11 @@ public:
     const std::string& Text() const { return _text; }
 
     TValue& SetState(TState value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(_state);
+        Change(_state, value, OnStateChanged);
         return static_cast<TValue&>(*this);
     }
     TValue& SetText(std::string_view value) {
-        if (cell_detail::Store(_text, value)) OnTextChanged.Invoke(_text);
+        Change(_text, value, OnTextChanged);
         return static_cast<TValue&>(*this);
     }
 

@@ -16,7 +16,7 @@ public:
     using TimeVO::SetState;
     DataOffsetState State() const { return _state; }
     TimeDiffVO& SetState(DataOffsetState value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(value);
+        Change(_state, value, OnStateChanged);
         return *this;
     }
 
@@ -37,19 +37,10 @@ private:
     DataOffsetState _state = DataOffsetState::Unknown;
 };
 
-template <class C> class TimeDiffCell : public TimeDiffVO {
-public:
-    static std::shared_ptr<C> InstanceOf() { return std::make_shared<C>(); }
-    static std::shared_ptr<C> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<C> GetInstance(const TimeVOPtr& existing) {
-        return cell_detail::Reuse<C>(existing);
-    }
-};
-
-class LapTimeDiffVO : public TimeDiffCell<LapTimeDiffVO> {};
-class BestLapTimeDiffVO : public TimeDiffCell<BestLapTimeDiffVO> {};
-class IntervalDiffVO : public TimeDiffCell<IntervalDiffVO> {};
+class LapTimeDiffVO : public ValueObjectOf<LapTimeDiffVO, TimeDiffVO> {};
+class BestLapTimeDiffVO : public ValueObjectOf<BestLapTimeDiffVO, TimeDiffVO> {};
+class IntervalDiffVO : public ValueObjectOf<IntervalDiffVO, TimeDiffVO> {};
 // Not final: the team-coloured sector cell of the circuit map derives from it.
-class SectorTimeDiffVO : public TimeDiffCell<SectorTimeDiffVO> {};
+class SectorTimeDiffVO : public ValueObjectOf<SectorTimeDiffVO, TimeDiffVO> {};
 
 } // namespace Korvane::Timing

@@ -11,7 +11,7 @@ using namespace StreamFeeds;
 using cell_detail::KnockedOut;
 
 TimeVO& TimeVO::SetState(TimeState value) {
-    if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(value);
+    Change(_state, value, OnStateChanged);
     return *this;
 }
 
@@ -28,7 +28,7 @@ TimeVO& TimeVO::SetText(std::string_view value) {
 }
 
 TimeVO& TimeVO::SetPreviousText(std::string_view value) {
-    if (cell_detail::Store(_previousText, value)) OnPreviousTextChanged.Invoke(_previousText);
+    Change(_previousText, value, OnPreviousTextChanged);
     return *this;
 }
 

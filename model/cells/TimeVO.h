@@ -39,22 +39,12 @@ private:
 
 using TimeVOPtr = std::shared_ptr<TimeVO>;
 
-// The factory functions every concrete time cell has.
-template <class C> class TimeCell : public TimeVO {
-public:
-    static std::shared_ptr<C> InstanceOf() { return std::make_shared<C>(); }
-    static std::shared_ptr<C> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<C> GetInstance(const TimeVOPtr& existing) {
-        return cell_detail::Reuse<C>(existing);
-    }
-};
-
-class LapTimeVO : public TimeCell<LapTimeVO> {
+class LapTimeVO : public ValueObjectOf<LapTimeVO, TimeVO> {
 public:
     static TimeState GetState(const TimeVO* lapTime, const StreamFeeds::DriverLine* dto);
 };
 
-class SectorTimeVO : public TimeCell<SectorTimeVO> {
+class SectorTimeVO : public ValueObjectOf<SectorTimeVO, TimeVO> {
 public:
     using SegmentList = std::vector<SegmentVOHolderPtr>;
     using SegmentListPtr = std::shared_ptr<SegmentList>;
@@ -74,25 +64,25 @@ private:
     SegmentListPtr _segmentVOs;
 };
 
-class BestLapTimeVO : public TimeCell<BestLapTimeVO> {
+class BestLapTimeVO : public ValueObjectOf<BestLapTimeVO, TimeVO> {
 public:
     static TimeState GetState(const StreamFeeds::DriverLine* driverLine, const TimeVO* bestLapTime,
                               const StreamFeeds::TimingStats::LineEntry* dto);
 };
 
-class BestSectorTimeVO : public TimeCell<BestSectorTimeVO> {
+class BestSectorTimeVO : public ValueObjectOf<BestSectorTimeVO, TimeVO> {
 public:
     static TimeState GetState(const StreamFeeds::DriverLine* dto, const TimeVO* bestSectorTime,
                               const StreamFeeds::TimingStats::PositionEntry* bestSector);
 };
 
-class GapVO : public TimeCell<GapVO> {
+class GapVO : public ValueObjectOf<GapVO, TimeVO> {
 public:
     static TimeState GetState(const TimeVO* gap, const StreamFeeds::DriverLine* dto,
                               const StreamFeeds::DriverLine* selectedDto);
 };
 
-class IntervalVO : public TimeCell<IntervalVO> {
+class IntervalVO : public ValueObjectOf<IntervalVO, TimeVO> {
 public:
     static TimeState GetState(const TimeVO* interval, const StreamFeeds::DriverLine* dto);
 };

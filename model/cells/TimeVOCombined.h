@@ -38,15 +38,6 @@ private:
     TimeVOPtr _sector3TimeVo;
 };
 
-class SectorTimeVOCombined : public TimeVOCombined {
-public:
-    static std::shared_ptr<SectorTimeVOCombined> InstanceOf() {
-        return std::make_shared<SectorTimeVOCombined>();
-    }
-    static std::shared_ptr<SectorTimeVOCombined> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<SectorTimeVOCombined> GetInstance(const std::shared_ptr<ValueObject>& existing) {
-        return cell_detail::Reuse<SectorTimeVOCombined>(existing);
-    }
-};
+class SectorTimeVOCombined : public ValueObjectOf<SectorTimeVOCombined, TimeVOCombined> {};
 
 } // namespace Korvane::Timing

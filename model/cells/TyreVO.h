@@ -21,16 +21,16 @@ public:
     bool KnockedOut() const { return _knockedOut; }
 
     TyreVO& SetState(std::string_view value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(_state);
+        Change(_state, value, OnStateChanged);
         return *this;
     }
     TyreVO& SetText(std::string_view value) {
-        if (cell_detail::Store(_text, value)) OnTextChanged.Invoke(_text);
+        Change(_text, value, OnTextChanged);
         return *this;
     }
     TyreVO& SetText(int value) { return SetText(std::to_string(value)); }
     TyreVO& SetKnockedOut(bool value) {
-        if (cell_detail::Store(_knockedOut, value)) KnockedOutChanged.Invoke(value);
+        Change(_knockedOut, value, KnockedOutChanged);
         return *this;
     }
 
@@ -48,16 +48,7 @@ private:
 
 using TyreVOPtr = std::shared_ptr<TyreVO>;
 
-template <class C> class TyreCell : public TyreVO {
-public:
-    static std::shared_ptr<C> InstanceOf() { return std::make_shared<C>(); }
-    static std::shared_ptr<C> GetInstance() { return InstanceOf(); }
-    static std::shared_ptr<C> GetInstance(const TyreVOPtr& existing) {
-        return cell_detail::Reuse<C>(existing);
-    }
-};
-
-class TyreCompoundVO : public TyreCell<TyreCompoundVO> {
+class TyreCompoundVO : public ValueObjectOf<TyreCompoundVO, TyreVO> {
 public:
     engine::Event<const std::string&> OnCompoundChanged;
     engine::Event<bool> OnUsedChanged;
@@ -65,11 +56,11 @@ public:
     const std::string& Compound() const { return _compound; }
     bool Used() const { return _used; }
     TyreCompoundVO& SetCompound(std::string_view value) {
-        if (cell_detail::Store(_compound, value)) OnCompoundChanged.Invoke(_compound);
+        Change(_compound, value, OnCompoundChanged);
         return *this;
     }
     TyreCompoundVO& SetUsed(bool value) {
-        if (cell_detail::Store(_used, value)) OnUsedChanged.Invoke(value);
+        Change(_used, value, OnUsedChanged);
         return *this;
     }
 
@@ -84,7 +75,7 @@ private:
     bool _used = false;
 };
 
-class TyreStartLapsVO : public TyreCell<TyreStartLapsVO> {
+class TyreStartLapsVO : public ValueObjectOf<TyreStartLapsVO, TyreVO> {
 public:
     // The stint's compound; "HIDDEN" without a stint.
     static std::string_view GetState(const StreamFeeds::TyreStint* dto) {
@@ -96,7 +87,7 @@ public:
     }
 };
 
-class StintTotalLapsVO : public TyreCell<StintTotalLapsVO> {
+class StintTotalLapsVO : public ValueObjectOf<StintTotalLapsVO, TyreVO> {
 public:
     static std::string_view GetState(const StreamFeeds::TyreStint* dto) {
         return TyreStartLapsVO::GetState(dto);
@@ -108,7 +99,7 @@ public:
 };
 
 // The best lap of one stint; equal by class, text and state.
-class StintBestVO : public TimeCell<StintBestVO> {
+class StintBestVO : public ValueObjectOf<StintBestVO, TimeVO> {
 public:
     // The stint is always given.
     static TimeState GetState(const StreamFeeds::DriverLine* dto,

@@ -18,7 +18,7 @@
 
 namespace Korvane::Timing {
 
-class DriverDataVO : public ValueObject {
+class DriverDataVO : public ValueObjectOf<DriverDataVO> {
 public:
     using StintList = RowList;
     using StintListPtr = std::shared_ptr<StintList>;
@@ -36,7 +36,6 @@ public:
     engine::Event<const TyreHistory&> TyreHistoryChanged;
 
     DriverDataVO();
-    static std::shared_ptr<DriverDataVO> InstanceOf() { return std::make_shared<DriverDataVO>(); }
 
     // The holder of a field name ("_lapTime2", "_gap2", ...); none for an unknown name. "_stints" is
     // the list holder, answered by StintsHolderByName.
@@ -247,14 +246,7 @@ private:
 using DriverDataVOPtr = std::shared_ptr<DriverDataVO>;
 
 // A safety car's row on the circuit map.
-class SafetyDriverDataVO : public DriverDataVO {
-public:
-    static std::shared_ptr<SafetyDriverDataVO> InstanceOf() { return std::make_shared<SafetyDriverDataVO>(); }
-    static std::shared_ptr<SafetyDriverDataVO> InstanceOf(const ValueObjectPtr& existing) {
-        return cell_detail::Reuse<SafetyDriverDataVO>(existing);
-    }
-    static std::shared_ptr<SafetyDriverDataVO> GetInstance() { return InstanceOf(); }
-};
+class SafetyDriverDataVO : public ValueObjectOf<SafetyDriverDataVO, DriverDataVO> {};
 
 // Rows without data that draw a line between driver rows, placed by a half-step Order.
 class SeparatorLineVO : public ValueObject {
@@ -263,17 +255,9 @@ protected:
 };
 
 // A knock-out line (in a race also the line after tenth place).
-class KOSeparatorLineVO : public SeparatorLineVO {
-public:
-    static std::shared_ptr<KOSeparatorLineVO> InstanceOf() { return std::make_shared<KOSeparatorLineVO>(); }
-};
+class KOSeparatorLineVO : public ValueObjectOf<KOSeparatorLineVO, SeparatorLineVO> {};
 
 // The qualifying danger-zone line.
-class DangerZoneSeparatorLineVO : public SeparatorLineVO {
-public:
-    static std::shared_ptr<DangerZoneSeparatorLineVO> InstanceOf() {
-        return std::make_shared<DangerZoneSeparatorLineVO>();
-    }
-};
+class DangerZoneSeparatorLineVO : public ValueObjectOf<DangerZoneSeparatorLineVO, SeparatorLineVO> {};
 
 } // namespace Korvane::Timing

@@ -9,10 +9,8 @@
 
 namespace Korvane::Commentary {
 
-class CommentaryStreamVO : public Quillory::Common::Model::VO::ValueObject {
+class CommentaryStreamVO : public Quillory::Common::Model::VO::ValueObjectOf<CommentaryStreamVO> {
 public:
-    static std::shared_ptr<CommentaryStreamVO> InstanceOf() { return std::make_shared<CommentaryStreamVO>(); }
-
     const std::string& Name() const { return _name; }
     const std::string& LanguageCode() const { return _languageCode; }
     engine::DateTime StartedAt() const { return _startedAt; }

@@ -32,15 +32,9 @@ private:
     std::string _text;
 };
 
-class InsightPointVO : public InsightVO {
-public:
-    static std::shared_ptr<InsightPointVO> InstanceOf() { return std::make_shared<InsightPointVO>(); }
-};
+class InsightPointVO : public ValueObjectOf<InsightPointVO, InsightVO> {};
 
-class InsightPositionVO : public InsightVO {
-public:
-    static std::shared_ptr<InsightPositionVO> InstanceOf() { return std::make_shared<InsightPositionVO>(); }
-};
+class InsightPositionVO : public ValueObjectOf<InsightPositionVO, InsightVO> {};
 
 // The four numbers of a prediction entry; every setter raises, changed or not.
 class ChampionshipPointVO : public Timing::TimeSensitiveDataVO {
@@ -81,19 +75,9 @@ private:
     float _PredictedPoints = 0;
 };
 
-class DriverChampionshipPointVO : public ChampionshipPointVO {
-public:
-    static std::shared_ptr<DriverChampionshipPointVO> InstanceOf() {
-        return std::make_shared<DriverChampionshipPointVO>();
-    }
-};
+class DriverChampionshipPointVO : public ValueObjectOf<DriverChampionshipPointVO, ChampionshipPointVO> {};
 
-class ConstructorChampionshipPointVO : public ChampionshipPointVO {
-public:
-    static std::shared_ptr<ConstructorChampionshipPointVO> InstanceOf() {
-        return std::make_shared<ConstructorChampionshipPointVO>();
-    }
-};
+class ConstructorChampionshipPointVO : public ValueObjectOf<ConstructorChampionshipPointVO, ChampionshipPointVO> {};
 
 // What a driver's and a constructor's row share: every cell but the point object, and the row's key.
 class ChampionshipRowVO : public Quillory::Common::Model::VO::ValueObject {
@@ -134,12 +118,8 @@ protected:
     }
 };
 
-class DriverChampionshipVO : public ChampionshipRowVO {
+class DriverChampionshipVO : public ValueObjectOf<DriverChampionshipVO, ChampionshipRowVO> {
 public:
-    static std::shared_ptr<DriverChampionshipVO> InstanceOf() {
-        return std::make_shared<DriverChampionshipVO>();
-    }
-
     const std::string& RacingNumber() const { return _racingNumber; }
     // Raises on every call.
     DriverChampionshipVO& SetRacingNumber(std::string_view value) {
@@ -156,12 +136,8 @@ private:
     std::string _racingNumber;
 };
 
-class ConstructorChampionshipVO : public ChampionshipRowVO {
+class ConstructorChampionshipVO : public ValueObjectOf<ConstructorChampionshipVO, ChampionshipRowVO> {
 public:
-    static std::shared_ptr<ConstructorChampionshipVO> InstanceOf() {
-        return std::make_shared<ConstructorChampionshipVO>();
-    }
-
     const std::string& TeamName() const { return _teamName; }
     // Raises OnRacingNumberChanged with the name on every call.
     ConstructorChampionshipVO& SetTeamName(std::string_view value) {

@@ -34,9 +34,8 @@ private:
 
 using RCMDataVOPtr = std::shared_ptr<RCMDataVO>;
 
-template <class T, Categories C> class RCMDataOf : public RCMDataVO {
+template <class T, Categories C> class RCMDataOf : public Quillory::Common::Model::VO::ValueObjectOf<T, RCMDataVO> {
 public:
-    static std::shared_ptr<T> InstanceOf() { return std::make_shared<T>(); }
     Categories Category() const override { return C; }
 };
 

@@ -9,13 +9,12 @@
 
 namespace Korvane::TeamRadio {
 
-class TeamRadioDataVO : public Notification::NotificationDataVO {
+class TeamRadioDataVO : public ValueObjectOf<TeamRadioDataVO, Notification::NotificationDataVO> {
 public:
     engine::Event<const std::string&> OnRacingNumberChanged;
     engine::Event<const std::string&> OnDriverNameChanged;
     engine::Event<const std::string&> OnTeamNameChanged;
 
-    static std::shared_ptr<TeamRadioDataVO> InstanceOf() { return std::make_shared<TeamRadioDataVO>(); }
     // "{racing number}.{local ticks}.{index + 1}".
     static std::string GenerateId(std::string_view racingNumber, engine::DateTime time, int index);
 

@@ -37,35 +37,30 @@ public:
 
 using WeatherDataVOPtr = std::shared_ptr<WeatherDataVO>;
 
-class TemperatureVO : public WeatherDataVO {
+class TemperatureVO : public ValueObjectOf<TemperatureVO, WeatherDataVO> {
 public:
-    static std::shared_ptr<TemperatureVO> InstanceOf() { return std::make_shared<TemperatureVO>(); }
     Weather::TemperatureType TemperatureType = Weather::TemperatureType::Unknown;
     float Temperature = 0; // degrees Celsius
 };
 
-class HumidityVO : public WeatherDataVO {
+class HumidityVO : public ValueObjectOf<HumidityVO, WeatherDataVO> {
 public:
-    static std::shared_ptr<HumidityVO> InstanceOf() { return std::make_shared<HumidityVO>(); }
     float Humidity = 0; // percent
 };
 
-class PressureVO : public WeatherDataVO {
+class PressureVO : public ValueObjectOf<PressureVO, WeatherDataVO> {
 public:
-    static std::shared_ptr<PressureVO> InstanceOf() { return std::make_shared<PressureVO>(); }
     float Pressure = 0; // millibar
 };
 
-class WindVO : public WeatherDataVO {
+class WindVO : public ValueObjectOf<WindVO, WeatherDataVO> {
 public:
-    static std::shared_ptr<WindVO> InstanceOf() { return std::make_shared<WindVO>(); }
     Weather::WindDirection WindDirection = Weather::WindDirection::Unknown;
     float WindSpeed = 0;
 };
 
-class RainfallVO : public WeatherDataVO {
+class RainfallVO : public ValueObjectOf<RainfallVO, WeatherDataVO> {
 public:
-    static std::shared_ptr<RainfallVO> InstanceOf() { return std::make_shared<RainfallVO>(); }
     bool IsRaining = false;
     bool ShouldBeDisplayed() const override { return IsRaining; }
 };
