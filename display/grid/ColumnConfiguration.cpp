@@ -4,27 +4,14 @@
 #include "display/grid/HeaderCell.h"
 #include "display/grid/RowFields.h"
 #include "engine/core/GameObject.h"
-#include "ui/authoring/PrototypeRegistry.h"
+#include "framework/Framework.h"
 #include "framework/utils/TypeName.h"
 #include "framework/values/ArrayBindableObject.h"
+#include "ui/authoring/PrototypeRegistry.h"
 
 namespace Korvane::Display {
 
-namespace {
-
-template <class V> bool Store(V& field, const V& value) {
-    if (field == value) return false;
-    field = value;
-    return true;
-}
-
-bool Store(std::string& field, std::string_view value) {
-    if (field == value) return false;
-    field.assign(value);
-    return true;
-}
-
-} // namespace
+using Quillory::Common::Model::Change;
 
 namespace {
 
@@ -94,51 +81,45 @@ ColumnConfiguration& ColumnConfiguration::SetCellPrototype(std::string value) {
 }
 
 ColumnConfiguration& ColumnConfiguration::SetColumnNameKey(std::string_view value) {
-    if (!Store(_columnNameKey, value)) return *this;
-    OnColumnNameKeyChanged.Invoke(_columnNameKey);
+    if (!Change(_columnNameKey, value, OnColumnNameKeyChanged)) return *this;
     RaiseConfigChanged();
     return *this;
 }
 
 ColumnConfiguration& ColumnConfiguration::SetPropertyName(std::string_view value) {
-    if (!Store(_propertyName, value)) return *this;
-    OnPropertyNameChanged.Invoke(_propertyName);
+    if (!Change(_propertyName, value, OnPropertyNameChanged)) return *this;
     RaiseConfigChanged();
     return *this;
 }
 
 ColumnConfiguration& ColumnConfiguration::SetColumnName(Timing::ColumnName value) {
-    if (!Store(_columnName, value)) return *this;
-    OnColumnNameChanged.Invoke(value);
+    if (!Change(_columnName, value, OnColumnNameChanged)) return *this;
     RaiseConfigChanged();
     return *this;
 }
 
 ColumnConfiguration& ColumnConfiguration::SetMinimumWidth(float value) {
-    if (!Store(_minimumWidth, value)) return *this;
-    OnMinimumWidthChanged.Invoke(value);
+    if (!Change(_minimumWidth, value, OnMinimumWidthChanged)) return *this;
     RaiseConfigChanged();
     return *this;
 }
 
 ColumnConfiguration& ColumnConfiguration::SetPreferredWidth(float value) {
-    if (Store(_preferredWidth, value)) OnPreferredWidthChanged.Invoke(value);
+    Change(_preferredWidth, value, OnPreferredWidthChanged);
     return *this;
 }
 
 ColumnConfiguration& ColumnConfiguration::SetWidth(float value) {
-    if (Store(_width, value)) OnWidthChanged.Invoke(value);
+    Change(_width, value, OnWidthChanged);
     return *this;
 }
 
 std::string ColumnConfiguration::ToString() const {
-    return Quillory::Velloch::Util::TypeNameOf(*this);
+    return Velloch::Util::TypeNameOf(*this);
 }
 
 IndexedColumnConfiguration& IndexedColumnConfiguration::SetIndex(int value) {
-    if (value == _index) return *this;
-    _index = value;
-    DispatchOnIndexChanged(value);
+    if (Change(_index, value)) DispatchOnIndexChanged(value);
     return *this;
 }
 

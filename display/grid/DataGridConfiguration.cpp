@@ -1,24 +1,23 @@
 #include "display/grid/DataGridConfiguration.h"
 
 #include "engine/core/Log.h"
+#include "framework/values/Equality.h"
 
 namespace Korvane::Display {
+
+using Quillory::Common::Model::Change;
 
 DataGridConfiguration::~DataGridConfiguration() {
     RemoveListeners();
 }
 
 DataGridConfiguration& DataGridConfiguration::SetRequireSelection(bool value) {
-    if (value == _requireSelection) return *this;
-    _requireSelection = value;
-    OnRequireSelectionChanged.Invoke(value);
+    Change(_requireSelection, value, OnRequireSelectionChanged);
     return *this;
 }
 
 DataGridConfiguration& DataGridConfiguration::SetMaxSelections(int value) {
-    if (value == _maxSelections) return *this;
-    _maxSelections = value;
-    OnMaxSelectionsChanged.Invoke(value);
+    Change(_maxSelections, value, OnMaxSelectionsChanged);
     return *this;
 }
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 
 #include <string>
 
 namespace Korvane {
 
-class NavigatorViewModel : public Quillory::Velloch::Framework::Model {
+class NavigatorViewModel : public Framework::Model {
 public:
     engine::Event<int> OnNavigationSelectedIndexChanged;
     engine::Event<const std::string&> OnNavigationCurrentTabChanged;
@@ -20,15 +21,15 @@ public:
     const std::string& PreviousTab() const { return _previousTab; }
 
     NavigatorViewModel& SetNavigationSelectedIndex(int value) {
-        if (value != _selectedIndex) DispatchOnNavigationSelectedIndexChanged(_selectedIndex = value);
+        if (Change(_selectedIndex, value)) DispatchOnNavigationSelectedIndexChanged(_selectedIndex);
         return *this;
     }
     NavigatorViewModel& SetNavigationCurrentTab(const std::string& value) {
-        if (value != _currentTab) DispatchOnNavigationCurrentTabChanged(_currentTab = value);
+        if (Change(_currentTab, value)) DispatchOnNavigationCurrentTabChanged(_currentTab);
         return *this;
     }
     NavigatorViewModel& SetNavigationPreviousTab(const std::string& value) {
-        if (value != _previousTab) DispatchOnNavigationPreviousTabChanged(_previousTab = value);
+        if (Change(_previousTab, value)) DispatchOnNavigationPreviousTabChanged(_previousTab);
         return *this;
     }
     void DispatchOnNavigationSelectedIndexChanged(int value) { OnNavigationSelectedIndexChanged.Invoke(value); }

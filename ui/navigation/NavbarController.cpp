@@ -44,7 +44,7 @@ void NavbarController::SetSelectedIndex(int value) {
 }
 
 void NavbarController::SetCurrentTab(const TabName& value) {
-    if (value != _currentTab) _currentTab = value;
+    Change(_currentTab, value);
 }
 
 void NavbarController::SessionPageViewModelOnNavigationSelectedIndexChanged(int selectedTabIndex) {
