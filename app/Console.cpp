@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "feed/signalr/ProgressDataConnectionMessage.h"
 #include "feed/topics/EnumHelpers.h"
+#include "framework/Framework.h"
 #include "framework/messages/MessagingUtil.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ShellScenes.h"
@@ -22,26 +23,24 @@ Console::Console()
 
 Console::~Console() {
     Finish();
-    using Quillory::Velloch::Framework::Contexts::MessagingUtil;
-    auto record =
-        std::static_pointer_cast<Quillory::Velloch::Framework::Contexts::MessageHandlerRecord>(listener_);
+    using Contexts::MessagingUtil;
+    auto record = std::static_pointer_cast<Contexts::MessageHandlerRecord>(listener_);
     MessagingUtil::GetMessageGateway<StreamFeeds::ProgressDataConnectionMessage>().RemoveMessageHandlerRecord(
         record);
 }
 
 // The feed's progress messages reach every registered handler; the console registers one of its own.
 void Console::ListenToDownload() {
-    using namespace Quillory::Velloch::Framework::Contexts;
+    using namespace Contexts;
     auto record = std::make_shared<MessageHandlerRecord>();
-    record->Target = Quillory::Velloch::InstanceRef::Of(download_);
+    record->Target = Velloch::InstanceRef::Of(download_);
     record->Method = "ConsoleDownloadProgress";
-    record->Action =
-        [download = download_.get()](const Quillory::Velloch::Framework::Messaging::MessagePtr& message) {
-            const auto& progress = static_cast<const StreamFeeds::ProgressDataConnectionMessage&>(*message);
-            if (progress.TotalDownloadSize <= 0) return;
-            download->progress = progress.Progress;
-            download->totalBytes = progress.TotalDownloadSize;
-        };
+    record->Action = [download = download_.get()](const Messaging::MessagePtr& message) {
+        const auto& progress = static_cast<const StreamFeeds::ProgressDataConnectionMessage&>(*message);
+        if (progress.TotalDownloadSize <= 0) return;
+        download->progress = progress.Progress;
+        download->totalBytes = progress.TotalDownloadSize;
+    };
     MessagingUtil::ConfigureMessageHandler(
         MessagingUtil::GetMessageGateway<StreamFeeds::ProgressDataConnectionMessage>(), record);
     listener_ = record;

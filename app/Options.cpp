@@ -116,6 +116,9 @@ void AddOptions(CLI::App& program, Options& options) {
     program.add_flag("--headless", options.headless, "Run without a window");
     program.add_option("--frames", options.frames, "Stop after this many frames")->check(FramesProblem);
     program.add_option("--seconds", options.seconds, "Stop after this many seconds")->check(SecondsProblem);
+    program.add_flag("--simulated-clock", options.simulatedClock,
+                     "Every frame lasts 1/30 s of the module's time however long it takes to run (tests); "
+                     "with --seek, --seconds count from the moment the clock moved");
     program
         .add_option("--screenshot", options.screenshot,
                     "Write the last frame to this PNG file when the run ends")

@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
+    bool simulatedClock = false; // --simulated-clock: every frame lasts 1/30 s of the module's time
     std::string size = "1280x720";
     std::optional<float> dpi;                  // --dpi N: the screen's density
     std::optional<std::string> orientation;    // --orientation portrait|landscape

@@ -9,6 +9,7 @@
 #include "feed/handler/FeedStore.h"
 #include "feed/streaming/OmbrixService.h"
 #include "feed/topics/EnumHelpers.h"
+#include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "model/RowsReport.h"
 #include "model/SessionModel.h"
@@ -94,7 +95,7 @@ void AddStores(boost::json::object& report, ApplicationContext& context) {
 
 // The session page's rows in their order; none before a session page is on screen.
 void AddRows(boost::json::object& report) {
-    using Quillory::Velloch::Framework::Contexts::SingletonDependency;
+    using Contexts::SingletonDependency;
     Korvane::SessionPageContext* page = Korvane::SessionPageScenes::Context();
     if (!page) return;
     const auto* dependency = dynamic_cast<const SingletonDependency*>(

@@ -1,6 +1,7 @@
 #include "app/Seek.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/TimelineEventVO.h"
 #include "shell/ApplicationContext.h"
@@ -11,8 +12,7 @@ namespace app {
 namespace {
 
 void RebuildTimeline(Korvane::PlaybackController& controller) {
-    Quillory::Velloch::Framework::Messaging::SendUsing(
-        Korvane::RebuildSessionAsItHappenedEvents::InstanceOf(), controller.Dispatcher);
+    Messaging::SendUsing(Korvane::RebuildSessionAsItHappenedEvents::InstanceOf(), controller.Dispatcher);
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "app/Seek.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 #include "engine/json/JsonMapping.h"
+#include "playback/clock/WallClock.h"
 #include "timing/host.h"
 
 #include <algorithm>
@@ -41,14 +43,29 @@ void QuitOnSignal(int) {
     RequestQuit();
 }
 
+constexpr double FrameSeconds = 1.0 / 30;
+
+// A simulated run with --seek: its seconds start once the clock has moved, however long the session
+// takes to load on the real clock.
+void RunSecondsAfterSeek(timing_module* module, double seconds, const app::SeekOnFirstSnapshot& seek,
+                         const app::RunWatch& watch) {
+    for (double after = 0; after < seconds && !stopRequested && !watch.Ended();) {
+        timing_run_frame(module, FrameSeconds);
+        if (seek.Done()) after += FrameSeconds;
+    }
+}
+
 // Without --seconds a headless run lasts until it fails, the module closes or a signal ends it.
-void RunFrames(timing_module* module, const app::Options& options, const app::RunWatch& watch) {
+void RunFrames(timing_module* module, const app::Options& options, const app::RunWatch& watch,
+               const std::optional<app::SeekOnFirstSnapshot>& seek) {
+    if (options.simulatedClock && seek && options.seconds && !options.frames)
+        return RunSecondsAfterSeek(module, *options.seconds, *seek, watch);
     if (!options.frames) {
         timing_run_for(module, options.seconds.value_or(1e7));
         return;
     }
     for (std::int64_t frame = 0; frame < *options.frames && !stopRequested && !watch.Ended(); ++frame)
-        timing_run_frame(module, 1.0 / 30);
+        timing_run_frame(module, FrameSeconds);
 }
 
 // The console's last lines: what was loaded and where the files went.
@@ -63,14 +80,25 @@ void PrintSummary(const boost::json::object& report, const app::Options& options
     }
 }
 
+// The session clock reads the device's wall clock: a simulated run gives it the module's own time, so
+// the session moves with the frames and not with how long they take.
+void FollowTheModuleClock() {
+    const engine::DateTime start = engine::DateTime::Now();
+    Korvane::WallClock::SetSource([start] {
+        return start + engine::TimeSpan::FromSeconds(engine::Time::RealtimeSinceStartupAsDouble());
+    });
+}
+
 int Run(const app::Options& options) {
+    if (options.simulatedClock) FollowTheModuleClock();
     const auto size = app::ParseSize(options.size);
     const auto description = app::SessionDescription(options);
     const auto launcher = app::LauncherSettings(options);
     timing_module* module = nullptr;
     const auto create = options.headless ? timing_create : timing_create_window;
     timing_status status =
-        create(size->first, size->second, TIMING_CLOCK_REAL, PrintHostCall, nullptr, &module);
+        create(size->first, size->second, options.simulatedClock ? TIMING_CLOCK_SIMULATED : TIMING_CLOCK_REAL,
+               PrintHostCall, nullptr, &module);
     if (status != TIMING_OK) {
         engine::Log::Error("timing: the module did not start: {0}", timing_status_name(status));
         return 1;
@@ -95,7 +123,7 @@ int Run(const app::Options& options) {
     app::RunWatch watch(options.headless);
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);
-    RunFrames(module, options, watch);
+    RunFrames(module, options, watch, seek);
     console.Finish();
     if (watch.Failed()) engine::Log::Error("timing: the run failed: {0}", watch.Reason());
     if (seek && !seek->Done()) engine::Log::Warning("timing: --seek was not applied: no snapshot came in");

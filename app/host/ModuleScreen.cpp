@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Display.h"
+#include "framework/Framework.h"
 #include "framework/components/AbstractView.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ShellScenes.h"
@@ -30,7 +31,7 @@ ModuleScreen::ModuleScreen(bool window, int width, int height)
     : display_(engine::Display::Open({.headless = !window, .width = width, .height = height})) {
     engine::Display::SetCloseHandler(RequestClose);
     // Escape (the device back button) reaches the views' GoBack.
-    Quillory::Common::View::AbstractView::SetBackKeySource(engine::Input::backKeyReleased);
+    Common::View::AbstractView::SetBackKeySource(engine::Input::backKeyReleased);
     engine::GameObject::Create("EventSystem")
         .AddComponent<engine::EventSystem>()
         .gameObject()
@@ -43,7 +44,7 @@ ModuleScreen::ModuleScreen(bool window, int width, int height)
 
 ModuleScreen::~ModuleScreen() {
     engine::Display::SetCloseHandler(nullptr);
-    Quillory::Common::View::AbstractView::SetBackKeySource(nullptr);
+    Common::View::AbstractView::SetBackKeySource(nullptr);
 }
 
 bool ModuleScreen::SaveScreenshot(const std::string& path) {

@@ -45,8 +45,9 @@ TEST_F(ProgramRun, AProgramOutsideItsBuildTreeFindsTheConfiguredContent) {
     std::error_code linked;
     fs::create_hard_link(Program, elsewhere, linked);
     if (linked) fs::copy_file(Program, elsewhere);
-    const std::string output = Shell(Bounded + elsewhere.string() + " --headless --seconds 3 --report " +
-                                     (folder / "report.json").string());
+    const std::string output =
+        Shell(Bounded + elsewhere.string() + " --headless --simulated-clock --seconds 3 --report " +
+              (folder / "report.json").string());
     EXPECT_FALSE(Failed(output)) << output;
     EXPECT_EQ(ReportState(), "Started") << output;
 }
@@ -56,8 +57,9 @@ TEST_F(ProgramRun, AnInstalledCopyRunsOnItsOwnContent) {
     const std::string install = Shell(std::string(CMAKE_PROGRAM) + " --install " + TIMING_BUILD_FOLDER +
                                       " --component timing --prefix " + prefix.string());
     ASSERT_FALSE(Failed(install)) << install;
-    const std::string output = Shell(Bounded + (prefix / "bin" / "timing").string() +
-                                     " --headless --seconds 3 --report " + (folder / "report.json").string());
+    const std::string output =
+        Shell(Bounded + (prefix / "bin" / "timing").string() +
+              " --headless --simulated-clock --seconds 3 --report " + (folder / "report.json").string());
     EXPECT_FALSE(Failed(output)) << output;
     EXPECT_NE(output.find("content from " + (prefix / "share" / "timing" / "assets").string()),
               std::string::npos)
@@ -98,24 +100,25 @@ TEST_F(ProgramRun, AStartUpFaultEndsAHeadlessRunWithItsReasonAndAFailingStatus) 
         fs::remove_all(content);
         fs::copy(fs::path(TIMING_SOURCE_FOLDER) / "assets", content, fs::copy_options::recursive);
         c.apply(content);
-        const std::string output = Shell(Bounded + Program + " --headless --content " + content.string() +
-                                         " --report " + (folder / "report.json").string());
+        const std::string output = Shell(Bounded + Program + " --headless --simulated-clock --content " +
+                                         content.string() + " --report " + (folder / "report.json").string());
         EXPECT_TRUE(Failed(output)) << c.damage << ": " << output;
         EXPECT_NE(output.find("ApplicationStartUpFault data=" + c.reason), std::string::npos) << c.damage;
         EXPECT_NE(output.find("the run failed: the module did not start up: " + c.reason), std::string::npos)
             << c.damage << ": " << output;
         EXPECT_EQ(ReportState(), "StartingUp") << c.damage;
     }
-    EXPECT_NE(Shell(Bounded + Program + " --headless --content " + (folder / "content").string())
-                  .find("The application configuration did not load: no content has the key"),
-              std::string::npos)
+    EXPECT_NE(
+        Shell(Bounded + Program + " --headless --simulated-clock --content " + (folder / "content").string())
+            .find("The application configuration did not load: no content has the key"),
+        std::string::npos)
         << "the empty catalogue's own reason";
 }
 
 TEST_F(ProgramRun, AHeadlessRunEndingOnTheErrorScreenEndsAndFails) {
     const std::string output =
-        Shell(Bounded + Program + " --headless --report " + (folder / "report.json").string() + " replay " +
-              (folder / "no-such-session").string());
+        Shell(Bounded + Program + " --headless --simulated-clock --report " +
+              (folder / "report.json").string() + " replay " + (folder / "no-such-session").string());
     EXPECT_TRUE(Failed(output)) << output;
     EXPECT_NE(output.find("the run failed: the module shows the error screen"), std::string::npos) << output;
     const auto report = boost::json::parse(FeedTool::ReadFile(folder / "report.json"));

@@ -61,16 +61,18 @@ TEST(ReplayReport, SeekMovesTheClockAndRowsFollowTheArchive) {
     const auto session = root / std::string(info.at("Path").as_string());
     const auto report = root / "report.json";
 
-    const std::string output =
-        Shell(std::string(TIMING_PROGRAM) + " --headless --seconds 10 --seek 00:40:00 --report " +
-              report.string() + " replay " + session.string());
+    // Two seconds of the module's clock from the moment the clock moved, however long the load takes;
+    // a run that never seeks is ended by the bound.
+    const std::string output = Shell("timeout -s KILL 240 " + std::string(TIMING_PROGRAM) +
+                                     " --headless --simulated-clock --seconds 2 --seek 00:40:00 --report " +
+                                     report.string() + " replay " + session.string());
     ASSERT_EQ(output.find("exit status not zero"), std::string::npos) << output;
     const auto json = boost::json::parse(FeedTool::ReadFile(report)).as_object();
 
     ASSERT_TRUE(json.contains("Playback")) << output;
     const double now = std::stod(std::string(json.at("Playback").at("CurrentTime").as_string()));
     EXPECT_GE(now, 2400.0) << "the clock moved to 00:40:00";
-    EXPECT_LT(now, 2411.0);
+    EXPECT_LE(now, 2403.0) << "and ran on for the run's two seconds";
 
     ASSERT_TRUE(json.contains("Rows")) << output;
     const auto& rows = json.at("Rows").as_array();

@@ -18,8 +18,13 @@ protected:
         Object::DestroyImmediate(&player->gameObject());
         AudioTest::TearDown();
     }
-    bool PlaysPast(std::int64_t milliseconds) {
-        return RunUntil([&] { return player->IsPlaying() && player->GetSeekPosition() >= milliseconds; });
+    // Where the player stands when it does not get there: paused by buffering that never ends, or
+    // playing without the position moving.
+    ::testing::AssertionResult PlaysPast(std::int64_t milliseconds) {
+        if (RunUntil([&] { return player->IsPlaying() && player->GetSeekPosition() >= milliseconds; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the player is " << ToString(player->state()) << " at "
+                                             << player->GetSeekPosition() << " ms";
     }
 
     MediaPlayer* player = nullptr;

@@ -21,6 +21,13 @@ struct Client {
         hub.OnStateChanged.AddListener(
             [this](ConnectionState, ConnectionState state) { states.push_back(state); });
     }
+    // True once a call sent now is answered: the server sends its answer after every frame it had
+    // sent before, so nothing sent earlier (a resent gap included) is still on its way.
+    bool Flushed(const std::function<bool(const std::function<bool()>&)>& pumpUntil) {
+        std::optional<HubResult> answer;
+        hub.Invoke("Flush", boost::json::array{}, [&](const HubResult& r) { answer = r; });
+        return pumpUntil([&] { return answer.has_value(); }) && answer->completed;
+    }
     void Subscribe(std::vector<std::string> topics) {
         boost::json::array names;
         for (auto& topic : topics)
@@ -150,7 +157,7 @@ TEST_F(NetTest, AnUnrequestedCloseReconnectsWithTheCursorAndLosesOrRepeatsNothin
         ASSERT_TRUE(PumpUntil([&] { return client.hub.state() == ConnectionState::Connected; }));
         client.Subscribe({"TrackStatus", "LapCount"});
         ASSERT_TRUE(PumpUntil([&] { return client.feeds.size() >= AllFeeds; }, 8));
-        PumpFor(0.2);
+        ASSERT_TRUE(client.Flushed([&](const auto& condition) { return PumpUntil(condition); }));
 
         EXPECT_TRUE(client.errors.empty()) << client.errors[0];
         EXPECT_EQ(client.feeds.size(), AllFeeds);
@@ -199,7 +206,7 @@ TEST_F(NetTest, KeepAliveTimeoutReconnectsWithTheCursorAndLosesOrRepeatsNothing)
     ASSERT_TRUE(PumpUntil([&] { return client.hub.state() == ConnectionState::Connected; }));
     client.Subscribe({"TrackStatus", "LapCount"});
     ASSERT_TRUE(PumpUntil([&] { return client.feeds.size() >= AllFeeds; }, 8));
-    PumpFor(0.3);
+    ASSERT_TRUE(client.Flushed([&](const auto& condition) { return PumpUntil(condition); }));
 
     EXPECT_TRUE(client.errors.empty());
     EXPECT_EQ(client.feeds.size(), AllFeeds);

@@ -80,9 +80,6 @@ protected:
     bool PumpUntil(const std::function<bool()>& condition, double seconds = 5) {
         return nettest::PumpUntil(*loop, condition, seconds);
     }
-    void PumpFor(double seconds) {
-        PumpUntil([] { return false; }, seconds);
-    }
     testsupport::LogCapture log; // first: it outlives the loop and the server
     std::filesystem::path root;
     std::optional<engine::PlayerLoop> loop{std::in_place, engine::PlayerLoop::Mode::Test};
