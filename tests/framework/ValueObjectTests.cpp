@@ -1,11 +1,13 @@
+#include "framework/Framework.h"
 #include "framework/values/TimeEnabledValueObject.h"
 #include "framework/values/ValueObject.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
-using namespace Quillory::Common::Model::VO;
+using namespace Common::Model::VO;
 
 namespace value_object_tests {
 
@@ -19,6 +21,11 @@ struct ViewportEntry : ValueObjectOf<ViewportEntry> {
 struct Impostor : ValueObjectOf<ViewportEntry> {};
 
 struct Notification : TimeEnabledValueObject {};
+
+// A cell family: a concrete cell, one derived from it, and an unrelated one.
+struct LapCell : ValueObjectOf<LapCell> {};
+struct FastLapCell : ValueObjectOf<FastLapCell, LapCell> {};
+struct GapCell : ValueObjectOf<GapCell> {};
 
 } // namespace value_object_tests
 
@@ -62,4 +69,35 @@ TEST(ValueObjectTests, SetTimeRaisesOnlyForAnotherTickCount) {
     EXPECT_EQ(note.Time().Ticks(), 5);
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(&note.SetTime(engine::DateTime{}), &note);
+}
+
+TEST(ValueObjectTests, FactoriesReuseAHeldObjectOfTheirClassAndMakeOneOtherwise) {
+    const std::shared_ptr<ValueObject> lap = LapCell::InstanceOf(), fast = FastLapCell::InstanceOf(),
+                                       gap = GapCell::InstanceOf();
+    struct Case {
+        const char* held;
+        std::shared_ptr<ValueObject> existing;
+        std::shared_ptr<ValueObject> lapAnswer; // none: a new LapCell
+    } cases[] = {
+        {"nothing", nullptr, nullptr},
+        {"the same class", lap, lap},
+        {"a class derived from it", fast, fast},
+        {"another class", gap, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        const std::shared_ptr<LapCell> answer = LapCell::GetInstance(c.existing);
+        ASSERT_NE(answer, nullptr);
+        if (c.lapAnswer)
+            EXPECT_EQ(answer, c.lapAnswer);
+        else
+            EXPECT_TRUE(answer != lap && answer != fast && typeid(*answer) == typeid(LapCell));
+    }
+    // The derived class's factories hide its base's: they answer the derived class.
+    static_assert(std::is_same_v<decltype(FastLapCell::InstanceOf()), std::shared_ptr<FastLapCell>>);
+    EXPECT_EQ(typeid(*FastLapCell::GetInstance()), typeid(FastLapCell));
+    EXPECT_NE(FastLapCell::InstanceOf(lap), lap) << "a base object is no derived one";
+    const std::shared_ptr<FastLapCell> typed = std::static_pointer_cast<FastLapCell>(fast);
+    EXPECT_EQ(FastLapCell::InstanceOf(typed), typed);
+    EXPECT_NE(LapCell::InstanceOf(nullptr), nullptr);
 }
