@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "framework/components/InvalidatingBehaviour.h"
 #include "framework/values/BindableObject.h"
 
@@ -9,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-using Quillory::Common::Behaviour::InvalidatingBehaviour;
-using Quillory::Common::Model::VO::BindableObject;
+using Common::Behaviour::InvalidatingBehaviour;
+using Common::Model::VO::BindableObject;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "framework/commands/SimpleCommand.h"
 #include "framework/contexts/Context.h"
 #include "framework/messages/IMessageExtensions.h"
@@ -14,11 +15,11 @@
 
 namespace {
 
-using namespace Quillory::Velloch;
-using namespace Quillory::Velloch::Framework;
-using namespace Quillory::Velloch::Framework::Contexts;
-using namespace Quillory::Velloch::Framework::Messaging;
-using namespace Quillory::Velloch::Framework::Commands;
+using namespace Velloch;
+using namespace Framework;
+using namespace Contexts;
+using namespace Messaging;
+using namespace Commands;
 
 struct Tick : Message {
     int Value = 1;

@@ -7,6 +7,7 @@
 #include "feed/streaming/DeltaLoadedMessage.h"
 #include "feed/streaming/OmbrixModel.h"
 #include "feed/streaming/OmbrixService.h"
+#include "framework/Framework.h"
 #include "framework/messages/MessageHandlerRecord.h"
 #include "framework/messages/MessagingUtil.h"
 #include "shell/ApplicationContext.h"
@@ -142,16 +143,16 @@ void BM_LiveDeltaToMainThread(benchmark::State& state) {
     for (auto _ : state) {
         Module module(1.0 / 30);
         auto holder = std::make_shared<int>(0);
-        auto record = std::make_shared<Quillory::Velloch::Framework::Contexts::MessageHandlerRecord>();
-        record->Target = Quillory::Velloch::InstanceRef::Of(holder);
+        auto record = std::make_shared<Contexts::MessageHandlerRecord>();
+        record->Target = Velloch::InstanceRef::Of(holder);
         record->Method = "BenchDeltaLoaded";
         auto service = module.Get<StreamFeeds::OmbrixService>();
         bool live = false;
-        record->Action = [&](const Quillory::Velloch::Framework::Messaging::MessagePtr&) {
+        record->Action = [&](const Messaging::MessagePtr&) {
             if (!live || !service->DataProcessor) return;
             latencies.push_back((engine::DateTime::UtcNow() - service->End()).TotalMilliseconds());
         };
-        using Quillory::Velloch::Framework::Contexts::MessagingUtil;
+        using Contexts::MessagingUtil;
         auto& gateway = MessagingUtil::GetMessageGateway<StreamFeeds::DeltaLoadedMessage>();
         MessagingUtil::ConfigureMessageHandler(gateway, record);
         const std::string launch = R"({"IsLive":true,"SignalRUrl":"http://127.0.0.1:)" +

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/Display.h"
+#include "framework/Framework.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/data/DataGroup.h"
 #include "ui/flashable/FlashableComponent.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr int Rows = 22, Columns = 14;
 
-struct Car : Quillory::Common::Model::VO::ValueObject {};
+struct Car : Common::Model::VO::ValueObject {};
 
 // One row: a strip of flashable cells.
 class FlashRow : public Data::ItemRenderers::ItemRenderer {

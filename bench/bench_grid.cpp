@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "feed/processor/OmbrixData2.h"
 #include "feed/topics/DriverRaceLine.h"
+#include "framework/Framework.h"
 #include "framework/contexts/Context.h"
 #include "model/DriverDataModel.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
@@ -48,7 +49,7 @@ struct LapsGrid {
         {
             engine::ConstructionScope scope;
             page = &engine::GameObject::Create("Page");
-            page->AddComponent<Quillory::Velloch::Framework::Contexts::Context>();
+            page->AddComponent<Contexts::Context>();
         }
         auto& canvas = engine::GameObject::Create("Canvas", page);
         canvas.AddComponent<engine::Canvas>();
@@ -115,7 +116,7 @@ struct LapsGrid {
             },
             {});
         command.SetPayload(request);
-        static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(command).Execute();
+        static_cast<Commands::ICommand&>(command).Execute();
         // A third of the cells: the gap, the last lap and the first sector of every car, the
         // interval of every other.
         for (const auto& holder : *rows) {

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "map/MapComponent.h"
 
 namespace Korvane {
 
-class MapModel : public Quillory::Velloch::Framework::Model {
+class MapModel : public Framework::Model {
 public:
     MapComponent* Map() const { return _map.Get(); }
     MapModel& SetMap(MapComponent* map) {

@@ -2,13 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
+#include "framework/Framework.h"
 #include "model/commands/DriverDataCommandRequest.h"
 #include "model/commands/TabularDriverDataCommand.h"
 #include "shell/common/AnalyticsRecords.h"
 
 namespace Korvane::Timing {
 
-using namespace Quillory::Velloch::Framework;
+using namespace Framework;
 
 void DriverDataController::Begin() {
     Controller::Begin();

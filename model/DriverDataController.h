@@ -14,7 +14,7 @@
 
 namespace Korvane::Timing {
 
-class DriverDataController : public Quillory::Velloch::Framework::Controller {
+class DriverDataController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(DriverDataModel),
                       VELLOCH_OPTIONAL(OmbrixModel, LocalisationModel, SessionPageViewModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage, HandleCurrentTimeChangedMessage,
@@ -46,8 +46,7 @@ private:
     void HandleCurrentTimeChangedMessage(const CurrentTimeChangedMessage& message);
     void HandleDriverSelectedMessage(const DriverSelectedMessage& message);
     void HandleDriversSelectedMessage(const DriversSelectedMessage& message);
-    void
-    UpdateDriverDataModelResult(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+    void UpdateDriverDataModelResult(const Commands::CommandResponsePtr& response);
     // Logged once per reason: every snapshot of a broken driver list fails the same way.
     void UpdateDriverDataModelFault(const std::string& reason);
 

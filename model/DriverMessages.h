@@ -1,13 +1,14 @@
 // Messages of the driver selection and of the row list.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "model/rows/CellHolder.h"
 
 namespace Korvane::Timing {
 
-using Quillory::Velloch::Framework::Messaging::Message;
-using Quillory::Velloch::Framework::Messaging::MessageOf;
+using Messaging::Message;
+using Messaging::MessageOf;
 
 // A tab's grid selected one row (or none).
 class DriverSelectedMessage : public MessageOf<DriverSelectedMessage> {

@@ -1,5 +1,6 @@
 #include "model/InitSessionModelCommand.h"
 
+#include "framework/Framework.h"
 #include "framework/commands/ICommandExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "playback/clock/SessionUtil.h"
@@ -8,8 +9,8 @@
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using namespace Commands;
+using Messaging::SendUsing;
 
 std::shared_ptr<InitSessionModelCommandRequest> InitSessionModelCommand::Request() const {
     return std::dynamic_pointer_cast<InitSessionModelCommandRequest>(Payload());

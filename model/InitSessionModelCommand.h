@@ -3,6 +3,7 @@
 // screen unless the module is shutting down.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/Command.h"
 #include "model/InitSessionModelCommandRequest.h"
 #include "model/SessionModel.h"
@@ -13,7 +14,7 @@
 
 namespace Korvane {
 
-class InitSessionModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+class InitSessionModelCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(SessionModel, PlaybackModel, ApplicationStateModel))
 
 public:
@@ -27,8 +28,8 @@ public:
     std::shared_ptr<Korvane::ApplicationStateModel> ApplicationStateModel;
 
 private:
-    void InitFeedResult(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
-    void InitFeedFault(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+    void InitFeedResult(const Commands::CommandResponsePtr& response);
+    void InitFeedFault(const Commands::CommandResponsePtr& response);
 };
 
 } // namespace Korvane

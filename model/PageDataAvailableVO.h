@@ -12,7 +12,8 @@ namespace Korvane {
 
 class PageDataAvailableVO
     : public std::enable_shared_from_this<PageDataAvailableVO>,
-      public Quillory::Common::Model::VO::ValueObjectOf<PageDataAvailableVO, Quillory::Common::Model::PropertyOwner> {
+      public Quillory::Common::Model::VO::ValueObjectOf<PageDataAvailableVO,
+                                                        Quillory::Common::Model::PropertyOwner> {
 public:
     AnalyticsPageType PageType() const { return _pageType; }
     AnalyticsPage PageName() const { return _pageName; }

@@ -102,7 +102,6 @@ public:
     engine::Event<const std::string&> OnTeamChanged;
     engine::Event<const std::string&> OnTeam2Changed;
 
-
     const std::string& TeamName() const { return _teamName; }
     const std::string& TeamName2() const { return _teamName2; }
     const std::string& RacingNumber() const { return _racingNumber; }

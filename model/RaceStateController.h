@@ -12,7 +12,7 @@
 
 namespace Korvane {
 
-class RaceStateController : public Quillory::Velloch::Framework::Controller {
+class RaceStateController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, RaceStateModel),
                       VELLOCH_OPTIONAL(Runner, PlaybackModel, Service),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage,
@@ -33,7 +33,7 @@ public:
 
     std::shared_ptr<Korvane::SessionModel> SessionModel;
     std::shared_ptr<Korvane::RaceStateModel> RaceStateModel;
-    engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
+    engine::Ref<Contexts::IRunner> Runner;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
     std::shared_ptr<StreamFeeds::IOmbrixService> Service;
 

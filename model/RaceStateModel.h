@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 
 #include <boost/describe/enum.hpp>
@@ -24,7 +25,7 @@ enum class RaceState : int32_t {
 BOOST_DESCRIBE_ENUM(RaceState, AllClear, YellowFlag, RedFlag, ChequeredFlag, SafetyCar, SessionEnding,
                     FinishedSession, FinishedRace, VirtualSafetyCar, FinishedSprintRace)
 
-class RaceStateModel : public Quillory::Velloch::Framework::Model {
+class RaceStateModel : public Framework::Model {
 public:
     engine::Event<RaceState> OnRaceStateChanged;
 

@@ -5,13 +5,14 @@
 #include "feed/topics/ExtrapolatedClockExtensions.h"
 #include "feed/topics/SessionInfoExtensions.h"
 #include "feed/topics/SessionStatusExtensions.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionConstants.h"
 #include "shell/common/LaunchSessionCommandRequest.h"
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 void SessionController::HandleCurrentDeltaChanged(const StreamFeeds::CurrentDeltaChangedMessage& message) {
     UpdateSession(message.Delta.get());

@@ -7,8 +7,9 @@
 #include "feed/processor/OmbrixData2.h"
 #include "feed/processor/SessionInfoChangedMessage.h"
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
-#include "feed/streaming/OmbrixModel.h"
 #include "feed/streaming/IOmbrixService.h"
+#include "feed/streaming/OmbrixModel.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
 #include "playback/clock/CurrentTimeChangedMessage.h"
@@ -20,7 +21,7 @@
 
 namespace Korvane {
 
-class SessionController : public Quillory::Velloch::Framework::Controller {
+class SessionController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller,
                       VELLOCH_INJECT(SessionModel, PlaybackModel, OmbrixService, OmbrixModel,
                                      LocalisationController),

@@ -10,6 +10,7 @@
 #include "feed/topics/SessionInfo.h"
 #include "feed/topics/SessionStatusStatus.h"
 #include "feed/topics/SessionType.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "model/PageDataAvailableVO.h"
 #include "model/SessionProgressVO.h"
@@ -24,7 +25,7 @@ namespace Korvane {
 
 using StreamFeeds::SessionStatusStatus;
 
-class SessionModel : public Quillory::Velloch::Framework::Model {
+class SessionModel : public Framework::Model {
 public:
     static constexpr const char* PATTERN_SHORT_NAME = "{0}{1}";
     static constexpr const char* PATTERN_REMAINING = "{0:0}:{1:00}:{2:00}";

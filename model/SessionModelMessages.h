@@ -2,6 +2,7 @@
 #pragma once
 
 #include "feed/topics/SessionType.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "ui/navigation/ReloadMessage.h"
 
@@ -9,8 +10,7 @@
 
 namespace Korvane {
 
-class SessionTypeChangedMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<SessionTypeChangedMessage> {
+class SessionTypeChangedMessage : public Messaging::MessageOf<SessionTypeChangedMessage> {
 public:
     auto SetSessionType(StreamFeeds::SessionType value) { return Set(SessionType, value); }
 

@@ -46,17 +46,20 @@ private:
 
 class TimedSessionProgressVO : public SessionProgressVO {};
 
-class PracticeSessionProgressVO : public ValueObjectOf<PracticeSessionProgressVO, TimedSessionProgressVO> {
+class PracticeSessionProgressVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<PracticeSessionProgressVO, TimedSessionProgressVO> {
 public:
     bool IsCorrect(SessionType sessionType) const override { return sessionType == SessionType::Practice; }
 };
 
-class QualifyingSessionProgressVO : public ValueObjectOf<QualifyingSessionProgressVO, TimedSessionProgressVO> {
+class QualifyingSessionProgressVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<QualifyingSessionProgressVO, TimedSessionProgressVO> {
 public:
     bool IsCorrect(SessionType sessionType) const override { return sessionType == SessionType::Qualifying; }
 };
 
-class RaceSessionProgressVO : public ValueObjectOf<RaceSessionProgressVO, SessionProgressVO> {
+class RaceSessionProgressVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<RaceSessionProgressVO, SessionProgressVO> {
 public:
     bool IsCorrect(SessionType sessionType) const override { return sessionType == SessionType::Race; }
 

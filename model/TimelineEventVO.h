@@ -3,6 +3,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "framework/values/ValueObject.h"
 
@@ -46,8 +47,7 @@ public:
 };
 
 // Asks for the timeline events (Prepared false) and announces them ready (Prepared true).
-class RebuildSessionAsItHappenedEvents
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<RebuildSessionAsItHappenedEvents> {
+class RebuildSessionAsItHappenedEvents : public Messaging::MessageOf<RebuildSessionAsItHappenedEvents> {
 public:
     auto SetIsPrepared(bool value) { return Set(Prepared, value); }
     bool Prepared = false;

@@ -2,6 +2,7 @@
 // a column is active while some registered list holds it.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "model/ColumnName.h"
 #include "model/SessionConstants.h"
@@ -16,7 +17,7 @@ struct SpeedTrapConstants {
     static constexpr const char* SPEED_TRAP = "ST";
 };
 
-class UIDataModel : public Quillory::Velloch::Framework::Model {
+class UIDataModel : public Framework::Model {
 public:
     // Records the columns under the handle and activates them. A handle registered already has its
     // list replaced: a view that is shown again registers again.

@@ -3,6 +3,7 @@
 #include "display/filters/FilterContext.h"
 #include "display/grid/DataGridController.h"
 #include "display/grid/DataGridModel.h"
+#include "framework/Framework.h"
 #include "map/MapModel.h"
 #include "model/DriverDataController.h"
 #include "model/RaceStateController.h"
@@ -13,10 +14,10 @@
 #include "model/commands/PhysicalDriverDataCommand.h"
 #include "pages/leaderboard/LeaderboardTypes.h"
 #include "pages/page/PageView.h"
-#include "pages/tyrehistory/TyreHistoryController.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
 #include "pages/settings/SettingsReaders.h"
+#include "pages/tyrehistory/TyreHistoryController.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/insights/ChampionStandingsConstructorDataCommand.h"
@@ -36,7 +37,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Contexts::Context;
+using Contexts::Context;
 using namespace Timing;
 
 Context& SessionPageContext::MapSingletons() {

@@ -3,11 +3,12 @@
 // session type adds its row builder (and a race the championship prediction).
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/contexts/Context.h"
 
 namespace Korvane {
 
-class SessionPageContext : public Quillory::Velloch::Framework::Contexts::Context {
+class SessionPageContext : public Contexts::Context {
 public:
     Context& MapSingletons() override;
     Context& MapPrototypes() override;

@@ -1,6 +1,7 @@
 // Tells the commentary to follow a jump of the clock.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 namespace Korvane {
 
 class CommentaryPlaybackJumpToSeekPositionMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<CommentaryPlaybackJumpToSeekPositionMessage> {
-};
+    : public Messaging::MessageOf<CommentaryPlaybackJumpToSeekPositionMessage> {};
 
 } // namespace Korvane

@@ -1,6 +1,7 @@
 #pragma once
 // On the first keyframe of a session: resets the data span to the epoch and starts buffering.
 
+#include "framework/Framework.h"
 #include "framework/commands/Command.h"
 #include "playback/clock/PlaybackModel.h"
 
@@ -8,7 +9,7 @@
 
 namespace Korvane {
 
-class InitPlaybackModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+class InitPlaybackModelCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PlaybackModel))
 
 public:

@@ -2,6 +2,7 @@
 
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/topics/SessionStatusExtensions.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "playback/CommentaryPlaybackJumpToSeekPositionMessage.h"
 
@@ -9,7 +10,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 PlaybackController::PlaybackController()
     : WAIT_DELAY(1.0f / 30.0f)

@@ -7,8 +7,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TimeSpan.h"
-#include "feed/streaming/KeyframeLoadedMessage.h"
 #include "feed/streaming/IOmbrixService.h"
+#include "feed/streaming/KeyframeLoadedMessage.h"
+#include "framework/Framework.h"
 #include "framework/contexts/IRunner.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
@@ -20,7 +21,7 @@
 
 namespace Korvane {
 
-class PlaybackController : public Quillory::Velloch::Framework::Controller {
+class PlaybackController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Runner, PlaybackModel, SessionModel, Service),
                       VELLOCH_HANDLERS(HandleKeyframe, HandleSetPlayState,
                                        HandleOnCurrentLapAndSessionPartChange))
@@ -56,7 +57,7 @@ public:
 
     bool IsRunning() const { return static_cast<bool>(updateTimeThread); }
 
-    engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
+    engine::Ref<Contexts::IRunner> Runner;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
     std::shared_ptr<Korvane::SessionModel> SessionModel;
     std::shared_ptr<StreamFeeds::IOmbrixService> Service;

@@ -1,6 +1,7 @@
 // After stored deltas: widens the data span, sets the duration, the planned end and the update time.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "model/SessionModel.h"
 #include "playback/clock/PlaybackModel.h"
@@ -10,8 +11,7 @@
 
 namespace Korvane {
 
-class UpdateDeltaTimeCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateDeltaTimeCommandRequest> {
+class UpdateDeltaTimeCommand : public Commands::Generic::Command<UpdateDeltaTimeCommandRequest> {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(PlaybackModel, SessionModel))
 
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // A direct play-state setter; Unknown keeps the present state.
 
+#include "framework/Framework.h"
 #include "framework/commands/Command.h"
 #include "playback/clock/PlaybackModel.h"
 
@@ -8,7 +9,7 @@
 
 namespace Korvane {
 
-class UpdatePlayStateCommand : public Quillory::Velloch::Framework::Commands::Command {
+class UpdatePlayStateCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(Model))
 
 public:

@@ -14,6 +14,7 @@
 #include "feed/streaming/OmbrixService.h"
 #include "feed/streaming/UpdateCurrentDeltaCommand.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/messages/MessageQueue.h"
 #include "framework/services/resource/GenericResourceLoaderService.h"
@@ -37,7 +38,6 @@
 #include "shell/config/LoadConfigurationCommand.h"
 #include "shell/error/ErrorFlow.h"
 #include "shell/error/ReloadSessionCommand.h"
-#include "shell/state/ApplicationCloseController.h"
 #include "shell/loading/LoaderModel.h"
 #include "shell/loading/LoadingViewModel.h"
 #include "shell/navigation/NavigationCommands.h"
@@ -50,6 +50,7 @@
 #include "shell/screen/ScreenController.h"
 #include "shell/startup/ApplicationStartUpCommand.h"
 #include "shell/startup/LoadApplicationDataCommand.h"
+#include "shell/state/ApplicationCloseController.h"
 #include "shell/state/ApplicationStateController.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "shell/state/LaunchSessionCommand.h"
@@ -62,11 +63,11 @@
 namespace Korvane {
 
 using namespace Quillory::Sprigo::Localisation;
+using Contexts::Context;
+using Messaging::MessageQueue;
+using Messaging::SendUsing;
 using Quillory::Common::Localisation::ILocalisationController;
 using Quillory::Common::Localisation::ILocalisationModel;
-using Quillory::Velloch::Framework::Contexts::Context;
-using Quillory::Velloch::Framework::Messaging::MessageQueue;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 Context& ApplicationContext::MapSingletons() {
     Context::MapSingletons();
@@ -84,7 +85,7 @@ Context& ApplicationContext::MapSingletons() {
     MapSingleton<LoadingViewModel>();
     MapSingleton<TeamAssetDataModel>();
     MapSingleton<ApplicationConfigModel>();
-    MapSingleton<Quillory::Velloch::Framework::Services::Resource::ILocalDataPath, ApplicationConfigModel>();
+    MapSingleton<Framework::Services::Resource::ILocalDataPath, ApplicationConfigModel>();
     MapSingleton<TeamDataModel>();
     MapSingleton<TeamAssetController>();
     MapSingleton<PagesDataModel>();
@@ -117,7 +118,7 @@ Context& ApplicationContext::MapSingletons() {
 
 Context& ApplicationContext::MapPrototypes() {
     Context::MapPrototypes();
-    MapPrototype<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>();
+    MapPrototype<Framework::Services::Resource::GenericResourceLoaderService>();
     MapPrototype<TeamAssetService>();
     return *this;
 }

@@ -3,6 +3,7 @@
 // Its object survives every later scene load.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/contexts/Context.h"
 #include "shell/common/ApplicationConfigData.h"
 
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class ApplicationContext : public Quillory::Velloch::Framework::Contexts::Context {
+class ApplicationContext : public Contexts::Context {
 public:
     // The catalogue key of the configuration used when none was set on the scene.
     static constexpr const char* ConfigurationKey = "ApplicationConfig";
@@ -33,8 +34,7 @@ private:
 
 template <class T> std::shared_ptr<T> ApplicationContext::Get() const {
     const auto* dependency = GetDependency(typeid(T));
-    const auto* singleton =
-        dynamic_cast<const Quillory::Velloch::Framework::Contexts::SingletonDependency*>(dependency);
+    const auto* singleton = dynamic_cast<const Contexts::SingletonDependency*>(dependency);
     if (!singleton) return nullptr;
     return std::shared_ptr<T>(singleton->Instance().Shared, static_cast<T*>(singleton->Instance().View));
 }

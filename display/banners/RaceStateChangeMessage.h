@@ -1,6 +1,7 @@
 // A race-state change, announced to the progress lines so they take the state's colours and message.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "model/RaceStateModel.h"
 
@@ -8,7 +9,7 @@
 
 namespace Korvane::Display {
 
-class RaceStateChangeMessage : public Quillory::Velloch::Framework::Messaging::IMessage {
+class RaceStateChangeMessage : public Messaging::IMessage {
 public:
     explicit RaceStateChangeMessage(Korvane::RaceState state)
         : State(state) {}

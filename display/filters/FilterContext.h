@@ -8,7 +8,7 @@
 
 namespace Korvane::Display {
 
-class FilterContext : public Quillory::Velloch::Framework::Model {
+class FilterContext : public Framework::Model {
     VELLOCH_CONFIGURE(Model, VELLOCH_OPTIONAL(SessionModel, ViewportConfigModel))
 
 public:

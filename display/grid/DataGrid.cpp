@@ -4,6 +4,7 @@
 #include "engine/canvas/LayoutElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/utils/TypeName.h"
 #include "ui/builder/Built.h"
 
@@ -22,7 +23,7 @@ bool Contains(const Timing::RowList& list, const Timing::CellHolderPtr& holder) 
 
 // The class name without its namespaces ("DriverDataVO"), as row configurations name it.
 std::string ShortClassName(const Quillory::Common::Model::VO::ValueObject& value) {
-    const std::string name = Quillory::Velloch::Util::TypeNameOf(value);
+    const std::string name = Velloch::Util::TypeNameOf(value);
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }

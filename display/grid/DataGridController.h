@@ -7,7 +7,7 @@
 
 namespace Korvane::Display {
 
-class DataGridController : public Quillory::Velloch::Framework::Controller {
+class DataGridController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(DataGridModel),
                       VELLOCH_HANDLERS(HandleActiveDataGridMessage))
 

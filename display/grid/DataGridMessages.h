@@ -2,20 +2,19 @@
 #pragma once
 
 #include "display/grid/DataGridConfiguration.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 namespace Korvane::Display {
 
-class ActiveDataGridMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ActiveDataGridMessage> {
+class ActiveDataGridMessage : public Messaging::MessageOf<ActiveDataGridMessage> {
 public:
     auto SetConfiguration(DataGridConfigurationPtr value) { return Set(Configuration, std::move(value)); }
 
     DataGridConfigurationPtr Configuration;
 };
 
-class CellWidthChangeMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<CellWidthChangeMessage> {
+class CellWidthChangeMessage : public Messaging::MessageOf<CellWidthChangeMessage> {
 public:
     auto SetWidth(float value) { return Set(Width, value); }
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "display/grid/DataGridConfiguration.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 
 namespace Korvane::Display {
 
-class DataGridModel : public Quillory::Velloch::Framework::Model {
+class DataGridModel : public Framework::Model {
 public:
     DataGridConfigurationPtr ActiveDataGridConfiguration;
 

@@ -4,6 +4,7 @@
 #include "display/grid/GridConfigurations.h"
 #include "engine/platform/Screen.h"
 #include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/DriverMessages.h"
 #include "shell/viewport/ViewportUtils.h"
@@ -28,8 +29,7 @@ void DataGridView::Begin() {
     }
     if (!DriverDataModel || !configuration) return;
     DriverDataModel->RegisterActiveColumns(this, DataGridConfigurationExtensions::GetAllColumnNames(configuration.get()));
-    Quillory::Velloch::Framework::Messaging::SendUsing(StreamFeeds::OmbrixRedispatchCurrentMessage::InstanceOf(),
-                                                       Dispatcher);
+    Messaging::SendUsing(StreamFeeds::OmbrixRedispatchCurrentMessage::InstanceOf(), Dispatcher);
 }
 
 std::shared_ptr<FilterContext> DataGridView::MakeFilterContext() const {
@@ -71,8 +71,7 @@ void DataGridView::CommitProperties() {
 }
 
 void DataGridView::HandleSelectedItemsChanged(const GridSelection::Items& items) {
-    Quillory::Velloch::Framework::Messaging::SendUsing(Timing::DriversSelectedMessage::InstanceOf()->SetSelectedDrivers(items),
-                                                       Dispatcher);
+    Messaging::SendUsing(Timing::DriversSelectedMessage::InstanceOf()->SetSelectedDrivers(items), Dispatcher);
 }
 
 } // namespace Korvane::Display

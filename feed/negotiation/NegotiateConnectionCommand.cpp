@@ -6,17 +6,18 @@
 #include "engine/core/Uri.h"
 #include "engine/net/UrlText.h"
 #include "feed/handler/FeedHandlerFactory.h"
-#include "feed/negotiation/StatusFiles.h"
 #include "feed/negotiation/NegotiateConnectionCommandRequest.h"
+#include "feed/negotiation/StatusFiles.h"
 #include "feed/signalr/ProgressDataConnectionMessage.h"
 #include "feed/topics/SessionInfoExtensions.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 
 #include <filesystem>
 
 namespace StreamFeeds {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 NegotiateConnectionCommand::~NegotiateConnectionCommand() {
     // Destroyed without an end (its context went away): no listener may outlive it.

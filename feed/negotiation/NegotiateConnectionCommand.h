@@ -14,6 +14,7 @@
 #include "feed/topics/ArchiveStatus.h"
 #include "feed/topics/SessionInfo.h"
 #include "feed/topics/StreamingStatus.h"
+#include "framework/Framework.h"
 #include "framework/commands/Command.h"
 #include "model/SessionModel.h"
 #include "shell/common/ApplicationState.h"
@@ -30,7 +31,7 @@
 
 namespace StreamFeeds {
 
-class NegotiateConnectionCommand : public Quillory::Velloch::Framework::Commands::Command {
+class NegotiateConnectionCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(ApplicationStateModel, OmbrixService, DataProcessor, SessionModel))
 

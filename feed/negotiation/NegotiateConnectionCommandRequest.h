@@ -1,6 +1,7 @@
 // Asks for the feed store of a launched session to be filled: live over the hub, or from the archive.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/common/ShellSessionInfoDTO.h"
 
@@ -8,8 +9,7 @@
 
 namespace StreamFeeds {
 
-class NegotiateConnectionCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<NegotiateConnectionCommandRequest> {
+class NegotiateConnectionCommandRequest : public Commands::RequestOf<NegotiateConnectionCommandRequest> {
 public:
     auto SetShellSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> value) {
         return Set(ShellSessionInfo, std::move(value));

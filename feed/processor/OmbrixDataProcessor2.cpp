@@ -9,6 +9,7 @@
 #include "feed/processor/SessionInfoChangedMessage.h"
 #include "feed/topics/PositionSeries.h"
 #include "feed/topics/SessionStatusExtensions.h"
+#include "framework/Framework.h"
 #include "framework/messages/MessageQueue.h"
 #include "framework/utils/TypeName.h"
 
@@ -104,7 +105,7 @@ OmbrixDataProcessor2::~OmbrixDataProcessor2() {
 }
 
 std::string OmbrixDataProcessor2::ToString() const {
-    return Quillory::Velloch::Util::TypeName(typeid(*this));
+    return Velloch::Util::TypeName(typeid(*this));
 }
 
 void OmbrixDataProcessor2::Dispose(bool disposing) {

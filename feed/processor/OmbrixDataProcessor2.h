@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/TimeSpan.h"
 #include "feed/handler/IFeedHandler.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Service.h"
 
 #include <atomic>
@@ -37,7 +38,7 @@ class SessionStatus;
 class TrackStatus;
 struct DataEvent;
 
-class OmbrixDataProcessor2 : public Quillory::Velloch::Framework::Service,
+class OmbrixDataProcessor2 : public Framework::Service,
                              public std::enable_shared_from_this<OmbrixDataProcessor2> {
 public:
     static constexpr std::string_view SESSIONINFO_FEEDNAME = "SessionInfo";

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "feed/topics/SessionInfo.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace StreamFeeds {
 
-class SessionInfoChangedMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<SessionInfoChangedMessage> {
+class SessionInfoChangedMessage : public Messaging::MessageOf<SessionInfoChangedMessage> {
 public:
     auto SetSessionInfo(std::shared_ptr<StreamFeeds::SessionInfo> value) {
         return Set(SessionInfo, std::move(value));

@@ -1,6 +1,7 @@
 // Progress of the data connection while it opens and waits for its keyframe, for the loading page.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <cstdint>
@@ -9,8 +10,7 @@
 
 namespace StreamFeeds {
 
-class ProgressDataConnectionMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ProgressDataConnectionMessage> {
+class ProgressDataConnectionMessage : public Messaging::MessageOf<ProgressDataConnectionMessage> {
 public:
     auto SetTotalDownloadSize(int32_t bytes) { return Set(TotalDownloadSize, bytes); }
     auto SetProgress(float value) { return Set(Progress, value); }

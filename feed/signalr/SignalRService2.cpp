@@ -9,6 +9,7 @@
 #include "engine/net/UrlText.h"
 #include "feed/signalr/ProgressDataConnectionMessage.h"
 #include "feed/signalr/SignalRQueryString.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 
 #include <algorithm>
@@ -218,8 +219,8 @@ void SignalRService2::HandleConnectionStateChanged(ConnectionState oldState, Con
 }
 
 void SignalRService2::SendProgress(float progress, const std::string& text) {
-    Quillory::Velloch::Framework::Messaging::SendUsing(
-        ProgressDataConnectionMessage::InstanceOf()->SetProgress(progress)->SetMessage(text), Dispatcher);
+    Messaging::SendUsing(ProgressDataConnectionMessage::InstanceOf()->SetProgress(progress)->SetMessage(text),
+                         Dispatcher);
 }
 
 std::string SignalRService2::Localised(const std::string& key) const {

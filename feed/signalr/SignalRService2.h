@@ -9,6 +9,7 @@
 #include "engine/net/signalr/HubConnection.h"
 #include "feed/signalr/ISignalR.h"
 #include "feed/signalr/StreamingHub.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Service.h"
 #include "ui/localisation/LocalisationController.h"
 
@@ -28,7 +29,7 @@ struct DeltaMessages {
     engine::DateTime Timestamp;
 };
 
-class SignalRService2 : public Quillory::Velloch::Framework::Service, public ISignalR {
+class SignalRService2 : public Framework::Service, public ISignalR {
     VELLOCH_CONFIGURE(Service, VELLOCH_INJECT(LocalisationController))
 
 public:

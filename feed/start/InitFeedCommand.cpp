@@ -2,13 +2,14 @@
 
 #include "engine/scene/SceneManager.h"
 #include "feed/start/StartFeedCommandRequest.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/common/InitFeedCommandRequest.h"
 #include "shell/common/NavigationRequests.h"
 
 namespace StreamFeeds {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 void InitFeedCommand::Execute() {
     const std::string& scene = engine::SceneManager::GetActiveScene().name();

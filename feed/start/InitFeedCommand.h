@@ -2,6 +2,7 @@
 // nor the loading scene shows), the feed start, then the page of the session type.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandResponse.h"
 
@@ -11,14 +12,14 @@ namespace StreamFeeds {
 
 class InitFeedCommandRequest;
 
-class InitFeedCommand : public Quillory::Velloch::Framework::Commands::Command {
+class InitFeedCommand : public Commands::Command {
 public:
     static constexpr int totalSteps = 2;
 
     void Execute() override;
 
 private:
-    using ResponsePtr = Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+    using ResponsePtr = Commands::CommandResponsePtr;
 
     void StartFeed();
     void StartFeedResult(const ResponsePtr& response);

@@ -4,13 +4,14 @@
 #include "feed/negotiation/NegotiateConnectionCommandRequest.h"
 #include "feed/start/StartFeedCommandRequest.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 
 #include <algorithm>
 
 namespace StreamFeeds {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 void StartFeedCommand::Execute() {
     auto request = std::dynamic_pointer_cast<StartFeedCommandRequest>(Payload());

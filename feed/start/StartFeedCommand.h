@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed/streaming/OmbrixController.h"
+#include "framework/Framework.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandResponse.h"
 #include "model/SessionModel.h"
@@ -12,7 +13,7 @@
 
 namespace StreamFeeds {
 
-class StartFeedCommand : public Quillory::Velloch::Framework::Commands::Command {
+class StartFeedCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(Controller, SessionModel, PlaybackModel, Service))
 
 public:
@@ -26,7 +27,7 @@ public:
     std::shared_ptr<OmbrixService> Service; // the session's start time
 
 private:
-    using ResponsePtr = Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+    using ResponsePtr = Commands::CommandResponsePtr;
 
     void NegotiationResult(const ResponsePtr& response);
     void SeekResult(const ResponsePtr& response);

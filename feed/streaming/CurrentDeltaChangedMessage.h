@@ -2,14 +2,14 @@
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace StreamFeeds {
 
-class CurrentDeltaChangedMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<CurrentDeltaChangedMessage> {
+class CurrentDeltaChangedMessage : public Messaging::MessageOf<CurrentDeltaChangedMessage> {
 public:
     auto SetDelta(std::shared_ptr<OmbrixData2> delta) { return Set(Delta, std::move(delta)); }
     auto SetForced(bool forced) { return Set(Forced, forced); }

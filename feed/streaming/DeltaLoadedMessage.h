@@ -3,13 +3,14 @@
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace StreamFeeds {
 
-class DeltaLoadedMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<DeltaLoadedMessage> {
+class DeltaLoadedMessage : public Messaging::MessageOf<DeltaLoadedMessage> {
 public:
     auto SetDelta(std::shared_ptr<OmbrixData2> delta) { return Set(Delta, std::move(delta)); }
 

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace StreamFeeds {
 
-class KeyframeLoadedMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<KeyframeLoadedMessage> {
+class KeyframeLoadedMessage : public Messaging::MessageOf<KeyframeLoadedMessage> {
 public:
     auto SetKeyframe(std::shared_ptr<OmbrixData2> keyframe) { return Set(Keyframe, std::move(keyframe)); }
 

@@ -5,15 +5,16 @@
 #include "feed/streaming/DeltaLoadedMessage.h"
 #include "feed/streaming/KeyframeLoadedMessage.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
+#include "framework/Framework.h"
 #include "framework/commands/ICommand.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "playback/clock/PlaybackRequests.h"
 
 namespace StreamFeeds {
 
-using Quillory::Velloch::Framework::Commands::CommandBase;
-using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Commands::CommandBase;
+using Commands::CommandResponsePtr;
+using Messaging::SendUsing;
 
 OmbrixController::~OmbrixController() {
     Detach();

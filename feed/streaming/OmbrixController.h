@@ -6,6 +6,7 @@
 
 #include "feed/streaming/OmbrixModel.h"
 #include "feed/streaming/OmbrixService.h"
+#include "framework/Framework.h"
 #include "framework/commands/CommandResponse.h"
 #include "framework/mvc/Controller.h"
 #include "playback/clock/CurrentTimeChangedMessage.h"
@@ -14,7 +15,7 @@
 
 namespace StreamFeeds {
 
-class OmbrixController : public Quillory::Velloch::Framework::Controller {
+class OmbrixController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Service, Model), VELLOCH_HANDLERS(HandleCurrentTimeChanged))
 
 public:
@@ -32,7 +33,7 @@ private:
     void HandleKeyframe();
     void HandleDelta();
     void HandleCurrentTimeChanged(const Korvane::CurrentTimeChangedMessage& message);
-    void UpdateCurrentDeltaResult(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+    void UpdateCurrentDeltaResult(const Commands::CommandResponsePtr& response);
     void Detach();
 
     bool isLoading = false;

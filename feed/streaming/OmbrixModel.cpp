@@ -1,11 +1,12 @@
 #include "feed/streaming/OmbrixModel.h"
 
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 
 namespace StreamFeeds {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 void OmbrixModel::SetCurrent(std::shared_ptr<OmbrixData2> data) {
     if (!Change(_current, std::move(data))) return;

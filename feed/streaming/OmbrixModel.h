@@ -4,13 +4,14 @@
 
 #include "feed/processor/OmbrixData2.h"
 #include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 
 #include <memory>
 
 namespace StreamFeeds {
 
-class OmbrixModel : public Quillory::Velloch::Framework::Model {
+class OmbrixModel : public Framework::Model {
     VELLOCH_CONFIGURE(Model, VELLOCH_HANDLERS(HandleRedispatchCurrent))
 
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/signalr/HubConnection.h"
+#include "framework/Framework.h"
 
 namespace StreamFeeds {
 
@@ -67,7 +68,7 @@ void OmbrixService::Dispose(bool disposing) {
     RemoveListeners();
     if (SignalR) SignalR->Disconnect();
     // Through the base: the processor overrides only the protected Dispose(bool).
-    if (DataProcessor) static_cast<Quillory::Velloch::Framework::Service&>(*DataProcessor).Dispose();
+    if (DataProcessor) static_cast<Framework::Service&>(*DataProcessor).Dispose();
 }
 
 engine::TimeSpan OmbrixService::GetStartTime() const {

@@ -9,6 +9,7 @@
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/signalr/SignalRService2.h"
 #include "feed/streaming/IOmbrixService.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Service.h"
 
 #include <memory>
@@ -17,7 +18,7 @@
 
 namespace StreamFeeds {
 
-class OmbrixService : public Quillory::Velloch::Framework::Service, public IOmbrixService {
+class OmbrixService : public Framework::Service, public IOmbrixService {
     VELLOCH_CONFIGURE(Service, VELLOCH_INJECT(SignalR, DataProcessor))
 
 public:

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "feed/streaming/IOmbrixService.h"
+#include "framework/Framework.h"
 #include "framework/commands/SimpleCommand.h"
 
 #include <memory>
 
 namespace StreamFeeds {
 
-class UpdateCurrentDeltaCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
+class UpdateCurrentDeltaCommand : public Commands::SimpleCommand {
     VELLOCH_CONFIGURE(SimpleCommand, VELLOCH_INJECT(Service))
 
 public:

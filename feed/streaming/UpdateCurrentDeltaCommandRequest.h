@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 
 #include <memory>
 
 namespace StreamFeeds {
 
-class UpdateCurrentDeltaCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateCurrentDeltaCommandRequest> {
+class UpdateCurrentDeltaCommandRequest : public Commands::RequestOf<UpdateCurrentDeltaCommandRequest> {
 public:
     auto SetUTC(engine::DateTime value) { return Set(UTC, value); }
 

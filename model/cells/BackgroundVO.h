@@ -16,7 +16,6 @@ public:
     engine::Event<bool> OnDangerZoneChanged;
     engine::Event<bool> OnKnockedOutChanged;
 
-
     BackgroundState GetBackgroundState() const { return _backgroundState; }
     int PositionLabel() const { return _positionLabel; }
     int PositionChange() const { return _positionChange; }

@@ -2,7 +2,6 @@
 
 namespace Korvane::Timing {
 
-
 TimeSensitiveDataVO& TimeSensitiveDataVO::SetTimestamp(double value) {
     const double previous = _timestamp;
     if (!Change(_timestamp, value)) return *this;

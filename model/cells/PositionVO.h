@@ -40,7 +40,6 @@ public:
     engine::Event<const std::string&> OnTeamNameChanged;
     engine::Event<const std::string&> OnRacingNumberChanged;
 
-
     PositionState GetPositionState() const { return _positionState; }
     PositionState PreviousState() const { return _previousState; }
     PositionState OnTrackPositionState() const { return _onTrackPositionState; }

@@ -12,7 +12,6 @@ class SegmentVO : public ValueObjectOf<SegmentVO> {
 public:
     engine::Event<StreamFeeds::TimingValueFlags> OnStateChanged;
 
-
     StreamFeeds::TimingValueFlags Status() const { return _status; }
     SegmentVO& SetStatus(StreamFeeds::TimingValueFlags value) {
         Change(_status, value, OnStateChanged);

@@ -21,7 +21,6 @@ public:
     engine::Event<StreamFeeds::RecordStatus> OnRecordStatusChanged;
     engine::Event<const std::string&> OnStateChanged;
 
-
     const std::string& Compound() const { return _compound; }
     bool Used() const { return _used; }
     const std::string& TyreStart() const { return _tyreStart; }

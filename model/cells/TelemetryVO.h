@@ -25,7 +25,6 @@ public:
     engine::Event<float> OnCarSpeedChanged;
     engine::Event<StreamFeeds::DRSState> OnDrsStateChanged;
 
-
     float Throttle() const { return _throttle; }
     bool Brake() const { return _brake; }
     float EngineSpeed() const { return _engineSpeed; }

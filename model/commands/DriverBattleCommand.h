@@ -2,6 +2,7 @@
 // (DriverBattleCommand), and the second driver's differences to the first (DataCompareCommand).
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
@@ -9,10 +10,9 @@
 
 namespace Korvane::Timing {
 
-class DriverBattleCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<DriverBattleCommandRequest> {
-    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Commands::Generic::Command<DriverBattleCommandRequest>,
-                      VELLOCH_INJECT(DriverDataModel), VELLOCH_OPTIONAL(SessionModel))
+class DriverBattleCommand : public Commands::Generic::Command<DriverBattleCommandRequest> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<DriverBattleCommandRequest>, VELLOCH_INJECT(DriverDataModel),
+                      VELLOCH_OPTIONAL(SessionModel))
 
 public:
     void Execute(const std::shared_ptr<DriverBattleCommandRequest>& request) override;

@@ -1,6 +1,7 @@
 #include "model/commands/DriverDataCommand.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/utils/ColourUtils.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ void DriverDataCommand::UpdateRows(const RowList& rows, const DriverList& driver
     UpdateAcrossRows(*sorted);
     auto response = DriverDataCommandResponse::InstanceOf();
     response->SetDriverData2(std::move(sorted));
-    Result(Quillory::Velloch::Framework::Commands::CommandResponsePtr(response));
+    Result(Commands::CommandResponsePtr(response));
 }
 
 CellHolderPtr DriverDataCommand::UpdateDriver(const CellHolderPtr& data) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed/topics/TimingAppData.h"
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/SimpleCommand.h"
 #include "model/DriverDataModel.h"
@@ -15,8 +16,8 @@
 
 namespace Korvane::Timing {
 
-class DriverDataCommand : public Quillory::Velloch::Framework::Commands::SimpleCommand {
-    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Commands::SimpleCommand, VELLOCH_INJECT(DriverDataModel),
+class DriverDataCommand : public Commands::SimpleCommand {
+    VELLOCH_CONFIGURE(Commands::SimpleCommand, VELLOCH_INJECT(DriverDataModel),
                       VELLOCH_OPTIONAL(SessionModel, PlaybackModel, LocalisationController))
 
 public:

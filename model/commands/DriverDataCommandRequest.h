@@ -2,13 +2,14 @@
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "framework/commands/CommandResponse.h"
 #include "model/rows/CellHolder.h"
 
 namespace Korvane::Timing {
 
-class DriverDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class DriverDataCommandRequest : public Commands::CommandRequest {
 public:
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr DriverData2;
@@ -18,9 +19,7 @@ protected:
 };
 
 // A concrete row request R: InstanceOf() and the setters, answering R.
-template <class R>
-class DriverDataRequestOf
-    : public Quillory::Velloch::Framework::Commands::RequestOf<R, DriverDataCommandRequest> {
+template <class R> class DriverDataRequestOf : public Commands::RequestOf<R, DriverDataCommandRequest> {
 public:
     auto SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
         return this->Set(this->Keyframe, std::move(value));
@@ -36,7 +35,7 @@ class PhysicalDriverDataCommandRequest : public DriverDataRequestOf<PhysicalDriv
 class DriverBattleCommandRequest : public DriverDataRequestOf<DriverBattleCommandRequest> {};
 class DataCompareCommandRequest : public DriverDataRequestOf<DataCompareCommandRequest> {};
 
-class DriverDataCommandResponse : public Quillory::Velloch::Framework::Commands::CommandResponse {
+class DriverDataCommandResponse : public Commands::CommandResponse {
 public:
     static std::shared_ptr<DriverDataCommandResponse> InstanceOf() {
         return std::make_shared<DriverDataCommandResponse>();

@@ -1,6 +1,7 @@
 // After the builder: the holders of the overall best sector times and, in races, of the fastest lap.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "model/commands/DriverDataCommand.h"
 
@@ -14,11 +15,9 @@ protected:
 };
 
 // First of the tabular commands: marks the leaderboard pages that have data in this session.
-class DataAvailableCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<TabularDriverDataCommandRequest> {
-    VELLOCH_CONFIGURE(
-        Quillory::Velloch::Framework::Commands::Generic::Command<TabularDriverDataCommandRequest>,
-        VELLOCH_INJECT(SessionModel))
+class DataAvailableCommand : public Commands::Generic::Command<TabularDriverDataCommandRequest> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<TabularDriverDataCommandRequest>,
+                      VELLOCH_INJECT(SessionModel))
 
 public:
     void Execute(const std::shared_ptr<TabularDriverDataCommandRequest>& request) override;

@@ -1,9 +1,10 @@
 #include "pages/footer/FooterComponent.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "ui/authoring/PrototypeRegistry.h"
 #include "pages/navigators/Spawn.h"
+#include "ui/authoring/PrototypeRegistry.h"
 
 namespace Korvane {
 
@@ -61,13 +62,12 @@ void FooterBarredAreaComponent::CommitProperties() {
     UIComponent::CommitProperties();
     const auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (rect && rect->sizeDelta().x > 0)
-        Quillory::Velloch::Framework::Messaging::SendUsing(
-            BarredFooterAreaMessage::InstanceOf()->SetLeftBarring(rect->sizeDelta().x), Dispatcher);
+        Messaging::SendUsing(BarredFooterAreaMessage::InstanceOf()->SetLeftBarring(rect->sizeDelta().x),
+                             Dispatcher);
 }
 
 void FooterBarredAreaComponent::OnDestroy() {
-    Quillory::Velloch::Framework::Messaging::SendUsing(BarredFooterAreaMessage::InstanceOf()->SetLeftBarring(0),
-                                                       Dispatcher);
+    Messaging::SendUsing(BarredFooterAreaMessage::InstanceOf()->SetLeftBarring(0), Dispatcher);
     UIComponent::OnDestroy();
 }
 

@@ -2,13 +2,14 @@
 // left that a layout keeps free of it. Plain message objects.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::MessageOf;
+using Messaging::MessageOf;
 
 class FooterVisibilityAndSiblingIndexChanged : public MessageOf<FooterVisibilityAndSiblingIndexChanged> {
 public:

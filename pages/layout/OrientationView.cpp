@@ -1,21 +1,22 @@
 #include "pages/layout/OrientationView.h"
 
 #include "engine/canvas/CanvasScaler.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
 #include "pages/navigators/NavigatorView.h"
+#include "pages/navigators/Spawn.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "shell/screen/ScreenModel.h"
 #include "ui/UI.h"
-#include "pages/navigators/Spawn.h"
 
 namespace Korvane {
 
+using Messaging::SendUsing;
 using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 void OrientationView::RegisterPrototype() {
     PrototypeRegistry::Register(Prototype, [](engine::GameObject& object) {

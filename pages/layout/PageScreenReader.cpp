@@ -1,6 +1,7 @@
 #include "pages/layout/PageScreenReader.h"
 
 #include "engine/platform/Screen.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/viewport/ViewportMessages.h"
 
@@ -20,8 +21,9 @@ void PageScreenReader::Update() {
 void PageScreenReader::Report() {
     size_ = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     dpi_ = engine::Screen::dpi();
-    Quillory::Velloch::Framework::Messaging::SendUsing(
-        ScreenDimensionsChangedMessage::InstanceOf()->SetResolution(size_)->SetScreenDensity(dpi_), Dispatcher);
+    Messaging::SendUsing(
+        ScreenDimensionsChangedMessage::InstanceOf()->SetResolution(size_)->SetScreenDensity(dpi_),
+        Dispatcher);
 }
 
 } // namespace Korvane

@@ -3,6 +3,7 @@
 // their tab's rows when given them.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/mvc/Controller.h"
 #include "pages/navigators/NavigatorViewModel.h"
 #include "pages/navigators/TabViewModel.h"
@@ -10,7 +11,7 @@
 namespace Korvane {
 
 class LeaderboardNavigatorViewModel : public NavigatorViewModel {};
-class LeaderboardNavigatorViewController : public Quillory::Velloch::Framework::Controller {};
+class LeaderboardNavigatorViewController : public Framework::Controller {};
 
 class LeaderboardTabViewModel : public TabViewModel {};
 class LapsViewModel : public LeaderboardTabViewModel {};
@@ -18,8 +19,8 @@ class SectorsViewModel : public LeaderboardTabViewModel {};
 class BestSectorsViewModel : public LeaderboardTabViewModel {};
 class CurrentTyreViewModel : public LeaderboardTabViewModel {};
 
-template <class Model> class LeaderboardTabController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Controller, VELLOCH_INJECT(ViewModel))
+template <class Model> class LeaderboardTabController : public Framework::Controller {
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_INJECT(ViewModel))
 
 public:
     std::shared_ptr<Model> ViewModel;

@@ -1,19 +1,20 @@
 #include "pages/navigators/NavigatorView.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/footer/FooterMessages.h"
 #include "pages/layout/PageLayoutLookups.h"
+#include "pages/navigators/Spawn.h"
 #include "pages/navigators/TabView.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "ui/UI.h"
-#include "pages/navigators/Spawn.h"
 
 namespace Korvane {
 
+using Messaging::SendUsing;
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 namespace {
 

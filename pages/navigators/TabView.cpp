@@ -3,12 +3,13 @@
 #include "display/grid/DataGridConfigurationExtensions.h"
 #include "display/grid/DataGridMessages.h"
 #include "feed/streaming/OmbrixRedispatchCurrentMessage.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/DriverMessages.h"
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 TabView& TabView::SetConfig(TabConfigPtr config) {
     if (config == config_) return *this;

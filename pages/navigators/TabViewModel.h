@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "framework/values/ValueObject.h"
 
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class TabViewModel : public Quillory::Velloch::Framework::Model {
+class TabViewModel : public Framework::Model {
 public:
     using Rows = std::shared_ptr<std::vector<std::shared_ptr<Quillory::Common::Model::VO::ValueObject>>>;
 

@@ -2,13 +2,14 @@
 // toaster, scrubber and notification feed, and the driver-tracker drawer.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::MessageOf;
+using Messaging::MessageOf;
 
 class GoBackMessage : public MessageOf<GoBackMessage> {};
 class GoHomeMessage : public MessageOf<GoHomeMessage> {};

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "framework/Framework.h"
 #include "framework/commands/ICommandExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/utils/StringExtensions.h"
@@ -10,8 +11,8 @@
 
 namespace Korvane {
 
+using Messaging::SendUsing;
 using Quillory::Common::Extensions::StringExtensions;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 void PageView::GoBack() {
     SendUsing(GoBackMessage::InstanceOf(), Dispatcher);

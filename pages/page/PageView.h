@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/canvas/Image.h"
+#include "framework/Framework.h"
 #include "framework/components/AbstractView.h"
 #include "framework/mvc/Controller.h"
 #include "pages/page/PageMessages.h"
@@ -32,8 +33,8 @@ private:
     void UpdateImage(const char* operation, engine::Image* image, const std::shared_ptr<engine::Texture>& texture);
 };
 
-class PageViewController : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Controller,
+class PageViewController : public Framework::Controller {
+    VELLOCH_CONFIGURE(Framework::Controller,
                       VELLOCH_HANDLERS(HandleGoHomeMessage, HandleGoBackMessage, HandleGoNextMessage))
 
 public:

@@ -1,6 +1,7 @@
 // The two commands that read and write the stored settings through the settings service.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/CommandRequest.h"
 #include "framework/commands/GenericCommand.h"
@@ -11,11 +12,9 @@
 
 namespace Korvane {
 
-class LoadSettingsDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadSettingsDataCommandRequest> {};
+class LoadSettingsDataCommandRequest : public Commands::RequestOf<LoadSettingsDataCommandRequest> {};
 
-class SaveSettingsDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<SaveSettingsDataCommandRequest> {
+class SaveSettingsDataCommandRequest : public Commands::RequestOf<SaveSettingsDataCommandRequest> {
 public:
     auto SetSettings(std::shared_ptr<SettingsDTO> settings) { return Set(Settings, std::move(settings)); }
 
@@ -23,9 +22,8 @@ public:
 };
 
 // Answers the stored SettingsDTO; Failure for anything else.
-class LoadSettingsDataCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<LoadSettingsDataCommandRequest> {
-    using Base = Quillory::Velloch::Framework::Commands::Generic::Command<LoadSettingsDataCommandRequest>;
+class LoadSettingsDataCommand : public Commands::Generic::Command<LoadSettingsDataCommandRequest> {
+    using Base = Commands::Generic::Command<LoadSettingsDataCommandRequest>;
     VELLOCH_CONFIGURE(Base, VELLOCH_INJECT(SettingsService))
 
 public:
@@ -35,9 +33,8 @@ public:
 };
 
 // Stores the request's record and answers it; Failure without a record or when the store fails.
-class SaveSettingsDataCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<SaveSettingsDataCommandRequest> {
-    using Base = Quillory::Velloch::Framework::Commands::Generic::Command<SaveSettingsDataCommandRequest>;
+class SaveSettingsDataCommand : public Commands::Generic::Command<SaveSettingsDataCommandRequest> {
+    using Base = Commands::Generic::Command<SaveSettingsDataCommandRequest>;
     VELLOCH_CONFIGURE(Base, VELLOCH_INJECT(SettingsService))
 
 public:

@@ -1,6 +1,7 @@
 #include "pages/settings/SettingsController.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/commands/ICommand.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/settings/SettingsCommands.h"
@@ -9,7 +10,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 void SettingsController::Begin() {
     Controller::Begin();

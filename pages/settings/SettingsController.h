@@ -2,12 +2,13 @@
 // settings screen or the footer sends at once, stores on Save and restores the stored values on Cancel.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/CommandResponse.h"
 #include "framework/mvc/Controller.h"
 #include "pages/settings/SettingsMessages.h"
-#include "views/common/SettingsViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "shell/viewport/ViewportMessages.h"
+#include "views/common/SettingsViewModel.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace Korvane {
 
 class SettingsDTO;
 
-class SettingsController : public Quillory::Velloch::Framework::Controller {
+class SettingsController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SettingsViewModel),
                       VELLOCH_OPTIONAL(CommentaryViewModel),
                       VELLOCH_HANDLERS(HandleShowSettings, HandleSaveSettings, HandleCancelSettings,
@@ -34,7 +35,7 @@ public:
     std::shared_ptr<Commentary::CommentaryViewModel> CommentaryViewModel;
 
 private:
-    using ResponsePtr = Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+    using ResponsePtr = Commands::CommandResponsePtr;
 
     void LoadSettingsDataResult(const ResponsePtr& response);
     void LoadSettingsDataFailure(const ResponsePtr& response);

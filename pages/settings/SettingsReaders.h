@@ -2,16 +2,17 @@
 // pages, so they name small interfaces of their own, served here from the page's settings model.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
-#include "views/common/SettingsViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/rcm/UpdateRCMDataCommand.h"
+#include "views/common/SettingsViewModel.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class RaceControlSettingsReader : public RCM::IRaceControlSettings, public Quillory::Velloch::Framework::Model {
+class RaceControlSettingsReader : public RCM::IRaceControlSettings, public Framework::Model {
     VELLOCH_CONFIGURE(Model, VELLOCH_INJECT(SettingsViewModel))
 
 public:
@@ -20,7 +21,7 @@ public:
     std::shared_ptr<Korvane::SettingsViewModel> SettingsViewModel;
 };
 
-class CommentarySettingsReader : public Commentary::ICommentarySettings, public Quillory::Velloch::Framework::Model {
+class CommentarySettingsReader : public Commentary::ICommentarySettings, public Framework::Model {
     VELLOCH_CONFIGURE(Model, VELLOCH_INJECT(SettingsViewModel))
 
 public:

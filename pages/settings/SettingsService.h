@@ -2,6 +2,7 @@
 // command gets its own.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/mvc/Service.h"
 #include "pages/settings/SettingsDTO.h"
 
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class SettingsService : public Quillory::Velloch::Framework::Service {
+class SettingsService : public Framework::Service {
 public:
     static constexpr const char* SettingsFileName = "Settings";
 

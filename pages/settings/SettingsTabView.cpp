@@ -6,10 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/settings/SettingsControls.h"
-#include "shell/common/AnalyticsRecords.h"
 #include "pages/settings/SettingsMessages.h"
+#include "shell/common/AnalyticsRecords.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/kit/AutoSliderComponent.h"
 #include "ui/kit/SimpleSliderComponent.h"
@@ -17,8 +18,8 @@
 
 namespace Korvane {
 
+using Messaging::SendUsing;
 using Quillory::Sprigo::UI::Authoring::ViewAsset;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 namespace {
 

@@ -2,11 +2,12 @@
 // paging header cells and the header bar, and the page buttons' visibility back to those cells.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::MessageOf;
+using Messaging::MessageOf;
 
 class UpdateStintsPerTyreHistoryPageMessage : public MessageOf<UpdateStintsPerTyreHistoryPageMessage> {
 public:

@@ -2,6 +2,7 @@
 
 #include "display/grid/ColumnConfiguration.h"
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/tyrehistory/TyreHistoryMessages.h"
 
@@ -9,7 +10,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 int TyreHistoryView::MaxEarlierStints(const Timing::RowList& rows) {
     int most = 0;

@@ -1,5 +1,6 @@
 #include "playback/clock/PlaybackModel.h"
 
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "playback/clock/CurrentTimeChangedMessage.h"
 
@@ -7,7 +8,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 PlaybackModel::PlaybackModel()
     : Events(std::make_shared<TimelineEventList>())

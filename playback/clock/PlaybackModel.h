@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/TimeSpan.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "playback/clock/PlayState.h"
 #include "playback/clock/WallClock.h"
@@ -20,7 +21,7 @@ namespace Korvane {
 class TimelineEventVO;
 using TimelineEventList = std::vector<std::shared_ptr<TimelineEventVO>>;
 
-class PlaybackModel : public Quillory::Velloch::Framework::Model {
+class PlaybackModel : public Framework::Model {
 public:
     static constexpr PlayState DEFAULT_PLAY_STATE = PlayState::Stopped;
     static constexpr PlayState DEFAULT_PREVIOUS_PLAY_STATE = PlayState::Stopped;

@@ -2,6 +2,7 @@
 // The clock's requests and messages: the data-span commands' requests and the direct play-state setters.
 
 #include "engine/core/DateTime.h"
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "framework/messages/Message.h"
 #include "playback/clock/PlayState.h"
@@ -15,8 +16,7 @@ class OmbrixData2;
 namespace Korvane {
 
 // Sent when the session's first keyframe is stored.
-class InitPlaybackModelCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<InitPlaybackModelCommandRequest> {
+class InitPlaybackModelCommandRequest : public Commands::RequestOf<InitPlaybackModelCommandRequest> {
 public:
     auto SetEpoc(engine::DateTime value) { return Set(Epoc, value); }
     auto SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
@@ -28,8 +28,7 @@ public:
 };
 
 // Sent whenever deltas are stored.
-class UpdateDeltaTimeCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateDeltaTimeCommandRequest> {
+class UpdateDeltaTimeCommandRequest : public Commands::RequestOf<UpdateDeltaTimeCommandRequest> {
 public:
     auto SetEpoch(engine::DateTime value) { return Set(Epoch, value); }
     auto SetEnd(engine::DateTime value) { return Set(End, value); }
@@ -38,15 +37,14 @@ public:
     engine::DateTime End;   // UTC
 };
 
-class UpdatePlayStateCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdatePlayStateCommandRequest> {
+class UpdatePlayStateCommandRequest : public Commands::RequestOf<UpdatePlayStateCommandRequest> {
 public:
     auto SetPlayState(Korvane::PlayState value) { return Set(PlayState, value); }
 
     Korvane::PlayState PlayState = Korvane::PlayState::Unknown;
 };
 
-class SetPlayStateMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<SetPlayStateMessage> {
+class SetPlayStateMessage : public Messaging::MessageOf<SetPlayStateMessage> {
 public:
     auto SetPlayState(Korvane::PlayState value) { return Set(PlayState, value); }
 
@@ -59,7 +57,7 @@ namespace Korvane::Application::Data::Accordion::Messages {
 
 // Sent by the replay button of a toaster group card: jump to a race lap or a qualifying part.
 class UpdateCurrentLapAndSessionPartMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<UpdateCurrentLapAndSessionPartMessage> {
+    : public Messaging::MessageOf<UpdateCurrentLapAndSessionPartMessage> {
 public:
     auto SetLapOrSessionNumber(int value) { return Set(LapOrSessionNumber, value); }
 

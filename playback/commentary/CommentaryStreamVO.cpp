@@ -1,6 +1,7 @@
 #include "playback/commentary/CommentaryStreamVO.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "framework/utils/CryptographyUtil.h"
 #include "playback/notifications/ContentAddress.h"
@@ -9,7 +10,7 @@
 
 namespace Korvane::Commentary {
 
-using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+using Commands::CommandResponsePtr;
 
 CommentaryStreamVO& CommentaryStreamVO::SetName(std::string_view value) {
     _name.assign(value);
@@ -30,7 +31,7 @@ CommentaryStreamVO& CommentaryStreamVO::SetStartedAt(engine::DateTime value) {
 }
 
 void CommentaryStreamVO::UpdateId() {
-    ID = Quillory::Velloch::Util::CryptographyUtil::GetHashString(
+    ID = Velloch::Util::CryptographyUtil::GetHashString(
         engine::Format("Commentary.{0}.{1}.{2}", _name, _languageCode, _startedAt.Ticks()));
 }
 

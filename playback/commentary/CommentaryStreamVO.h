@@ -38,7 +38,7 @@ private:
 using CommentaryStreamVOPtr = std::shared_ptr<CommentaryStreamVO>;
 using StreamList = std::vector<CommentaryStreamVOPtr>;
 
-class CommentaryViewModel : public Quillory::Velloch::Framework::ViewModel {
+class CommentaryViewModel : public Framework::ViewModel {
 public:
     engine::Event<const std::shared_ptr<StreamList>&> CommentaryStreamsChanged;
     engine::Event<const CommentaryStreamVOPtr&> SelectedCommentaryChanged;
@@ -67,19 +67,16 @@ public:
     virtual std::string SelectedCommentaryId() const = 0;
 };
 
-class UpdateCommentaryDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateCommentaryDataCommandRequest> {
+class UpdateCommentaryDataCommandRequest : public Commands::RequestOf<UpdateCommentaryDataCommandRequest> {
 public:
     std::shared_ptr<std::vector<std::shared_ptr<StreamFeeds::AudioStreams::Stream>>> StreamsInput;
     std::shared_ptr<StreamList> CurrentStreamsData;
 };
 
 // Answers a std::shared_ptr<StreamList> in feed order.
-class UpdateCommentaryDataCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateCommentaryDataCommandRequest> {
-    VELLOCH_CONFIGURE(
-        Quillory::Velloch::Framework::Commands::Generic::Command<UpdateCommentaryDataCommandRequest>,
-        VELLOCH_OPTIONAL(SessionModel))
+class UpdateCommentaryDataCommand : public Commands::Generic::Command<UpdateCommentaryDataCommandRequest> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<UpdateCommentaryDataCommandRequest>,
+                      VELLOCH_OPTIONAL(SessionModel))
 
 public:
     void Execute(const std::shared_ptr<UpdateCommentaryDataCommandRequest>& request) override;
@@ -88,7 +85,7 @@ public:
     std::shared_ptr<Korvane::SessionModel> SessionModel;
 };
 
-class CommentaryDataController : public Quillory::Velloch::Framework::Controller {
+class CommentaryDataController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(CommentaryViewModel), VELLOCH_OPTIONAL(SettingsViewModel),
                       VELLOCH_HANDLERS(OnCurrentDeltaChanged))
 

@@ -12,21 +12,19 @@
 namespace Korvane::Insights {
 
 class ChampionStandingsConstructorDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<
-          ChampionStandingsConstructorDataCommandRequest> {
+    : public Commands::RequestOf<ChampionStandingsConstructorDataCommandRequest> {
 public:
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr Teams;
 };
 
-class ChampionStandingsConstructorDataCommandResponse
-    : public Quillory::Velloch::Framework::Commands::CommandResponse {
+class ChampionStandingsConstructorDataCommandResponse : public Commands::CommandResponse {
 public:
     RowListPtr Teams;
 };
 
 using ConstructorStandingsCommandBase =
-    Quillory::Velloch::Framework::Commands::Generic::Command<ChampionStandingsConstructorDataCommandRequest>;
+    Commands::Generic::Command<ChampionStandingsConstructorDataCommandRequest>;
 
 class ChampionStandingsConstructorDataCommand : public ConstructorStandingsCommandBase {
     VELLOCH_CONFIGURE(ConstructorStandingsCommandBase, VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
@@ -51,7 +49,7 @@ private:
     std::shared_ptr<StreamFeeds::OmbrixData2> _keyframe;
 };
 
-class ChampionshipConstructorDatapointsController : public Quillory::Velloch::Framework::Controller {
+class ChampionshipConstructorDatapointsController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, ConstructorChampionshipPointModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage))
 

@@ -1,6 +1,7 @@
 #include "playback/insights/ChampionStandingsDriverDataCommand.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "model/commands/DriverDataCommand.h"
 #include "playback/insights/ChampionshipRowCells.h"
 
@@ -9,7 +10,7 @@
 namespace Korvane::Insights {
 
 using namespace StreamFeeds;
-using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+using Commands::CommandResponsePtr;
 using Timing::ColumnName;
 
 void ChampionStandingsDriverDataCommand::Execute(

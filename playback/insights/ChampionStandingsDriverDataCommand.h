@@ -12,23 +12,21 @@
 namespace Korvane::Insights {
 
 class ChampionStandingsDriverDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<ChampionStandingsDriverDataCommandRequest> {
+    : public Commands::RequestOf<ChampionStandingsDriverDataCommandRequest> {
 public:
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     RowListPtr Drivers;
 };
 
-class ChampionStandingsDriverDataCommandResponse
-    : public Quillory::Velloch::Framework::Commands::CommandResponse {
+class ChampionStandingsDriverDataCommandResponse : public Commands::CommandResponse {
 public:
     RowListPtr Drivers;
 };
 
-class ChampionStandingsDriverDataCommand : public Quillory::Velloch::Framework::Commands::Generic::Command<
-                                               ChampionStandingsDriverDataCommandRequest> {
-    VELLOCH_CONFIGURE(
-        Quillory::Velloch::Framework::Commands::Generic::Command<ChampionStandingsDriverDataCommandRequest>,
-        VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
+class ChampionStandingsDriverDataCommand
+    : public Commands::Generic::Command<ChampionStandingsDriverDataCommandRequest> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<ChampionStandingsDriverDataCommandRequest>,
+                      VELLOCH_OPTIONAL(PlaybackModel, DriverDataModel))
 
 public:
     void Execute(const std::shared_ptr<ChampionStandingsDriverDataCommandRequest>& request) override;
@@ -50,7 +48,7 @@ private:
     std::shared_ptr<StreamFeeds::OmbrixData2> _keyframe;
 };
 
-class ChampionshipDriverDatapointsController : public Quillory::Velloch::Framework::Controller {
+class ChampionshipDriverDatapointsController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, DriverChampionshipPointModel),
                       VELLOCH_HANDLERS(HandleCurrentDeltaChangedMessage))
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "model/cells/BackgroundVO.h"
 #include "model/cells/CountVO.h"
@@ -32,9 +33,9 @@ private:
     std::string _text;
 };
 
-class InsightPointVO : public ValueObjectOf<InsightPointVO, InsightVO> {};
+class InsightPointVO : public Quillory::Common::Model::VO::ValueObjectOf<InsightPointVO, InsightVO> {};
 
-class InsightPositionVO : public ValueObjectOf<InsightPositionVO, InsightVO> {};
+class InsightPositionVO : public Quillory::Common::Model::VO::ValueObjectOf<InsightPositionVO, InsightVO> {};
 
 // The four numbers of a prediction entry; every setter raises, changed or not.
 class ChampionshipPointVO : public Timing::TimeSensitiveDataVO {
@@ -75,9 +76,12 @@ private:
     float _PredictedPoints = 0;
 };
 
-class DriverChampionshipPointVO : public ValueObjectOf<DriverChampionshipPointVO, ChampionshipPointVO> {};
+class DriverChampionshipPointVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<DriverChampionshipPointVO, ChampionshipPointVO> {};
 
-class ConstructorChampionshipPointVO : public ValueObjectOf<ConstructorChampionshipPointVO, ChampionshipPointVO> {};
+class ConstructorChampionshipPointVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<ConstructorChampionshipPointVO, ChampionshipPointVO> {
+};
 
 // What a driver's and a constructor's row share: every cell but the point object, and the row's key.
 class ChampionshipRowVO : public Quillory::Common::Model::VO::ValueObject {
@@ -118,7 +122,8 @@ protected:
     }
 };
 
-class DriverChampionshipVO : public ValueObjectOf<DriverChampionshipVO, ChampionshipRowVO> {
+class DriverChampionshipVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<DriverChampionshipVO, ChampionshipRowVO> {
 public:
     const std::string& RacingNumber() const { return _racingNumber; }
     // Raises on every call.
@@ -136,7 +141,8 @@ private:
     std::string _racingNumber;
 };
 
-class ConstructorChampionshipVO : public ValueObjectOf<ConstructorChampionshipVO, ChampionshipRowVO> {
+class ConstructorChampionshipVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<ConstructorChampionshipVO, ChampionshipRowVO> {
 public:
     const std::string& TeamName() const { return _teamName; }
     // Raises OnRacingNumberChanged with the name on every call.
@@ -154,7 +160,7 @@ private:
     std::string _teamName;
 };
 
-class DriverChampionshipPointModel : public Quillory::Velloch::Framework::Model {
+class DriverChampionshipPointModel : public Framework::Model {
 public:
     engine::Event<const RowListPtr&> OnDriversChanged;
     const RowListPtr& Drivers() const { return _Drivers; }
@@ -169,7 +175,7 @@ private:
     RowListPtr _Drivers;
 };
 
-class ConstructorChampionshipPointModel : public Quillory::Velloch::Framework::Model {
+class ConstructorChampionshipPointModel : public Framework::Model {
 public:
     engine::Event<const RowListPtr&> OnTeamsChanged;
     const RowListPtr& Teams() const { return _Teams; }

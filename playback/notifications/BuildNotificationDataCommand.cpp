@@ -1,13 +1,14 @@
 #include "playback/notifications/BuildNotificationDataCommand.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "playback/rcm/UpdateRCMDataCommand.h"
 #include "playback/teamradio/TeamRadioDataVO.h"
 
 namespace Korvane::Notification {
 
-using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+using Commands::CommandResponsePtr;
 
 namespace {
 
@@ -57,7 +58,7 @@ void BuildNotificationDataCommand::Execute(
             engine::Log::Error("[{0}] UpdateTeamRadioDataModelFault", ToString());
             Failure();
         });
-    Quillory::Velloch::Framework::Messaging::SendUsing(teamRadio, Dispatcher);
+    Messaging::SendUsing(teamRadio, Dispatcher);
     // A sub-request no command is mapped to is dropped: fail rather than leave the build unanswered.
     if (!_teamRadioAnswered) Failure();
 }
@@ -87,7 +88,7 @@ void BuildNotificationDataCommand::BuildRaceControl(
             engine::Log::Error("[{0}] UpdateRCMDataModelFault", ToString());
             Failure();
         });
-    Quillory::Velloch::Framework::Messaging::SendUsing(raceControl, Dispatcher);
+    Messaging::SendUsing(raceControl, Dispatcher);
     if (!_raceControlAnswered) Failure();
 }
 

@@ -2,6 +2,7 @@
 // items, each through its own update command.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "playback/notifications/NotificationDataVO.h"
 
@@ -11,8 +12,7 @@ class BuildNotificationDataCommandRequest
     : public NotificationDataRequestOf<BuildNotificationDataCommandRequest> {};
 
 // Answers a std::shared_ptr<NotificationList>; fails when either sub-command does.
-class BuildNotificationDataCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<BuildNotificationDataCommandRequest> {
+class BuildNotificationDataCommand : public Commands::Generic::Command<BuildNotificationDataCommandRequest> {
 public:
     void Execute(const std::shared_ptr<BuildNotificationDataCommandRequest>& request) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "feed/processor/OmbrixData2.h"
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "framework/messages/Message.h"
 #include "framework/values/TimeEnabledValueObject.h"
@@ -31,7 +32,7 @@ using NotificationDataVOPtr = std::shared_ptr<NotificationDataVO>;
 using NotificationList = std::vector<NotificationDataVOPtr>;
 
 // Base of the notification requests: the snapshot and the list built last time.
-class NotificationDataCommandRequest : public Quillory::Velloch::Framework::Commands::CommandRequest {
+class NotificationDataCommandRequest : public Commands::CommandRequest {
 public:
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     std::shared_ptr<NotificationList> NotificationData;
@@ -39,8 +40,7 @@ public:
 
 // A concrete notification request R: InstanceOf() and the setters, answering R.
 template <class R>
-class NotificationDataRequestOf
-    : public Quillory::Velloch::Framework::Commands::RequestOf<R, NotificationDataCommandRequest> {
+class NotificationDataRequestOf : public Commands::RequestOf<R, NotificationDataCommandRequest> {
 public:
     auto SetKeyframe(std::shared_ptr<StreamFeeds::OmbrixData2> value) {
         return this->Set(this->Keyframe, std::move(value));
@@ -50,8 +50,7 @@ public:
     }
 };
 
-class CurrentAlertChangedMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<CurrentAlertChangedMessage> {
+class CurrentAlertChangedMessage : public Messaging::MessageOf<CurrentAlertChangedMessage> {
 public:
     auto SetAlert(NotificationDataVOPtr alert) { return Set(Alert, std::move(alert)); }
     NotificationDataVOPtr Alert;

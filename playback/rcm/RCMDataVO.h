@@ -34,7 +34,8 @@ private:
 
 using RCMDataVOPtr = std::shared_ptr<RCMDataVO>;
 
-template <class T, Categories C> class RCMDataOf : public Quillory::Common::Model::VO::ValueObjectOf<T, RCMDataVO> {
+template <class T, Categories C>
+class RCMDataOf : public Quillory::Common::Model::VO::ValueObjectOf<T, RCMDataVO> {
 public:
     Categories Category() const override { return C; }
 };

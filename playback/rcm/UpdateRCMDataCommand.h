@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed/processor/OmbrixDataProcessor2.h"
+#include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "model/SessionModel.h"
 #include "playback/rcm/RCMDataVO.h"
@@ -26,9 +27,8 @@ public:
     }
 };
 
-class UpdateRCMDataCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest> {
-    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Commands::Generic::Command<UpdateRCMDataCommandRequest>,
+class UpdateRCMDataCommand : public Commands::Generic::Command<UpdateRCMDataCommandRequest> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<UpdateRCMDataCommandRequest>,
                       VELLOCH_OPTIONAL(SettingsViewModel, SessionModel, OmbrixDataProcessor2))
 
 public:

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "feed/processor/OmbrixDataProcessor2.h"
+#include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "model/SessionModel.h"
 #include "playback/notifications/NotificationDataVO.h"
 
 namespace Korvane::TeamRadio {
 
-class TeamRadioDataVO : public ValueObjectOf<TeamRadioDataVO, Notification::NotificationDataVO> {
+class TeamRadioDataVO
+    : public Quillory::Common::Model::VO::ValueObjectOf<TeamRadioDataVO, Notification::NotificationDataVO> {
 public:
     engine::Event<const std::string&> OnRacingNumberChanged;
     engine::Event<const std::string&> OnDriverNameChanged;
@@ -54,11 +56,9 @@ public:
 };
 
 // Answers a std::shared_ptr<TeamRadioList> in capture order.
-class UpdateTeamRadioDataCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateTeamRadioDataCommandRequest> {
-    VELLOCH_CONFIGURE(
-        Quillory::Velloch::Framework::Commands::Generic::Command<UpdateTeamRadioDataCommandRequest>,
-        VELLOCH_OPTIONAL(SessionModel, OmbrixDataProcessor2))
+class UpdateTeamRadioDataCommand : public Commands::Generic::Command<UpdateTeamRadioDataCommandRequest> {
+    VELLOCH_CONFIGURE(Commands::Generic::Command<UpdateTeamRadioDataCommandRequest>,
+                      VELLOCH_OPTIONAL(SessionModel, OmbrixDataProcessor2))
 
 public:
     void Execute(const std::shared_ptr<UpdateTeamRadioDataCommandRequest>& request) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"
+#include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "framework/values/ValueObject.h"
 
@@ -37,29 +38,29 @@ public:
 
 using WeatherDataVOPtr = std::shared_ptr<WeatherDataVO>;
 
-class TemperatureVO : public ValueObjectOf<TemperatureVO, WeatherDataVO> {
+class TemperatureVO : public Quillory::Common::Model::VO::ValueObjectOf<TemperatureVO, WeatherDataVO> {
 public:
     Weather::TemperatureType TemperatureType = Weather::TemperatureType::Unknown;
     float Temperature = 0; // degrees Celsius
 };
 
-class HumidityVO : public ValueObjectOf<HumidityVO, WeatherDataVO> {
+class HumidityVO : public Quillory::Common::Model::VO::ValueObjectOf<HumidityVO, WeatherDataVO> {
 public:
     float Humidity = 0; // percent
 };
 
-class PressureVO : public ValueObjectOf<PressureVO, WeatherDataVO> {
+class PressureVO : public Quillory::Common::Model::VO::ValueObjectOf<PressureVO, WeatherDataVO> {
 public:
     float Pressure = 0; // millibar
 };
 
-class WindVO : public ValueObjectOf<WindVO, WeatherDataVO> {
+class WindVO : public Quillory::Common::Model::VO::ValueObjectOf<WindVO, WeatherDataVO> {
 public:
     Weather::WindDirection WindDirection = Weather::WindDirection::Unknown;
     float WindSpeed = 0;
 };
 
-class RainfallVO : public ValueObjectOf<RainfallVO, WeatherDataVO> {
+class RainfallVO : public Quillory::Common::Model::VO::ValueObjectOf<RainfallVO, WeatherDataVO> {
 public:
     bool IsRaining = false;
     bool ShouldBeDisplayed() const override { return IsRaining; }
@@ -81,16 +82,14 @@ public:
     static WeatherDataVOPtr TranslateWind(const StreamFeeds::WeatherData& topic);
 };
 
-class UpdateWeatherDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<UpdateWeatherDataCommandRequest> {
+class UpdateWeatherDataCommandRequest : public Commands::RequestOf<UpdateWeatherDataCommandRequest> {
 public:
     std::shared_ptr<StreamFeeds::OmbrixData2> Keyframe;
     std::shared_ptr<std::vector<WeatherDataVOPtr>> WeatherData;
 };
 
 // Answers a std::shared_ptr<std::vector<WeatherDataVOPtr>> ordered by Order; new items every time.
-class UpdateWeatherDataCommand
-    : public Quillory::Velloch::Framework::Commands::Generic::Command<UpdateWeatherDataCommandRequest> {
+class UpdateWeatherDataCommand : public Commands::Generic::Command<UpdateWeatherDataCommandRequest> {
 public:
     void Execute(const std::shared_ptr<UpdateWeatherDataCommandRequest>& request) override;
 };

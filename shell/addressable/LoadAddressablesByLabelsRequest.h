@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/Addressables.h"
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 
 #include <memory>
@@ -11,8 +12,7 @@
 
 namespace Korvane {
 
-class LoadAddressablesByLabelsRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadAddressablesByLabelsRequest> {
+class LoadAddressablesByLabelsRequest : public Commands::RequestOf<LoadAddressablesByLabelsRequest> {
 public:
     auto SetLabels(std::vector<std::string> labels) { return Set(Labels, std::move(labels)); }
 

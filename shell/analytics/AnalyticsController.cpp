@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "feed/topics/EnumHelpers.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionModel.h"
 #include "shell/bridge/BridgeMessages.h"
@@ -13,7 +14,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 namespace {
 

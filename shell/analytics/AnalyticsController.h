@@ -2,6 +2,7 @@
 // viewport, circuit, meeting, live or replay, session type) and hands it to the host bridge.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
@@ -16,7 +17,7 @@
 
 namespace Korvane {
 
-class AnalyticsController : public Quillory::Velloch::Framework::Controller {
+class AnalyticsController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_OPTIONAL(SessionModel, ViewportConfigModel, LocalisationController),
                       VELLOCH_HANDLERS(HandleLogAnalyticsMessage))
 

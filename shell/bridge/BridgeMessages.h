@@ -1,6 +1,7 @@
 // The notifications the host bridge handles or sends besides the life-cycle ones.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "shell/common/HideDevUIMessage.h"
 #include "shell/common/RedirectURLMessage.h"
@@ -13,8 +14,7 @@ namespace Korvane {
 
 class AnalyticsLogDTO;
 
-class SendAnalyticsLogMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<SendAnalyticsLogMessage> {
+class SendAnalyticsLogMessage : public Messaging::MessageOf<SendAnalyticsLogMessage> {
 public:
     auto SetLogDTO(std::shared_ptr<AnalyticsLogDTO> value) { return Set(LogDTO, std::move(value)); }
     std::shared_ptr<AnalyticsLogDTO> LogDTO;

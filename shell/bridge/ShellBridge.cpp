@@ -1,8 +1,5 @@
 #include "shell/bridge/ShellBridge.h"
 
-#include "shell/ShellScenes.h"
-#include "startpages/catalogue/SessionDropdownOptionFactory.h"
-
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -11,13 +8,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/Screen.h"
+#include "framework/Framework.h"
 #include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "shell/ShellScenes.h"
 #include "shell/analytics/AnalyticsLog.h"
 #include "shell/common/LaunchSessionCommandRequest.h"
 #include "shell/screen/SafeArea.h"
 #include "shell/state/LaunchSessionCommand.h"
-#include "shell/ShellScenes.h"
 #include "startpages/catalogue/SessionDropdownOptionFactory.h"
 
 #include <algorithm>
@@ -26,8 +24,8 @@
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using namespace Commands;
+using Messaging::SendUsing;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // each into an event; records it has no row for are translated from their kind and their own fields.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "shell/common/AnalyticsPage.h"
 
@@ -321,7 +322,7 @@ public:
     float Seconds = 0;
 };
 
-class LogAnalyticsMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<LogAnalyticsMessage> {
+class LogAnalyticsMessage : public Messaging::MessageOf<LogAnalyticsMessage> {
 public:
     auto SetLog(std::shared_ptr<AnalyticsLog> log) { return Set(Log, std::move(log)); }
     std::shared_ptr<AnalyticsLog> Log;

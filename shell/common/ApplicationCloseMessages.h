@@ -2,15 +2,14 @@
 // (which may ask for a confirmation). Pages send them, so they sit below the shell.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 namespace Korvane {
 
-class ApplicationShutDownBeginMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ApplicationShutDownBeginMessage> {};
+class ApplicationShutDownBeginMessage : public Messaging::MessageOf<ApplicationShutDownBeginMessage> {};
 
-class ApplicationCloseCommandMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ApplicationCloseCommandMessage> {
+class ApplicationCloseCommandMessage : public Messaging::MessageOf<ApplicationCloseCommandMessage> {
 public:
     auto SetConfirmDialog(bool value) { return Set(ConfirmDialog, value); }
     bool ConfirmDialog = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/models/AbstractModel.h"
 #include "framework/services/resource/ILocalDataPath.h"
 #include "shell/common/ApplicationConfigData.h"
@@ -12,7 +13,7 @@
 namespace Korvane {
 
 class ApplicationConfigModel : public Quillory::Common::Model::AbstractModel,
-                               public Quillory::Velloch::Framework::Services::Resource::ILocalDataPath {
+                               public Framework::Services::Resource::ILocalDataPath {
 public:
     const std::shared_ptr<ApplicationConfigData>& Data() const { return _data; }
     // Raises OnDataChanged every time.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "shell/common/ApplicationState.h"
 
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class ApplicationStateModel : public Quillory::Velloch::Framework::Model {
+class ApplicationStateModel : public Framework::Model {
 public:
     ApplicationState State() const { return _state; }
     // Stores a different state and raises StateChanged.

@@ -2,6 +2,7 @@
 // retry function and becomes fatal when there is none or it answers false.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <functional>
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class ErrorMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<ErrorMessage> {
+class ErrorMessage : public Messaging::MessageOf<ErrorMessage> {
 public:
     auto SetTitleKey(std::string key) { return Set(TitleKey, std::move(key)); }
     auto SetMessageKey(std::string key) { return Set(MessageKey, std::move(key)); }
@@ -19,11 +20,9 @@ public:
     std::string MessageKey = "Error.Generic.Message";
 };
 
-class FatalErrorMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<FatalErrorMessage, ErrorMessage> {};
+class FatalErrorMessage : public Messaging::MessageOf<FatalErrorMessage, ErrorMessage> {};
 
-class RecoverableErrorMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<RecoverableErrorMessage, ErrorMessage> {
+class RecoverableErrorMessage : public Messaging::MessageOf<RecoverableErrorMessage, ErrorMessage> {
 public:
     auto SetRetry(std::function<bool()> retry) { return Set(Retry, std::move(retry)); }
 

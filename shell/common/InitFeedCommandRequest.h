@@ -2,6 +2,7 @@
 // the session type. Answered with success when the feed started, with a fault otherwise.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/common/ShellSessionInfoDTO.h"
 
@@ -9,8 +10,7 @@
 
 namespace StreamFeeds {
 
-class InitFeedCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<InitFeedCommandRequest> {
+class InitFeedCommandRequest : public Commands::RequestOf<InitFeedCommandRequest> {
 public:
     auto SetSessionInfo(std::shared_ptr<Korvane::ShellSessionInfoDTO> dto) {
         return Set(SessionInfo, std::move(dto));

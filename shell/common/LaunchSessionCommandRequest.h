@@ -1,6 +1,7 @@
 // Asks for a session to be launched from a launch description.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/common/ShellSessionInfoDTO.h"
 
@@ -8,8 +9,7 @@
 
 namespace Korvane {
 
-class LaunchSessionCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<LaunchSessionCommandRequest> {
+class LaunchSessionCommandRequest : public Commands::RequestOf<LaunchSessionCommandRequest> {
 public:
     auto SetShellSessionInfo(std::shared_ptr<ShellSessionInfoDTO> dto) {
         return Set(ShellSessionInfo, std::move(dto));

@@ -1,6 +1,7 @@
 // The requests of scene loading and page navigation.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/common/PagesData.h"
 
@@ -10,8 +11,8 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Commands::CommandRequest;
-using Quillory::Velloch::Framework::Commands::RequestOf;
+using Commands::CommandRequest;
+using Commands::RequestOf;
 
 class LoadSceneCommandRequest : public RequestOf<LoadSceneCommandRequest> {
 public:

@@ -1,11 +1,11 @@
 // Asks the data groups that hear it to make their item renderers anew.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 namespace Korvane {
 
-class RebuildDataGroupMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<RebuildDataGroupMessage> {};
+class RebuildDataGroupMessage : public Messaging::MessageOf<RebuildDataGroupMessage> {};
 
 } // namespace Korvane

@@ -2,13 +2,14 @@
 // views that open links can send it.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <string>
 
 namespace Korvane {
 
-class RedirectURLMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<RedirectURLMessage> {
+class RedirectURLMessage : public Messaging::MessageOf<RedirectURLMessage> {
 public:
     auto SetURL(std::string value) { return Set(Url, std::move(value)); }
     std::string Url;

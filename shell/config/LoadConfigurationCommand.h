@@ -1,6 +1,7 @@
 // Start-up step 1: stores the configuration in the model.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -10,8 +11,7 @@
 
 namespace Korvane {
 
-class LoadConfigurationCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadConfigurationCommandRequest> {
+class LoadConfigurationCommandRequest : public Commands::RequestOf<LoadConfigurationCommandRequest> {
 public:
     auto SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
         return Set(Configuration, std::move(value));
@@ -19,7 +19,7 @@ public:
     std::shared_ptr<ApplicationConfigData> Configuration;
 };
 
-class LoadConfigurationCommand : public Quillory::Velloch::Framework::Commands::Command {
+class LoadConfigurationCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ApplicationConfigModel))
 
 public:

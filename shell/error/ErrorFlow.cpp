@@ -1,6 +1,7 @@
 #include "shell/error/ErrorFlow.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/injection/Injector.h"
 #include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
@@ -8,8 +9,8 @@
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using namespace Commands;
+using Messaging::SendUsing;
 
 ErrorViewModel& ErrorViewModel::SetTitleKey(std::string value) {
     Change(_titleKey, std::move(value), OnTitleChanged);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -16,8 +17,8 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Commands::CommandRequest;
-using Quillory::Velloch::Framework::Commands::RequestOf;
+using Commands::CommandRequest;
+using Commands::RequestOf;
 
 class ErrorViewModel : public Quillory::Common::Model::AbstractModel {
 public:
@@ -43,17 +44,17 @@ public:
 
 class GoToErrorCommandRequest : public RequestOf<GoToErrorCommandRequest> {};
 
-class RecoverCommand : public Quillory::Velloch::Framework::Commands::Command {
+class RecoverCommand : public Commands::Command {
 public:
     void Execute() override;
 };
 
-class GoToErrorCommand : public Quillory::Velloch::Framework::Commands::Command {
+class GoToErrorCommand : public Commands::Command {
 public:
     void Execute() override;
 };
 
-class ErrorController : public Quillory::Velloch::Framework::Controller {
+class ErrorController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(ErrorViewModel),
                       VELLOCH_HANDLERS(HandleRecoverable, HandleFatal))
 
@@ -63,7 +64,7 @@ public:
 private:
     void HandleRecoverable(const std::shared_ptr<RecoverableErrorMessage>& message);
     void HandleFatal(const std::shared_ptr<FatalErrorMessage>& message);
-    void RecoverFault(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+    void RecoverFault(const Commands::CommandResponsePtr& response);
 };
 
 } // namespace Korvane

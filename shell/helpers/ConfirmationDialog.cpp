@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "ui/authoring/PrototypeRegistry.h"
@@ -62,7 +63,7 @@ void ConfirmationDialog::CommitProperties() {
 }
 
 void ConfirmationDialog::HandleOnConfirmationClicked() {
-    Quillory::Velloch::Framework::Messaging::SendUsing(ApplicationShutDownBeginMessage::InstanceOf(), Dispatcher);
+    Messaging::SendUsing(ApplicationShutDownBeginMessage::InstanceOf(), Dispatcher);
 }
 
 void ConfirmationDialog::Hide() {

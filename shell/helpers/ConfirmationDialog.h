@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "framework/Framework.h"
 #include "framework/components/LocalisedBehaviour.h"
 #include "framework/messages/Message.h"
 #include "ui/authoring/AuthoredLabels.h"
@@ -14,8 +15,7 @@
 
 namespace Korvane {
 
-class ConfirmationDialogShowMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ConfirmationDialogShowMessage> {};
+class ConfirmationDialogShowMessage : public Messaging::MessageOf<ConfirmationDialogShowMessage> {};
 
 class ConfirmationDialog : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
 public:

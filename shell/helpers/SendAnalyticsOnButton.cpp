@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/common/AnalyticsRecords.h"
 
@@ -53,7 +54,7 @@ void SendAnalyticsOnButton::HandleClick() {
     auto log = std::make_shared<ButtonClickAnalyticsLog>();
     static_cast<GenericClickAnalyticsLog&>(*log) = *GenericClickAnalyticsLog::InstanceWith(
         pageType, page, actionType, navigationElement, locationInPage, clickText, eventName);
-    Quillory::Velloch::Framework::Messaging::SendUsing(LogAnalyticsMessage::InstanceOf()->SetLog(log), Dispatcher);
+    Messaging::SendUsing(LogAnalyticsMessage::InstanceOf()->SetLog(log), Dispatcher);
 }
 
 } // namespace Korvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/components/ManagedBehaviour.h"
 #include "framework/messages/MessageDispatcher.h"
@@ -25,7 +26,7 @@ class SendAnalyticsOnButton : public Quillory::Common::Behaviour::ManagedBehavio
 public:
     std::string actionType, navigationElement, locationInPage, eventName = "genericClick", clickText;
 
-    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
+    Messaging::MessageDispatcher Dispatcher;
     std::shared_ptr<Korvane::SessionPageViewModel> SessionPageViewModel;
 
     void HandleClick();

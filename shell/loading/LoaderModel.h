@@ -2,6 +2,7 @@
 // Initializing. A singleton of the application context.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 
 #include <boost/describe/enum.hpp>
@@ -12,7 +13,7 @@ namespace Korvane {
 enum class LoaderState : int32_t { Initializing = 0, Processing = 1 };
 BOOST_DESCRIBE_ENUM(LoaderState, Initializing, Processing)
 
-class LoaderModel : public Quillory::Velloch::Framework::Model {
+class LoaderModel : public Framework::Model {
 public:
     LoaderState State() const { return _state; }
     // Stores a different state; no event.

@@ -7,15 +7,16 @@
 #include "engine/scene/SceneManager.h"
 #include "feed/topics/EnumHelpers.h"
 #include "feed/topics/SessionInfoExtensions.h"
+#include "framework/Framework.h"
 #include "framework/commands/ICommandExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/utils/StringExtensions.h"
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
+using namespace Commands;
+using Messaging::SendUsing;
 using Quillory::Common::Extensions::StringExtensions;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
 
 void LoadSceneCommand::Execute() {
     auto request = std::dynamic_pointer_cast<LoadSceneCommandRequest>(Payload());

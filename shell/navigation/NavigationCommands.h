@@ -2,6 +2,7 @@
 // The feed start asks for the page of the session type; that page's template scene is loaded.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/contexts/IRunner.h"
@@ -14,7 +15,7 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Commands::Command;
+using Commands::Command;
 
 // Loads a scene by name (held at 0.9, faded out and in) or by an addressable reference.
 class LoadSceneCommand : public Command {
@@ -23,7 +24,7 @@ class LoadSceneCommand : public Command {
 public:
     void Execute() override;
 
-    engine::Ref<Quillory::Velloch::Framework::Contexts::IRunner> Runner;
+    engine::Ref<Contexts::IRunner> Runner;
 
 private:
     engine::Routine Load(std::string sceneName, float fadeDuration);

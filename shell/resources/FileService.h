@@ -2,6 +2,7 @@
 // server (AssetsURL followed by File). Answers with the entries that loaded, unchanged.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/services/resource/MultipleCoLocatedResourceService.h"
 #include "shell/common/ApplicationConfigModel.h"
 #include "shell/common/FileVO.h"
@@ -13,9 +14,8 @@
 namespace Korvane {
 
 template <class T>
-class FileService
-    : public Quillory::Velloch::Framework::Services::Resource::MultipleCoLocatedResourceService<T> {
-    using Base = Quillory::Velloch::Framework::Services::Resource::MultipleCoLocatedResourceService<T>;
+class FileService : public Framework::Services::Resource::MultipleCoLocatedResourceService<T> {
+    using Base = Framework::Services::Resource::MultipleCoLocatedResourceService<T>;
 
 public:
     // None for a missing entry or an empty File.

@@ -3,6 +3,7 @@
 // a fetch answers on the main thread.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/mvc/Controller.h"
 #include "framework/network/Responder.h"
 #include "shell/resources/RemoteTextureInMemoryCacheModel.h"
@@ -17,7 +18,7 @@ class Texture;
 
 namespace Korvane {
 
-class RemoteTextureController : public Quillory::Velloch::Framework::Controller {
+class RemoteTextureController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_OPTIONAL(TextureCache))
 
 public:

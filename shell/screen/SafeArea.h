@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/platform/Screen.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ struct SafeAreaInsets {
 // An orientation name ("Portrait", "Landscape" ...) or its decimal value; throws std::invalid_argument.
 engine::ScreenOrientation ParseScreenOrientation(std::string_view text);
 
-class SetSafeAreaMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<SetSafeAreaMessage> {
+class SetSafeAreaMessage : public Messaging::MessageOf<SetSafeAreaMessage> {
 public:
     auto SetOrientation(engine::ScreenOrientation value) { return Set(Orientation, value); }
     auto SetMargins(Korvane::Margins value) { return Set(this->Margins, value); }

@@ -2,6 +2,7 @@
 // screen's.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "shell/screen/ScreenModel.h"
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class ScreenController : public Quillory::Velloch::Framework::Controller {
+class ScreenController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(Model), VELLOCH_HANDLERS(HandleSetSafeAreaMessage))
 
 public:

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/platform/Screen.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "shell/screen/SafeArea.h"
 
@@ -12,7 +13,7 @@
 
 namespace Korvane {
 
-class ScreenModel : public Quillory::Velloch::Framework::Model {
+class ScreenModel : public Framework::Model {
 public:
     static constexpr float HDPI = 2;
     static float LogicalWidth() { return engine::Screen::width() / HDPI; }

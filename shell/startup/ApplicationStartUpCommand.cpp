@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Framework.h"
 #include "framework/commands/ICommandExtensions.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/config/LoadConfigurationCommand.h"
@@ -12,8 +13,8 @@
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using namespace Commands;
+using Messaging::SendUsing;
 
 std::shared_ptr<ApplicationStartUpCommandRequest> ApplicationStartUpCommand::Request() const {
     return std::dynamic_pointer_cast<ApplicationStartUpCommandRequest>(Payload());

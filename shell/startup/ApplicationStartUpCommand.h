@@ -2,6 +2,7 @@
 // data, reporting one progress (step + f - 1) / 4.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
 #include "shell/common/ApplicationConfigData.h"
@@ -10,8 +11,7 @@
 
 namespace Korvane {
 
-class ApplicationStartUpCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<ApplicationStartUpCommandRequest> {
+class ApplicationStartUpCommandRequest : public Commands::RequestOf<ApplicationStartUpCommandRequest> {
 public:
     auto SetConfiguration(std::shared_ptr<ApplicationConfigData> value) {
         return Set(Configuration, std::move(value));
@@ -19,14 +19,14 @@ public:
     std::shared_ptr<ApplicationConfigData> Configuration;
 };
 
-class ApplicationStartUpCommand : public Quillory::Velloch::Framework::Commands::Command {
+class ApplicationStartUpCommand : public Commands::Command {
 public:
     static constexpr int TotalSteps = 4;
 
     void Execute() override;
 
 private:
-    using ResponsePtr = Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+    using ResponsePtr = Commands::CommandResponsePtr;
 
     std::shared_ptr<ApplicationStartUpCommandRequest> Request() const;
     void LoadConfiguration();
@@ -36,9 +36,8 @@ private:
     void Complete();
     // Sends the step's request; the next step runs from a successful result. A failure carries the
     // step's name and its command's reason as its data.
-    void SendStep(const std::shared_ptr<Quillory::Velloch::Framework::Commands::CommandRequest>& request,
-                  int step, void (ApplicationStartUpCommand::*next)(), const char* faultLine,
-                  const char* stepName);
+    void SendStep(const std::shared_ptr<Commands::CommandRequest>& request, int step,
+                  void (ApplicationStartUpCommand::*next)(), const char* faultLine, const char* stepName);
 };
 
 } // namespace Korvane

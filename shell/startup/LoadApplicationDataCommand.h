@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/Addressables.h"
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -12,10 +13,9 @@
 
 namespace Korvane {
 
-class LoadApplicationDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadApplicationDataCommandRequest> {};
+class LoadApplicationDataCommandRequest : public Commands::RequestOf<LoadApplicationDataCommandRequest> {};
 
-class LoadApplicationDataCommand : public Quillory::Velloch::Framework::Commands::Command {
+class LoadApplicationDataCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(templatesDataModel, pagesDataModel))
 
 public:

@@ -1,11 +1,12 @@
 #include "shell/state/ApplicationCloseController.h"
 
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/helpers/ConfirmationDialog.h"
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 void ApplicationCloseController::HandleCloseCommand(const ApplicationCloseCommandMessage& message) {
     if (message.ConfirmDialog && engine::Object::FindObjectOfType<CloseDialog>())

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "feed/topics/EnumHelpers.h"
+#include "framework/Framework.h"
 #include "framework/injection/Injector.h"
 #include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
@@ -12,8 +13,8 @@
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using namespace Commands;
+using Messaging::SendUsing;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // and shut-down commands.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "shell/common/ApplicationStateModel.h"
@@ -12,7 +13,7 @@
 
 namespace Korvane {
 
-class ApplicationStateController : public Quillory::Velloch::Framework::Controller {
+class ApplicationStateController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(ApplicationStateModel, LoadingViewModel),
                       VELLOCH_HANDLERS(HandleStartUpBegin, HandleShutDownBegin, HandlePause))
 

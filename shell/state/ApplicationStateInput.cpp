@@ -1,6 +1,7 @@
 #include "shell/state/ApplicationStateInput.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/state/ApplicationStateMessages.h"
 
@@ -8,8 +9,7 @@ namespace Korvane {
 
 void ApplicationStateInput::OnApplicationPause(bool paused) {
     engine::Log::Info("Application paused -> {0}.", paused ? "True" : "False");
-    Quillory::Velloch::Framework::Messaging::SendUsing(
-        ApplicationPauseMessage::InstanceOf()->SetPaused(paused), Dispatcher);
+    Messaging::SendUsing(ApplicationPauseMessage::InstanceOf()->SetPaused(paused), Dispatcher);
 }
 
 } // namespace Korvane

@@ -2,6 +2,7 @@
 // background (or back) reaches the application state. Sits on the application context's object.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/components/ManagedBehaviour.h"
 #include "framework/messages/MessageDispatcher.h"
@@ -12,7 +13,7 @@ class ApplicationStateInput : public Quillory::Common::Behaviour::ManagedBehavio
     VELLOCH_CONFIGURE(Quillory::Common::Behaviour::ManagedBehaviour, VELLOCH_INJECT(Dispatcher))
 
 public:
-    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
+    Messaging::MessageDispatcher Dispatcher;
 
 protected:
     void OnApplicationPause(bool paused) override;

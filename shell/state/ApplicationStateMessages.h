@@ -1,6 +1,7 @@
 // The notifications of the application's life cycle.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "shell/common/ApplicationCloseMessages.h"
 #include "shell/common/ApplicationConfigData.h"
@@ -9,8 +10,8 @@
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Messaging::Message;
-using Quillory::Velloch::Framework::Messaging::MessageOf;
+using Messaging::Message;
+using Messaging::MessageOf;
 
 class ApplicationStartUpBeginMessage : public MessageOf<ApplicationStartUpBeginMessage> {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "feed/topics/EnumHelpers.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/InitSessionModelCommandRequest.h"
 #include "shell/bridge/BridgeMessages.h"
@@ -9,8 +10,8 @@
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using namespace Commands;
+using Messaging::SendUsing;
 
 void LaunchSessionCommand::Execute() {
     if (!ApplicationStateModel) return Failure();

@@ -2,6 +2,7 @@
 // down, stops what was playing and hands the description to the session model, which starts the feed.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "playback/PlaybackController.h"
@@ -20,7 +21,7 @@ struct LaunchRefused {
     ApplicationState State = ApplicationState::None;
 };
 
-class LaunchSessionCommand : public Quillory::Velloch::Framework::Commands::Command {
+class LaunchSessionCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ApplicationStateModel, ApplicationConfigModel,
                                               PlaybackController, DataConnectionViewModel))
 

@@ -1,6 +1,7 @@
 #include "shell/state/ShutDownCommand.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "playback/clock/SessionUtil.h"
 #include "shell/common/NavigationRequests.h"
@@ -8,8 +9,8 @@
 
 namespace Korvane {
 
-using namespace Quillory::Velloch::Framework::Commands;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using namespace Commands;
+using Messaging::SendUsing;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed/streaming/OmbrixController.h"
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -18,10 +19,9 @@
 
 namespace Korvane {
 
-class ApplicationShutDownCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<ApplicationShutDownCommandRequest> {};
+class ApplicationShutDownCommandRequest : public Commands::RequestOf<ApplicationShutDownCommandRequest> {};
 
-class ApplicationShutDownCommand : public Quillory::Velloch::Framework::Commands::Command {
+class ApplicationShutDownCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(PlaybackController, PlaybackModel, LocalisationModel, PagesDataModel,
                                      TemplatesDataModel),

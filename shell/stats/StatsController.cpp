@@ -1,6 +1,7 @@
 #include "shell/stats/StatsController.h"
 
 #include "feed/streaming/DataConnectionStatusMessage.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 
 namespace Korvane {
@@ -29,7 +30,7 @@ void StatsController::HandleStatsMessage(const StatsMessage& message) {
 }
 
 void StatsController::HandleHasActiveDataConnectionChanged(bool active) {
-    Quillory::Velloch::Framework::Messaging::SendUsing(
+    Messaging::SendUsing(
         StreamFeeds::DataConnectionStatusMessage::InstanceOf()->SetHasActiveDataConnection(active),
         Dispatcher);
 }

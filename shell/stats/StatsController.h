@@ -3,6 +3,7 @@
 // also when a second brings as many updates as the one before.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "shell/stats/StatsMessage.h"
@@ -12,7 +13,7 @@
 
 namespace Korvane {
 
-class StatsController : public Quillory::Velloch::Framework::Controller {
+class StatsController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(StatsModel), VELLOCH_HANDLERS(HandleStatsMessage))
 
 public:

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 
 namespace Korvane {
 
-class StatsModel : public Quillory::Velloch::Framework::Model {
+class StatsModel : public Framework::Model {
 public:
     static constexpr float DATA_TIME_OUT = 30;
 

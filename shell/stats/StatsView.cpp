@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/stats/StatsMessage.h"
 
@@ -32,11 +33,11 @@ void StatsView::End() {
 void StatsView::Process() {
     try {
         const float fps = EstimateFps(engine::Time::deltaTime());
-        Quillory::Velloch::Framework::Messaging::SendUsing(StatsMessage::InstanceOf()
-                                                               ->SetCountFrame(countFrame)
-                                                               ->SetCountData(countData)
-                                                               ->SetEstimateFps(fps),
-                                                           Dispatcher);
+        Messaging::SendUsing(StatsMessage::InstanceOf()
+                                 ->SetCountFrame(countFrame)
+                                 ->SetCountData(countData)
+                                 ->SetEstimateFps(fps),
+                             Dispatcher);
         ResetCounters();
     } catch (const std::exception& e) {
         engine::Log::Error("[{0}] Process() error={1}", ToString(), e.what());

@@ -1,6 +1,7 @@
 // Start-up step 3: puts the view switcher into the viewport configuration model.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -11,7 +12,7 @@
 namespace Korvane {
 
 class PopulateViewportConfigModelCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<PopulateViewportConfigModelCommandRequest> {
+    : public Commands::RequestOf<PopulateViewportConfigModelCommandRequest> {
 public:
     auto SetConfiguration(std::shared_ptr<ViewSwitcherConfig> value) {
         return Set(Configuration, std::move(value));
@@ -19,7 +20,7 @@ public:
     std::shared_ptr<ViewSwitcherConfig> Configuration;
 };
 
-class PopulateViewportConfigModelCommand : public Quillory::Velloch::Framework::Commands::Command {
+class PopulateViewportConfigModelCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(ViewportConfigModel))
 
 public:

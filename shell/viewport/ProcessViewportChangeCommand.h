@@ -4,6 +4,7 @@
 // is announced on every run. Mapped in the session page context.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -16,10 +17,10 @@
 
 namespace Korvane {
 
-class ProcessViewportChangeCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<ProcessViewportChangeCommandRequest> {};
+class ProcessViewportChangeCommandRequest : public Commands::RequestOf<ProcessViewportChangeCommandRequest> {
+};
 
-class ProcessViewportChangeCommand : public Quillory::Velloch::Framework::Commands::Command {
+class ProcessViewportChangeCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command,
                       VELLOCH_INJECT(SettingsModel, SessionModel, ViewportModel, ViewportConfigModel))
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "shell/common/ViewSwitcherConfig.h"
 
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class ViewportConfigModel : public Quillory::Velloch::Framework::Model {
+class ViewportConfigModel : public Framework::Model {
 public:
     static constexpr const char* AutoViewSwitcherConfigName = "Application.Viewport.Auto";
 

@@ -1,6 +1,7 @@
 #include "shell/viewport/ViewportController.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/viewport/ProcessViewportChangeCommand.h"
 #include "shell/viewport/ViewportUtils.h"
@@ -10,8 +11,7 @@
 namespace Korvane {
 
 void ViewportController::ProcessViewportChange() {
-    Quillory::Velloch::Framework::Messaging::SendUsing(ProcessViewportChangeCommandRequest::InstanceOf(),
-                                                       Dispatcher);
+    Messaging::SendUsing(ProcessViewportChangeCommandRequest::InstanceOf(), Dispatcher);
 }
 
 void ViewportController::HandleScreenDimensionsChanged(const ScreenDimensionsChangedMessage& message) {

@@ -2,6 +2,7 @@
 // measure, a change of session type, a viewport size fixed in the settings or new safe-area insets.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModelMessages.h"
@@ -14,7 +15,7 @@
 
 namespace Korvane {
 
-class ViewportController : public Quillory::Velloch::Framework::Controller {
+class ViewportController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(ViewportConfigModel, ViewportModel),
                       VELLOCH_HANDLERS(HandleScreenDimensionsChanged, HandleSessionTypeChanged,
                                        HandleViewportSizeChanged, HandleSetSafeArea))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "shell/common/ViewSwitcherConfig.h"
 
@@ -11,8 +12,7 @@
 
 namespace Korvane {
 
-class ScreenDimensionsChangedMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ScreenDimensionsChangedMessage> {
+class ScreenDimensionsChangedMessage : public Messaging::MessageOf<ScreenDimensionsChangedMessage> {
 public:
     auto SetResolution(engine::Vector2 value) { return Set(Resolution, value); }
     auto SetScreenDensity(float value) { return Set(ScreenDensity, value); }
@@ -21,8 +21,7 @@ public:
     float ScreenDensity = 0;
 };
 
-class ViewportSizeChangedMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ViewportSizeChangedMessage> {
+class ViewportSizeChangedMessage : public Messaging::MessageOf<ViewportSizeChangedMessage> {
 public:
     auto SetViewport(std::shared_ptr<ViewportConfig> value) { return Set(Viewport, std::move(value)); }
     auto SetName(std::string value) { return Set(Name, std::move(value)); }

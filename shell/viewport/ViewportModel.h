@@ -5,12 +5,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "shell/common/ViewSwitcherConfig.h"
 
 namespace Korvane {
 
-class ViewportModel : public Quillory::Velloch::Framework::Model {
+class ViewportModel : public Framework::Model {
 public:
     float AspectRatio() const { return _aspectRatio; }
     engine::Vector2 Resolution() const { return _resolution; }

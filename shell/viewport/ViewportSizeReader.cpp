@@ -1,6 +1,7 @@
 #include "shell/viewport/ViewportSizeReader.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/viewport/ViewportMessages.h"
 
@@ -23,10 +24,10 @@ void ViewportSizeReader::ReadSize() {
 
 void ViewportSizeReader::CommitProperties() {
     UIComponent::CommitProperties();
-    Quillory::Velloch::Framework::Messaging::SendUsing(ScreenDimensionsChangedMessage::InstanceOf()
-                                                           ->SetResolution({ObservedWidth(), ObservedHeight()})
-                                                           ->SetScreenDensity(0),
-                                                       Dispatcher);
+    Messaging::SendUsing(ScreenDimensionsChangedMessage::InstanceOf()
+                             ->SetResolution({ObservedWidth(), ObservedHeight()})
+                             ->SetScreenDensity(0),
+                         Dispatcher);
 }
 
 } // namespace Korvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "feed/signalr/ProgressDataConnectionMessage.h"
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
@@ -12,8 +13,7 @@ namespace Korvane {
 
 using StreamFeeds::ProgressDataConnectionMessage;
 
-class ErrorDataConnectionMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<ErrorDataConnectionMessage> {
+class ErrorDataConnectionMessage : public Messaging::MessageOf<ErrorDataConnectionMessage> {
 public:
     const std::string& Message() const { return _message; }
     auto SetMessage(std::string value) { return Set(_message, std::move(value)); }

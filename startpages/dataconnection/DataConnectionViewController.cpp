@@ -1,6 +1,7 @@
 #include "startpages/dataconnection/DataConnectionViewController.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/network/Responder.h"
 #include "framework/utils/LogUtil.h"
 
@@ -8,7 +9,7 @@ namespace Korvane {
 
 void DataConnectionViewController::Begin() {
     Controller::Begin();
-    engine::Log::Info(Quillory::Velloch::Util::LogUtil::Tint("[" + ToString() + "] Begin()", "purple"));
+    engine::Log::Info(Velloch::Util::LogUtil::Tint("[" + ToString() + "] Begin()", "purple"));
     LoadYearImageResource();
 }
 

@@ -2,6 +2,7 @@
 // and asks for the event's year image when the page begins.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/mvc/Controller.h"
 #include "framework/services/resource/GenericResourceLoaderService.h"
 #include "model/SessionModel.h"
@@ -13,7 +14,7 @@
 
 namespace Korvane {
 
-class DataConnectionViewController : public Quillory::Velloch::Framework::Controller {
+class DataConnectionViewController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(DataConnectionViewModel),
                       VELLOCH_OPTIONAL(ResourceService, SessionModel),
                       VELLOCH_HANDLERS(HandleProgressDataConnectionMessage, HandleErrorDataConnectionMessage))
@@ -29,8 +30,7 @@ public:
     void ShowErrorPage();
 
     std::shared_ptr<Korvane::DataConnectionViewModel> DataConnectionViewModel;
-    std::shared_ptr<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>
-        ResourceService;
+    std::shared_ptr<Framework::Services::Resource::GenericResourceLoaderService> ResourceService;
     std::shared_ptr<Korvane::SessionModel> SessionModel;
 
 private:

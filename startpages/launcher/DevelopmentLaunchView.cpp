@@ -6,6 +6,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/common/LaunchSessionCommandRequest.h"
 #include "startpages/catalogue/SessionDropdownOptionFactory.h"
@@ -89,7 +90,7 @@ void DevelopmentLaunchView::LaunchSelected() {
 
 void DevelopmentLaunchView::Launch(std::shared_ptr<ShellSessionInfoDTO> description) {
     gameObject().SetActive(false);
-    Quillory::Velloch::Framework::Messaging::SendUsing(
+    Messaging::SendUsing(
         LaunchSessionCommandRequest::InstanceOf()->SetShellSessionInfo(std::move(description)), Dispatcher);
 }
 

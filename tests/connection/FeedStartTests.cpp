@@ -6,6 +6,7 @@
 #include "engine/core/Uri.h"
 #include "feed/handler/FeedHandlerFactory.h"
 #include "feed/signalr/SignalRService2.h"
+#include "framework/Framework.h"
 #include "playback/PlaybackController.h"
 #include "shell/common/ApplicationStateModel.h"
 #include "shell/state/ApplicationStateMessages.h"
@@ -136,8 +137,8 @@ TEST_F(FeedStartTest, AShutDownDuringTheDownloadCancelsWithoutTheErrorScene) {
     Serve(Options());
     Launch(false, Base() + "/static/" + GeneratedRace::Get().sessionPath);
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("Getting file sizes"); }));
-    Quillory::Velloch::Framework::Messaging::SendUsing(Korvane::ApplicationShutDownBeginMessage::InstanceOf(),
-                                                       Context()->GetMessageDispatcher());
+    Messaging::SendUsing(Korvane::ApplicationShutDownBeginMessage::InstanceOf(),
+                         Context()->GetMessageDispatcher());
     // Until the cancel is through, then three seconds of the module's frames for a late error scene.
     bool error = false;
     ASSERT_TRUE(PumpUntil([&] {
@@ -273,8 +274,8 @@ TEST_F(FeedStartTest, FailingServersEndOnTheErrorPathOrALoggedSkip) {
             EXPECT_TRUE(
                 PumpUntil([&] { return log.Count(LogType::Log, "Connecting to SignalR...") >= 2; }, 30))
                 << Tail();
-            Quillory::Velloch::Framework::Messaging::SendUsing(
-                Korvane::ApplicationShutDownBeginMessage::InstanceOf(), Context()->GetMessageDispatcher());
+            Messaging::SendUsing(Korvane::ApplicationShutDownBeginMessage::InstanceOf(),
+                                 Context()->GetMessageDispatcher());
             EXPECT_TRUE(PumpUntil([&] { return log.Contains("Connection cancelled."); }, 5)) << Tail();
             break;
         }

@@ -8,16 +8,17 @@
 #include "feed/streaming/UpdateCurrentDeltaCommand.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 #include "framework/ContextTestSupport.h"
+#include "framework/Framework.h"
 #include "framework/commands/SimpleCommand.h"
 
 namespace {
 
 using namespace frameworktest;
 using namespace StreamFeeds;
-using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+using Commands::CommandResponsePtr;
 
 // Stands in for the negotiation: answers at once, as the roads do once the store is filled.
-class AnsweringNegotiation : public Quillory::Velloch::Framework::Commands::SimpleCommand {
+class AnsweringNegotiation : public Commands::SimpleCommand {
 public:
     static inline bool succeed = true;
     void Execute() override { succeed ? Result() : Failure("Unable to load SessionInfo"); }
@@ -63,7 +64,7 @@ protected:
             std::make_shared<Korvane::ShellSessionInfoDTO>());
         request->SetResponder([&](const CommandResponsePtr& r) { answer = r && r->Success(); },
                               [&](const CommandResponsePtr&) { answer = false; });
-        Quillory::Velloch::Framework::Messaging::SendUsing(request, dispatcher->GetMessageDispatcher());
+        Messaging::SendUsing(request, dispatcher->GetMessageDispatcher());
         Frames(2);
         return answer;
     }

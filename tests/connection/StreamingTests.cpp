@@ -9,6 +9,7 @@
 #include "feed/streaming/UpdateCurrentDeltaCommand.h"
 #include "feed/streaming/UpdateCurrentDeltaCommandRequest.h"
 #include "framework/ContextTestSupport.h"
+#include "framework/Framework.h"
 #include "playback/InitPlaybackModelCommand.h"
 #include "playback/UpdateDeltaTimeCommand.h"
 #include "tools/feed/ArchiveLoader.h"
@@ -55,7 +56,7 @@ TEST(ContentUrlsTest, StatusFilesCarryACacheBustingNumberThatIsNeverZero) {
 }
 
 // What the feed messages bring to the main thread.
-class FeedListener : public Quillory::Velloch::Framework::Controller {
+class FeedListener : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleCurrent, HandleKeyframe, HandleDelta))
 
 public:
@@ -103,9 +104,8 @@ protected:
         FeedTool::LoadArchive(connectiontest::GeneratedRace::Get().Folder(), *processor);
     }
     void Tick(double seconds) {
-        Quillory::Velloch::Framework::Messaging::SendUsing(
-            Korvane::CurrentTimeChangedMessage::InstanceOf()->SetCurrentTime(seconds),
-            controller->Dispatcher);
+        Messaging::SendUsing(Korvane::CurrentTimeChangedMessage::InstanceOf()->SetCurrentTime(seconds),
+                             controller->Dispatcher);
     }
 
     std::shared_ptr<Korvane::PlaybackModel> clock = std::make_shared<Korvane::PlaybackModel>();
@@ -146,8 +146,7 @@ TEST_F(StreamingTest, ClockChangesAnnounceOnlyNewSnapshotsAndARedispatchIsForced
     ASSERT_EQ(listener->current.size(), 2u);
     EXPECT_NE(listener->current[1].first, listener->current[0].first);
 
-    Quillory::Velloch::Framework::Messaging::SendUsing(OmbrixRedispatchCurrentMessage::InstanceOf(),
-                                                       controller->Dispatcher);
+    Messaging::SendUsing(OmbrixRedispatchCurrentMessage::InstanceOf(), controller->Dispatcher);
     ASSERT_EQ(listener->current.size(), 3u);
     EXPECT_EQ(listener->current[2].first, model->Current());
     EXPECT_TRUE(listener->current[2].second);

@@ -4,12 +4,13 @@
 #include "display/DisplayAssetTypes.h"
 #include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
-#include "display/legend/LegendContent.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
 #include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/RowFields.h"
+#include "display/legend/LegendContent.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
+#include "framework/Framework.h"
 #include "model/rows/DriverDataVO.h"
 #include "playback/insights/ChampionshipVO.h"
 #include "ui/look/Theme.h"
@@ -69,7 +70,7 @@ std::shared_ptr<FilterContext> ViewportOf(float width) {
     return context;
 }
 
-std::shared_ptr<Quillory::Common::Model::VO::ValueObject> RowOf(const std::string& dataType) {
+std::shared_ptr<Common::Model::VO::ValueObject> RowOf(const std::string& dataType) {
     if (dataType == "DriverDataVO") return Korvane::Timing::DriverDataVO::InstanceOf();
     if (dataType == "DriverChampionshipVO") return Korvane::Insights::DriverChampionshipVO::InstanceOf();
     if (dataType == "ConstructorChampionshipVO") return Korvane::Insights::ConstructorChampionshipVO::InstanceOf();

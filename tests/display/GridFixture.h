@@ -10,6 +10,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/render/Display.h"
+#include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/DriverDataCommandRequest.h"
@@ -52,7 +53,7 @@ struct RacePage {
             },
             {});
         command.SetPayload(request);
-        static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(command).Execute();
+        static_cast<Commands::ICommand&>(command).Execute();
         return model->DriverData2();
     }
 };

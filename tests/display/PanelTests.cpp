@@ -19,6 +19,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/render/Display.h"
+#include "framework/Framework.h"
 #include "tests/display/DisplayCellFixture.h"
 #include "ui/localisation/LocalisationAssets.h"
 
@@ -96,7 +97,7 @@ TEST_F(DisplayCells, ARaceStateNotificationAnnouncesEveryStateAndShowsExceptWhen
     object.object().SetActive(false);
     auto& notification = object.Add<RaceStateNotificationComponent>();
     std::vector<Korvane::RaceState> sent;
-    using Quillory::Velloch::Framework::Messaging::MessageDispatcher;
+    using Messaging::MessageDispatcher;
     notification.Dispatcher = MessageDispatcher(MessageDispatcher::Function([&](const auto& message) {
         if (auto change = std::dynamic_pointer_cast<RaceStateChangeMessage>(message)) sent.push_back(change->State);
     }));

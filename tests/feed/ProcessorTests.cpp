@@ -2,6 +2,7 @@
 #include "feed/processor/OmbrixData2.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/processor/SessionInfoChangedMessage.h"
+#include "framework/Framework.h"
 #include "framework/messages/MessageQueue.h"
 
 #include <chrono>
@@ -62,9 +63,7 @@ std::string PositionLine(int second) {
 
 class ProcessorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        processor->MessageQueue = std::make_shared<Quillory::Velloch::Framework::Messaging::MessageQueue>();
-    }
+    void SetUp() override { processor->MessageQueue = std::make_shared<Messaging::MessageQueue>(); }
     void TearDown() override { processor->Reset(); }
 
     // A race archive: clock and session at offset zero, car data and positions at 0..4 s.
@@ -319,7 +318,7 @@ const char* RaceKeyframe = R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z"
 
 std::shared_ptr<OmbrixDataProcessor2> RaceProcessor() {
     auto processor = OmbrixDataProcessor2::InstanceOf();
-    processor->MessageQueue = std::make_shared<Quillory::Velloch::Framework::Messaging::MessageQueue>();
+    processor->MessageQueue = std::make_shared<Messaging::MessageQueue>();
     processor->BuildFeedHandlers("Race");
     processor->ProcessKeyframe(Json(RaceKeyframe));
     return processor;
@@ -384,7 +383,7 @@ TEST(IncomingDataThread, ResetsRacingDeltasFromAnotherThreadNeverHang) {
 TEST(Epoch, UnreadableFirstClockFrameIsLoggedOnceAndTheNextFrameGivesTheEpoch) {
     FeedTest::LogCapture log;
     auto processor = OmbrixDataProcessor2::InstanceOf();
-    processor->MessageQueue = std::make_shared<Quillory::Velloch::Framework::Messaging::MessageQueue>();
+    processor->MessageQueue = std::make_shared<Messaging::MessageQueue>();
     processor->BuildFeedHandlers("Race");
     EXPECT_NO_THROW(processor->ProcessKeyframe(Json(R"({"ExtrapolatedClock":{"Utc":"2023-07-09T14:00:00Z",
         "Remaining":"banana"},"LapCount":{"CurrentLap":1,"TotalLaps":50}})")));

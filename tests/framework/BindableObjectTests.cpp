@@ -1,4 +1,5 @@
 #include "ValueObjectTestTypes.h"
+#include "framework/Framework.h"
 #include "framework/values/ArrayBindableObject.h"
 #include "framework/values/BindableObject.h"
 #include "framework/values/TimeEnabledValueObject.h"
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace Quillory::Common::Model::VO;
+using namespace Common::Model::VO;
 
 namespace {
 

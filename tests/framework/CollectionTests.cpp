@@ -1,5 +1,6 @@
 #include "UtilsLogCapture.h"
 #include "ValueObjectTestTypes.h"
+#include "framework/Framework.h"
 #include "framework/collections/BindableCollection.h"
 #include "framework/collections/BindableObjectCollection.h"
 #include "framework/collections/ValueObjectCollection.h"
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
-using namespace Quillory::Common::Model::Collections;
-using namespace Quillory::Common::Model::VO;
+using namespace Common::Model::Collections;
+using namespace Common::Model::VO;
 
 namespace collection_tests {
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "framework/Velloch.h"
 #include "framework/commands/CommandController.h"
 #include "framework/contexts/Context.h"
@@ -26,11 +27,11 @@
 
 namespace frameworktest {
 
-using namespace Quillory::Velloch;
-using namespace Quillory::Velloch::Framework;
-using namespace Quillory::Velloch::Framework::Contexts;
-using namespace Quillory::Velloch::Framework::Messaging;
-using namespace Quillory::Velloch::Framework::Commands;
+using namespace Velloch;
+using namespace Framework;
+using namespace Contexts;
+using namespace Messaging;
+using namespace Commands;
 
 using Journal = std::vector<std::string>;
 

@@ -1,4 +1,5 @@
 #include "ContextTestSupport.h"
+#include "framework/Framework.h"
 #include "framework/injection/ContextUtil.h"
 
 namespace frameworktest {
@@ -50,8 +51,8 @@ public:
     int ends = 0;
 
 protected:
-    void Awake() override { Quillory::Velloch::Register(this, &gameObject()); }
-    void OnDestroy() override { Quillory::Velloch::Unregister(this, &gameObject()); }
+    void Awake() override { Velloch::Register(this, &gameObject()); }
+    void OnDestroy() override { Velloch::Unregister(this, &gameObject()); }
 };
 
 using ContextTest = FrameworkTest;
@@ -177,10 +178,10 @@ TEST_F(ContextTest, ComponentRegisteringLaterIsInjectedAndBegunOnceAndEndedOnce)
     EXPECT_EQ(probe.Thing, thing);
     EXPECT_EQ(probe.begins, 1);
 
-    Quillory::Velloch::Register(&probe, &probe.gameObject());
+    Velloch::Register(&probe, &probe.gameObject());
     EXPECT_EQ(probe.begins, 1);
 
-    Quillory::Velloch::Unregister(&probe, &probe.gameObject());
+    Velloch::Unregister(&probe, &probe.gameObject());
     EXPECT_EQ(probe.ends, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "UtilsLogCapture.h"
+#include "framework/Framework.h"
 #include "framework/utils/CryptographyUtil.h"
 #include "framework/utils/LogUtil.h"
 
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-using Quillory::Velloch::Util::CryptographyUtil;
-using Quillory::Velloch::Util::LogUtil;
+using Velloch::Util::CryptographyUtil;
+using Velloch::Util::LogUtil;
 
 namespace {
 

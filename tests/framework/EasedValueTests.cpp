@@ -1,10 +1,11 @@
+#include "framework/Framework.h"
 #include "framework/values/LerpValue.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
-using Quillory::Common::Model::LerpValue;
+using Common::Model::LerpValue;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "framework/Framework.h"
 #include "framework/components/InvalidatingBehaviour.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using Quillory::Common::Behaviour::InvalidatingBehaviour;
+using Common::Behaviour::InvalidatingBehaviour;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "UtilsLogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "framework/components/LocalisedBehaviour.h"
 #include "framework/contexts/Context.h"
 #include "framework/messages/MessageQueue.h"
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
-using namespace Quillory::Common::Localisation;
-using Quillory::Velloch::Framework::Contexts::Context;
+using namespace Common::Localisation;
+using Contexts::Context;
 
 namespace localised_tests {
 
@@ -31,7 +32,7 @@ public:
 
     Context& MapSingletons() override {
         Context::MapSingletons();
-        MapSingleton<Quillory::Velloch::Framework::Messaging::MessageQueue>();
+        MapSingleton<Messaging::MessageQueue>();
         MapSingleton<ILocalisationController>(uses);
         MapSingleton<ILocalisationModel>(locale);
         return *this;

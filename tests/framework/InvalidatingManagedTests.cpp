@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "framework/components/ManagedBehaviour.h"
 #include "framework/contexts/Context.h"
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using Quillory::Common::Behaviour::ManagedBehaviour;
+using Common::Behaviour::ManagedBehaviour;
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(InvalidatingManagedTests, BegunAtCreationByAnInitialisedContextThenEnabledListensOnce) {
     auto& root = engine::GameObject::Create("Root");
-    root.AddComponent<Quillory::Velloch::Framework::Contexts::Context>();
+    root.AddComponent<Contexts::Context>();
     auto& child = engine::GameObject::Create("Child", &root);
     Listening& component = child.AddComponent<Listening>();
 
@@ -79,7 +80,7 @@ TEST_F(InvalidatingManagedTests, BegunAtCreationByAnInitialisedContextThenEnable
 
 TEST_F(InvalidatingManagedTests, DestroyRemovesListenersAndEndsThroughTheContext) {
     auto& root = engine::GameObject::Create("Root");
-    root.AddComponent<Quillory::Velloch::Framework::Contexts::Context>();
+    root.AddComponent<Contexts::Context>();
     auto& child = engine::GameObject::Create("Child", &root);
     child.AddComponent<Listening>();
     journal.clear();

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Framework.h"
 #include "framework/components/DoNotDestroy.h"
 #include "framework/components/DoNotDestroyDestroyer.h"
 #include "framework/components/NeverSleep.h"
@@ -14,7 +15,7 @@
 #include <optional>
 #include <string>
 
-using namespace Quillory::Common::Controller::Behaviours;
+using namespace Common::Controller::Behaviours;
 
 namespace {
 

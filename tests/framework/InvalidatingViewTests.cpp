@@ -1,6 +1,7 @@
 #include "UtilsLogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "framework/components/AbstractView.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using Quillory::Common::View::AbstractView;
+using Common::View::AbstractView;
 
 namespace {
 

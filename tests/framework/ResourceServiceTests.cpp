@@ -1,6 +1,7 @@
 #include "ContextTestSupport.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Application.h"
+#include "framework/Framework.h"
 #include "framework/network/Loader.h"
 #include "framework/services/resource/ApplicationDataServiceFault.h"
 #include "framework/services/resource/GenericResourceLoaderService.h"
@@ -13,11 +14,11 @@
 namespace frameworktest {
 namespace {
 
+using Common::Network::ILoader;
+using Common::Network::Loader;
 using engine::LogType;
-using Quillory::Common::Network::ILoader;
-using Quillory::Common::Network::Loader;
 using Quillory::Sprigo::Network::Responder;
-using namespace Quillory::Velloch::Framework::Services::Resource;
+using namespace Framework::Services::Resource;
 namespace fs = std::filesystem;
 
 void Write(const fs::path& file, const std::string& text) {

@@ -1,3 +1,4 @@
+#include "framework/Framework.h"
 #include "framework/utils/ObjectUtils.h"
 #include "framework/values/BindableObject.h"
 #include "framework/values/ValueObject.h"
@@ -6,8 +7,8 @@
 #include <memory>
 #include <string>
 
-using namespace Quillory::Common::Util;
-using namespace Quillory::Common::Model::VO;
+using namespace Common::Util;
+using namespace Common::Model::VO;
 
 namespace object_utils_tests {
 

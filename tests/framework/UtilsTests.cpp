@@ -1,5 +1,6 @@
 #include "UtilsLogCapture.h"
 #include "ValueObjectTestTypes.h"
+#include "framework/Framework.h"
 #include "framework/utils/AngleClampUtils.h"
 #include "framework/utils/ArrayUtils.h"
 #include "framework/utils/Attributes.h"
@@ -15,8 +16,8 @@
 #include <boost/describe/enum.hpp>
 #include <gtest/gtest.h>
 
-using namespace Quillory::Common::Util;
-using Quillory::Common::Extensions::StringExtensions;
+using namespace Common::Util;
+using Common::Extensions::StringExtensions;
 
 TEST(UtilsTests, NumberUtilsCutRoundAndPadAsDocumented) {
     EXPECT_FLOAT_EQ(NumberUtils::FloorToPrecision(1.239f, 2), 1.23f);
@@ -138,7 +139,7 @@ TEST(UtilsTests, ArrayAddAppendsToCopyAndNoneStaysNone) {
 }
 
 TEST(UtilsTests, TechDebtTextNamesSeverity) {
-    using namespace Quillory::Common::Attributes;
+    using namespace Common::Attributes;
     constexpr TechDebt debt("layout is rebuilt twice", TechDebtSeverity::Mid);
     EXPECT_EQ(debt.ToString(), "[Mid] TechDebt because layout is rebuilt twice");
     EXPECT_EQ(debt.Severtity, TechDebtSeverity::Mid);

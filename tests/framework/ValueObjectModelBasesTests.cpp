@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/json/JsonMapping.h"
+#include "framework/Framework.h"
 #include "framework/components/AbstractService.h"
 #include "framework/models/AbstractDTO.h"
 #include "framework/models/DisposableAbstractModel.h"
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-using namespace Quillory::Common;
-using namespace Quillory::Common::Model;
+using namespace Common;
+using namespace Common::Model;
 
 namespace model_bases_tests {
 

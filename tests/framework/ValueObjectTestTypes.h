@@ -2,19 +2,20 @@
 // (as tyre and stint cells do).
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/values/ValueObject.h"
 
 #include <string>
 
 namespace value_object_test_types {
 
-struct PlainVO : Quillory::Common::Model::VO::ValueObject {
+struct PlainVO : Common::Model::VO::ValueObject {
     explicit PlainVO(std::string name = {})
         : name(std::move(name)) {}
     std::string name;
 };
 
-struct NamedVO : Quillory::Common::Model::VO::ValueObject {
+struct NamedVO : Common::Model::VO::ValueObject {
     explicit NamedVO(std::string name)
         : name(std::move(name)) {}
     bool Equals(const ValueObject& other) const override {

@@ -1,5 +1,6 @@
 // Performers, the two-driver battle and compare, and the controller's road from snapshot to rows.
 #include "SnapshotFixture.h"
+#include "framework/Framework.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
@@ -97,7 +98,7 @@ TEST(Battle, TwoSelectedDriversCompareSectorsAndLaps) {
     battle.DriverDataModel = model;
     battle.SessionModel = session;
     battle.SetPayload(DriverBattleCommandRequest::InstanceOf());
-    static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(battle).Execute();
+    static_cast<Commands::ICommand&>(battle).Execute();
     auto performer = model->TeamSectorPerformance()->SectorPerformTeam(1);
     EXPECT_EQ(performer->Text(), "+0.250");
     EXPECT_EQ(performer->TeamColor().r, 9) << "the second driver was faster";
@@ -106,7 +107,7 @@ TEST(Battle, TwoSelectedDriversCompareSectorsAndLaps) {
     DataCompareCommand compare;
     compare.DriverDataModel = model;
     compare.SetPayload(DriverBattleCommandRequest::InstanceOf());
-    static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(compare).Execute();
+    static_cast<Commands::ICommand&>(compare).Execute();
     auto diff = std::dynamic_pointer_cast<SectorTimeDiffVO>(second->Sector2Diff());
     ASSERT_TRUE(diff);
     EXPECT_EQ(diff->Text(), "-0.250");

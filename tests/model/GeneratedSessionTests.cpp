@@ -4,8 +4,9 @@
 #include "feed/topics/DriverPracticeLine.h"
 #include "feed/topics/DriverQualifyingLine.h"
 #include "feed/topics/DriverRaceLine.h"
-#include "model/commands/BuildQualifyingDriverDataCommand.h"
+#include "framework/Framework.h"
 #include "model/DriverTimeUtils.h"
+#include "model/commands/BuildQualifyingDriverDataCommand.h"
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
 
@@ -43,7 +44,7 @@ struct Page {
             },
             {});
         command.SetPayload(request);
-        static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(command).Execute();
+        static_cast<Commands::ICommand&>(command).Execute();
         return model->DriverData2();
     }
 };
@@ -148,7 +149,7 @@ TEST(GeneratedSessions, PhysicalRowsFollowTheSamples) {
         auto request = PhysicalDriverDataCommandRequest::InstanceOf();
         request->SetKeyframe(snapshot)->SetDriverData2(page.model->DriverData2());
         command.SetPayload(request);
-        static_cast<Quillory::Velloch::Framework::Commands::ICommand&>(command).Execute();
+        static_cast<Commands::ICommand&>(command).Execute();
     };
     ASSERT_TRUE(race.processor->Seek(race.epoch + engine::TimeSpan::FromMinutes(20), snapshot));
     page.Build<BuildRaceDriverDataCommand>(snapshot);

@@ -1,3 +1,4 @@
+#include "framework/Framework.h"
 #include "model/SessionModel.h"
 #include "model/SessionModelMessages.h"
 
@@ -7,13 +8,13 @@
 namespace {
 
 using namespace Korvane;
-using Quillory::Velloch::Framework::Messaging::MessagePtr;
+using Messaging::MessagePtr;
 using StreamFeeds::SessionType;
 
 class SessionModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model.Dispatcher = Quillory::Velloch::Framework::Messaging::MessageDispatcher::Function(
+        model.Dispatcher = Messaging::MessageDispatcher::Function(
             [this](const MessagePtr& message) { sent.push_back(message); });
     }
     SessionModel model;

@@ -2,6 +2,7 @@
 // without data, the page analytics of a tab switch, the footer request, the tabs' column
 // registrations, a hidden tab's grid, and the awaiting view of an ended live session.
 #include "PageFixture.h"
+#include "framework/Framework.h"
 #include "pages/footer/FooterMessages.h"
 #include "pages/leaderboard/LeaderboardViews.h"
 #include "pages/navigators/AlphaVisibilityComponent.h"
@@ -14,8 +15,8 @@ namespace {
 
 std::vector<std::string>* heard = nullptr;
 
-class PageListener : public Quillory::Velloch::Framework::Controller {
-    VELLOCH_CONFIGURE(Quillory::Velloch::Framework::Controller, VELLOCH_HANDLERS(HearAnalytics, HearFooter))
+class PageListener : public Framework::Controller {
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_HANDLERS(HearAnalytics, HearFooter))
 
 public:
     void HearAnalytics(const LogAnalyticsMessage& message) {

@@ -15,6 +15,7 @@
 #include "feed/streaming/CurrentDeltaChangedMessage.h"
 #include "feed/streaming/OmbrixModel.h"
 #include "framework/ContextTestSupport.h"
+#include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
 #include "pages/SessionPageScenes.h"
@@ -23,9 +24,9 @@
 #include "shell/common/ApplicationConfigData.h"
 #include "shell/resources/circuits/CircuitsDataModel.h"
 #include "shell/viewport/ViewportConfigModel.h"
+#include "ui/authoring/PrototypeRegistry.h"
 #include "ui/localisation/LocalisationController.h"
 #include "ui/localisation/LocalisationModel.h"
-#include "ui/authoring/PrototypeRegistry.h"
 #include "ui/look/Theme.h"
 
 namespace pagetest {
@@ -49,9 +50,9 @@ protected:
                 t.MapSingleton<Korvane::CircuitsDataModel>();
                 t.MapSingleton<Korvane::ViewportConfigModel>(configs);
                 t.MapSingleton<LocalisationModel>();
-                t.MapSingleton<Quillory::Common::Localisation::ILocalisationModel, LocalisationModel>();
+                t.MapSingleton<Common::Localisation::ILocalisationModel, LocalisationModel>();
                 t.MapSingleton<LocalisationController>();
-                t.MapSingleton<Quillory::Common::Localisation::ILocalisationController, LocalisationController>();
+                t.MapSingleton<Common::Localisation::ILocalisationController, LocalisationController>();
                 if (extraSingletons) extraSingletons(t);
             };
         });

@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/SettingsStore.h"
 #include "framework/ContextTestSupport.h"
+#include "framework/Framework.h"
+#include "framework/mvc/Controller.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
 #include "pages/settings/SettingsTabView.h"
+#include "shell/common/AnalyticsRecords.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/kit/AutoSliderComponent.h"
-#include "shell/common/AnalyticsRecords.h"
-#include "framework/mvc/Controller.h"
 #include "ui/kit/SimpleButtonComponent.h"
 #include "ui/kit/SimpleSliderComponent.h"
 #include "ui/kit/SlidingToggleComponent.h"
@@ -23,7 +24,7 @@
 
 using namespace frameworktest;
 using namespace Korvane;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(SettingsScreenTest, TheControlsMirrorTheModelSendAtOnceAndCancelRestores)
 }
 
 // The analytics records the screen sends, by action.
-class RecordedActions : public Quillory::Velloch::Framework::Controller {
+class RecordedActions : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleLog))
 
 public:

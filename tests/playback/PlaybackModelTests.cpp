@@ -1,3 +1,4 @@
+#include "framework/Framework.h"
 #include "framework/messages/MessageDispatcher.h"
 #include "playback/clock/CurrentTimeChangedMessage.h"
 #include "playback/clock/PlaybackModel.h"
@@ -11,16 +12,15 @@ namespace {
 using namespace Korvane;
 using engine::DateTime;
 using engine::TimeSpan;
-using Dispatcher = Quillory::Velloch::Framework::Messaging::MessageDispatcher;
+using Dispatcher = Messaging::MessageDispatcher;
 
 // A model whose dispatcher and current-time event write to one journal, in order.
 struct JournaledModel {
     JournaledModel() {
-        model.Dispatcher =
-            Dispatcher([this](const Quillory::Velloch::Framework::Messaging::MessagePtr& message) {
-                auto tick = std::dynamic_pointer_cast<CurrentTimeChangedMessage>(message);
-                journal.push_back("message " + std::to_string(static_cast<int>(tick->CurrentTime)));
-            });
+        model.Dispatcher = Dispatcher([this](const Messaging::MessagePtr& message) {
+            auto tick = std::dynamic_pointer_cast<CurrentTimeChangedMessage>(message);
+            journal.push_back("message " + std::to_string(static_cast<int>(tick->CurrentTime)));
+        });
         model.OnCurrentTimeChanged.AddListener(
             [this](double value) { journal.push_back("event " + std::to_string(static_cast<int>(value))); });
     }

@@ -1,5 +1,6 @@
 // Race control kinds and identities, the blue-flag filter, team radio and commentary reuse, the
 // content address checks, weather items and the toaster accordion's groups.
+#include "framework/Framework.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/insights/ChampionStandingsDriverDataCommand.h"
@@ -13,8 +14,8 @@
 
 using namespace Korvane;
 using namespace StreamFeeds;
-using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
-using Quillory::Velloch::Framework::Commands::ICommand;
+using Commands::CommandResponsePtr;
+using Commands::ICommand;
 
 namespace {
 

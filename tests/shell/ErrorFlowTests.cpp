@@ -1,6 +1,7 @@
 // The error flow in the running module: a recoverable error that recovers, one that turns fatal with
 // its own keys, fatal errors showing the error scene, and reloading the session after one.
 #include "engine/scene/SceneManager.h"
+#include "framework/Framework.h"
 #include "shell/common/ErrorMessages.h"
 #include "shell/error/ErrorFlow.h"
 #include "shell/error/ReloadSessionCommand.h"
@@ -32,7 +33,7 @@ protected:
         auto answer = std::make_shared<int>(-1);
         auto request = ReloadSessionCommandRequest::InstanceOf();
         request->SetResponder([answer](const auto&) { *answer = 1; }, [answer](const auto&) { *answer = 0; });
-        Quillory::Velloch::Framework::Messaging::SendUsing(request, Context().GetMessageDispatcher());
+        Messaging::SendUsing(request, Context().GetMessageDispatcher());
         return answer;
     }
 };

@@ -2,6 +2,7 @@
 // revalidates it, and a rebuild request makes its renderers anew.
 #include "engine/core/GameObject.h"
 #include "framework/ContextTestSupport.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/behaviours/OffsetDataGroup.h"
 #include "ui/authoring/PrototypeRegistry.h"
@@ -13,7 +14,7 @@ using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
 using Quillory::Sprigo::UI::Component::Data::ItemRenderers::ItemRenderer;
 using Quillory::Sprigo::UI::Component::Data::ItemRenderers::ValueObjectPtr;
 
-struct Item : Quillory::Common::Model::VO::ValueObject {
+struct Item : Common::Model::VO::ValueObject {
     Item(std::string id, float order) {
         ID = std::move(id);
         SetOrder(order);
@@ -72,8 +73,7 @@ TEST_F(OffsetDataGroupTest, ARebuildRequestMakesTheRenderersAnew) {
     ItemRenderer* before = group->GetItemRendererDisplayingItem(a);
     ASSERT_NE(before, nullptr);
     engine::Ref<ItemRenderer> old = before;
-    Quillory::Velloch::Framework::Messaging::SendUsing(RebuildDataGroupMessage::InstanceOf(),
-                                                       context->GetMessageDispatcher());
+    Messaging::SendUsing(RebuildDataGroupMessage::InstanceOf(), context->GetMessageDispatcher());
     Frames(2);
     EXPECT_FALSE(old) << "the old renderer is gone";
     ASSERT_NE(group->GetItemRendererDisplayingItem(a), nullptr);

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionModel.h"
 #include "shell/ApplicationContext.h"
-#include "shell/common/ApplicationStateModel.h"
 #include "shell/ShellScenes.h"
+#include "shell/common/ApplicationStateModel.h"
 #include "support/LogCapture.h"
 #include "timing/host.h"
 
@@ -51,8 +52,8 @@ protected:
             count += line.text.find(part) != std::string::npos;
         return count;
     }
-    void Send(const Quillory::Velloch::Framework::Messaging::MessagePtr& message) {
-        Quillory::Velloch::Framework::Messaging::SendUsing(message, Context().GetMessageDispatcher());
+    void Send(const Messaging::MessagePtr& message) {
+        Messaging::SendUsing(message, Context().GetMessageDispatcher());
     }
 
     testsupport::LogCapture log;

@@ -1,13 +1,14 @@
 // The module driven through its C interface as a host would, with a look inside at the root context.
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionModel.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ShellScenes.h"
 #include "shell/bridge/ShellBridge.h"
-#include "shell/common/ApplicationStateModel.h"
 #include "shell/common/ApplicationConfigModel.h"
+#include "shell/common/ApplicationStateModel.h"
 #include "shell/error/ReloadSessionCommand.h"
 #include "shell/loading/LoaderModel.h"
 #include "shell/loading/LoadingViewModel.h"
@@ -181,7 +182,7 @@ TEST_F(ShellHostTest, TheFirstNextAndReloadRequestsRunTheirCommands) {
     int answers = 0;
     auto count = [&](const auto& request) {
         request->SetResponder([&](const auto&) { ++answers; }, [&](const auto&) { ++answers; });
-        Quillory::Velloch::Framework::Messaging::SendUsing(request, Context().GetMessageDispatcher());
+        Messaging::SendUsing(request, Context().GetMessageDispatcher());
     };
     count(GoToFirstPageCommandRequest::InstanceOf());
     Run(1);

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "feed/streaming/DataConnectionStatusMessage.h"
+#include "framework/Framework.h"
 #include "shell/stats/ConnectionStatusView.h"
 #include "shell/stats/StatsController.h"
 #include "shell/stats/StatsView.h"
@@ -9,10 +10,10 @@ namespace shelltest {
 namespace {
 
 using namespace Korvane;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 // Hears what the statistics send.
-class Recorder : public Quillory::Velloch::Framework::Controller {
+class Recorder : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleStats, HandleStatus))
 
 public:

@@ -1,4 +1,5 @@
 #include "engine/canvas/RectTransform.h"
+#include "framework/Framework.h"
 #include "shell/viewport/ProcessViewportChangeCommand.h"
 #include "shell/viewport/ViewportController.h"
 #include "shell/viewport/ViewportSizeReader.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace Korvane;
 using engine::LogType;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 std::shared_ptr<ViewportConfig> Viewport(const char* name, float width, float height) {
     auto viewport = std::make_shared<ViewportConfig>();

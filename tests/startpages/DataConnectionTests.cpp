@@ -2,12 +2,13 @@
 // progress every time) and show the loading page; an error shows the error page; a year image that
 // cannot be fetched is logged with its address.
 #include "framework/ContextTestSupport.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "startpages/dataconnection/DataConnectionContext.h"
 
 using namespace frameworktest;
 using namespace Korvane;
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         root = &MakeContext("Application", nullptr, [this](TestContext& c) {
             c.singletons = [this](TestContext& t) {
                 t.MapSingleton<SessionModel>(session);
-                t.MapPrototype<Quillory::Velloch::Framework::Services::Resource::GenericResourceLoaderService>();
+                t.MapPrototype<Framework::Services::Resource::GenericResourceLoaderService>();
             };
         });
         Frames(1);
@@ -26,7 +27,7 @@ protected:
         return page;
     }
     std::shared_ptr<DataConnectionViewModel> Model(DataConnectionContext& page) {
-        auto* dependency = dynamic_cast<const Quillory::Velloch::Framework::Contexts::SingletonDependency*>(
+        auto* dependency = dynamic_cast<const Contexts::SingletonDependency*>(
             page.GetDependency(typeid(DataConnectionViewModel)));
         return dependency ? std::static_pointer_cast<DataConnectionViewModel>(dependency->Instance().Shared) : nullptr;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Framework.h"
 #include "framework/utils/ObjectUtils.h"
 #include "tests/support/LogCapture.h"
 #include "ui/application/ModuleLoader.h"
@@ -17,7 +18,7 @@
 namespace {
 
 using namespace Quillory::Sprigo::UI::Component;
-using Quillory::Common::Model::VO::ValueObject;
+using Common::Model::VO::ValueObject;
 
 class Viewport : public ValueObject {
 public:
@@ -39,7 +40,7 @@ struct DataControllerTest : ::testing::Test {
     DataControllerTest() {
         items[3] = items[1]; // one item twice
         source = std::make_shared<const std::vector<DataController::Item>>(items);
-        Quillory::Common::Util::ObjectUtils::Register<Viewport>();
+        Common::Util::ObjectUtils::Register<Viewport>();
     }
     template <class T> T& Make() {
         engine::ConstructionScope scope;

@@ -1,12 +1,12 @@
 // The data group's identity diff, its separators and its selection, on the test clock.
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "tests/support/LogCapture.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/data/DataGroup.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ using ItemRenderers::ItemRenderer;
 using ItemRenderers::SeparatorItemRenderer;
 using ItemRenderers::ValueObjectPtr;
 
-struct Item : Quillory::Common::Model::VO::ValueObject {
+struct Item : Common::Model::VO::ValueObject {
     explicit Item(std::string id, float order) {
         ID = std::move(id);
         SetOrder(order);

@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "tests/support/LogCapture.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/data/DataGroup.h"
@@ -10,9 +11,8 @@
 #include "ui/data/layouts/RingLayout.h"
 #include "ui/data/layouts/StackLayout.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -22,7 +22,7 @@ using namespace Quillory::Sprigo::UI::Component::Data::Layouts;
 using ItemRenderers::ItemRenderer;
 using ItemRenderers::ValueObjectPtr;
 
-struct Item : Quillory::Common::Model::VO::ValueObject {
+struct Item : Common::Model::VO::ValueObject {
     explicit Item(float order) { SetOrder(order); }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "framework/Framework.h"
 #include "tests/support/LogCapture.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/data/SelectionOrderSortableDataGroup.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/SizeVisibleComponent.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -27,7 +27,7 @@ struct HelperTests : ::testing::Test {
     void Frame() { loop.Step(1.0 / 30); }
 };
 
-struct Entry : Quillory::Common::Model::VO::ValueObject {
+struct Entry : Common::Model::VO::ValueObject {
     Entry(std::string id, float order) {
         ID = std::move(id);
         SetOrder(order);

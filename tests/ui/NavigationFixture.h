@@ -7,11 +7,12 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
 #include "framework/ContextTestSupport.h"
-#include "ui/kit/BlockerMessage.h"
+#include "framework/Framework.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/content/NavigatorContent.h"
 #include "ui/effects/EffectIn.h"
 #include "ui/effects/EffectOut.h"
+#include "ui/kit/BlockerMessage.h"
 #include "ui/localisation/LocalisationController.h"
 #include "ui/localisation/LocalisationModel.h"
 #include "ui/navigation/ButtonedNavBarController.h"
@@ -84,9 +85,9 @@ protected:
         context = &MakeContext("Page", nullptr, [&](TestContext& c) {
             c.singletons = [&](TestContext& t) {
                 t.MapSingleton<Localisation::LocalisationModel>(model);
-                t.MapSingleton<Quillory::Common::Localisation::ILocalisationModel>(model);
+                t.MapSingleton<Common::Localisation::ILocalisationModel>(model);
                 t.MapSingleton<Localisation::LocalisationController>();
-                t.MapSingleton<Quillory::Common::Localisation::ILocalisationController,
+                t.MapSingleton<Common::Localisation::ILocalisationController,
                                Localisation::LocalisationController>();
                 t.MapSingleton<MonitoringListener>();
             };

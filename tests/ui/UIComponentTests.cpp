@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "framework/Framework.h"
 #include "framework/values/BindableObject.h"
 #include "tests/support/LogCapture.h"
 #include "ui/component/UIComponent.h"
@@ -12,10 +13,9 @@
 #include "ui/effects/EffectIn.h"
 #include "ui/effects/EffectOut.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ class Probe : public UIComponent {
 public:
     int commits = 0, measures = 0, layouts = 0, shown = 0, hidden = 0;
     engine::FramePhase layoutPhase = engine::FramePhase::Time;
-    std::shared_ptr<Quillory::Common::Model::VO::BindableObject<int>> watched;
+    std::shared_ptr<Common::Model::VO::BindableObject<int>> watched;
 
     using UIComponent::Bind;
 
@@ -326,7 +326,7 @@ TEST_F(UIComponentTests, ChildrenComeAndGoWithTheirSubscriptions) {
 }
 
 TEST_F(UIComponentTests, ABindingInvalidatesWhileEnabledAndEndsWhenDisabled) {
-    auto value = Quillory::Common::Model::VO::BindableObject<int>::InstanceOf(1);
+    auto value = Common::Model::VO::BindableObject<int>::InstanceOf(1);
     engine::GameObject& object = engine::GameObject::Create("Bound");
     Probe& probe = object.AddComponent<Probe>();
     probe.watched = value;

@@ -8,20 +8,20 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/Display.h"
+#include "framework/Framework.h"
 #include "tests/support/LogCapture.h"
 #include "ui/UI.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace Quillory::Sprigo::UI;
 using Builder::Anchor;
 using Builder::Built;
-using Quillory::Common::Model::VO::BindableObject;
+using Common::Model::VO::BindableObject;
 
 // The model: one entry a driver, each value bindable.
 struct Standing {

@@ -1,5 +1,6 @@
 #include "ui/kit/BlockerMessage.h"
 
+#include "framework/Framework.h"
 #include "framework/Velloch.h"
 #include "framework/contexts/Context.h"
 #include "framework/messages/IMessageExtensions.h"
@@ -7,10 +8,10 @@
 namespace Korvane::Common::UI::Components::Blocker::Messages {
 
 void SendBlocking(bool blocking) {
-    auto* context = Quillory::Velloch::CurrentContext();
+    auto* context = Velloch::CurrentContext();
     if (!context) return;
-    Quillory::Velloch::Framework::Messaging::SendUsing(BlockerMessage::InstanceOf()->SetBlocking(blocking),
-                                                      context->GetMessageDispatcher());
+    Messaging::SendUsing(BlockerMessage::InstanceOf()->SetBlocking(blocking),
+                         context->GetMessageDispatcher());
 }
 
 } // namespace Korvane::Common::UI::Components::Blocker::Messages

@@ -2,13 +2,14 @@
 // list, a dialog, a blocker component) and with false when it closes.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace Korvane::Common::UI::Components::Blocker::Messages {
 
-class BlockerMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<BlockerMessage> {
+class BlockerMessage : public Messaging::MessageOf<BlockerMessage> {
 public:
     auto SetBlocking(bool value) { return Set(Blocking, value); }
     bool Blocking = false;

@@ -2,6 +2,7 @@
 // event name and its JSON data. The host bridge hears it.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
@@ -9,8 +10,7 @@
 
 namespace Korvane {
 
-class MonitoringEventMessage
-    : public Quillory::Velloch::Framework::Messaging::MessageOf<MonitoringEventMessage> {
+class MonitoringEventMessage : public Messaging::MessageOf<MonitoringEventMessage> {
 public:
     auto SetEventName(std::string value) { return Set(EventName, std::move(value)); }
     auto SetEventData(std::string value) { return Set(EventData, std::move(value)); }

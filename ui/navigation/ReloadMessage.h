@@ -2,12 +2,13 @@
 // changed).
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/messages/Message.h"
 
 #include <memory>
 
 namespace Korvane {
 
-class ReloadMessage : public Quillory::Velloch::Framework::Messaging::MessageOf<ReloadMessage> {};
+class ReloadMessage : public Messaging::MessageOf<ReloadMessage> {};
 
 } // namespace Korvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/ViewModel.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class Texture;
 
 namespace Korvane {
 
-class PageViewModel : public Quillory::Velloch::Framework::ViewModel {
+class PageViewModel : public Framework::ViewModel {
 public:
     using TexturePtr = std::shared_ptr<engine::Texture>;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "framework/values/Equality.h"
 
@@ -12,7 +13,7 @@
 
 namespace Korvane {
 
-class SettingsViewModel : public Quillory::Velloch::Framework::Model {
+class SettingsViewModel : public Framework::Model {
 public:
     // The display-name key of the chosen viewport size; none (or empty) means automatic.
     const std::optional<std::string>& ViewportSize() const { return _viewportSize; }

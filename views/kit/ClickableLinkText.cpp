@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/text/TextLayout.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "shell/common/RedirectURLMessage.h"
@@ -15,7 +16,7 @@
 
 namespace Korvane::Common::UI::Components::Inputs::Texts {
 
-using Quillory::Velloch::Framework::Messaging::SendUsing;
+using Messaging::SendUsing;
 
 void ClickableLinkText::CollectComponents() {
     ManagedBehaviour::CollectComponents();

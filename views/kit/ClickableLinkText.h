@@ -7,6 +7,7 @@
 #include "engine/canvas/EventHandlers.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/components/ManagedBehaviour.h"
 #include "framework/messages/MessageDispatcher.h"
@@ -37,7 +38,7 @@ public:
     bool _openUrl = false;
     bool OpenInNewTab = false;
     bool sendAnalytics = false;
-    Quillory::Velloch::Framework::Messaging::MessageDispatcher Dispatcher;
+    Messaging::MessageDispatcher Dispatcher;
     std::shared_ptr<Korvane::SessionPageViewModel> SessionPageViewModel;
 
     void DispatchOnClickEvent(const std::string& linkId) { OnClick.Invoke(linkId); }

@@ -1,19 +1,20 @@
 #include "shell/resources/circuits/CircuitsController.h"
 
 #include "engine/core/Log.h"
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/resources/circuits/LoadCircuitAssetCommand.h"
 
 namespace Korvane {
 
-using Quillory::Velloch::Framework::Commands::CommandResponsePtr;
+using Commands::CommandResponsePtr;
 
 void CircuitsController::Begin() {
     Controller::Begin();
     auto request = LoadCircuitAssetCommandRequest::InstanceOf();
     request->SetResponder([this](const CommandResponsePtr& response) { LoadCircuitResult(response); },
                           [this](const CommandResponsePtr& response) { LoadCircuitFault(response); });
-    Quillory::Velloch::Framework::Messaging::SendUsing(request, Dispatcher);
+    Messaging::SendUsing(request, Dispatcher);
 }
 
 void CircuitsController::LoadCircuitResult(const CommandResponsePtr& response) {

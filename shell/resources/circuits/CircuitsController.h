@@ -1,6 +1,7 @@
 // Asks for the session's circuit when its session page begins and hands it to the map.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/CommandResponse.h"
 #include "framework/mvc/Controller.h"
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class CircuitsController : public Quillory::Velloch::Framework::Controller {
+class CircuitsController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(MapViewModel))
 
 public:
@@ -19,8 +20,8 @@ public:
     std::shared_ptr<Korvane::MapViewModel> MapViewModel;
 
 private:
-    void LoadCircuitResult(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
-    void LoadCircuitFault(const Quillory::Velloch::Framework::Commands::CommandResponsePtr& response);
+    void LoadCircuitResult(const Commands::CommandResponsePtr& response);
+    void LoadCircuitFault(const Commands::CommandResponsePtr& response);
 };
 
 } // namespace Korvane

@@ -3,6 +3,7 @@
 // information it answers at once without one.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -13,10 +14,9 @@
 
 namespace Korvane {
 
-class LoadCircuitAssetCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadCircuitAssetCommandRequest> {};
+class LoadCircuitAssetCommandRequest : public Commands::RequestOf<LoadCircuitAssetCommandRequest> {};
 
-class LoadCircuitAssetCommand : public Quillory::Velloch::Framework::Commands::Command {
+class LoadCircuitAssetCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(SessionModel, CircuitsDataModel))
 
 public:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "shell/resources/circuits/CircuitAssets.h"
 
@@ -9,7 +10,7 @@
 
 namespace Korvane {
 
-class MapViewModel : public Quillory::Velloch::Framework::Model {
+class MapViewModel : public Framework::Model {
 public:
     const std::shared_ptr<Korvane::CircuitAsset>& CircuitAsset() const { return circuitAsset; }
     // Stores and announces only another asset.

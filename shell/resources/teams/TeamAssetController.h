@@ -2,6 +2,7 @@
 // change of the session information; the last load to complete wins.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
@@ -11,7 +12,7 @@
 
 namespace Korvane {
 
-class TeamAssetController : public Quillory::Velloch::Framework::Controller {
+class TeamAssetController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, TeamAssetDataModel))
 
 public:

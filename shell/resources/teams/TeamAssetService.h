@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Service.h"
 #include "framework/network/Responder.h"
@@ -16,7 +17,7 @@
 
 namespace Korvane {
 
-class TeamAssetService : public Quillory::Velloch::Framework::Service {
+class TeamAssetService : public Framework::Service {
     VELLOCH_CONFIGURE(Service, VELLOCH_INJECT(TeamAssetDataModel, RemoteTextureController))
 
 public:

@@ -2,6 +2,7 @@
 // Failure with the load's error.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/CommandRequest.h"
@@ -11,10 +12,9 @@
 
 namespace Korvane {
 
-class LoadTyresConfigDataCommandRequest
-    : public Quillory::Velloch::Framework::Commands::RequestOf<LoadTyresConfigDataCommandRequest> {};
+class LoadTyresConfigDataCommandRequest : public Commands::RequestOf<LoadTyresConfigDataCommandRequest> {};
 
-class LoadTyresConfigDataCommand : public Quillory::Velloch::Framework::Commands::Command {
+class LoadTyresConfigDataCommand : public Commands::Command {
     VELLOCH_CONFIGURE(Command, VELLOCH_INJECT(TyresConfigModel))
 
 public:

@@ -1,5 +1,6 @@
 #include "shell/resources/tyres/TyresController.h"
 
+#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/resources/tyres/LoadTyresConfigDataCommand.h"
 
@@ -20,8 +21,7 @@ void TyresController::End() {
 
 void TyresController::Load() {
     // The model keeps what it had on a failure; nothing to do with either answer.
-    Quillory::Velloch::Framework::Messaging::SendUsing(LoadTyresConfigDataCommandRequest::InstanceOf(),
-                                                       Dispatcher);
+    Messaging::SendUsing(LoadTyresConfigDataCommandRequest::InstanceOf(), Dispatcher);
 }
 
 } // namespace Korvane

@@ -1,6 +1,7 @@
 // Loads the tyre looks when it begins and again on every change of the session information.
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/attributes/Declare.h"
 #include "framework/mvc/Controller.h"
 #include "model/SessionModel.h"
@@ -10,7 +11,7 @@
 
 namespace Korvane {
 
-class TyresController : public Quillory::Velloch::Framework::Controller {
+class TyresController : public Framework::Controller {
     VELLOCH_CONFIGURE(Controller, VELLOCH_INJECT(SessionModel, TyresConfigModel))
 
 public:
