@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <curl/curl.h>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -300,9 +301,28 @@ void HttpClient::Poll() {
         if (found == transfers_.end()) continue;
         std::unique_ptr<HttpTransfer> owned = std::move(found->second);
         transfers_.erase(found);
+        // The last bytes are reported before the request completes, as they would be while it ran.
+        if (auto progress = ProgressOf(*owned)) {
+            std::shared_ptr<HttpRequest> request = owned->shared();
+            request->onProgress(progress->first, progress->second);
+            if (request->isDone()) continue;
+        }
         Finish(*owned, end.status, std::move(end.error));
     }
     ReportProgress();
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> HttpClient::ProgressOf(HttpTransfer& transfer) {
+    const std::int64_t now = transfer.now_;
+    HttpRequest& r = transfer.request();
+    r.bytesReceived_ = transfer.bodyBytes_;
+    r.expectedBytes_ = transfer.expectedBytes_;
+    if (now <= transfer.reported_) return std::nullopt;
+    transfer.reported_ = now;
+    const std::int64_t total = transfer.total_;
+    if (total > 0) r.SetProgress(std::min(0.99f, static_cast<float>(now) / static_cast<float>(total)));
+    if (!r.onProgress) return std::nullopt;
+    return std::pair{now, total > 0 ? total : std::int64_t(-1)};
 }
 
 void HttpClient::Finish(HttpTransfer& transfer, long status, std::string error) {
@@ -327,17 +347,8 @@ void HttpClient::Finish(HttpTransfer& transfer, long status, std::string error) 
 // Once a frame, for each request that received bytes since: a listener may send or cancel requests.
 void HttpClient::ReportProgress() {
     std::vector<std::pair<std::shared_ptr<HttpRequest>, std::pair<std::int64_t, std::int64_t>>> moved;
-    for (auto& [raw, transfer] : transfers_) {
-        const std::int64_t now = transfer->now_;
-        HttpRequest& r = transfer->request();
-        r.bytesReceived_ = transfer->bodyBytes_;
-        r.expectedBytes_ = transfer->expectedBytes_;
-        if (now <= transfer->reported_) continue;
-        transfer->reported_ = now;
-        const std::int64_t total = transfer->total_;
-        if (total > 0) r.SetProgress(std::min(0.99f, static_cast<float>(now) / static_cast<float>(total)));
-        if (r.onProgress) moved.push_back({transfer->shared(), {now, total > 0 ? total : -1}});
-    }
+    for (auto& [raw, transfer] : transfers_)
+        if (auto progress = ProgressOf(*transfer)) moved.push_back({transfer->shared(), *progress});
     for (auto& [request, progress] : moved)
         if (request->onProgress && !request->isDone()) request->onProgress(progress.first, progress.second);
 }

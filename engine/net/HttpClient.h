@@ -11,10 +11,12 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace engine::net {
@@ -59,6 +61,8 @@ private:
     void Cancel(HttpTransfer* transfer);
     void Finish(HttpTransfer& transfer, long status, std::string error);
     void ReportProgress();
+    // What arrived since the last report, as onProgress takes it; none when nothing did or nobody listens.
+    static std::optional<std::pair<std::int64_t, std::int64_t>> ProgressOf(HttpTransfer& transfer);
     void Ask(Change change);
 
     // The transfer thread.
