@@ -3,6 +3,7 @@
 // builds each navigator from its configuration, recording the page view.
 #pragma once
 
+#include "map/MapComponent.h"
 #include "pages/footer/FooterComponent.h"
 #include "pages/layout/PageConfigs.h"
 #include "pages/navigators/NavigatorView.h"
@@ -32,6 +33,7 @@ public:
     Navigation::DynamicViewStack* ViewStack() const { return viewStack_.Get(); }
     Navigation::NavBar* NavigatorBar() const { return navBar_.Get(); }
     FooterComponent* Footer() const { return footer_.Get(); }
+    MapComponent* Map() const { return map_.Get(); }
     const std::vector<NavigatorViewConfigPtr>& Navigators() const { return navigators_; }
 
     NavigatorContentRef NavigatorContentFactory(const NavigatorContentRef& prototype, engine::GameObject& parent);
@@ -46,6 +48,7 @@ protected:
 private:
     void ApplyViewport();
     void ApplyOrientation();
+    void ApplyMap() const;
     void HandleNavBarIndex(int index);
     void HandleModelIndex(int index);
 
@@ -56,6 +59,7 @@ private:
     engine::Ref<Navigation::NavBar> navBar_;
     engine::Ref<Navigation::DynamicViewStack> viewStack_;
     engine::Ref<FooterComponent> footer_;
+    engine::Ref<MapComponent> map_;
 };
 
 } // namespace Korvane
