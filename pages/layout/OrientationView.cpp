@@ -33,6 +33,7 @@ void OrientationView::Awake() {
     viewStack_->StartRedirect = [this] { return StartRedirect(); };
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     scaler_ = gameObject().GetComponentInParent<engine::CanvasScaler>();
+    map_ = engine::Object::FindObjectOfType<MapComponent>(true);
     UIComponent::Awake();
 }
 
@@ -103,6 +104,7 @@ void OrientationView::ApplyOrientation() {
     applied_ = config;
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
+    ApplyMap();
     auto* stack = viewStack_.Get();
     if (!stack) return;
     stack->NavigatorContentFactory = [this](const NavigatorContentRef& item, engine::GameObject& parent) {
@@ -115,6 +117,18 @@ void OrientationView::ApplyOrientation() {
         bar->SetViewStack(*stack);
     }
     stack->Invalidate();
+}
+
+// Every navigator with a map configuration sets it; the last one wins.
+void OrientationView::ApplyMap() const {
+    auto* map = map_.Get();
+    if (!map) return;
+    for (const auto& navigator : navigators_) {
+        if (!navigator || !navigator->MapConfig) continue;
+        map->CarRendererPrototype = navigator->MapConfig->CarRendererPrototype;
+        map->SafetyCarRendererPrototype = navigator->MapConfig->SafetyCarRendererPrototype;
+        map->ZoomRadius = navigator->MapConfig->ZoomRadius;
+    }
 }
 
 NavigatorContentRef OrientationView::NavigatorContentFactory(const NavigatorContentRef& prototype,

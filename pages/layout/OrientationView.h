@@ -4,6 +4,7 @@
 // its session ended opens on its insights navigator, once per launch.
 #pragma once
 
+#include "map/MapComponent.h"
 #include "pages/footer/FooterComponent.h"
 #include "pages/layout/PageConfigs.h"
 #include "pages/navigators/NavigatorView.h"
@@ -36,6 +37,7 @@ public:
     Navigation::DynamicViewStack* ViewStack() const { return viewStack_.Get(); }
     Navigation::NavBar* NavigatorBar() const { return navBar_.Get(); }
     FooterComponent* Footer() const { return footer_.Get(); }
+    MapComponent* Map() const { return map_.Get(); }
     const std::vector<NavigatorViewConfigPtr>& Navigators() const { return navigators_; }
 
     NavigatorContentRef NavigatorContentFactory(const NavigatorContentRef& prototype, engine::GameObject& parent);
@@ -50,6 +52,7 @@ protected:
 private:
     void ApplyViewport();
     void ApplyOrientation();
+    void ApplyMap() const;
     void HandleNavBarIndex(int index);
     void HandleModelIndex(int index);
     // A race page started after its session ended opens on its insights navigator.
@@ -62,6 +65,7 @@ private:
     engine::Ref<Navigation::NavBar> navBar_;
     engine::Ref<Navigation::RaceStateViewStack> viewStack_;
     engine::Ref<FooterComponent> footer_;
+    engine::Ref<MapComponent> map_;
 };
 
 } // namespace Korvane
