@@ -1,7 +1,7 @@
 // The grid's other forms and headers: an auto-sizing (and secondary) grid shares its height among its
 // rows, a multi-column header cycles its children on clicks and records each choice, a sector header
-// shows the sector's best performer as the model learns it, and columns whose preferred widths sum
-// to zero still lay out.
+// shows the sector's best performer as the model learns it (TIMING_SCREENSHOT_DIR keeps a screenshot),
+// and columns whose preferred widths sum to zero still lay out.
 #include "GridFixture.h"
 #include "display/grid/AutoSizeDataGrid.h"
 #include "display/grid/HeaderMultiCell.h"
@@ -10,6 +10,8 @@
 #include "display/grid/SegmentHeaderCell.h"
 #include "shell/common/AnalyticsRecords.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace Korvane;
@@ -227,6 +229,10 @@ TEST_F(GridFormsTest, ASectorHeaderShowsTheSectorsBestPerformer) {
         EXPECT_EQ(component->GetCurrentState()->TimeState,
                   step.sector2 ? Timing::TimeState::OverallBest : Timing::TimeState::Hidden);
         EXPECT_EQ(sectorHeader(0)->OverallBestPerfomerComponent()->Driver(), std::nullopt) << "other sectors unchanged";
+        const char* folder = std::getenv("TIMING_SCREENSHOT_DIR");
+        if (folder && step.sector2 == std::optional<std::string>("VER")) {
+            EXPECT_TRUE(display->SaveScreenshot((std::filesystem::path(folder) / "SegmentsHeader-1280x720.png").string()));
+        }
     }
     // A header built once the performer is known shows it at once.
     scene->Grid().SetConfiguration(nullptr);
