@@ -4,6 +4,7 @@
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
+#include "pages/layout/SessionEndRedirect.h"
 #include "pages/navigators/NavigatorView.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "shell/screen/ScreenModel.h"
@@ -28,7 +29,8 @@ void OrientationView::Awake() {
     Built view(gameObject());
     const float bar = view.theme().Size("bar");
     navBar_ = &view.Child("NavigatorBar", Anchor::TopBar, bar).Add<Navigation::NavBar>();
-    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::DynamicViewStack>();
+    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
+    viewStack_->StartRedirect = [this] { return StartRedirect(); };
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     scaler_ = gameObject().GetComponentInParent<engine::CanvasScaler>();
     map_ = engine::Object::FindObjectOfType<MapComponent>(true);
@@ -71,6 +73,13 @@ void OrientationView::HandleNavBarIndex(int index) {
 
 void OrientationView::HandleModelIndex(int index) {
     if (auto* bar = navBar_.Get()) bar->SetSelectedIndex(index);
+}
+
+int OrientationView::StartRedirect() {
+    const auto& session = ViewportConfigModel ? ViewportConfigModel->SessionConfig() : nullptr;
+    if (!SessionModel || !session || session->SessionType != StreamFeeds::SessionType::Race) return -1;
+    const bool oriented = ViewportConfigModel->OrientationConfig() || config_;
+    return SessionEndRedirect::Target(*SessionModel, oriented, navigators_);
 }
 
 void OrientationView::CommitProperties() {
