@@ -1,9 +1,12 @@
-// The circuit map on a driver-tracker page. Only its projection of feed positions into map space is
-// built so far: the row commands use it to tell a usable car position from a missing one.
+// The circuit map on a driver-tracker page. Only its projection of feed positions into map space and
+// what the page's layout asks of it are built so far: the row commands use the projection to tell a
+// usable car position from a missing one.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+
+#include <string>
 
 namespace Korvane {
 
@@ -18,6 +21,11 @@ public:
 
     engine::Vector3 CircuitOffset{};
     float CircuitScale = 1.0f;
+    // From the layout's navigator configuration: the prototypes of the car markers and how far the
+    // map zooms in on a car.
+    std::string CarRendererPrototype;
+    std::string SafetyCarRendererPrototype;
+    float ZoomRadius = 0;
 };
 
 } // namespace Korvane

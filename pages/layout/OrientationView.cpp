@@ -4,6 +4,7 @@
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
+#include "pages/layout/SessionEndRedirect.h"
 #include "pages/navigators/NavigatorView.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "shell/screen/ScreenModel.h"
@@ -28,9 +29,11 @@ void OrientationView::Awake() {
     Built view(gameObject());
     const float bar = view.theme().Size("bar");
     navBar_ = &view.Child("NavigatorBar", Anchor::TopBar, bar).Add<Navigation::NavBar>();
-    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::DynamicViewStack>();
+    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
+    viewStack_->StartRedirect = [this] { return StartRedirect(); };
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     scaler_ = gameObject().GetComponentInParent<engine::CanvasScaler>();
+    map_ = engine::Object::FindObjectOfType<MapComponent>(true);
     UIComponent::Awake();
 }
 
@@ -72,6 +75,13 @@ void OrientationView::HandleModelIndex(int index) {
     if (auto* bar = navBar_.Get()) bar->SetSelectedIndex(index);
 }
 
+int OrientationView::StartRedirect() {
+    const auto& session = ViewportConfigModel ? ViewportConfigModel->SessionConfig() : nullptr;
+    if (!SessionModel || !session || session->SessionType != StreamFeeds::SessionType::Race) return -1;
+    const bool oriented = ViewportConfigModel->OrientationConfig() || config_;
+    return SessionEndRedirect::Target(*SessionModel, oriented, navigators_);
+}
+
 void OrientationView::CommitProperties() {
     UIComponent::CommitProperties();
     if (!ViewportConfigModel) return;
@@ -94,6 +104,7 @@ void OrientationView::ApplyOrientation() {
     applied_ = config;
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
+    ApplyMap();
     auto* stack = viewStack_.Get();
     if (!stack) return;
     stack->NavigatorContentFactory = [this](const NavigatorContentRef& item, engine::GameObject& parent) {
@@ -106,6 +117,18 @@ void OrientationView::ApplyOrientation() {
         bar->SetViewStack(*stack);
     }
     stack->Invalidate();
+}
+
+// Every navigator with a map configuration sets it; the last one wins.
+void OrientationView::ApplyMap() const {
+    auto* map = map_.Get();
+    if (!map) return;
+    for (const auto& navigator : navigators_) {
+        if (!navigator || !navigator->MapConfig) continue;
+        map->CarRendererPrototype = navigator->MapConfig->CarRendererPrototype;
+        map->SafetyCarRendererPrototype = navigator->MapConfig->SafetyCarRendererPrototype;
+        map->ZoomRadius = navigator->MapConfig->ZoomRadius;
+    }
 }
 
 NavigatorContentRef OrientationView::NavigatorContentFactory(const NavigatorContentRef& prototype,

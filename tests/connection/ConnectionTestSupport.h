@@ -39,32 +39,35 @@ struct FolderRemover {
     }
 };
 
-// A 12-minute race generated once for the whole program and removed at its end; its root holds
-// "SessionInfo.json".
+// A 12-minute generated session; Get() is a race made once for the whole program and removed at its
+// end. Its root holds "SessionInfo.json".
 struct GeneratedRace {
     std::filesystem::path root;
     std::string sessionPath; // relative to the root, ending in "/"
 
     static const GeneratedRace& Get() {
-        static const GeneratedRace race = [] {
-            GeneratedRace made;
-            made.root =
-                std::filesystem::temp_directory_path() / ("connection-e2e-" + std::to_string(getpid()));
-            SessionGen::Options options;
-            options.Kind = SessionGen::SessionKind::Race;
-            options.Seed = 3;
-            options.Minutes = 12;
-            options.Out = made.root;
-            SessionGen::Generate(options);
-            std::filesystem::remove(made.root / "StreamingStatus.json"); // the server's option says
-            std::ifstream in(made.root / "SessionInfo.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            made.sessionPath = std::string(boost::json::parse(text.str()).at("Path").as_string());
-            return made;
-        }();
+        static const GeneratedRace race = Make(SessionGen::SessionKind::Race, 3, "connection-e2e");
         static const FolderRemover remover{race.root};
         return race;
+    }
+    // A session of that kind, seed and length (12 minutes unless said) in a temporary folder named
+    // from `name`; the caller removes it.
+    static GeneratedRace Make(SessionGen::SessionKind kind, uint64_t seed, const std::string& name,
+                              double minutes = 12) {
+        GeneratedRace made;
+        made.root = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+        SessionGen::Options options;
+        options.Kind = kind;
+        options.Seed = seed;
+        options.Minutes = minutes;
+        options.Out = made.root;
+        SessionGen::Generate(options);
+        std::filesystem::remove(made.root / "StreamingStatus.json"); // the server's option says
+        std::ifstream in(made.root / "SessionInfo.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        made.sessionPath = std::string(boost::json::parse(text.str()).at("Path").as_string());
+        return made;
     }
     std::filesystem::path Folder() const { return root / sessionPath; }
 };

@@ -5,11 +5,13 @@
 #include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
 #include "display/legend/LegendContent.h"
+#include "display/panels/TelemetryComponent.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
 #include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/RowFields.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
+#include "model/DriverTimeUtils.h"
 #include "model/rows/DriverDataVO.h"
 #include "playback/insights/ChampionshipVO.h"
 #include "ui/look/Theme.h"
@@ -145,7 +147,7 @@ TEST(AuthoredGrids, PhonesShowFewerColumnsOfTheLapsGrid) {
 TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
     using namespace Korvane::Timing;
     const auto looks = Entries("looks");
-    ASSERT_EQ(looks.size(), 21u);
+    ASSERT_EQ(looks.size(), 22u);
     ExpectEveryState<TimeState>(*Load<TimeAssets>("looks/TimeAssets.json"),
                                 [](const TimeAsset& l) { return l.TimeState; }, "time");
     ExpectEveryState<TimeState>(*Load<TimeBoardAssets>("looks/TimeBoardAssets.json"),
@@ -177,6 +179,22 @@ TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
     for (int value = 0; value < 16; ++value)
         EXPECT_TRUE(drs->Find([&](const DrsIndicatorState& l) { return static_cast<int>(l.DRSState) == value; }))
             << "DRS " << value;
+    // The indicators' words are keys of the components' texts in every language.
+    auto gears = Load<GearIndicatorStates>("looks/GearIndicatorStates.json");
+    for (const char* language : {"en", "es", "de"}) {
+        std::set<std::string> names;
+        const auto bundle = ParseFile(Content() / "localisation" / language / "Components.json");
+        for (const auto& text : bundle.at("Content").as_array())
+            names.insert(std::string(text.at("Name").as_string()));
+        for (const auto& look : gears->Assets)
+            EXPECT_TRUE(names.count(look->TextOverrideKey)) << language << " " << look->TextOverrideKey;
+        for (const auto& look : drs->Assets)
+            EXPECT_TRUE(names.count(look->TextOverrideKey)) << language << " " << look->TextOverrideKey;
+    }
+    auto gauges = Load<Korvane::Display::TelemetryGaugeRanges>("looks/TelemetryGaugeRanges.json");
+    for (const char* gauge : {"Throttle", "Brake", "EngineSpeed", "CarSpeed"})
+        EXPECT_TRUE(gauges->Find([&](const Korvane::Display::GaugeRange& r) { return r.Gauge == gauge && r.ValueMaximum > r.ValueMinimum; }))
+            << "the range of the " << gauge << " gauge";
 
     auto segments = Load<SegmentAssets>("looks/SegmentAssets.json");
     for (auto status : {StreamFeeds::TimingValueFlags::None, StreamFeeds::TimingValueFlags::PersonalFastest,
@@ -273,4 +291,16 @@ TEST(AuthoredLooks, StateColoursMeanWhatTheThemeSays) {
     auto best = GetCurrentState(time.get(), Korvane::Timing::TimeState::PersonalBest);
     EXPECT_GT(Evaluate(best->BackgroundColour.get(), 0).a, 0) << "a flash starts tinted";
     EXPECT_EQ(Evaluate(best->BackgroundColour.get(), 1).a, 0) << "and fades to the row";
+
+    // A comparison reads from the side of the driver it is shown for: behind the other driver is a
+    // loss (red), ahead a gain (green), whatever the difference state is called.
+    auto compare = Load<CompareAssets>("looks/CompareAssets.json");
+    for (auto [mine, other, colour] : {std::tuple{"36.311", "35.892", engine::Color32{0xE0, 0x3C, 0x31, 255}},
+                                       {"2:18.234", "2:18.710", engine::Color32{0x2E, 0xCC, 0x71, 255}}}) {
+        Korvane::Timing::DataOffsetState state;
+        Korvane::Timing::DriverTimeUtils::GetTimeDifference(mine, other, state);
+        auto look = compare->Find([&](const DataComprareAsset& l) { return l.State == state; });
+        ASSERT_TRUE(look);
+        EXPECT_EQ(Evaluate(look->TextColour.get(), 1), colour) << mine << " against " << other;
+    }
 }

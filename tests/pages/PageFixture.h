@@ -4,8 +4,7 @@
 #pragma once
 
 #include "../model/SnapshotFixture.h"
-#include "display/grid/DataGrid.h"
-#include "display/grid/TypedCells.h"
+#include "GridLines.h"
 #include "engine/assets/Addressables.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/platform/Application.h"
@@ -108,20 +107,6 @@ protected:
     Korvane::Display::DataGrid* Grid() const {
         auto* context = Korvane::SessionPageScenes::Context();
         return context ? context->gameObject().GetComponentInChildren<Korvane::Display::DataGrid>() : nullptr;
-    }
-    // The grid's car lines top to bottom.
-    static std::vector<Korvane::Display::Row*> CarLines(const Korvane::Display::DataGrid& grid) {
-        std::vector<Korvane::Display::Row*> lines;
-        for (auto* row : grid.OrderedRows())
-            if (dynamic_cast<Korvane::Display::DataRow*>(row)) lines.push_back(row);
-        return lines;
-    }
-    // The text of the cell of the column with that header key.
-    static std::string CellText(const Korvane::Display::Row& row, std::string_view key) {
-        for (auto* cell : row.Container()->Cells())
-            if (cell->GetColumnConfiguration() && cell->GetColumnConfiguration()->GetColumnNameKey() == key)
-                if (auto* data = dynamic_cast<Korvane::Display::DataCell*>(cell)) return data->Shown();
-        return "(none)";
     }
     Korvane::ViewSwitcherComponent* Switcher() const {
         auto* context = Korvane::SessionPageScenes::Context();

@@ -3,6 +3,7 @@
 // the view switcher's one layout instance.
 #include "PageFixture.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "map/MapComponent.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
@@ -209,4 +210,15 @@ TEST_F(AuthoredChainTest, TheSwitcherKeepsOneLayoutAndRebuildsOnlyForANewPick) {
     const auto layouts = SessionPageScenes::Context()->gameObject().GetComponentsInChildren<OrientationView>(true);
     ASSERT_EQ(layouts.size(), 1u) << "the old layout is gone before the new one is made";
     EXPECT_EQ(layouts[0]->Config(), other);
+}
+
+TEST_F(AuthoredChainTest, TheLayoutGivesTheMapItsNavigatorsMapConfiguration) {
+    auto& map = engine::GameObject::Create("Map", &root->gameObject()).AddComponent<MapComponent>();
+    Open("RaceSessionPage");
+    auto* layout = SessionPageScenes::Context()->gameObject().GetComponentInChildren<OrientationView>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->Map(), &map);
+    EXPECT_EQ(map.CarRendererPrototype, "CarMarker");
+    EXPECT_EQ(map.SafetyCarRendererPrototype, "SafetyCarMarker");
+    EXPECT_FLOAT_EQ(map.ZoomRadius, 250);
 }
