@@ -3,6 +3,8 @@
 #include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
 #include "display/legend/StateDescriptor.h"
+#include "display/panels/PanelPrototypes.h"
+#include "display/panels/TelemetryComponent.h"
 #include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/GridPrototypes.h"
 #include "engine/assets/Addressables.h"
@@ -34,8 +36,10 @@ void RegisterDisplayAssetTypes() {
     Addressables::RegisterJsonType<LoadingScreenHintCollectionAsset>("LoadingScreenHintCollectionAsset");
     Addressables::RegisterJsonType<GearIndicatorStates>("GearIndicatorStates");
     Addressables::RegisterJsonType<DrsIndicatorStates>("DrsIndicatorStates");
+    Addressables::RegisterJsonType<TelemetryGaugeRanges>("TelemetryGaugeRanges");
     RegisterDataGridAssetTypes();
     RegisterGridPrototypes();
+    RegisterPanelPrototypes();
 }
 
 } // namespace Korvane::Display

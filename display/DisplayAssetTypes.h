@@ -28,7 +28,8 @@ using GearIndicatorStates = StateAssetList<Timing::GearIndicatorState>;
 using DrsIndicatorStates = StateAssetList<Timing::DrsIndicatorState>;
 
 // Registers every type above under its alias name ("TimeAssets", "SpeedAssets", ...), TimeAssets, the
-// session-state looks, the legend and tips, "DataGridConfiguration" and the grid prototypes.
+// session-state looks, the legend and tips, the telemetry gauges' ranges, "DataGridConfiguration", the
+// grid prototypes and the driver panels' prototypes.
 void RegisterDisplayAssetTypes();
 
 } // namespace Korvane::Display

@@ -15,6 +15,7 @@
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
 #include "ui/builder/Built.h"
+#include "ui/navigation/SwipeInputComponent.h"
 
 namespace Korvane {
 
@@ -41,6 +42,7 @@ template <class C> void RegisterPage(const char* name) {
         pageContext = engine::Ref<SessionPageContext>(&root.AddComponent<C>());
         root.AddComponent<SessionPageView>();
         root.AddComponent<PageScreenReader>();
+        root.AddComponent<Navigation::SwipeInputComponent>();
         AddContent(root);
     });
 }

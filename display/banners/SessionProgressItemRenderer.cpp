@@ -77,14 +77,8 @@ void SessionProgressItemRenderer::PopulateUI(engine::Text* label, const SessionP
 
 // ---- with the race state
 
-void RaceStateEnabledSessionProgressItemRenderer::AddListeners() {
-    SessionProgressItemRenderer::AddListeners();
-    if (RaceStateModel) raceState_ = RaceStateModel->OnRaceStateChanged.AddListener([this](Korvane::RaceState) { Invalidate(); });
-}
-
-void RaceStateEnabledSessionProgressItemRenderer::RemoveListeners() {
-    if (RaceStateModel) RaceStateModel->OnRaceStateChanged.RemoveListener(raceState_);
-    SessionProgressItemRenderer::RemoveListeners();
+void RaceStateEnabledSessionProgressItemRenderer::HandleRaceStateChangeMessage(const RaceStateChangeMessage&) {
+    Invalidate();
 }
 
 std::shared_ptr<RaceStateConfig> RaceStateEnabledSessionProgressItemRenderer::CurrentConfig() const {

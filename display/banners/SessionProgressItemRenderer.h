@@ -1,10 +1,12 @@
 // One progress line of the session: the description (lap, or the session's short name) and the
 // value (lap total or remaining time) flashing in the plain look, or in the danger look while less
 // than two minutes remain. The race-state variant takes the current race state's text colour and, in
-// timed sessions, shows the state's message in place of the description.
+// timed sessions, shows the state's message in place of the description; it repaints on each
+// announced race-state change (RaceStateChangeMessage).
 #pragma once
 
 #include "display/banners/RaceStateAssets.h"
+#include "display/banners/RaceStateChangeMessage.h"
 #include "display/components/FlashableBuilder.h"
 #include "model/RaceStateModel.h"
 #include "model/SessionProgressVO.h"
@@ -48,23 +50,23 @@ private:
 };
 
 class RaceStateEnabledSessionProgressItemRenderer : public SessionProgressItemRenderer {
-    VELLOCH_CONFIGURE(SessionProgressItemRenderer,
-                      VELLOCH_OPTIONAL(RaceStateModel))
+    VELLOCH_CONFIGURE(SessionProgressItemRenderer, VELLOCH_OPTIONAL(RaceStateModel),
+                      VELLOCH_HANDLERS(HandleRaceStateChangeMessage))
 
 public:
     std::string descriptionFormat = "{0}";
     std::shared_ptr<const RaceStateConfigs> RaceStates;
     std::shared_ptr<Korvane::RaceStateModel> RaceStateModel;
 
+    // Every announced race-state change repaints the line at the end of the frame.
+    void HandleRaceStateChangeMessage(const RaceStateChangeMessage& message);
+
 protected:
-    void AddListeners() override;
-    void RemoveListeners() override;
     void PopulateUI(engine::Text* label, const SessionProgressVO& data, engine::Color colour) override;
     void UpdateFlashable(const SessionProgressAsset& look, const std::string& value) override;
 
 private:
     std::shared_ptr<RaceStateConfig> CurrentConfig() const;
-    engine::ListenerToken raceState_;
 };
 
 } // namespace Korvane::Display

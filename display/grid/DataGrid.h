@@ -37,7 +37,7 @@ public:
     bool HasConfiguration() const { return configuration_ && !configuration_->Columns.empty(); }
     DataGrid& SetConfiguration(DataGridConfigurationPtr value);
     // Rows for new holders, none for holders that left, the rest reordered; no list keeps every row.
-    DataGrid& SetData(const Timing::RowList* list);
+    virtual DataGrid& SetData(const Timing::RowList* list);
     DataGrid& SetData(const Timing::RowList& list) { return SetData(&list); }
     const Timing::RowList& Data() const { return data_; }
 

@@ -1,6 +1,10 @@
 #include "display/grid/GridPrototypes.h"
 
 #include "display/grid/HeaderCell.h"
+#include "display/grid/HeaderMultiCell.h"
+#include "display/grid/SegmentHeaderCell.h"
+#include "display/grid/StintBadgeCell.h"
+#include "display/grid/StintPagingHeaderCell.h"
 #include "display/grid/Row.h"
 #include "display/grid/TypedCells.h"
 #include "ui/authoring/PrototypeRegistry.h"
@@ -44,9 +48,11 @@ const std::vector<Prototype>& Prototypes() {
         Separator("KOSeparatorRow", "timing.knockedOut"),
         Separator("DangerZoneSeparatorRow", "timing.dangerZone"),
         Plain<HeaderCell>("HeaderCell"),
-        // The sector header's best performer and the stint pages' header come with their panels.
-        Plain<HeaderCell>("SegmentHeaderCell"),
-        Plain<HeaderCell>("StintPageHeaderCell"),
+        Plain<SegmentHeaderCell>("SegmentHeaderCell"),
+        Plain<HeaderMultiCell>("HeaderMultiCell"),
+        Plain<StintPagingHeaderCell>("StintPageHeaderCell"),
+        Plain<GoToPreviousPageHeaderCell>("GoToPreviousPageHeaderCell"),
+        Plain<GoToNextPageHeaderCell>("GoToNextPageHeaderCell"),
         Showing<DriverInfoDataCell>("PositionCell", Driver::Position),
         Showing<DriverInfoDataCell>("DriverInfoCell", Driver::Driver),
         Showing<DriverInfoDataCell>("InsightsDriverInfoCell", Driver::FullName),
@@ -59,13 +65,13 @@ const std::vector<Prototype>& Prototypes() {
         Plain<DeltaCell>("DeltaCell"),
         Showing<StintCell>("StintCell", Stint::Compound),
         Showing<StintCell>("TyreCell", Stint::Compound),
-        Showing<StintCell>("TyreHistoryCell", Stint::Compound),
+        Plain<StintBadgeCell<TyreCompoundWithStintStintComponent>>("TyreHistoryCell"),
         Showing<StintCell>("StintLengthCell", Stint::Length),
         Showing<StintCell>("StintBestCell", Stint::Best),
-        // The tyre history's paging and totals belong to its own table.
+        // The paging columns' rows are empty: their headers page.
         Plain<EmptyDataCell>("TyreHistoryPrevCell"),
         Plain<EmptyDataCell>("TyreHistoryNextCell"),
-        Plain<EmptyDataCell>("StintTotalCell"),
+        Plain<StintBadgeCell<StintTotalStintComponent>>("StintTotalCell"),
         Plain<DRSCell>("DrsCell"),
         Plain<TelemetryCell>("TelemetryCell"),
         Plain<SectorIndicatorCell>("SectorIndicatorCell"),

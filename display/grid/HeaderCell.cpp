@@ -61,12 +61,14 @@ void HeaderCell::Awake() {
 
 namespace {
 
-// Over its column's texts: centred over positions and compounds, left over names, right over numbers.
+// Over its column's texts: centred over positions and compounds, left over names and tyre badges, right
+// over numbers.
 engine::TextAnchor AlignmentOver(const ColumnConfiguration* column) {
     const std::string cell = column ? column->GetCellPrototype() : std::string();
-    for (const char* centred : {"PositionCell", "StintCell", "TyreCell", "TyreHistoryCell", "DrsCell"})
+    for (const char* centred : {"PositionCell", "StintCell", "TyreCell", "DrsCell"})
         if (cell == centred) return engine::TextAnchor::MiddleCenter;
-    for (const char* left : {"DriverInfoCell", "InsightsDriverInfoCell", "ConstructorTeamInfoCell"})
+    for (const char* left : {"DriverInfoCell", "InsightsDriverInfoCell", "ConstructorTeamInfoCell", "TyreHistoryCell",
+                             "StintTotalCell"})
         if (cell == left) return engine::TextAnchor::MiddleLeft;
     return engine::TextAnchor::MiddleRight;
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "shell/common/AnalyticsRecords.h"
 #include "ui/builder/Built.h"
 
 namespace Korvane::Display {
@@ -25,11 +26,21 @@ LegendComponent& LegendComponent::SetIsExpanded(bool value) {
     return *this;
 }
 
+void LegendComponent::HandleCtaClicked() {
+    const auto pageType = SessionPageViewModel ? SessionPageViewModel->GetAnalyticsPageType() : AnalyticsPageType::None;
+    const auto page = SessionPageViewModel ? SessionPageViewModel->GetAnalyticsPage() : AnalyticsPage::None;
+    Quillory::Velloch::Framework::Messaging::SendUsing(
+        LogAnalyticsMessage::InstanceOf()->SetLog(
+            LearnMoreAboutDataLog::InstanceWith(AnalyticsAction::LearnMoreAboutData, pageType, page)),
+        Dispatcher);
+    ToggleIsExpanded();
+}
+
 void LegendComponent::BuildCta() {
     Built legend(gameObject());
     legend.Column();
     Built cta = legend.Cell("LegendCTA", 0, CtaHeight);
-    cta.Button("", [this] { ToggleIsExpanded(); }, "surface");
+    cta.Button("", [this] { HandleCtaClicked(); }, "surface");
     ctaLabel_ = cta.object().GetComponentInChildren<engine::Text>();
     cta_ = &cta.object();
 }

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "display/legend/LegendBody.h"
+#include "views/common/SessionPageViewModel.h"
 
 namespace Korvane::Display {
 
 class LegendComponent : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
+    VELLOCH_CONFIGURE(UILocalisedComponent, VELLOCH_OPTIONAL(SessionPageViewModel))
+
 public:
     static constexpr float CtaHeight = 40;
 
@@ -22,6 +25,11 @@ public:
     LegendComponent& SetIsExpanded(bool value);
     void ToggleIsExpanded() { SetIsExpanded(!isExpanded_); }
     LegendBody* Body() const { return body_.Get(); }
+    // A tap on the "learn more" line: the analytics record of the page, then expand or collapse.
+    void HandleCtaClicked();
+
+    // The page the analytics record names.
+    std::shared_ptr<Korvane::SessionPageViewModel> SessionPageViewModel;
 
 protected:
     void CommitProperties() override;

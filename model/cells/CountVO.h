@@ -1,50 +1,32 @@
 // Count cells (laps, pit stops, tyre age) and the position-delta cell.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "model/cells/CellStates.h"
 #include "model/cells/CellSupport.h"
+#include "model/cells/TextStateValueObject.h"
 
 #include <charconv>
 #include <optional>
 
 namespace Korvane::Timing {
 
-// The state-and-text pair of count and delta cells, with the three text setters.
-template <class TState> class CountingCell : public ValueObject {
+// Count and delta cells: the text-and-state cell with its text also set from a number.
+template <class TState, class TValue> class CountingCell : public TextStateValueObject<TState, TValue> {
 public:
-    engine::Event<TState> OnStateChanged;
-    engine::Event<const std::string&> OnTextChanged;
-
-    TState State() const { return _state; }
-    const std::string& Text() const { return _text; }
-    CountingCell& SetState(TState value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(value);
-        return *this;
-    }
-    CountingCell& SetText(std::string_view value) {
-        if (cell_detail::Store(_text, value)) OnTextChanged.Invoke(_text);
-        return *this;
-    }
-    CountingCell& SetText(int value) {
+    using TextStateValueObject<TState, TValue>::SetText;
+    TValue& SetText(int value) {
         char buffer[16];
         auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
         return SetText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     }
     // The empty text without a value.
-    CountingCell& SetText(std::optional<int> value) {
-        return value ? SetText(*value) : SetText(std::string_view());
-    }
+    TValue& SetText(std::optional<int> value) { return value ? SetText(*value) : SetText(std::string_view()); }
 
 protected:
     CountingCell() = default;
-
-private:
-    TState _state{};
-    std::string _text;
 };
 
-class CountVO : public CountingCell<CountState> {
+class CountVO : public CountingCell<CountState, CountVO> {
 protected:
     CountVO() = default;
 };
@@ -76,7 +58,7 @@ public:
     bool Equals(const ValueObject& other) const override;
 };
 
-class DeltaVO : public CountingCell<DeltaState> {
+class DeltaVO : public CountingCell<DeltaState, DeltaVO> {
 protected:
     DeltaVO() = default;
 };

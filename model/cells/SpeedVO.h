@@ -1,36 +1,17 @@
 // Speed cells: speed trap, top speed, sector speeds and best sector speeds.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "feed/topics/DriverLineSector.h"
 #include "feed/topics/TimingStats.h"
 #include "model/cells/CellStates.h"
 #include "model/cells/CellSupport.h"
+#include "model/cells/TextStateValueObject.h"
 
 namespace Korvane::Timing {
 
-class SpeedVO : public ValueObject {
-public:
-    engine::Event<SpeedState> OnStateChanged;
-    engine::Event<const std::string&> OnTextChanged;
-
-    SpeedState State() const { return _state; }
-    const std::string& Text() const { return _text; }
-    SpeedVO& SetState(SpeedState value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(value);
-        return *this;
-    }
-    SpeedVO& SetText(std::string_view value) {
-        if (cell_detail::Store(_text, value)) OnTextChanged.Invoke(_text);
-        return *this;
-    }
-
+class SpeedVO : public TextStateValueObject<SpeedState, SpeedVO> {
 protected:
     SpeedVO() = default;
-
-private:
-    SpeedState _state = SpeedState::Default;
-    std::string _text;
 };
 
 using SpeedVOPtr = std::shared_ptr<SpeedVO>;

@@ -6,28 +6,18 @@
 #include "feed/topics/TimingAppLine.h"
 #include "model/cells/CellStates.h"
 #include "model/cells/CellSupport.h"
+#include "model/cells/TextStateValueObject.h"
 #include "model/cells/TimeVO.h"
 
 namespace Korvane::Timing {
 
-class TyreVO : public ValueObject {
+class TyreVO : public TextStateValueObject<std::string, TyreVO> {
 public:
-    engine::Event<const std::string&> OnStateChanged;
-    engine::Event<const std::string&> OnTextChanged;
     engine::Event<bool> KnockedOutChanged;
 
-    const std::string& State() const { return _state; }
-    const std::string& Text() const { return _text; }
     bool KnockedOut() const { return _knockedOut; }
 
-    TyreVO& SetState(std::string_view value) {
-        if (cell_detail::Store(_state, value)) OnStateChanged.Invoke(_state);
-        return *this;
-    }
-    TyreVO& SetText(std::string_view value) {
-        if (cell_detail::Store(_text, value)) OnTextChanged.Invoke(_text);
-        return *this;
-    }
+    using TextStateValueObject::SetText;
     TyreVO& SetText(int value) { return SetText(std::to_string(value)); }
     TyreVO& SetKnockedOut(bool value) {
         if (cell_detail::Store(_knockedOut, value)) KnockedOutChanged.Invoke(value);
@@ -36,13 +26,8 @@ public:
 
 protected:
     TyreVO() = default;
-    bool SameTextAndState(const TyreVO& other) const {
-        return _text == other._text && _state == other._state;
-    }
 
 private:
-    std::string _state;
-    std::string _text;
     bool _knockedOut = false;
 };
 

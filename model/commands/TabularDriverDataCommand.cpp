@@ -19,6 +19,13 @@ namespace {
 constexpr std::string_view TrapNames[] = {"I1", "I2", "FL", "ST"};
 const std::string ComponentsBundle = "Components";
 
+// The typed setter of sector n's holder (0 to 2).
+template <class Cell>
+DriverDataVO& SetBySector(DriverDataVO& row, int n, Cell cell, DriverDataVO& (DriverDataVO::*first)(Cell),
+                          DriverDataVO& (DriverDataVO::*second)(Cell), DriverDataVO& (DriverDataVO::*third)(Cell)) {
+    return (row.*(n == 0 ? first : n == 1 ? second : third))(std::move(cell));
+}
+
 struct TextCaches {
     std::map<std::pair<std::string, bool>, std::string, std::less<>> speeds;
     std::unordered_map<int, std::string> tyreStartLaps;
@@ -221,7 +228,8 @@ void TabularDriverDataCommand::UpdateSectorTime(DriverDataVO& row, int n, const 
     }
     cell->SetState(
         SectorTimeVO::GetState(cell.get(), &dto, sector, DriverLineExtensions::SectorExpired(&dto, n)));
-    row.Set(holder, cell);
+    SetBySector<TimeVOPtr>(row, n, cell, &DriverDataVO::SetSectorTime1, &DriverDataVO::SetSectorTime2,
+                           &DriverDataVO::SetSectorTime3);
 }
 
 void TabularDriverDataCommand::UpdateCombinedSectorTime(DriverDataVO& row) {
@@ -263,7 +271,8 @@ void TabularDriverDataCommand::UpdateSectorSpeed(DriverDataVO& row, int n, const
     }
     cell->SetState(SectorSpeedVO::GetState(cell.get(), &dto, SectorOf(dto, n), stat,
                                            DriverLineExtensions::SectorExpired(&dto, n)));
-    row.Set(holder, cell);
+    SetBySector<SpeedVOPtr>(row, n, cell, &DriverDataVO::SetSectorSpeed1, &DriverDataVO::SetSectorSpeed2,
+                            &DriverDataVO::SetSectorSpeed3);
 }
 
 void TabularDriverDataCommand::UpdateSpeedTrapSpeed(DriverDataVO& row, const DriverLine& dto) {
@@ -289,7 +298,7 @@ void TabularDriverDataCommand::UpdateGap(DriverDataVO& row, const DriverLine& dt
     auto cell = GapVO::GetInstance(std::dynamic_pointer_cast<TimeVO>(holder.Value()));
     cell->SetText(GetGapTimeText(dto, ignoreOffset));
     cell->SetState(GapVO::GetState(cell.get(), &dto, _selectedLine));
-    row.Set(holder, cell);
+    ignoreOffset ? row.SetDriverGapTime(cell) : row.SetGap(cell);
 }
 
 void TabularDriverDataCommand::UpdatePositionDelta(DriverDataVO& row, const DriverLine& dto) {
@@ -348,7 +357,8 @@ void TabularDriverDataCommand::UpdateBestSectorTime(DriverDataVO& row, int n,
         cell->SetText(mine);
     }
     cell->SetState(BestSectorTimeVO::GetState(&line, cell.get(), best));
-    row.Set(holder, cell);
+    SetBySector<TimeVOPtr>(row, n, cell, &DriverDataVO::SetBestSectorTime1, &DriverDataVO::SetBestSectorTime2,
+                           &DriverDataVO::SetBestSectorTime3);
 }
 
 void TabularDriverDataCommand::UpdateBestSectorSpeed(DriverDataVO& row, int n,
@@ -367,7 +377,8 @@ void TabularDriverDataCommand::UpdateBestSectorSpeed(DriverDataVO& row, int n,
         cell->SetText(FormatSpeed(mine, false));
     }
     cell->SetState(BestSectorSpeedVO::GetState(&line, best));
-    row.Set(holder, cell);
+    SetBySector<SpeedVOPtr>(row, n, cell, &DriverDataVO::SetBestSectorSpeed1, &DriverDataVO::SetBestSectorSpeed2,
+                            &DriverDataVO::SetBestSectorSpeed3);
 }
 
 void TabularDriverDataCommand::UpdateTopSpeed(DriverDataVO& row, const TimingStats::LineEntry& stats,

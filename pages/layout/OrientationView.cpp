@@ -4,6 +4,7 @@
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
+#include "pages/layout/SessionEndRedirect.h"
 #include "pages/navigators/NavigatorView.h"
 #include "pages/settings/SettingsPopup.h"
 #include "shell/common/AnalyticsRecords.h"
@@ -32,7 +33,8 @@ void OrientationView::Awake() {
     Built top = view.Child("TopBar", Anchor::TopBar, bar);
     navBar_ = &top.Child("NavigatorBar", Anchor::Fill, 0, {.right = settingsWidth}).Add<Navigation::NavBar>();
     top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);
-    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::DynamicViewStack>();
+    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
+    viewStack_->StartRedirect = [this] { return StartRedirect(); };
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     // Last, so the popup covers the page.
     view.Child("Popup", Anchor::Fill).Instantiate(SettingsPopup::Host);
@@ -77,6 +79,13 @@ void OrientationView::HandleNavBarIndex(int index) {
 
 void OrientationView::HandleModelIndex(int index) {
     if (auto* bar = navBar_.Get()) bar->SetSelectedIndex(index);
+}
+
+int OrientationView::StartRedirect() {
+    const auto& session = ViewportConfigModel ? ViewportConfigModel->SessionConfig() : nullptr;
+    if (!SessionModel || !session || session->SessionType != StreamFeeds::SessionType::Race) return -1;
+    const bool oriented = ViewportConfigModel->OrientationConfig() || config_;
+    return SessionEndRedirect::Target(*SessionModel, oriented, navigators_);
 }
 
 void OrientationView::CommitProperties() {

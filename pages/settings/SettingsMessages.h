@@ -3,6 +3,7 @@
 
 #include "framework/messages/Message.h"
 #include "playback/commentary/CommentaryStreamVO.h"
+#include "views/common/SettingsPopupMessages.h"
 
 #include <memory>
 
@@ -71,9 +72,5 @@ public:
 private:
     bool _muted = false;
 };
-
-// Plain message objects for the popup host, not derived from Message.
-class ShowSettingsScreenPopupMessage : public Quillory::Velloch::Framework::Messaging::IMessage {};
-class HideSettingsScreenPopupMessage : public Quillory::Velloch::Framework::Messaging::IMessage {};
 
 } // namespace Korvane

@@ -35,12 +35,23 @@ void TyreHistoryView::HandleRowsChanged(const Timing::RowListPtr& rows) {
     if (most != ViewModel->MaxStintCount()) ViewModel->SetMaxStintCount(most);
 }
 
-std::vector<Display::ColumnConfigurationPtr> TyreHistoryView::HistoryColumns() const {
+std::vector<Display::ColumnConfigurationPtr>
+TyreHistoryView::ShownHistoryColumns(const Display::DataGridConfiguration& configuration,
+                                     const Display::FilterContext* context) {
     std::vector<Display::ColumnConfigurationPtr> columns;
-    if (!Config() || !Config()->DataGridConfig) return columns;
-    for (const auto& column : Config()->DataGridConfig->Columns)
-        if (column && column->ColumnName() == Timing::ColumnName::TyreHistory) columns.push_back(column);
+    for (std::size_t i = 0; i < configuration.Columns.size(); ++i) {
+        const auto& column = configuration.Columns[i];
+        if (column && column->ColumnName() == Timing::ColumnName::TyreHistory &&
+            (!context || configuration.IsColumnShown(i, *context)))
+            columns.push_back(column);
+    }
     return columns;
+}
+
+std::vector<Display::ColumnConfigurationPtr> TyreHistoryView::HistoryColumns() const {
+    if (!Config() || !Config()->DataGridConfig) return {};
+    const auto* grid = DataGrid();
+    return ShownHistoryColumns(*Config()->DataGridConfig, grid ? grid->ColumnFilterContext.get() : nullptr);
 }
 
 void TyreHistoryView::CommitProperties() {

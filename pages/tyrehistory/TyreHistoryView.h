@@ -19,6 +19,10 @@ public:
     static int StintIndex(int page, int stintsPerPage, int column) { return -(2 + page * stintsPerPage + column); }
     // The most earlier stints of any row (the current stint is not history).
     static int MaxEarlierStints(const Timing::RowList& rows);
+    // The tyre-history columns the width filters show in `context` (all without one), in order: a
+    // page holds as many stints as a phone shows, so paging skips none.
+    static std::vector<Display::ColumnConfigurationPtr> ShownHistoryColumns(const Display::DataGridConfiguration& configuration,
+                                                                            const Display::FilterContext* context);
 
 protected:
     void AddListeners() override;

@@ -50,15 +50,16 @@ struct GeneratedRace {
         static const FolderRemover remover{race.root};
         return race;
     }
-    // A 12-minute session of that kind and seed in a temporary folder named from `name`; the caller
-    // removes it.
-    static GeneratedRace Make(SessionGen::SessionKind kind, uint64_t seed, const std::string& name) {
+    // A session of that kind, seed and length (12 minutes unless said) in a temporary folder named
+    // from `name`; the caller removes it.
+    static GeneratedRace Make(SessionGen::SessionKind kind, uint64_t seed, const std::string& name,
+                              double minutes = 12) {
         GeneratedRace made;
         made.root = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
         SessionGen::Options options;
         options.Kind = kind;
         options.Seed = seed;
-        options.Minutes = 12;
+        options.Minutes = minutes;
         options.Out = made.root;
         SessionGen::Generate(options);
         std::filesystem::remove(made.root / "StreamingStatus.json"); // the server's option says

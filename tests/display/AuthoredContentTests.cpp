@@ -5,6 +5,7 @@
 #include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
 #include "display/legend/LegendContent.h"
+#include "display/panels/TelemetryComponent.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
 #include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/RowFields.h"
@@ -145,7 +146,7 @@ TEST(AuthoredGrids, PhonesShowFewerColumnsOfTheLapsGrid) {
 TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
     using namespace Korvane::Timing;
     const auto looks = Entries("looks");
-    ASSERT_EQ(looks.size(), 21u);
+    ASSERT_EQ(looks.size(), 22u);
     ExpectEveryState<TimeState>(*Load<TimeAssets>("looks/TimeAssets.json"),
                                 [](const TimeAsset& l) { return l.TimeState; }, "time");
     ExpectEveryState<TimeState>(*Load<TimeBoardAssets>("looks/TimeBoardAssets.json"),
@@ -177,6 +178,22 @@ TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
     for (int value = 0; value < 16; ++value)
         EXPECT_TRUE(drs->Find([&](const DrsIndicatorState& l) { return static_cast<int>(l.DRSState) == value; }))
             << "DRS " << value;
+    // The indicators' words are keys of the components' texts in every language.
+    auto gears = Load<GearIndicatorStates>("looks/GearIndicatorStates.json");
+    for (const char* language : {"en", "es", "de"}) {
+        std::set<std::string> names;
+        const auto bundle = ParseFile(Content() / "localisation" / language / "Components.json");
+        for (const auto& text : bundle.at("Content").as_array())
+            names.insert(std::string(text.at("Name").as_string()));
+        for (const auto& look : gears->Assets)
+            EXPECT_TRUE(names.count(look->TextOverrideKey)) << language << " " << look->TextOverrideKey;
+        for (const auto& look : drs->Assets)
+            EXPECT_TRUE(names.count(look->TextOverrideKey)) << language << " " << look->TextOverrideKey;
+    }
+    auto gauges = Load<Korvane::Display::TelemetryGaugeRanges>("looks/TelemetryGaugeRanges.json");
+    for (const char* gauge : {"Throttle", "Brake", "EngineSpeed", "CarSpeed"})
+        EXPECT_TRUE(gauges->Find([&](const Korvane::Display::GaugeRange& r) { return r.Gauge == gauge && r.ValueMaximum > r.ValueMinimum; }))
+            << "the range of the " << gauge << " gauge";
 
     auto segments = Load<SegmentAssets>("looks/SegmentAssets.json");
     for (auto status : {StreamFeeds::TimingValueFlags::None, StreamFeeds::TimingValueFlags::PersonalFastest,

@@ -19,6 +19,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/render/Display.h"
+#include "tests/display/ContentTexts.h"
 #include "tests/display/DisplayCellFixture.h"
 #include "ui/localisation/LocalisationAssets.h"
 
@@ -155,6 +156,9 @@ TEST_F(DisplayCells, AProgressLineFlashesItsValueInTheLookOfItsDanger) {
     StepFor(0.5);
     EXPECT_EQ(TextColour(*line->Flashable), engine::Color(Purple));
     raceState->SetRaceState(Korvane::RaceState::RedFlag);
+    Step();
+    EXPECT_EQ(line->descriptionLabel->text(), "Q2") << "the line follows the announcement, not the model";
+    line->HandleRaceStateChangeMessage(RaceStateChangeMessage(Korvane::RaceState::RedFlag));
     Step();
     EXPECT_EQ(line->descriptionLabel->text(), "Components.RaceState.RedFlag") << "a timed session shows the state's message";
 
@@ -296,32 +300,6 @@ TEST_F(DisplayCells, AnInsightTextFollowsItsInsightAndListensOnceWhenBoundTwice)
     Step();
     points->SetText("50"); // no listener is left on the insight
 }
-
-namespace {
-
-template <class T> std::shared_ptr<T> ReadContent(const std::string& file) {
-    std::ifstream in(std::filesystem::path(TIMING_CONTENT_DIR) / file);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto value = std::make_shared<T>();
-    engine::json::FromJson(engine::json::Parse(text.str()), *value);
-    return value;
-}
-
-// The English texts of the legend and the components.
-std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationController> EnglishTexts() {
-    namespace L = Quillory::Sprigo::Localisation;
-    auto model = std::make_shared<L::LocalisationModel>();
-    model->LoadedResourceBundles = std::make_shared<std::vector<std::shared_ptr<L::ResourceBundle>>>();
-    for (const char* bundle : {"Legend", "Components", "Grid"})
-        model->LoadedResourceBundles->push_back(ReadContent<L::ResourceBundle>(std::string("localisation/en/") + bundle + ".json"));
-    model->SetCurrent(L::LocaleCode::en);
-    auto controller = std::make_shared<L::LocalisationController>();
-    controller->LocalisationModel = model;
-    return controller;
-}
-
-} // namespace
 
 TEST_F(DisplayCells, ASceneOfTheBannersLegendAndSectorBoards) {
     auto display = engine::Display::Open({.headless = true, .width = 1280, .height = 720});

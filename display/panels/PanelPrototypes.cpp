@@ -1,0 +1,172 @@
+#include "display/panels/PanelPrototypes.h"
+
+#include "display/panels/DriverRenderers.h"
+#include "display/panels/OffsetTeamInfoComponent.h"
+#include "display/panels/PanelCaption.h"
+#include "display/states/CatalogueLooks.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "ui/authoring/PrototypeRegistry.h"
+#include "ui/builder/Built.h"
+
+namespace Korvane::Display {
+
+namespace {
+
+using Quillory::Sprigo::UI::Builder::Anchor;
+using Quillory::Sprigo::UI::Builder::Built;
+
+// The width of a time in the cards' columns: "1:26.209" in the cell font with its padding.
+constexpr float ValueWidth = 62;
+
+template <class Looks> std::shared_ptr<const Looks> Looked(const char* key) { return CatalogueLooks::Get<Looks>(key); }
+
+// A time cell: its flashable label right-aligned in the cell font.
+template <class C> C& TimeCell(Built cell, engine::TextAnchor alignment = engine::TextAnchor::MiddleRight) {
+    auto& component = cell.Add<C>();
+    component.Alignment = alignment;
+    if constexpr (std::is_base_of_v<TimeDiffComponent, C>) {
+        component.CompareAssets = Looked<CompareAssets>("looks-CompareAssets");
+    } else {
+        component.TimeAssets = Looked<TimeAssets>("looks-TimeAssets");
+    }
+    return component;
+}
+
+// The head of a card: team stripe, position and three-letter label (when it shows the driver), the
+// compound badge and the remove button (a close icon).
+void CardHead(DriverPanelRenderer& renderer, Built line, bool withDriver) {
+    line.Row(4, {.right = 4});
+    if (withDriver) {
+        Built stripe = line.Cell("Team", "column.teamBar");
+        stripe.Background("line");
+        Built position = line.Cell("Position", "column.position");
+        auto& component = position.Add<PositionComponent>();
+        component.PositionAssets = Looked<PositionAssets>("looks-PositionAssets");
+        component.PositionLabel = &position.Label("", "driver", engine::TextAnchor::MiddleCenter);
+        component.TeamIcon = &stripe.Get<engine::Image>();
+        component.DriverLabel = &line.Cell("Driver", "column.driver").Label("", "driver");
+        renderer.PositionComponent = &component;
+    }
+    Built badge = line.Cell("Compound", 24);
+    auto& compound = badge.Add<CurrentStintComponent>();
+    compound.Build(Looked<TyreCompoundStateAssets>("looks-TyreCompoundStateAssets"));
+    renderer.CompoundComponent = &compound;
+    line.Cell("Space").Flexible();
+    Built remove = line.Cell("Remove", 24);
+    remove.Background("#00000000").Get<engine::Image>().SetRaycastTarget(true);
+    remove.Add<engine::Button>();
+    remove.Child("Icon", Anchor::Fill, 0, {.left = 4, .right = 4, .top = 4, .bottom = 4}).Picture("icon/close", "text.secondary");
+    remove.Add<Common::UI::Components::Inputs::SimpleButtonComponent>();
+}
+
+// Captions over a line of values, right-aligned in columns of the time width.
+void Captions(Built column, std::initializer_list<const char*> keys) {
+    Built line = column.Cell("Captions", 0, 14);
+    line.Row(4);
+    line.Cell("Space").Flexible();
+    for (const char* key : keys) PanelCaption(line.Cell(key, ValueWidth), key, "footnote", engine::TextAnchor::MiddleRight);
+}
+
+Built Values(Built column, const char* name) {
+    Built line = column.Cell(name, 0, 22);
+    line.Row(4);
+    return line;
+}
+
+// A line of values under the captions: the columns from the right, a space on the left.
+Built ValueColumns(Built column, const char* name) {
+    Built line = Values(column, name);
+    line.Cell("Space").Flexible();
+    return line;
+}
+
+void BuildTelemetryRenderer(engine::GameObject& root) {
+    Built card(root);
+    card.Flexible().Background("surface").Column(6, {.left = 8, .right = 8, .top = 6, .bottom = 8});
+    auto& renderer = card.Add<TelemetryItemRenderer>();
+    CardHead(renderer, card.Cell("Head", 0, 24), false);
+    Built telemetry = card.Cell("Telemetry", 0, 100);
+    auto& panel = telemetry.Add<TelemetryComponent>();
+    panel.Build(Looked<TelemetryGaugeRanges>("looks-TelemetryGaugeRanges"), Looked<GearIndicatorStates>("looks-GearIndicatorStates"),
+                Looked<DrsIndicatorStates>("looks-DrsIndicatorStates"));
+    renderer.TelemetryComponent = &panel;
+    Captions(card, {"Components.Panel.LastLap", "Components.Panel.BestLap", "Components.Panel.Sector1",
+                    "Components.Panel.Sector2", "Components.Panel.Sector3"});
+    Built times = ValueColumns(card, "Times");
+    renderer.LapTimeComponent = &TimeCell<LapTimeComponent>(times.Cell("LapTime", ValueWidth));
+    renderer.BestLapTimeComponent = &TimeCell<BestLapTimeComponent>(times.Cell("BestLap", ValueWidth));
+    renderer.SectorTime1 = &TimeCell<SectorTimeComponent>(times.Cell("Sector1", ValueWidth));
+    renderer.SectorTime2 = &TimeCell<SectorTimeComponent>(times.Cell("Sector2", ValueWidth));
+    renderer.SectorTime3 = &TimeCell<SectorTimeComponent>(times.Cell("Sector3", ValueWidth));
+    Built diffs = ValueColumns(card, "Differences");
+    renderer.LaptimeDiffComponent = &TimeCell<LaptimeDiffComponent>(diffs.Cell("LapTimeDiff", ValueWidth));
+    diffs.Cell("BestLapDiff", ValueWidth);
+    renderer.Sector1DiffComponent = &TimeCell<SectorDiffComponent>(diffs.Cell("Sector1Diff", ValueWidth));
+    renderer.Sector2DiffComponent = &TimeCell<SectorDiffComponent>(diffs.Cell("Sector2Diff", ValueWidth));
+    renderer.Sector3DiffComponent = &TimeCell<SectorDiffComponent>(diffs.Cell("Sector3Diff", ValueWidth));
+    renderer.RemoveDriverButton = root.GetComponentInChildren<Common::UI::Components::Inputs::SimpleButtonComponent>(true);
+}
+
+// The comparison card: a line per difference, its caption on the outer side.
+void BuildCompareRenderer(engine::GameObject& root, bool leftToRight) {
+    Built card(root);
+    card.Flexible().Background("surface").Column(2, {.left = 8, .right = 8, .top = 6, .bottom = 6});
+    auto& renderer = card.Add<DataCompareItemRenderer>();
+    renderer.leftToRightAlignment = leftToRight;
+    const auto line = [&]<class C>(const char* key) -> C& {
+        Built row = Values(card, key);
+        const auto alignment = leftToRight ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
+        if (leftToRight) PanelCaption(row.Cell("Caption", 0, 0, true), key);
+        auto& component = TimeCell<C>(row.Cell("Value", "column.time"), alignment);
+        if (!leftToRight) PanelCaption(row.Cell("Caption", 0, 0, true), key, "footnote", engine::TextAnchor::MiddleRight);
+        return component;
+    };
+    renderer.LaptimeDiffComponent = &line.operator()<LaptimeDiffComponent>("Components.Panel.LastLap");
+    renderer.BestLaptimeDiffComponent = &line.operator()<BestLaptimeDiffComponent>("Components.Panel.BestLap");
+    renderer.Sector1DiffComponent = &line.operator()<SectorDiffComponent>("Components.Panel.Sector1");
+    renderer.Sector2DiffComponent = &line.operator()<SectorDiffComponent>("Components.Panel.Sector2");
+    renderer.Sector3DiffComponent = &line.operator()<SectorDiffComponent>("Components.Panel.Sector3");
+    // The badge on the inner side, next to the values.
+    Built tyre = Values(card, "Tyre");
+    if (leftToRight) tyre.Cell("Space").Flexible();
+    auto& compound = tyre.Cell("Compound", 22).Add<CurrentStintComponent>();
+    compound.Build(Looked<TyreCompoundStateAssets>("looks-TyreCompoundStateAssets"));
+    renderer.CompoundComponent = &compound;
+    if (!leftToRight) tyre.Cell("Space").Flexible();
+}
+
+void BuildDriverInfoRenderer(engine::GameObject& root) {
+    Built card(root);
+    card.Flexible().Background("raised").Column(4, {.left = 8, .right = 8, .top = 6, .bottom = 8});
+    auto& renderer = card.Add<DriverInfoItemRenderer>();
+    CardHead(renderer, card.Cell("Driver", 0, 28), true);
+    Captions(card, {"Components.Panel.LastLap", "Components.Panel.BestLap"});
+    Built times = ValueColumns(card, "Times");
+    renderer.LapTimeComponent = &TimeCell<LapTimeComponent>(times.Cell("LapTime", ValueWidth));
+    renderer.BestLapTimeComponent = &TimeCell<BestLapTimeComponent>(times.Cell("BestLap", ValueWidth));
+    renderer.RemoveDriverButton = root.GetComponentInChildren<Common::UI::Components::Inputs::SimpleButtonComponent>(true);
+}
+
+void BuildTeamOffsetRenderer(engine::GameObject& root) {
+    Built card(root);
+    card.Flexible().Background("surface");
+    auto& renderer = card.Add<TeamOffsetItemRenderer>();
+    Built panel = card.Child("Team", Anchor::Fill);
+    auto& team = panel.Add<OffsetTeamInfoComponent>();
+    team.Build();
+    renderer.OffsetTeamInfoComponent = &team;
+}
+
+} // namespace
+
+void RegisterPanelPrototypes() {
+    using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
+    PrototypeRegistry::Register("TelemetryItemRenderer", BuildTelemetryRenderer);
+    PrototypeRegistry::Register("DataCompareItemRenderer", [](engine::GameObject& root) { BuildCompareRenderer(root, false); });
+    PrototypeRegistry::Register("DataCompareItemRenderer.Left", [](engine::GameObject& root) { BuildCompareRenderer(root, true); });
+    PrototypeRegistry::Register("DriverInfoItemRenderer", BuildDriverInfoRenderer);
+    PrototypeRegistry::Register("TeamOffsetItemRenderer", BuildTeamOffsetRenderer);
+}
+
+} // namespace Korvane::Display
