@@ -1,6 +1,7 @@
 // The Laps grid of a full field (20 cars) updated on every clock tick: whole frames (commit, layout,
-// drawing) with a third of the cells taking a new text and state each frame, at 1280x720 and at
-// 1080x1920 scale 3, and the heap allocations of a warm frame.
+// drawing) with a third of the cells taking a new text and state each frame, so a third of the cells
+// are flashing, at 1280x720 and at 1080x1920 scale 3; the grid's own share of the frame (all but the
+// drawing) and the heap allocations of a warm frame.
 #include "bench/CountAllocations.h"
 #include "display/DisplayAssetTypes.h"
 #include "display/grid/DataGrid.h"
@@ -18,8 +19,10 @@
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/DriverDataCommandRequest.h"
 #include "ui/builder/Built.h"
+#include "ui/flashable/FlashableComponent.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 
 using namespace Korvane;
@@ -27,6 +30,7 @@ using namespace Korvane;
 namespace {
 
 constexpr int Cars = 20;
+using Flashable = Korvane::Common::UI::Components::Animations::FlashableComponent;
 
 struct LapsGrid {
     engine::PlayerLoop loop{engine::PlayerLoop::Mode::Test};
@@ -37,6 +41,11 @@ struct LapsGrid {
     std::vector<Timing::TimeVO*> changing;
     std::vector<std::array<std::string, 2>> texts;
     int tick = 0;
+    engine::GameObject* gridObject = nullptr;
+    // The device's drawing: from the end of the layout phases to the end of the render phase.
+    std::chrono::steady_clock::time_point renderStart;
+    double renderMs = 0;
+    engine::PlayerLoop::Hook beforeRender, afterRender;
 
     LapsGrid(int width, int height, float scale)
         : display(engine::Display::Open({.headless = true, .width = width, .height = height})) {
@@ -63,6 +72,12 @@ struct LapsGrid {
         viewport->ViewportHeight = static_cast<float>(height) / scale;
         filters->ViewportConfigModel->SetViewportConfig(viewport);
         grid.ColumnFilterContext = filters;
+        gridObject = &grid.gameObject();
+        beforeRender = engine::PlayerLoop::AddHook(engine::FramePhase::PostLayout,
+                                                   [this] { renderStart = std::chrono::steady_clock::now(); });
+        afterRender = engine::PlayerLoop::AddHook(engine::FramePhase::Render, [this] {
+            renderMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - renderStart).count();
+        });
         loop.Step(1.0 / 30);
         grid.SetConfiguration(laps);
         grid.SetData(*rows);
@@ -147,14 +162,27 @@ void Frames(benchmark::State& state, int width, int height, float scale) {
     LapsGrid grid(width, height, scale);
     for (int i = 0; i < 10; ++i)
         grid.Tick();
+    grid.renderMs = 0;
+    double totalMs = 0;
     const std::uint64_t before = allocations.load();
     std::uint64_t frames = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         grid.Tick();
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["frame_ms"] = totalMs / static_cast<double>(frames);
+    state.counters["grid_ms"] = (totalMs - grid.renderMs) / static_cast<double>(frames);
     state.counters["changing_cells"] = static_cast<double>(grid.changing.size());
+    int flashing = 0, flashables = 0;
+    for (auto* cell : grid.gridObject->GetComponentsInChildren<Flashable>()) {
+        ++flashables;
+        flashing += cell->IsFlashing();
+    }
+    state.counters["cells_flashing"] = flashing;
+    state.counters["flashables"] = flashables;
 }
 
 void BM_LapsGridFrame_1280x720(benchmark::State& state) {
