@@ -25,9 +25,10 @@ using engine::TimeSpan;
 // Chunks of about this much text are prepared as one piece of work.
 constexpr std::size_t ChunkSize = 64 * 1024;
 // What the frames prepared ahead of the line being stored may take, which bounds the memory of
-// parsed frames waiting: a line of JSON parses into several times its text, a compressed frame is
-// kept as bytes smaller than its text.
-constexpr std::size_t PreparedAhead = 2 * 1024 * 1024;
+// parsed frames waiting (and of the text they came from, still mapped): a line of JSON parses into
+// several times its text, a compressed frame is kept as bytes smaller than its text. Sixteen
+// chunks of compressed frames keep every worker busy.
+constexpr std::size_t PreparedAhead = 1024 * 1024;
 constexpr std::size_t ParsedPerTextByte = 8;
 // What a worker takes on: real frames are a few KB; anything larger is read by the calling thread,
 // so that at most one outsized frame is inflated or parsed at a time.
@@ -305,7 +306,16 @@ ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::
     };
     StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);
     report.lines = nextLine - 1;
+    Compact();
     return report;
+}
+
+void FeedStore::Compact() {
+    std::lock_guard guard(lock_);
+    entries_.shrink_to_fit();
+    // The working state was patched frame by frame among the read's passing buffers; a fresh copy
+    // lies together, and the pages the old one spread over can go back to the system.
+    if (!working_->is_null()) *working_ = boost::json::value(*working_, boost::json::storage_ptr());
 }
 
 int64_t FeedStore::ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds,
