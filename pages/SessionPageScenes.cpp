@@ -11,6 +11,7 @@
 #include "pages/leaderboard/LeaderboardViews.h"
 #include "pages/navigators/PageNavBar.h"
 #include "pages/page/SessionPageView.h"
+#include "pages/settings/SettingsPopup.h"
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
 #include "ui/builder/Built.h"
@@ -52,6 +53,7 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
     RegisterTabPrototype<TyreHistoryView>("TyreHistoryView");
     RegisterPagePlaceholders();

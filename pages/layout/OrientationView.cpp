@@ -6,6 +6,7 @@
 #include "pages/layout/PageLayoutLookups.h"
 #include "pages/layout/SessionEndRedirect.h"
 #include "pages/navigators/NavigatorView.h"
+#include "pages/settings/SettingsPopup.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "shell/screen/ScreenModel.h"
 #include "ui/UI.h"
@@ -28,10 +29,15 @@ void OrientationView::RegisterPrototype() {
 void OrientationView::Awake() {
     Built view(gameObject());
     const float bar = view.theme().Size("bar");
-    navBar_ = &view.Child("NavigatorBar", Anchor::TopBar, bar).Add<Navigation::NavBar>();
+    const float settingsWidth = view.theme().Size("navbar.button");
+    Built top = view.Child("TopBar", Anchor::TopBar, bar);
+    navBar_ = &top.Child("NavigatorBar", Anchor::Fill, 0, {.right = settingsWidth}).Add<Navigation::NavBar>();
+    top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);
     viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
     viewStack_->StartRedirect = [this] { return StartRedirect(); };
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
+    // Last, so the popup covers the page.
+    view.Child("Popup", Anchor::Fill).Instantiate(SettingsPopup::Host);
     scaler_ = gameObject().GetComponentInParent<engine::CanvasScaler>();
     map_ = engine::Object::FindObjectOfType<MapComponent>(true);
     UIComponent::Awake();

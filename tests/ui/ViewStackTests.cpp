@@ -251,22 +251,24 @@ TEST_F(DynamicStackTest, AReloadDuringASelectionsCrossfadeStillEndsOnTheSelected
 }
 
 TEST_F(DynamicStackTest, ARaceStateStackJumpsThroughItsNavBarWhenItsStartHookNamesAView) {
-    // Per hook answer: the view the stack settles on, and whether the hook was asked once.
+    // Per hook answer and nav bar bound before or after the start: the view the stack settles on.
     struct Case {
         int target;
+        bool barLater;
         std::string shown;
-    } cases[] = {{2, "Insights"}, {-1, "Laps"}, {1, "Sectors"}};
+    } cases[] = {{2, false, "Insights"}, {-1, false, "Laps"}, {1, false, "Sectors"}, {2, true, "Insights"}};
     for (const Case& c : cases) {
         auto& stack = Dynamic<RaceStateViewStack>({"Laps", "Sectors", "Insights"});
         int asked = 0;
         stack.StartRedirect = [&] { return ++asked, c.target; };
-        NavBar& bar = MakeBar(stack);
+        NavBar* early = c.barLater ? nullptr : &MakeBar(stack);
         Frames(1);
+        NavBar& bar = early ? *early : MakeBar(stack);
         Settle(stack);
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(bar.SelectedIndex(), std::max(c.target, 0));
         ASSERT_NE(stack.LiveView(), nullptr);
-        EXPECT_EQ(stack.LiveView()->Label(), c.shown) << c.target;
+        EXPECT_EQ(stack.LiveView()->Label(), c.shown) << c.target << (c.barLater ? " bar bound later" : "");
         EXPECT_EQ(LiveViews(stack), 1);
         engine::Object::DestroyImmediate(bar.gameObject());
         engine::Object::DestroyImmediate(stack.gameObject());
