@@ -96,20 +96,26 @@ std::optional<double> ParseClockTime(std::string_view text) {
     return static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds);
 }
 
-std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
-    const auto x = text.find('x');
+// Two whole numbers from 0 to 16384 with the separator between them.
+static std::optional<std::pair<int, int>> ParsePair(const std::string& text, char separator) {
+    const auto x = text.find(separator);
     if (x == std::string::npos) return std::nullopt;
-    int width = 0, height = 0;
+    int first = 0, second = 0;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    auto [widthEnd, widthError] = std::from_chars(begin, begin + x, width);
-    auto [heightEnd, heightError] = std::from_chars(begin + x + 1, end, height);
-    if (widthError != std::errc() || heightError != std::errc() || widthEnd != begin + x ||
-        heightEnd != end) {
+    auto [firstEnd, firstError] = std::from_chars(begin, begin + x, first);
+    auto [secondEnd, secondError] = std::from_chars(begin + x + 1, end, second);
+    if (firstError != std::errc() || secondError != std::errc() || firstEnd != begin + x || secondEnd != end) {
         return std::nullopt;
     }
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return std::nullopt;
-    return std::pair{width, height};
+    if (first < 0 || second < 0 || first > 16384 || second > 16384) return std::nullopt;
+    return std::pair{first, second};
+}
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const auto size = ParsePair(text, 'x');
+    if (!size || size->first == 0 || size->second == 0) return std::nullopt;
+    return size;
 }
 
 void AddOptions(CLI::App& program, Options& options) {
@@ -144,6 +150,13 @@ void AddOptions(CLI::App& program, Options& options) {
     program
         .add_option("--report", options.report, "Write a JSON summary of the module's state here at the end")
         ->check(CannotWrite);
+    program
+        .add_option_function<std::string>(
+            "--click", [&options](const std::string& text) { options.click = ParsePair(text, ','); },
+            "Tap this point (X,Y in pixels from the top left) once the session page has shown for a second")
+        ->check([](const std::string& text) {
+            return ParsePair(text, ',') ? std::string() : std::string("expected X,Y, for instance 1220,20");
+        });
     program
         .add_option_function<std::string>(
             "--seek", [&options](const std::string& text) { options.seek = ParseClockTime(text); },

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -24,6 +25,7 @@ struct Options {
     std::string report;         // --report FILE
     std::string screenshot;     // --screenshot FILE: the last frame as PNG
     std::optional<double> seek; // --seek HH:MM:SS, in seconds of session time
+    std::optional<std::pair<int, int>> click; // --click X,Y: a tap on the session page, pixels from the top left
     std::string content;        // --content DIR: the module's content folder
     std::string logFile;        // --log FILE: the module's log there, errors on the console too
 

@@ -1,6 +1,7 @@
 // The timing program: the host stand-in. It creates the module through the C host interface, launches a
 // replay or a live session as a host would, prints what the module asks of the host, and writes a
 // report of the module's state when it ends.
+#include "app/Click.h"
 #include "app/Console.h"
 #include "app/ContentFolder.h"
 #include "app/LogOutput.h"
@@ -120,6 +121,8 @@ int Run(const app::Options& options) {
         engine::Log::Error("timing: the launch screen was refused");
     std::optional<app::SeekOnFirstSnapshot> seek;
     if (options.seek) seek.emplace(*options.seek);
+    std::optional<app::ClickOnSessionPage> click;
+    if (options.click) click.emplace(options.click->first, options.click->second, seek ? &*seek : nullptr);
     app::RunWatch watch(options.headless);
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);
@@ -127,6 +130,7 @@ int Run(const app::Options& options) {
     console.Finish();
     if (watch.Failed()) engine::Log::Error("timing: the run failed: {0}", watch.Reason());
     if (seek && !seek->Done()) engine::Log::Warning("timing: --seek was not applied: no snapshot came in");
+    if (click && !click->Done()) engine::Log::Warning("timing: --click was not applied: no session page came up");
     bool shot = true;
     if (!options.screenshot.empty() && timing_screenshot(module, options.screenshot.c_str()) != TIMING_OK) {
         engine::Log::Error("timing: the screenshot could not be written to {0}", options.screenshot);

@@ -1,7 +1,9 @@
 // The Laps grid of a full field (20 cars) updated on every clock tick: whole frames (commit, layout,
-// drawing) with a third of the cells taking a new text and state each frame, at 1280x720 and at
-// 1080x1920 scale 3, and the heap allocations of a warm frame.
+// drawing) with a third of the cells taking a new text and state each frame, so a third of the cells
+// are flashing, at 1280x720 and at 1080x1920 scale 3, drawing again what changed or the whole screen;
+// the grid's own share of the frame (all but the drawing) and the heap allocations of a warm frame.
 #include "bench/CountAllocations.h"
+#include "bench/SaveFrame.h"
 #include "display/DisplayAssetTypes.h"
 #include "display/grid/DataGrid.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
@@ -19,8 +21,10 @@
 #include "model/commands/BuildRaceDriverDataCommand.h"
 #include "model/commands/DriverDataCommandRequest.h"
 #include "ui/builder/Built.h"
+#include "ui/flashable/FlashableComponent.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 
 using namespace Korvane;
@@ -28,6 +32,7 @@ using namespace Korvane;
 namespace {
 
 constexpr int Cars = 20;
+using Flashable = Korvane::Common::UI::Components::Animations::FlashableComponent;
 
 struct LapsGrid {
     engine::PlayerLoop loop{engine::PlayerLoop::Mode::Test};
@@ -38,6 +43,11 @@ struct LapsGrid {
     std::vector<Timing::TimeVO*> changing;
     std::vector<std::array<std::string, 2>> texts;
     int tick = 0;
+    engine::GameObject* gridObject = nullptr;
+    // The device's drawing: from the end of the layout phases to the end of the render phase.
+    std::chrono::steady_clock::time_point renderStart;
+    double renderMs = 0;
+    engine::PlayerLoop::Hook beforeRender, afterRender;
 
     LapsGrid(int width, int height, float scale)
         : display(engine::Display::Open({.headless = true, .width = width, .height = height})) {
@@ -64,6 +74,12 @@ struct LapsGrid {
         viewport->ViewportHeight = static_cast<float>(height) / scale;
         filters->ViewportConfigModel->SetViewportConfig(viewport);
         grid.ColumnFilterContext = filters;
+        gridObject = &grid.gameObject();
+        beforeRender = engine::PlayerLoop::AddHook(engine::FramePhase::PostLayout,
+                                                   [this] { renderStart = std::chrono::steady_clock::now(); });
+        afterRender = engine::PlayerLoop::AddHook(engine::FramePhase::Render, [this] {
+            renderMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - renderStart).count();
+        });
         loop.Step(1.0 / 30);
         grid.SetConfiguration(laps);
         grid.SetData(*rows);
@@ -148,25 +164,43 @@ void Frames(benchmark::State& state, int width, int height, float scale) {
     LapsGrid grid(width, height, scale);
     for (int i = 0; i < 10; ++i)
         grid.Tick();
+    SaveFrame(*grid.display, "LapsGrid_" + std::to_string(width) + "x" + std::to_string(height));
+    grid.renderMs = 0;
+    double totalMs = 0;
     const std::uint64_t before = allocations.load();
     std::uint64_t frames = 0;
+    const bool whole = state.range(0) != 0;
     for (auto _ : state) {
+        // Clearing the screen makes the device draw the next frame whole.
+        if (whole) grid.display->device().Clear(engine::Color::black());
+        const auto start = std::chrono::steady_clock::now();
         grid.Tick();
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["frame_ms"] = totalMs / static_cast<double>(frames);
+    state.counters["grid_ms"] = (totalMs - grid.renderMs) / static_cast<double>(frames);
     state.counters["changing_cells"] = static_cast<double>(grid.changing.size());
+    int flashing = 0, flashables = 0;
+    for (auto* cell : grid.gridObject->GetComponentsInChildren<Flashable>()) {
+        ++flashables;
+        flashing += cell->IsFlashing();
+    }
+    state.counters["cells_flashing"] = flashing;
+    state.counters["flashables"] = flashables;
 }
 
 void BM_LapsGridFrame_1280x720(benchmark::State& state) {
     Frames(state, 1280, 720, 1);
 }
-BENCHMARK(BM_LapsGridFrame_1280x720)->Unit(benchmark::kMillisecond);
+// Argument 0: the device draws again only what changed; 1: every frame whole.
+BENCHMARK(BM_LapsGridFrame_1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LapsGridFrame_1080x1920_Scale3(benchmark::State& state) {
     Frames(state, 1080, 1920, 3);
 }
-BENCHMARK(BM_LapsGridFrame_1080x1920_Scale3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LapsGridFrame_1080x1920_Scale3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "pages/SessionPageContext.h"
 
 #include "display/filters/FilterContext.h"
+#include "ui/navigation/SwipeNavigationModel.h"
 #include "display/grid/DataGridController.h"
 #include "display/grid/DataGridModel.h"
 #include "framework/Framework.h"
@@ -78,6 +79,9 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<ViewportModel>();
     MapSingleton<ViewportController>();
     MapSingleton<Display::FilterContext>();
+    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::SwipeNavigationModel>();
+    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::ISwipeComponentModel,
+                 Quillory::Sprigo::UI::Component::Navigation::SwipeNavigationModel>();
     return *this;
 }
 

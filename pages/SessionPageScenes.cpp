@@ -11,9 +11,11 @@
 #include "pages/leaderboard/LeaderboardViews.h"
 #include "pages/navigators/PageNavBar.h"
 #include "pages/page/SessionPageView.h"
+#include "pages/settings/SettingsPopup.h"
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
 #include "ui/builder/Built.h"
+#include "ui/navigation/SwipeInputComponent.h"
 
 namespace Korvane {
 
@@ -40,6 +42,7 @@ template <class C> void RegisterPage(const char* name) {
         pageContext = engine::Ref<SessionPageContext>(&root.AddComponent<C>());
         root.AddComponent<SessionPageView>();
         root.AddComponent<PageScreenReader>();
+        root.AddComponent<Navigation::SwipeInputComponent>();
         AddContent(root);
     });
 }
@@ -50,6 +53,7 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
     RegisterTabPrototype<TyreHistoryView>("TyreHistoryView");
     RegisterPagePlaceholders();

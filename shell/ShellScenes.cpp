@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/ApplicationContext.h"
+#include "shell/behaviours/HttpCacheComponent.h"
 #include "shell/bridge/ShellBridge.h"
 #include "shell/common/ApplicationConfigData.h"
 #include "shell/common/PagesData.h"
@@ -119,6 +120,8 @@ void ShellScenes::Register() {
         rootBridge = engine::Ref<ShellBridge>(&root.AddComponent<ShellBridge>());
         // Statistics for the module's whole life, whatever page shows.
         engine::GameObject::Create("Stats", &root).AddComponent<StatsView>();
+        // The HTTP client's disk cache is trimmed once, a minute after start.
+        engine::GameObject::Create("HttpCache", &root).AddComponent<HttpCacheComponent>();
         // The host's pause and resume reach the application state.
         engine::GameObject::Create("ApplicationStateInput", &root).AddComponent<ApplicationStateInput>();
         // The close confirmation shows over every page.

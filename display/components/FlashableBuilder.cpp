@@ -13,10 +13,10 @@ using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 
 FlashableComponent& BuildFlashable(engine::GameObject& object, std::string_view fontRole, engine::TextAnchor alignment,
-                                   bool withOverlay) {
+                                   bool withOverlay, float padding) {
     Built built(object);
     built.Background("#00000000");
-    const float padding = built.theme().Size("cell.padding");
+    if (padding < 0) padding = built.theme().Size("cell.padding");
     auto& label = built.Child("Label", Anchor::Fill, 0, {.left = padding, .right = padding}).Label("", fontRole, alignment);
     engine::Ref<Common::UI::Components::Animations::OverlayText> overlay;
     if (withOverlay) {

@@ -1,5 +1,6 @@
 // The flashable part of a display cell built on a cell's object: a background image filling it and a
-// label in the theme's font role, with an overlay label for cells whose looks name a text key.
+// label in the theme's font role, with an overlay label for cells whose looks name a text key. The
+// label's side padding is the theme's cell padding unless given.
 #pragma once
 
 #include "engine/text/TextSettings.h"
@@ -16,6 +17,7 @@ namespace Korvane::Display {
 using FlashableComponent = Common::UI::Components::Animations::FlashableComponent;
 
 FlashableComponent& BuildFlashable(engine::GameObject& object, std::string_view fontRole = "cell",
-                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleRight, bool withOverlay = false);
+                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleRight, bool withOverlay = false,
+                                   float padding = -1);
 
 } // namespace Korvane::Display

@@ -10,7 +10,7 @@ class ISelectableRow {
 public:
     virtual ~ISelectableRow() = default;
     virtual bool IsSelected() const = 0;
-    virtual engine::Event<bool>& OnIsSelectedChanged() = 0;
+    virtual engine::Event<bool>& IsSelectedChanged() = 0;
 };
 
 } // namespace Korvane::Display

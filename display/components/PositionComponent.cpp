@@ -42,13 +42,13 @@ void PositionComponent::SetData(Timing::PositionVOPtr value) {
 void PositionComponent::AddListeners() {
     UIComponent::AddListeners();
     Listen();
-    if (row_) selectionToken_ = row_->OnIsSelectedChanged().AddListener([this](bool) { Invalidate(); });
+    if (row_) selectionToken_ = row_->IsSelectedChanged().AddListener([this](bool) { Invalidate(); });
     if (TeamAssetService) TeamAssetService->AddSeasonTeamAssetsChanged(this, &PositionComponent::HandleSeasonTeamAssetsChanged);
 }
 
 void PositionComponent::RemoveListeners() {
     Unlisten();
-    if (row_) row_->OnIsSelectedChanged().RemoveListener(selectionToken_);
+    if (row_) row_->IsSelectedChanged().RemoveListener(selectionToken_);
     if (TeamAssetService) TeamAssetService->RemoveSeasonTeamAssetsChanged(this, &PositionComponent::HandleSeasonTeamAssetsChanged);
     UIComponent::RemoveListeners();
 }
@@ -241,6 +241,12 @@ engine::Routine FlashablePositionComponent::PitAnimation() {
     wentToPit_ = false;
     animation_ = {};
     Invalidate();
+}
+
+void GridPositionComponent::UpdatePositionLabel(engine::Text* label, const Timing::PositionVO& data,
+                                                const PositionAsset* look) {
+    FlashablePositionComponent::UpdatePositionLabel(label, data, look);
+    if (label && data.PositionLabel() <= 0) label->SetText("");
 }
 
 void InsightPositionComponent::UpdatePositionLabel(engine::Text* label, const Timing::PositionVO& data, const PositionAsset*) {

@@ -111,6 +111,12 @@ private:
     engine::RoutineHandle animation_;
 };
 
+// A grid row's position: as the pit-aware position, with no number for an unclassified car (0).
+class GridPositionComponent : public FlashablePositionComponent {
+protected:
+    void UpdatePositionLabel(engine::Text* label, const Timing::PositionVO& data, const PositionAsset* look) override;
+};
+
 // The number through a composite format ("P{0}"), colour untouched.
 class FormattedPositionComponent : public PositionComponent {
 public:

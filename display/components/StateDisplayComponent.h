@@ -1,7 +1,9 @@
 // The base of the display cells bound to one text-and-state value: it listens to the value's state and
 // text while enabled (so a cell disabled and enabled again follows the value it is still bound to),
 // invalidates on each event and shows the value once at the end of the frame through ShowData. The
-// flashable child is built on the cell's own object when the host gave none.
+// flashable child is built on the cell's own object when the host gave none. Only a binding, a change
+// or an enabling is shown: the start's own revalidation, a frame after a component woken in the
+// commit phase was shown, repaints nothing (it would flash a value that did not change).
 #pragma once
 
 #include "display/binding/DisplayBinding.h"
@@ -51,6 +53,10 @@ protected:
         return Flashable.Get();
     }
 
+    void OnEnable() override {
+        toShow_ = true;
+        UIComponent::OnEnable();
+    }
     void AddListeners() override {
         UIComponent::AddListeners();
         binding_.Attach();
@@ -60,7 +66,10 @@ protected:
         UIComponent::RemoveListeners();
     }
     void CommitProperties() override {
-        UpdateUI();
+        if (toShow_) {
+            toShow_ = false;
+            UpdateUI();
+        }
         UIComponent::CommitProperties();
     }
     // Every family stops listening when destroyed, also those that keep their value bound.
@@ -70,7 +79,13 @@ protected:
     }
 
 private:
-    DisplayBinding<VO> binding_{[this] { Invalidate(); }};
+    void Changed() {
+        toShow_ = true;
+        Invalidate();
+    }
+
+    DisplayBinding<VO> binding_{[this] { Changed(); }};
+    bool toShow_ = true;
 };
 
 } // namespace Korvane::Display

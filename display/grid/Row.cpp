@@ -1,8 +1,8 @@
 #include "display/grid/Row.h"
 
 #include "display/grid/DataCell.h"
-#include "display/grid/GridLooks.h"
 #include "display/grid/RowFields.h"
+#include "display/grid/TypedCells.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +38,7 @@ Row& Row::SetIsSelected(bool value) {
     if (value == isSelected_) return *this;
     isSelected_ = value;
     OnIsSelectedChanged.Invoke(this);
+    isSelectedChanged_.Invoke(value);
     Invalidate();
     return *this;
 }
@@ -91,6 +92,13 @@ Cell* DataRow::GetColumn(ColumnConfiguration& column, engine::GameObject& parent
 void DataRow::Awake() {
     auto& button = gameObject().AddComponent<engine::Button>();
     button.transition = engine::Selectable::Transition::None;
+    // Under the cells: the state's background, and the selected look over it.
+    Built row(gameObject());
+    backgroundCell_ = engine::Ref<BackgroundCell>(&row.Child("Background", Anchor::Fill).Add<BackgroundCell>());
+    Built selection = row.Child("Selection", Anchor::Fill);
+    selection.Background("row.selected");
+    selection.object().SetActive(false);
+    selection_ = engine::Ref<engine::GameObject>(&selection.object());
     Row::Awake();
     if (auto* image = Background()) image->SetRaycastTarget(true);
 }
@@ -100,28 +108,19 @@ void DataRow::AddListeners() {
     if (auto* button = gameObject().GetComponent<engine::Button>())
         Bind(button->onClick, this, &DataRow::HandleButtonOnClick);
     background_ = GetBackgroundData(Data());
-    if (!background_) return;
-    Bind(background_, this, &DataRow::Invalidate);
-    if (auto vo = std::dynamic_pointer_cast<Timing::BackgroundVO>(background_->Value())) {
-        Bind(vo->OnBackgroundStateChanged, this, &DataRow::Invalidate);
-        Bind(vo->OnPositionLabelChanged, this, &DataRow::Invalidate);
-    }
 }
 
 void DataRow::UpdateUI() {
     Row::UpdateUI();
     // A selected car that leaves the track can no longer be selected.
     if (IsSelected() && Data() && !CanSelectDriver(Data()->Value().get())) SetIsSelected(false);
-    auto* image = Background();
-    if (!image) return;
-    const auto& theme = Quillory::Sprigo::UI::Look::Theme::Current();
-    if (IsSelected()) return image->SetColor(theme.Colour("row.selected"));
-    auto vo = background_ ? std::dynamic_pointer_cast<Timing::BackgroundVO>(background_->Value()) : nullptr;
-    const int rank = vo && vo->PositionLabel() > 0 ? vo->PositionLabel() : static_cast<int>(GetOrder()) + 1;
-    const bool even = rank % 2 == 0;
-    const auto state = vo ? vo->GetBackgroundState() : Timing::BackgroundState::Default;
-    const CellColours look = GridLooks::Of(state, even);
-    image->SetColor(look.Background.a > 0 ? look.Background : theme.Colour(even ? "row.even" : "row.odd"));
+    if (auto* cell = backgroundCell_.Get()) cell->SetData(background_);
+    if (auto* selection = selection_.Get()) selection->SetActive(IsSelected());
+    // What shows where the row's state has no look: the parity of its place.
+    if (auto* image = Background()) {
+        const bool even = static_cast<int>(GetOrder()) % 2 != 0;
+        image->SetColor(Quillory::Sprigo::UI::Look::Theme::Current().Colour(even ? "row.even" : "row.odd"));
+    }
 }
 
 // ---- SeparatorRow

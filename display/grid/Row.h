@@ -1,21 +1,25 @@
 // A data grid's row strip: its holder, its selection flag (a click toggles it), and its cells built
 // from the configuration for that holder. A driver row (DataRow) binds its cells to the holder's fields
-// and its background to the row's "_background2" cell; it can be selected only while the car is on
-// track, and a selected car that leaves the track is deselected at its next render. A separator row
+// and its background cell to the row's "_background2" cell (the looks of the row's state and parity),
+// with the selected look over it while selected; it can be selected only while the car is on track,
+// and a selected car that leaves the track is deselected at its next render. A separator row
 // (SeparatorRow) has no cells and draws its line.
 #pragma once
 
-#include "engine/canvas/Image.h"
+#include "display/components/ISelectableRow.h"
 #include "display/grid/ColumnRowRenderer.h"
+#include "engine/canvas/Image.h"
 #include "model/rows/CellHolder.h"
 
 namespace Korvane::Display {
 
-class Row : public ColumnRowRenderer {
+class Row : public ColumnRowRenderer, public ISelectableRow {
 public:
     engine::Event<Row*> OnIsSelectedChanged;
 
-    bool IsSelected() const { return isSelected_; }
+    bool IsSelected() const override { return isSelected_; }
+    // The same change for the cells inside the row.
+    engine::Event<bool>& IsSelectedChanged() override { return isSelectedChanged_; }
     const Timing::CellHolderPtr& Data() const { return data_; }
     Row& SetData(Timing::CellHolderPtr value);
     Row& SetIsSelected(bool value);
@@ -36,8 +40,11 @@ protected:
 private:
     Timing::CellHolderPtr data_;
     bool isSelected_ = false;
+    engine::Event<bool> isSelectedChanged_;
     engine::Ref<engine::Image> background_;
 };
+
+class BackgroundCell;
 
 class DataRow : public Row {
 public:
@@ -57,6 +64,8 @@ protected:
 
 private:
     Timing::CellHolderPtr background_;
+    engine::Ref<BackgroundCell> backgroundCell_;
+    engine::Ref<engine::GameObject> selection_;
 };
 
 class SeparatorRow : public Row {

@@ -18,7 +18,7 @@ constexpr float PerformerWidth = 40;
 } // namespace
 
 void SegmentHeaderCell::Awake() {
-    HeaderCell::Awake();
+    HeaderFlexibleCell::Awake();
     Built root(gameObject());
     const float padding = root.theme().Size("cell.padding");
     Built part = root.Child("BestPerformer", Anchor::LeftColumn, PerformerWidth, {.left = padding / 2});
@@ -48,7 +48,7 @@ std::shared_ptr<Timing::SectorPerfomerDriverVO> SegmentHeaderCell::Performer() c
 }
 
 void SegmentHeaderCell::AddListeners() {
-    HeaderCell::AddListeners();
+    HeaderFlexibleCell::AddListeners();
     followed_ = nullptr;
     if (!DriverDataModel) return;
     // The model keeps one performer object a sector once it knows one; until then the header hears of
@@ -73,7 +73,7 @@ void SegmentHeaderCell::FollowPerformer() {
 }
 
 void SegmentHeaderCell::CommitProperties() {
-    HeaderCell::CommitProperties();
+    HeaderFlexibleCell::CommitProperties();
     auto* component = performer_.Get();
     if (!component) return;
     FollowPerformer();

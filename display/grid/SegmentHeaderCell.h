@@ -3,13 +3,13 @@
 #pragma once
 
 #include "display/components/HeaderOverallBestPerfomerComponent.h"
-#include "display/grid/HeaderCell.h"
+#include "display/grid/HeaderFlexibleCell.h"
 #include "model/DriverDataModel.h"
 
 namespace Korvane::Display {
 
-class SegmentHeaderCell : public HeaderCell {
-    VELLOCH_CONFIGURE(HeaderCell, VELLOCH_OPTIONAL(DriverDataModel))
+class SegmentHeaderCell : public HeaderFlexibleCell {
+    VELLOCH_CONFIGURE(HeaderFlexibleCell, VELLOCH_OPTIONAL(DriverDataModel))
 
 public:
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;

@@ -1,5 +1,7 @@
 #include "display/grid/TypedCells.h"
 
+#include "display/states/CatalogueLooks.h"
+
 #include "engine/canvas/Image.h"
 #include "engine/core/Format.h"
 #include "ui/builder/Built.h"
@@ -20,98 +22,147 @@ engine::Color Role(std::string_view role) {
 
 } // namespace
 
+// ---- flashing cells
+
+template <class VO, class DisplayType> std::string FlashingCell<VO, DisplayType>::Shown() const {
+    auto* flashable = Flashable();
+    return flashable && flashable->Label ? flashable->Label->text() : std::string();
+}
+
+template <class VO, class DisplayType> void FlashingCell<VO, DisplayType>::Configure(DisplayType& component) {
+    const float padding = Quillory::Sprigo::UI::Look::Theme::Current().Size("cell.padding") / 2;
+    component.Flashable = &BuildFlashable(component.gameObject(), "cell", Alignment(), false, padding);
+    SetLooks(component);
+}
+
+template class FlashingCell<Timing::TimeVO, TimeComponent>;
+template class FlashingCell<Timing::TimeVO, TimeDiffComponent>;
+template class FlashingCell<Timing::SpeedVO, SpeedComponent>;
+template class FlashingCell<Timing::CountVO, CountComponent>;
+template class FlashingCell<Timing::DeltaVO, DeltaComponent>;
+template class FlashingCell<Timing::BackgroundVO, BackgroundComponent>;
+
 // ---- time
 
-void TimeDiffCell::UpdateUI(CellLabel& label, const Timing::TimeVO* value) {
-    const auto* difference = dynamic_cast<const Timing::TimeDiffVO*>(value);
-    if (!difference) return TimeCell::UpdateUI(label, value);
-    // The colour follows the difference's own state, not only its text.
-    label.Show(difference->Text(), GridLooks::Of(difference->State()).Text);
+void TimeCell::SetLooks(TimeComponent& component) {
+    component.TimeAssets = CatalogueLooks::Get<TimeAssets>("looks-TimeAssets");
 }
 
-void TimeDiffCell::FollowEvents(Timing::TimeVO& value) {
-    TimeCell::FollowEvents(value);
-    if (auto* difference = dynamic_cast<Timing::TimeDiffVO*>(&value)) Follows(difference->OnStateChanged);
+void TimeDiffCell::SetLooks(TimeDiffComponent& component) {
+    component.CompareAssets = CatalogueLooks::Get<CompareAssets>("looks-CompareAssets");
 }
 
-void SegmentCell::Awake() {
-    TimeCell::Awake();
-    Built marks = Built(gameObject()).Child("Marks", Anchor::BottomBar, 3, {.left = 3, .right = 3, .bottom = 2});
-    marks.Row(1);
-    markRow_ = engine::Ref<engine::GameObject>(&marks.object());
+void TimeDiffCell::UpdateUI(TimeDiffComponent& component, std::shared_ptr<Timing::TimeVO> value) {
+    auto difference = std::dynamic_pointer_cast<Timing::TimeDiffVO>(value);
+    // The component leaves its last difference up without one; the grid shows nothing instead.
+    if (!difference)
+        if (auto* flashable = Flashable(); flashable && flashable->Label) flashable->Label->SetText("");
+    component.SetData(std::move(difference));
 }
 
-void SegmentCell::UpdateUI(CellLabel& label, const Timing::TimeVO* value) {
-    TimeCell::UpdateUI(label, value);
-    marks_.clear();
-    const auto* sector = dynamic_cast<const Timing::SectorTimeVO*>(value);
-    if (sector && sector->SegmentVOs())
-        for (const auto& holder : *sector->SegmentVOs()) {
-            const auto* segment = holder ? holder->Value().get() : nullptr;
-            marks_.push_back(segment ? GridLooks::Of(segment->Status()).Background : GridLooks::Plain().Background);
-        }
-    auto* row = markRow_.Get();
-    if (!row) return;
-    while (markImages_.size() < marks_.size()) {
-        Built mark = Built(*row).Cell("Mark" + std::to_string(markImages_.size()), 0, 0, true);
-        mark.Background("line");
-        markImages_.emplace_back(mark.object().GetComponent<engine::Image>());
-    }
-    for (std::size_t i = 0; i < markImages_.size(); ++i)
-        if (auto* image = markImages_[i].Get()) {
-            image->gameObject().SetActive(i < marks_.size());
-            if (i < marks_.size() && image->color() != marks_[i]) image->SetColor(marks_[i]);
-        }
+void SegmentCell::Configure(TimeComponent& component) {
+    TimeCell::Configure(component);
+    Built strip = Built(gameObject()).Child("Marks", Anchor::BottomBar, 3, {.left = 3, .right = 3, .bottom = 2});
+    auto& marks = strip.Add<SegmentComponent>();
+    marks.States = CatalogueLooks::Get<SegmentAssets>("looks-SegmentAssets");
+    marks.BlockWidth = 4;
+    marks.BlockSpacing = 1;
+    marks_ = engine::Ref<SegmentComponent>(&marks);
 }
 
-void SegmentCell::FollowEvents(Timing::TimeVO& value) {
-    TimeCell::FollowEvents(value);
-    auto* sector = dynamic_cast<Timing::SectorTimeVO*>(&value);
-    if (!sector) return;
-    Follows(sector->OnSegmentDataChanged);
-    if (sector->SegmentVOs())
-        for (const auto& holder : *sector->SegmentVOs())
-            if (holder) Follows(holder->OnValueChanged);
+void SegmentCell::AddListeners() {
+    TimeCell::AddListeners();
+    // Followed again at the next render.
+    following_.Clear();
+    followed_ = nullptr;
+}
+
+void SegmentCell::UpdateUI(TimeComponent& component, std::shared_ptr<Timing::TimeVO> value) {
+    auto sector = std::dynamic_pointer_cast<Timing::SectorTimeVO>(value);
+    if (sector != followed_) Follow(sector);
+    TimeCell::UpdateUI(component, std::move(value));
+    if (auto* marks = marks_.Get(); marks && sector) marks->SetSegmentVOs(sector->SegmentVOs());
+}
+
+// A new mini-sector, or a mark whose segment was replaced, renders the cell again.
+void SegmentCell::Follow(const std::shared_ptr<Timing::SectorTimeVO>& sector) {
+    following_.Clear();
+    followed_ = sector;
+    if (!followed_ || !Listening()) return;
+    following_.Bind(followed_->OnSegmentDataChanged, this, &SegmentCell::Invalidate);
+    if (followed_->SegmentVOs())
+        for (const auto& holder : *followed_->SegmentVOs())
+            if (holder) following_.Bind(holder->OnValueChanged, this, &SegmentCell::Invalidate);
+}
+
+void SpeedCell::SetLooks(SpeedComponent& component) {
+    component.Assets = CatalogueLooks::Get<SpeedAssets>("looks-SpeedAssets");
+}
+
+void CountCell::SetLooks(CountComponent& component) {
+    component.CountAssets = CatalogueLooks::Get<CountAssets>("looks-CountAssets");
+}
+
+void DeltaCell::SetLooks(DeltaComponent& component) {
+    component.StateAssets = CatalogueLooks::Get<DeltaAssets>("looks-DeltaAssets");
+}
+
+void BackgroundCell::SetLooks(BackgroundComponent& component) {
+    component.BackgroundAssets = CatalogueLooks::Get<BackgroundAssets>("looks-BackgroundAssets");
 }
 
 // ---- position and driver
 
-void DriverInfoDataCell::UpdateUI(CellLabel& label, const Timing::PositionVO* value) {
-    if (!value) {
-        label.Show("", GridLooks::Plain().Text);
-        label.ShowBar(Role("surface"));
+void DriverInfoDataCell::Configure(GridPositionComponent& component) {
+    component.PositionAssets = CatalogueLooks::Get<PositionAssets>("looks-PositionAssets");
+    Built root(component.gameObject());
+    const float padding = root.theme().Size("cell.padding");
+    if (Part == Shows::Position) {
+        component.PositionLabel = &root.Child("Number", Anchor::Fill).Label("", "cell", engine::TextAnchor::MiddleCenter);
+        Built icon = root.Child("PitIcon", Anchor::CentredBox, root.theme().Size("icon.cell"));
+        component.PositionIcon = &icon.Picture("icon/pit");
+        icon.object().SetActive(false);
         return;
     }
-    // A car no longer racing shows in the secondary colour.
-    const bool racing = value->IsOnTrack() || value->GetPositionState() == Timing::PositionState::Pit ||
-                        value->GetPositionState() == Timing::PositionState::PitIn;
-    const engine::Color colour = Role(racing ? "text.primary" : "text.secondary");
-    switch (Part) {
-    case Shows::Position:
-        label.Show(value->PositionLabel() > 0 ? std::to_string(value->PositionLabel()) : std::string(), colour);
-        break;
-    case Shows::Driver: label.Show(value->DriverLabel(), colour); break;
-    case Shows::FullName: label.Show(value->DriverFullName(), colour); break;
-    case Shows::Team: label.Show(value->TeamName(), colour); break;
+    const float bar = root.theme().Size("column.teamBar");
+    Built team = root.Child("TeamBar", Anchor::LeftColumn, bar);
+    team.Background("surface");
+    component.TeamIcon = team.object().GetComponent<engine::Image>();
+    // Over the bar while the car is in the pit.
+    Built overlay = root.Child("TeamBarOverlay", Anchor::LeftColumn, bar);
+    overlay.Background("timing.inPit");
+    component.TeamIconOverlay = overlay.object().GetComponent<engine::Image>();
+    overlay.object().SetActive(false);
+    Built text = root.Child("Text", Anchor::Fill, 0, {.left = padding + bar, .right = padding / 2});
+    auto& label = text.Label("", "driver", engine::TextAnchor::MiddleLeft);
+    if (Part == Shows::Team) {
+        component.teamNameText = &label;
+    } else {
+        component.DriverLabel = &label;
+        component.displayFullDriverName = Part == Shows::FullName;
     }
-    label.ShowBar(engine::Color(value->TeamColor()));
 }
 
-void DriverInfoDataCell::FollowEvents(Timing::PositionVO& value) {
-    Follows(value.OnPositionLabelChanged);
-    Follows(value.OnDriverLabelChanged);
-    Follows(value.OnDriverFullNameChanged);
-    Follows(value.OnTeamNameChanged);
-    Follows(value.OnTeamColourChanged);
-    Follows(value.OnPositionStateChanged);
+void DriverInfoDataCell::UpdateUI(GridPositionComponent& component, std::shared_ptr<Timing::PositionVO> value) {
+    if (!value)
+        if (auto* label = ShownLabel()) label->SetText("");
+    // The position component rebinds on every set: only a new value is handed over.
+    if (value != component.Data()) component.SetData(std::move(value));
 }
 
-engine::TextAnchor DriverInfoDataCell::Alignment() const {
-    return Part == Shows::Position ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft;
+engine::Text* DriverInfoDataCell::ShownLabel() const {
+    auto* component = Display();
+    if (!component) return nullptr;
+    switch (Part) {
+    case Shows::Position: return component->PositionLabel.Get();
+    case Shows::Team: return component->teamNameText.Get();
+    default: return component->DriverLabel.Get();
+    }
 }
 
-std::string_view DriverInfoDataCell::FontRole() const {
-    return Part == Shows::Position ? "cell" : "driver";
+std::string DriverInfoDataCell::Shown() const {
+    auto* label = ShownLabel();
+    return label ? label->text() : std::string();
 }
 
 // ---- stint

@@ -1,12 +1,23 @@
 // The typed data cells: each reads its holder's value as the cell value type it shows (none for an
-// empty holder or another type), follows that value's own events, and shows it with its label in the
-// colours of the value's state. The prototype names the authored grids use are registered in
-// GridPrototypes.
+// empty holder or another type). The time, speed, count, delta, background and driver cells hand it to
+// their display component, which flashes the looks of its state; the stint, telemetry, sector-board and
+// insights cells follow the value's events and show it with a label in their state's colours. The
+// prototype names the authored grids use are registered in GridPrototypes.
 #pragma once
 
+#include "display/components/BackgroundComponent.h"
+#include "display/components/CountComponent.h"
+#include "display/components/DeltaComponent.h"
+#include "display/components/PositionComponent.h"
+#include "display/components/SegmentComponent.h"
+#include "display/components/SpeedComponent.h"
+#include "display/components/TimeComponent.h"
+#include "display/components/TimeDiffComponent.h"
 #include "display/grid/CellLabel.h"
-#include "engine/canvas/Image.h"
 #include "display/grid/DataCell.h"
+#include "display/grid/HostingCell.h"
+#include "engine/canvas/Image.h"
+#include "framework/components/Bindings.h"
 #include "model/cells/CountVO.h"
 #include "model/cells/PositionVO.h"
 #include "model/cells/SpeedVO.h"
@@ -69,64 +80,93 @@ private:
     std::vector<Quillory::Common::Behaviour::BindingToken> tokens_;
 };
 
-// A value with a text and a state: the text in its state's colours.
-template <class VO> class TextAndStateCell : public ValueCell<VO> {
+// A cell shown by one of the flashing display components: its label is the component's flashable.
+template <class VO, class DisplayType> class FlashingCell : public HostingCell<VO, DisplayType> {
+public:
+    std::string Shown() const override;
+    FlashableComponent* Flashable() const {
+        auto* component = this->Display();
+        return component ? component->Flashable.Get() : nullptr;
+    }
+
 protected:
-    void UpdateUI(CellLabel& label, const VO* value) override {
-        if (!value) return label.Show("", GridLooks::Plain().Text);
-        label.Show(value->Text(), GridLooks::Of(value->State()).Text);
-    }
-    void FollowEvents(VO& value) override {
-        this->Follows(value.OnTextChanged);
-        this->Follows(value.OnStateChanged);
-    }
+    void Configure(DisplayType& component) override;
+    // The authored looks the component chooses from.
+    virtual void SetLooks(DisplayType& component) = 0;
+    virtual engine::TextAnchor Alignment() const { return engine::TextAnchor::MiddleRight; }
 };
 
 // Time columns: lap, best lap, gap, interval, sector and best-sector times.
-class TimeCell : public TextAndStateCell<Timing::TimeVO> {};
-
-// Differences to the selected driver: coloured by faster or slower.
-class TimeDiffCell : public TimeCell {
+class TimeCell : public FlashingCell<Timing::TimeVO, TimeComponent> {
 protected:
-    void UpdateUI(CellLabel& label, const Timing::TimeVO* value) override;
-    void FollowEvents(Timing::TimeVO& value) override;
+    void SetLooks(TimeComponent& component) override;
+};
+
+// Differences to the selected driver, in the looks of faster or slower; a value that is no difference
+// empties the cell.
+class TimeDiffCell : public FlashingCell<Timing::TimeVO, TimeDiffComponent> {
+protected:
+    void SetLooks(TimeDiffComponent& component) override;
+    void UpdateUI(TimeDiffComponent& component, std::shared_ptr<Timing::TimeVO> value) override;
 };
 
 // A sector time with its mini-sector marks under the text.
 class SegmentCell : public TimeCell {
 public:
-    // The marks' colours, left to right.
-    const std::vector<engine::Color>& MarkColours() const { return marks_; }
+    SegmentComponent* Marks() const { return marks_.Get(); }
 
 protected:
-    void Awake() override;
-    void UpdateUI(CellLabel& label, const Timing::TimeVO* value) override;
-    void FollowEvents(Timing::TimeVO& value) override;
+    void Configure(TimeComponent& component) override;
+    void AddListeners() override;
+    void UpdateUI(TimeComponent& component, std::shared_ptr<Timing::TimeVO> value) override;
 
 private:
-    std::vector<engine::Color> marks_;
-    std::vector<engine::Ref<engine::Image>> markImages_;
-    engine::Ref<engine::GameObject> markRow_;
+    void Follow(const std::shared_ptr<Timing::SectorTimeVO>& sector);
+
+    engine::Ref<SegmentComponent> marks_;
+    std::shared_ptr<Timing::SectorTimeVO> followed_;
+    Quillory::Common::Behaviour::Bindings following_;
 };
 
-class SpeedCell : public TextAndStateCell<Timing::SpeedVO> {};
+class SpeedCell : public FlashingCell<Timing::SpeedVO, SpeedComponent> {
+protected:
+    void SetLooks(SpeedComponent& component) override;
+};
 
-class CountCell : public TextAndStateCell<Timing::CountVO> {};
+class CountCell : public FlashingCell<Timing::CountVO, CountComponent> {
+protected:
+    void SetLooks(CountComponent& component) override;
+};
 
-class DeltaCell : public TextAndStateCell<Timing::DeltaVO> {};
+class DeltaCell : public FlashingCell<Timing::DeltaVO, DeltaComponent> {
+protected:
+    void SetLooks(DeltaComponent& component) override;
+};
 
-// The position cell of a row: its classification position, or its driver label with the team bar.
-class DriverInfoDataCell : public ValueCell<Timing::PositionVO> {
+// The row background: the look of the row's state and parity, only its background colour flashing.
+class BackgroundCell : public FlashingCell<Timing::BackgroundVO, BackgroundComponent> {
+protected:
+    void SetLooks(BackgroundComponent& component) override;
+};
+
+// The cells that identify a car, from its position value and the row's selection: the position
+// number (or the pit icon), the driver label with the team bar (dimmed in the pit, highlighted once
+// per pit entry), the full name or the team name.
+class DriverInfoDataCell : public HostingCell<Timing::PositionVO, GridPositionComponent> {
 public:
     enum class Shows { Position, Driver, FullName, Team };
     Shows Part = Shows::Driver;
 
+    std::string Shown() const override;
+
 protected:
-    void UpdateUI(CellLabel& label, const Timing::PositionVO* value) override;
-    void FollowEvents(Timing::PositionVO& value) override;
-    engine::TextAnchor Alignment() const override;
-    std::string_view FontRole() const override;
-    bool HasBar() const override { return Part != Shows::Position; }
+    void Configure(GridPositionComponent& component) override;
+    void UpdateUI(GridPositionComponent& component, std::shared_ptr<Timing::PositionVO> value) override;
+    // A position component logs an update without a value: an empty holder empties the cell.
+    bool ShowsNone() const override { return false; }
+
+private:
+    engine::Text* ShownLabel() const;
 };
 
 // The current stint: its compound's initial in the compound's colour, its length, or its best lap.

@@ -5,14 +5,18 @@
 #include "engine/net/UrlText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <curl/curl.h>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace engine::net {
 
-// One running curl easy handle and the request it fills.
+// One curl easy handle and what it received. Made and destroyed on the main thread; while the handle
+// is in the multi handle only the transfer thread touches it and the response fields, which the main
+// thread then takes over; the counters are read by the main thread for progress meanwhile.
 class HttpTransfer {
 public:
     HttpTransfer(std::shared_ptr<HttpRequest> request, const std::string& userAgent,
@@ -37,10 +41,25 @@ private:
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     bool isFile_ = false;
-    std::int64_t received_ = 0;
     std::string range_;
-    std::string refusal_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
+
+    // The response, the transfer thread's until the transfer ends.
+    std::string body_;
+    HttpHeaders responseHeaders_;
+    std::int64_t received_ = 0; // over the wire
+    std::int64_t charged_ = 0;
+    bool tooLarge_ = false;
+    std::string refusal_;
+
+    // Progress, read by the main thread while the transfer runs.
+    std::atomic<std::int64_t> bodyBytes_ = 0;
+    std::atomic<std::int64_t> expectedBytes_ = -1;
+    std::atomic<std::int64_t> now_ = 0;
+    std::atomic<std::int64_t> total_ = 0;
+    std::int64_t reported_ = 0; // main thread: now_ at the last progress report
+
+    std::atomic<bool> cancelled_ = false;
 
     friend class HttpClient;
 };
@@ -62,7 +81,7 @@ std::string Trim(std::string_view text) {
         text.remove_suffix(1);
     return std::string(text);
 }
-// curl's largest read buffer: a frame's read of a large body then drains what the socket holds.
+// curl's largest read buffer: fewer, larger reads of a large body.
 constexpr long LargeBodyBuffer = 512L * 1024;
 } // namespace
 
@@ -130,27 +149,28 @@ HttpTransfer::~HttpTransfer() {
 
 std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* transfer = static_cast<HttpTransfer*>(self);
-    HttpRequest& r = *transfer->request_;
+    if (transfer->cancelled_) return 0;
+    const HttpRequest& r = *transfer->request_;
     std::size_t bytes = size * count;
-    if (static_cast<std::int64_t>(r.body_.size() + bytes) > r.maxBodyBytes) {
-        r.tooLarge_ = true;
+    if (static_cast<std::int64_t>(transfer->body_.size() + bytes) > r.maxBodyBytes) {
+        transfer->tooLarge_ = true;
         return 0;
     }
     // Without a content encoding the body's bytes are the wire's.
     if (!transfer->Encoded() && !transfer->Receive(transfer->received_ + static_cast<std::int64_t>(bytes)))
         return 0;
-    r.body_.append(data, bytes);
-    r.bytesReceived_ += static_cast<std::int64_t>(bytes);
+    transfer->body_.append(data, bytes);
+    transfer->bodyBytes_ = static_cast<std::int64_t>(transfer->body_.size());
     return bytes;
 }
 
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
     auto* transfer = static_cast<HttpTransfer*>(self);
-    HttpRequest& r = *transfer->request_;
+    HttpHeaders& headers = transfer->responseHeaders_;
     std::string_view line(data, size * count);
     // A new status line (after a redirect or a 100) starts a new header set.
     if (StartsWithNoCase(line, "HTTP/")) {
-        r.responseHeaders_.Clear();
+        headers.Clear();
         return size * count;
     }
     std::size_t colon = line.find(':');
@@ -159,45 +179,46 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     std::string value = Trim(line.substr(colon + 1));
     if (HttpHeaders::NameEquals(name, "Content-Length")) {
         try {
-            r.expectedBytes_ = std::stoll(value);
+            transfer->expectedBytes_ = std::stoll(value);
         } catch (const std::exception&) {
-            r.expectedBytes_ = -1;
+            transfer->expectedBytes_ = -1;
         }
     }
-    r.responseHeaders_.Add(std::move(name), std::move(value));
+    headers.Add(std::move(name), std::move(value));
     return size * count;
 }
 
 bool HttpTransfer::Encoded() const {
-    const std::optional<std::string> encoding = request_->responseHeaders_.Get("Content-Encoding");
+    const std::optional<std::string> encoding = responseHeaders_.Get("Content-Encoding");
     return encoding && !HttpHeaders::NameEquals(*encoding, "identity");
 }
 
 bool HttpTransfer::Receive(std::int64_t received) {
-    HttpRequest& r = *request_;
+    const HttpRequest& r = *request_;
     const std::int64_t more = received - received_;
     if (more <= 0) return true;
-    const bool overBound = r.maxReceivedBytes >= 0 && received > r.maxReceivedBytes;
+    const std::int64_t bound = r.maxReceivedBytes;
+    const bool overBound = bound >= 0 && received > bound;
     const bool overBudget = r.budget && r.budget->remaining < more;
     if (overBound || overBudget) {
-        r.tooLarge_ = true;
+        tooLarge_ = true;
         refusal_ = overBound ? "response larger than allowed" : "the download's byte budget is spent";
         return false;
     }
     received_ = received;
     if (r.budget) {
         r.budget->remaining -= more;
-        r.charged_ += more;
+        charged_ += more;
     }
     return true;
 }
 
 int HttpTransfer::OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<HttpTransfer*>(self);
-    HttpRequest& r = *transfer->request_;
+    if (transfer->cancelled_) return 1;
     if (transfer->Encoded() && !transfer->Receive(static_cast<std::int64_t>(now))) return 1;
-    if (total > 0) r.SetProgress(std::min(0.99f, static_cast<float>(now) / static_cast<float>(total)));
-    if (r.onProgress && now > 0) r.onProgress(now, total > 0 ? total : -1);
+    transfer->total_ = static_cast<std::int64_t>(total);
+    transfer->now_ = static_cast<std::int64_t>(now);
     return 0;
 }
 
@@ -212,14 +233,17 @@ HttpClient& HttpClient::Instance() {
 HttpClient::HttpClient()
     : multi_(curl_multi_init())
     , hook_(PlayerLoop::AddHook(FramePhase::Completions, [this] { Poll(); }))
-    , startHook_(PlayerLoop::AddHook(FramePhase::EndOfFrame, [this] { StartSent(); })) {}
+    , thread_([this](std::stop_token stop) { Run(stop); }) {}
 
 HttpClient::~HttpClient() {
     hook_.Remove();
-    startHook_.Remove();
-    for (auto& [easy, transfer] : transfers_)
-        curl_multi_remove_handle(multi_, easy);
+    thread_.request_stop();
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    for (HttpTransfer* transfer : inMulti_)
+        curl_multi_remove_handle(multi_, transfer->easy());
     transfers_.clear();
+    cancelled_.clear();
     curl_multi_cleanup(multi_);
 }
 
@@ -236,70 +260,167 @@ std::shared_ptr<HttpRequest> HttpClient::Send(std::shared_ptr<HttpRequest> reque
         }
     }
     auto transfer = std::make_unique<HttpTransfer>(request, userAgent_, defaultStallSeconds_);
-    CURL* easy = transfer->easy();
     HttpTransfer* raw = transfer.get();
-    transfers_.emplace(easy, std::move(transfer));
-    request->abort_ = [this, raw] { Remove(raw, 0, "cancelled"); };
-    curl_multi_add_handle(multi_, easy);
-    unstarted_ = true;
+    transfers_.emplace(raw, std::move(transfer));
+    request->abort_ = [this, raw] { Cancel(raw); };
+    Ask({raw, true});
     return request;
 }
 
-// Only moves the new transfers on; their completions are still finished by the next Poll.
-void HttpClient::StartSent() {
-    if (!std::exchange(unstarted_, false) || transfers_.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
+void HttpClient::Ask(Change change) {
+    {
+        std::lock_guard guard(mutex_);
+        changes_.push_back(change);
+    }
+    curl_multi_wakeup(multi_);
+}
+
+// The request completes at once; the transfer goes once the thread has taken it out.
+void HttpClient::Cancel(HttpTransfer* transfer) {
+    auto found = transfers_.find(transfer);
+    if (found == transfers_.end()) return;
+    transfer->cancelled_ = true;
+    cancelled_.emplace(transfer, std::move(found->second));
+    transfers_.erase(found);
+    Ask({transfer, false});
+    std::shared_ptr<HttpRequest> request = transfer->shared();
+    request->abort_ = nullptr;
+    request->cancelled_ = true;
+    request->Finish(0, "cancelled");
 }
 
 void HttpClient::Poll() {
-    unstarted_ = false;
-    if (transfers_.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
+    std::vector<Ended> ended;
+    {
+        std::lock_guard guard(mutex_);
+        ended.swap(ended_);
+    }
+    for (Ended& end : ended) {
+        if (cancelled_.erase(end.transfer) > 0) continue;
+        auto found = transfers_.find(end.transfer);
+        if (found == transfers_.end()) continue;
+        std::unique_ptr<HttpTransfer> owned = std::move(found->second);
+        transfers_.erase(found);
+        // The last bytes are reported before the request completes, as they would be while it ran.
+        if (auto progress = ProgressOf(*owned)) {
+            std::shared_ptr<HttpRequest> request = owned->shared();
+            request->onProgress(progress->first, progress->second);
+            if (request->isDone()) continue;
+        }
+        Finish(*owned, end.status, std::move(end.error));
+    }
+    ReportProgress();
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> HttpClient::ProgressOf(HttpTransfer& transfer) {
+    const std::int64_t now = transfer.now_;
+    HttpRequest& r = transfer.request();
+    r.bytesReceived_ = transfer.bodyBytes_;
+    r.expectedBytes_ = transfer.expectedBytes_;
+    if (now <= transfer.reported_) return std::nullopt;
+    transfer.reported_ = now;
+    const std::int64_t total = transfer.total_;
+    if (total > 0) r.SetProgress(std::min(0.99f, static_cast<float>(now) / static_cast<float>(total)));
+    if (!r.onProgress) return std::nullopt;
+    return std::pair{now, total > 0 ? total : std::int64_t(-1)};
+}
+
+void HttpClient::Finish(HttpTransfer& transfer, long status, std::string error) {
+    std::shared_ptr<HttpRequest> request = transfer.shared();
+    request->abort_ = nullptr;
+    request->body_ = std::move(transfer.body_);
+    request->responseHeaders_ = std::move(transfer.responseHeaders_);
+    request->bytesReceived_ = static_cast<std::int64_t>(request->body_.size());
+    request->expectedBytes_ = transfer.expectedBytes_;
+    request->charged_ += transfer.charged_;
+    request->tooLarge_ = transfer.tooLarge_;
+    if (!transfer.refusal_.empty()) {
+        error = transfer.refusal_;
+    } else if (transfer.tooLarge_) {
+        error = "response too large";
+    }
+    if (error.empty() && status == 200 && request->useCache && cache_ && request->method == HttpMethod::Get)
+        cache_->Store(request->url, request->body_);
+    request->Finish(status, std::move(error));
+}
+
+// Once a frame, for each request that received bytes since: a listener may send or cancel requests.
+void HttpClient::ReportProgress() {
+    std::vector<std::pair<std::shared_ptr<HttpRequest>, std::pair<std::int64_t, std::int64_t>>> moved;
+    for (auto& [raw, transfer] : transfers_)
+        if (auto progress = ProgressOf(*transfer)) moved.push_back({transfer->shared(), *progress});
+    for (auto& [request, progress] : moved)
+        if (request->onProgress && !request->isDone()) request->onProgress(progress.first, progress.second);
+}
+
+void HttpClient::AbortAll() {
+    while (!transfers_.empty())
+        Cancel(transfers_.begin()->first);
+}
+
+// ---- transfer thread
+
+void HttpClient::Run(std::stop_token stop) {
+    constexpr int IdleWaitMs = 1000;
+    while (!stop.stop_requested()) {
+        ApplyChanges();
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        CollectEnded();
+        // Woken at once by a change; curl shortens the wait to its own next time-out.
+        curl_multi_poll(multi_, nullptr, 0, IdleWaitMs, nullptr);
+    }
+}
+
+void HttpClient::ApplyChanges() {
+    std::vector<Change> changes;
+    {
+        std::lock_guard guard(mutex_);
+        changes.swap(changes_);
+    }
+    std::vector<Ended> ended;
+    for (const Change& change : changes) {
+        if (change.add) {
+            curl_multi_add_handle(multi_, change.transfer->easy());
+            inMulti_.insert(change.transfer);
+        } else if (inMulti_.erase(change.transfer) > 0) {
+            curl_multi_remove_handle(multi_, change.transfer->easy());
+            ended.push_back({change.transfer, 0, "cancelled"});
+        }
+    }
+    if (ended.empty()) return;
+    std::lock_guard guard(mutex_);
+    for (Ended& end : ended)
+        ended_.push_back(std::move(end));
+}
+
+void HttpClient::CollectEnded() {
+    std::vector<Ended> ended;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
-        auto found = transfers_.find(message->easy_handle);
-        if (found == transfers_.end()) continue;
-        HttpTransfer* transfer = found->second.get();
-        CURLcode result = message->data.result;
+        void* self = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &self);
+        auto* transfer = static_cast<HttpTransfer*>(self);
+        if (!transfer || inMulti_.erase(transfer) == 0) continue;
+        const CURLcode result = message->data.result;
         long status = 0;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
-        if (!transfer->refusal_.empty()) {
-            error = transfer->refusal_;
-        } else if (transfer->request().tooLarge_) {
-            error = "response too large";
-        } else if (result == CURLE_FILE_COULDNT_READ_FILE && transfer->isFile()) {
+        if (result == CURLE_FILE_COULDNT_READ_FILE && transfer->isFile()) {
             status = 404;
         } else if (result != CURLE_OK) {
             error = *transfer->errorText() ? transfer->errorText() : curl_easy_strerror(result);
         } else if (transfer->isFile()) {
             status = 200;
         }
-        Remove(transfer, status, std::move(error));
+        curl_multi_remove_handle(multi_, message->easy_handle);
+        ended.push_back({transfer, status, std::move(error)});
     }
-}
-
-void HttpClient::Remove(HttpTransfer* transfer, long status, std::string error) {
-    auto found = transfers_.find(transfer->easy());
-    if (found == transfers_.end()) return;
-    std::unique_ptr<HttpTransfer> owned = std::move(found->second);
-    transfers_.erase(found);
-    curl_multi_remove_handle(multi_, owned->easy());
-    std::shared_ptr<HttpRequest> request = owned->shared();
-    request->abort_ = nullptr;
-    owned.reset();
-    if (error == "cancelled") request->cancelled_ = true;
-    if (error.empty() && status == 200 && request->useCache && cache_ && request->method == HttpMethod::Get)
-        cache_->Store(request->url, request->body_);
-    request->Finish(status, std::move(error));
-}
-
-void HttpClient::AbortAll() {
-    while (!transfers_.empty())
-        Remove(transfers_.begin()->second.get(), 0, "cancelled");
+    if (ended.empty()) return;
+    std::lock_guard guard(mutex_);
+    for (Ended& end : ended)
+        ended_.push_back(std::move(end));
 }
 
 // ---- request

@@ -1,16 +1,23 @@
 #pragma once
-// Sends HTTP(S) and file:// requests on libcurl's multi interface. The player loop drives it in the
-// completions phase of every frame (tests may call Poll themselves): transfers progress without blocking
-// and completed requests finish on the main thread. Requests sent during a frame already go out at its
-// end, so a quick answer is finished in the next frame rather than the one after. TLS peers are always verified. Main thread only.
+// Sends HTTP(S) and file:// requests on libcurl's multi interface. The transfers run on a thread of the
+// client's own, so bytes keep arriving between frames and a request goes out as soon as it is sent; the
+// player loop calls Poll in the completions phase of every frame (tests may call it themselves), which
+// reports progress and finishes the completed requests on the main thread. TLS peers are always
+// verified. Send, Poll and the rest: main thread only.
 
 #include "engine/core/PlayerLoop.h"
 #include "engine/net/HttpCache.h"
 #include "engine/net/HttpRequest.h"
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace engine::net {
 
@@ -23,7 +30,7 @@ public:
 
     // Starts the request; returns it so a routine can co_await it. A request is sent once.
     std::shared_ptr<HttpRequest> Send(std::shared_ptr<HttpRequest> request);
-    // Runs the transfers and finishes the completed ones; the player loop calls it once a frame.
+    // Reports progress and finishes the completed requests; the player loop calls it once a frame.
     void Poll();
     // Cancels every running request (shut-down).
     void AbortAll();
@@ -38,18 +45,45 @@ public:
     double defaultStallTimeout() const { return defaultStallSeconds_; }
 
 private:
+    // A transfer to add to the multi handle or to take out of it, in the order asked.
+    struct Change {
+        HttpTransfer* transfer;
+        bool add;
+    };
+    // A transfer the thread took out of the multi handle: done, or cancelled.
+    struct Ended {
+        HttpTransfer* transfer;
+        long status;
+        std::string error;
+    };
+
     HttpClient();
-    void Remove(HttpTransfer* transfer, long status, std::string error);
-    void StartSent();
+    void Cancel(HttpTransfer* transfer);
+    void Finish(HttpTransfer& transfer, long status, std::string error);
+    void ReportProgress();
+    // What arrived since the last report, as onProgress takes it; none when nothing did or nobody listens.
+    static std::optional<std::pair<std::int64_t, std::int64_t>> ProgressOf(HttpTransfer& transfer);
+    void Ask(Change change);
+
+    // The transfer thread.
+    void Run(std::stop_token stop);
+    void ApplyChanges();
+    void CollectEnded();
 
     void* multi_ = nullptr;
-    std::unordered_map<void*, std::unique_ptr<HttpTransfer>> transfers_;
+    // Main thread: running requests' transfers, and cancelled ones the thread has not let go of yet.
+    std::unordered_map<HttpTransfer*, std::unique_ptr<HttpTransfer>> transfers_;
+    std::unordered_map<HttpTransfer*, std::unique_ptr<HttpTransfer>> cancelled_;
     std::unique_ptr<HttpCache> cache_;
     std::string userAgent_ = "timing/0.1";
     double defaultStallSeconds_ = 30;
-    bool unstarted_ = false;
     PlayerLoop::Hook hook_;
-    PlayerLoop::Hook startHook_;
+
+    std::mutex mutex_; // guards changes_ and ended_
+    std::vector<Change> changes_;
+    std::vector<Ended> ended_;
+    std::unordered_set<HttpTransfer*> inMulti_; // the thread's
+    std::jthread thread_;                       // last: stopped before the rest goes
 };
 
 } // namespace engine::net

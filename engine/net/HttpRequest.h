@@ -10,6 +10,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/net/HttpHeaders.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,9 +20,12 @@ namespace engine::net {
 
 enum class HttpMethod { Get, Head, Post };
 
-// Bytes that several requests may receive together; a request that would pass it fails.
+// Bytes that several requests may receive together; a request that would pass it fails. Charged on the
+// client's transfer thread while the owner may give bytes back.
 struct ByteBudget {
-    std::int64_t remaining = 0;
+    explicit ByteBudget(std::int64_t bytes = 0)
+        : remaining(bytes) {}
+    std::atomic<std::int64_t> remaining;
 };
 
 class HttpRequest : public AsyncOperation {
@@ -45,12 +49,11 @@ public:
     bool useCache = false;                             // GET only: served from and stored into the disk cache
     std::int64_t maxBodyBytes = std::int64_t(1) << 31; // larger bodies fail the request ("response too large")
     // Bytes as they come over the wire (before content decoding); more fail the request with
-    // "response larger than allowed". -1 = no bound.
-    std::int64_t maxReceivedBytes = -1;
+    // "response larger than allowed". -1 = no bound. May be changed while the request runs.
+    std::atomic<std::int64_t> maxReceivedBytes = -1;
     std::shared_ptr<ByteBudget> budget; // charged with the received bytes; passing it fails the request
     std::int64_t rangeFrom = 0;         // GET from this byte on (a resume); 0 = the whole body
-    // A large body: read in large pieces, so that each frame takes everything that arrived since the last
-    // instead of a few small reads of it.
+    // A large body: read in large pieces.
     bool largeBody = false;
 
     // Response. Read once done.

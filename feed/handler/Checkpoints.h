@@ -38,6 +38,20 @@ public:
         std::size_t reserved = 0;                     // of the budget
     };
 
+    // A copy of span made on the calling thread. Spans are built on the worker pool: copied by the
+    // store's own thread, what they keep is not left among the freed buffers of the workers, whose
+    // memory then goes back to the system whole.
+    static std::shared_ptr<const Span> CopiedHere(const Span& span) {
+        auto copy = std::make_shared<Span>();
+        copy->step = span.step;
+        copy->scannedTo = span.scannedTo;
+        copy->reserved = span.reserved;
+        copy->states.reserve(span.states.size());
+        for (const auto& state : span.states)
+            copy->states.push_back(std::make_shared<const std::string>(*state));
+        return copy;
+    }
+
     // Takes bytes of the budget; false, taking nothing, when they do not fit.
     bool Reserve(std::size_t bytes) {
         std::lock_guard guard(mutex_);

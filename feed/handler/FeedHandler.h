@@ -149,7 +149,8 @@ private:
                 }
             },
             [&](std::size_t i) {
-                if (built[i]) checkpoints.Add(keyframes[i], std::move(built[i]));
+                if (built[i]) checkpoints.Add(keyframes[i], Checkpoints<T>::CopiedHere(*built[i]));
+                built[i].reset();
                 return true;
             });
     }

@@ -125,6 +125,9 @@ private:
     // Frames of consecutive lines, prepared off the lock and then stored in order.
     class Batch;
 
+    // After a whole text is read: the records' spare room goes (a read store seldom grows much
+    // more) and the working state is copied together.
+    void Compact();
     // Stores the lines of text one by one, numbering them from firstLine; the number of lines read.
     int64_t ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds, ReadReport& report);
     // A compressed frame's text checked to inflate; its bytes when they can stand for the text.

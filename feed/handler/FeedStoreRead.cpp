@@ -26,7 +26,8 @@ using engine::TimeSpan;
 constexpr std::size_t ChunkSize = 64 * 1024;
 // What the frames prepared ahead of the line being stored may take, which bounds the memory of
 // parsed frames waiting: a line of JSON parses into several times its text, a compressed frame is
-// kept as bytes smaller than its text.
+// kept as bytes smaller than its text. Half of it left TimingData's storing thread parsing its own
+// chunks (its read took 70% longer).
 constexpr std::size_t PreparedAhead = 2 * 1024 * 1024;
 constexpr std::size_t ParsedPerTextByte = 8;
 // What a worker takes on: real frames are a few KB; anything larger is read by the calling thread,
@@ -305,7 +306,16 @@ ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::
     };
     StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);
     report.lines = nextLine - 1;
+    Compact();
     return report;
+}
+
+void FeedStore::Compact() {
+    std::lock_guard guard(lock_);
+    entries_.shrink_to_fit();
+    // The working state was patched frame by frame among the read's passing buffers; a fresh copy
+    // lies together, and the pages the old one spread over can go back to the system.
+    if (!working_->is_null()) *working_ = boost::json::value(*working_, boost::json::storage_ptr());
 }
 
 int64_t FeedStore::ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds,

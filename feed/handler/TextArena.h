@@ -1,5 +1,7 @@
 // Append-only storage for the texts of one store: bytes never move once written, so a reader may
-// keep a view of a stored text while a writer appends more.
+// keep a view of a stored text while a writer appends more. Large chunks are pages of their own
+// rather than the C library's heap: a store's texts outlive the load that wrote them, and kept
+// among the freed buffers of the loading threads they would pin those buffers' pages.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +26,14 @@ private:
     static constexpr std::size_t FirstChunk = 4 * 1024;
     static constexpr std::size_t MaxChunk = 1024 * 1024;
 
-    std::vector<std::unique_ptr<char[]>> chunks;
+    struct ChunkRelease {
+        std::size_t size;
+        void operator()(char* chunk) const;
+    };
+    using Chunk = std::unique_ptr<char[], ChunkRelease>;
+    static Chunk NewChunk(std::size_t size);
+
+    std::vector<Chunk> chunks;
     char* cursor = nullptr;
     std::size_t left = 0;
     std::size_t nextChunk = FirstChunk;

@@ -29,6 +29,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine::net {
+class HttpRequest;
+}
+
 namespace StreamFeeds {
 
 class NegotiateConnectionCommand : public Commands::Command {
@@ -85,7 +89,8 @@ private:
     // NegotiateReplayRoad.cpp
     engine::Routine ReplayRoad(ReplaySource source);
     engine::Routine LoadSessionInfoFromCdn();
-    engine::Routine LoadArchiveStatus(std::string folder);
+    // sent: the request already on its way, if any.
+    engine::Routine LoadArchiveStatus(std::string folder, std::shared_ptr<engine::net::HttpRequest> sent = nullptr);
 
     // SessionDownload.cpp
     engine::Routine DownloadSession(std::string folder, bool keyframeFiles);

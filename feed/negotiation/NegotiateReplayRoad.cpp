@@ -10,8 +10,29 @@ namespace StreamFeeds {
 
 using namespace Negotiation;
 
+namespace {
+
+// A request sent ahead and not used, cancelled when the road ends.
+struct CancelUnused {
+    std::shared_ptr<engine::net::HttpRequest> request;
+    ~CancelUnused() {
+        if (request && !request->isDone()) request->Abort();
+    }
+};
+
+std::shared_ptr<engine::net::HttpRequest> ArchiveStatusRequest(const std::string& folder) {
+    return StatusFileRequest(CacheBusted(folder, FILENAME_ARCHIVE_STATUS));
+}
+
+} // namespace
+
 engine::Routine NegotiateConnectionCommand::ReplayRoad(ReplaySource source) {
     WaitFor("the content server");
+    // The archive status of the folder the description names is asked for beside the session
+    // information rather than a round trip after it.
+    CancelUnused early;
+    if (source.folderFromDescription)
+        early.request = engine::net::HttpClient::Instance().Send(ArchiveStatusRequest(config->CdnBaseUrl));
     co_await LoadSessionInfoFromCdn();
     if (ended_) co_return;
     if (!loadedSessionInfo) co_return End(false, "Unable to load SessionInfo");
@@ -21,7 +42,7 @@ engine::Routine NegotiateConnectionCommand::ReplayRoad(ReplaySource source) {
     if (!folder) co_return End(false, "Unable to load SessionInfo");
     loadedSessionInfo->Path = *folder;
     FillSessionModel(loadedSessionInfo);
-    co_await LoadArchiveStatus(*folder);
+    co_await LoadArchiveStatus(*folder, std::move(early.request));
     if (ended_) co_return;
     if (!archiveStatus || archiveStatus->Status != ArchiveStatus::StatusEnum::Complete)
         co_return End(false, "Unable to load ArchiveStatus");
@@ -59,11 +80,12 @@ engine::Routine NegotiateConnectionCommand::LoadSessionInfoFromCdn() {
     }
 }
 
-engine::Routine NegotiateConnectionCommand::LoadArchiveStatus(std::string folder) {
+engine::Routine NegotiateConnectionCommand::LoadArchiveStatus(std::string folder,
+                                                              std::shared_ptr<engine::net::HttpRequest> sent) {
     SendProgressMessage("Load archive status", 0, 0);
-    const std::string address = CacheBusted(folder, FILENAME_ARCHIVE_STATUS);
+    auto request = sent ? std::move(sent) : ArchiveStatusRequest(folder);
+    const std::string& address = request->url;
     engine::Log::Info("Loading archive status from " + address + "...");
-    auto request = StatusFileRequest(address);
     SendProgressMessage("Load archive status: Load", 0, 0);
     co_await engine::net::HttpClient::Instance().Send(request);
     if (ended_) co_return;

@@ -132,8 +132,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         std::vector<std::optional<std::string>> early(mappings.size());
         std::vector<bool> refused(mappings.size(), false);
         bool sizesIn = false;
-        const auto budget = std::make_shared<engine::net::ByteBudget>(
-            engine::net::ByteBudget{DownloadAllowance(announced)});
+        const auto budget = std::make_shared<engine::net::ByteBudget>(DownloadAllowance(announced));
         std::int64_t downloaded = 0;
         std::size_t current = mappings.size();
         const auto send = [&, this](std::size_t i) {
@@ -171,9 +170,10 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         };
         co_await SumFileSizes(addresses, total, announced, askForFiles);
         if (ended_) co_return;
-        // The bounds of the files whose sizes came while they were already downloading.
-        const std::int64_t spent = DownloadAllowance(std::vector<std::int64_t>(mappings.size(), -1)) - budget->remaining;
-        budget->remaining = DownloadAllowance(announced) - spent;
+        // The bounds of the files whose sizes came while they were already downloading (the transfers
+        // charge the budget meanwhile, so it moves by the difference).
+        budget->remaining +=
+            DownloadAllowance(announced) - DownloadAllowance(std::vector<std::int64_t>(mappings.size(), -1));
         for (std::size_t i = 0; i < mappings.size(); ++i)
             if (requests[i] && announced[i] >= 0) requests[i]->maxReceivedBytes = FileAllowance(announced[i]);
         sizesIn = true;

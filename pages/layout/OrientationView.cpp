@@ -5,18 +5,20 @@
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
+#include "pages/layout/SessionEndRedirect.h"
 #include "pages/navigators/NavigatorView.h"
-#include "pages/navigators/Spawn.h"
+#include "pages/settings/SettingsPopup.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "shell/screen/ScreenModel.h"
 #include "ui/UI.h"
+#include "pages/navigators/Spawn.h"
 
 namespace Korvane {
 
-using Messaging::SendUsing;
 using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
+using Messaging::SendUsing;
 
 void OrientationView::RegisterPrototype() {
     PrototypeRegistry::Register(Prototype, [](engine::GameObject& object) {
@@ -28,9 +30,15 @@ void OrientationView::RegisterPrototype() {
 void OrientationView::Awake() {
     Built view(gameObject());
     const float bar = view.theme().Size("bar");
-    navBar_ = &view.Child("NavigatorBar", Anchor::TopBar, bar).Add<Navigation::NavBar>();
-    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::DynamicViewStack>();
+    const float settingsWidth = view.theme().Size("navbar.button");
+    Built top = view.Child("TopBar", Anchor::TopBar, bar);
+    navBar_ = &top.Child("NavigatorBar", Anchor::Fill, 0, {.right = settingsWidth}).Add<Navigation::NavBar>();
+    top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);
+    viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
+    viewStack_->StartRedirect = [this] { return StartRedirect(); };
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
+    // Last, so the popup covers the page.
+    view.Child("Popup", Anchor::Fill).Instantiate(SettingsPopup::Host);
     scaler_ = gameObject().GetComponentInParent<engine::CanvasScaler>();
     map_ = engine::Object::FindObjectOfType<MapComponent>(true);
     UIComponent::Awake();
@@ -72,6 +80,13 @@ void OrientationView::HandleNavBarIndex(int index) {
 
 void OrientationView::HandleModelIndex(int index) {
     if (auto* bar = navBar_.Get()) bar->SetSelectedIndex(index);
+}
+
+int OrientationView::StartRedirect() {
+    const auto& session = ViewportConfigModel ? ViewportConfigModel->SessionConfig() : nullptr;
+    if (!SessionModel || !session || session->SessionType != StreamFeeds::SessionType::Race) return -1;
+    const bool oriented = ViewportConfigModel->OrientationConfig() || config_;
+    return SessionEndRedirect::Target(*SessionModel, oriented, navigators_);
 }
 
 void OrientationView::CommitProperties() {

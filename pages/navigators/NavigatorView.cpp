@@ -29,6 +29,7 @@ void NavigatorView::Awake() {
     const float bar = content.theme().Size("bar");
     navBar_ = &content.Child("TabBar", Anchor::TopBar, bar).Add<Navigation::NavBar>();
     viewStack_ = &content.Child("Tabs", Anchor::Fill, 0, {.top = bar}).Add<Navigation::AsyncDynamicViewStack>();
+    viewStack_->SetRegisterSwipe(true); // a horizontal swipe over the tabs moves to the next or previous tab
     NavigatorContent::Awake();
     InitUI(ViewModel());
 }

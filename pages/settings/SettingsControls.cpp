@@ -5,7 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
 #include "engine/core/GameObject.h"
-#include "ui/authoring/PrototypeRegistry.h"
+#include "pages/settings/SettingsPrototypes.h"
 #include "ui/builder/Built.h"
 #include "ui/look/Theme.h"
 #include "ui/kit/AutoSliderComponent.h"
@@ -15,19 +15,14 @@
 
 namespace Korvane {
 
-using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 namespace Inputs = Korvane::Common::UI::Components::Inputs;
 
 namespace {
 
-void FillParent(engine::GameObject& root) {
-    auto& rect = engine::RectOf(root);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-}
+using SettingsPrototypes::FillParent;
+using SettingsPrototypes::RegisterOnce;
 
 // A track with its fill: the slider moves the fill's right edge.
 engine::Slider& TrackSlider(const Built& at, float inset) {
@@ -59,8 +54,8 @@ void MakeSlider(engine::GameObject& root) {
 } // namespace
 
 void SettingsControls::Register() {
-    if (!PrototypeRegistry::Contains(Switch)) PrototypeRegistry::Register(Switch, MakeSwitch);
-    if (!PrototypeRegistry::Contains(Slider)) PrototypeRegistry::Register(Slider, MakeSlider);
+    RegisterOnce(Switch, MakeSwitch);
+    RegisterOnce(Slider, MakeSlider);
 }
 
 } // namespace Korvane

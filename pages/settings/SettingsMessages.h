@@ -4,6 +4,7 @@
 #include "framework/Framework.h"
 #include "framework/messages/Message.h"
 #include "playback/commentary/CommentaryStreamVO.h"
+#include "views/common/SettingsPopupMessages.h"
 
 #include <memory>
 
@@ -16,21 +17,30 @@ class ShowSettingsMessage : public MessageOf<ShowSettingsMessage> {};
 class SaveSettingsMessage : public MessageOf<SaveSettingsMessage> {};
 class CancelSettingsMessage : public MessageOf<CancelSettingsMessage> {};
 
-// A value the user changed.
+// A value the user changed; the setter stores only a different value.
 template <class T> class ValueChangedMessage : public Message {
 public:
     T Value() const { return _value; }
 
 protected:
+    void Store(T value) {
+        if (value != _value) _value = value;
+    }
+
+private:
     T _value{};
 };
 
 class SliderValueChangedMessage : public ValueChangedMessage<float> {};
 class ToggleValueChangedMessage : public ValueChangedMessage<bool> {};
 
-template <class Self, class Base> class ValueMessage : public MessageOf<Self, Base> {
+template <class Self, class Base> class ValueMessage : public Base {
 public:
-    auto SetValue(decltype(std::declval<Base>().Value()) value) { return this->Set(this->_value, value); }
+    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
+    std::shared_ptr<Self> SetValue(decltype(std::declval<Base>().Value()) value) {
+        this->Store(value);
+        return this->SharedFrom(static_cast<Self*>(this));
+    }
 };
 
 class TeamRadioVolumeChangedMessage
@@ -63,9 +73,5 @@ public:
 private:
     bool _muted = false;
 };
-
-// Plain message objects for the popup host, not derived from Message.
-class ShowSettingsScreenPopupMessage : public Messaging::IMessage {};
-class HideSettingsScreenPopupMessage : public Messaging::IMessage {};
 
 } // namespace Korvane

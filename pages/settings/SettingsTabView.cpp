@@ -6,11 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "display/filters/Filter.h"
+#include "framework/Framework.h"
 #include "pages/settings/SettingsControls.h"
-#include "pages/settings/SettingsMessages.h"
+#include "pages/settings/SettingsLists.h"
+#include "pages/settings/SettingsScrollView.h"
 #include "shell/common/AnalyticsRecords.h"
+#include "pages/settings/SettingsMessages.h"
+#include "shell/viewport/ViewportMessages.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/kit/AutoSliderComponent.h"
 #include "ui/kit/SimpleSliderComponent.h"
@@ -18,8 +22,8 @@
 
 namespace Korvane {
 
-using Messaging::SendUsing;
 using Quillory::Sprigo::UI::Authoring::ViewAsset;
+using Messaging::SendUsing;
 
 namespace {
 
@@ -32,6 +36,7 @@ template <class T> T* Find(engine::GameObject& root, const char* name) {
 
 void SettingsTabView::Awake() {
     SettingsControls::Register();
+    SettingsLists::Register();
     if (const auto asset = ViewAsset::FromCatalogue(AssetKey)) labels_.Collect(asset->Instantiate(gameObject()));
     teamRadioVolume_ = Find<Slider>(gameObject(), "TeamRadioVolume");
     commentaryVolume_ = Find<Slider>(gameObject(), "CommentaryVolume");
@@ -42,6 +47,12 @@ void SettingsTabView::Awake() {
     commentaryVolumePanel_ = ViewAsset::FindNode(gameObject(), "CommentaryVolumePanel");
     if (engine::GameObject* version = ViewAsset::FindNode(gameObject(), "Version"))
         version_ = version->GetComponent<engine::Text>();
+    commentaryList_ = gameObject().GetComponentInChildren<CommentaryDataGroup>(true);
+    viewportList_ = gameObject().GetComponentInChildren<ViewportDataGroup>(true);
+    if (auto* scroll = gameObject().GetComponentInChildren<engine::ScrollRect>(true))
+        scrollView_ = &scroll->gameObject().AddComponent<SettingsScrollView>();
+    // Held while hidden too: the screen is shown again while its object is still inactive.
+    OnIsVisibleChanged.AddListener(this, &SettingsTabView::HandleVisibilityChanged);
     UILocalisedComponent::Awake();
 }
 
@@ -59,6 +70,14 @@ void SettingsTabView::AddListeners() {
         Bind(SettingsViewModel->CommentaryEnabledChanged, this, &SettingsTabView::Invalidate);
         Bind(SettingsViewModel->OnHideStoppedCarsChanged, this, &SettingsTabView::Invalidate);
         Bind(SettingsViewModel->OnHideBlueFlagsChanged, this, &SettingsTabView::HandleModelHideBlueFlags);
+    }
+    if (ViewportConfigModel) {
+        Bind(ViewportConfigModel->OnViewSwitcherConfigChanged, this, &SettingsTabView::Invalidate);
+        Bind(ViewportConfigModel->OnViewportConfigChanged, this, &SettingsTabView::Invalidate);
+    }
+    if (CommentaryViewModel) {
+        Bind(CommentaryViewModel->CommentaryStreamsChanged, this, &SettingsTabView::Invalidate);
+        Bind(CommentaryViewModel->SelectedCommentaryChanged, this, &SettingsTabView::Invalidate);
     }
     Listen(true);
 }
@@ -90,6 +109,9 @@ void SettingsTabView::Listen(bool on) {
     Pair(on, ButtonOf("Save"), &engine::Button::onClick, this, &SettingsTabView::Save);
     Pair(on, ButtonOf("Cancel"), &engine::Button::onClick, this, &SettingsTabView::Cancel);
     Pair(on, ButtonOf("Help"), &engine::Button::onClick, this, &SettingsTabView::GoToHelp);
+    using Group = Quillory::Sprigo::UI::Component::Data::DataGroup;
+    Pair<Group>(on, commentaryList_.Get(), &Group::OnItemSelected, this, &SettingsTabView::HandleCommentarySelected);
+    Pair<Group>(on, viewportList_.Get(), &Group::OnItemSelected, this, &SettingsTabView::HandleViewportSelected);
 }
 
 void SettingsTabView::CommitProperties() {
@@ -112,6 +134,51 @@ void SettingsTabView::UpdateUI() {
     mirror(hideStoppedCars_.Get(), model.HideStoppedCars());
     mirror(hideBlueFlags_.Get(), model.HideBlueFlags());
     if (commentaryVolumePanel_) commentaryVolumePanel_->SetActive(model.ShowCommentaryVolumePanel());
+    UpdateLists();
+}
+
+// The commentary streams with the selected one, the viewport entries the filters allow with the current
+// choice. Selecting from the models sends nothing.
+void SettingsTabView::UpdateLists() {
+    using Items = Quillory::Sprigo::UI::Component::Data::DataGroup::DataSource;
+    if (auto* list = commentaryList_.Get(); list && CommentaryViewModel) {
+        Items items;
+        if (const auto& streams = CommentaryViewModel->Streams())
+            items.assign(streams->begin(), streams->end());
+        list->SetDataSource(items);
+        list->SetSelectedItem(CommentaryViewModel->SelectedCommentary());
+    }
+    if (auto* list = viewportList_.Get(); list && ViewportConfigModel) {
+        Items items;
+        if (const auto* entries = ViewportConfigModel->ViewSwitcherConfigs())
+            for (const auto& entry : *entries)
+                if (!entry->Filter || (FilterContext && entry->Filter->AllowRendering(*FilterContext)))
+                    items.push_back(entry);
+        list->SetDataSource(items);
+        list->SetSelectedItem(ViewportConfigModel->SelectedViewportConfig());
+    }
+}
+
+void SettingsTabView::HandleCommentarySelected(Quillory::Sprigo::UI::Component::Data::ItemRenderers::ItemRenderer* renderer) {
+    auto* row = dynamic_cast<CommentaryItemRenderer*>(renderer);
+    if (!row || !row->CommentaryData()) return; // a deselection sends nothing
+    SendUsing(SelectCommentaryStreamMessage::InstanceOf()->SetCommentary(row->CommentaryData()), Dispatcher);
+}
+
+void SettingsTabView::HandleViewportSelected(Quillory::Sprigo::UI::Component::Data::ItemRenderers::ItemRenderer* renderer) {
+    auto* row = dynamic_cast<ViewportItemRenderer*>(renderer);
+    const auto entry = row ? row->ViewportData() : nullptr;
+    if (!entry) return;
+    const auto current = ViewportConfigModel ? ViewportConfigModel->SelectedViewportConfig() : nullptr;
+    if (current && current->Name == entry->Name) return;
+    Report(UserGeneralInteractionLog::InstanceWith(engine::Format("Viewport changed:{0}", Localise(entry->Name))));
+    SendUsing(ViewportSizeChangedMessage::InstanceOf()->SetViewport(entry->Config)->SetName(entry->Name), Dispatcher);
+}
+
+// Shown again after being hidden: from the top.
+void SettingsTabView::HandleVisibilityChanged(IUIComponent&) {
+    if (IsVisible())
+        if (auto* scroll = scrollView_.Get()) scroll->SetScrollPosition(1);
 }
 
 void SettingsTabView::HandleTeamRadioVolume(float value) {
@@ -175,6 +242,7 @@ void SettingsTabView::GoToHelp() {
 }
 
 void SettingsTabView::OnDestroy() {
+    OnIsVisibleChanged.RemoveListener(this, &SettingsTabView::HandleVisibilityChanged);
     Save();
     UILocalisedComponent::OnDestroy();
 }

@@ -1,12 +1,18 @@
-// The settings screen: the volumes, team-radio autoplay, commentary, hiding stopped cars and blue flags,
-// with Save, Cancel and Help and the app's version, on an authored layout. Every control sends its
-// settings message at once, so a change is live before it is stored; the screen only mirrors the
-// model. Cancel restores the stored settings (the controller does), and the screen saves when it is
-// destroyed. Help opens the localised help address, over https only. A user's click on autoplay or
-// commentary, a change of hiding blue flags and a visit to the help are reported to analytics.
+// The settings screen: the volumes, team-radio autoplay, commentary and its stream, hiding stopped cars
+// and blue flags, the viewport size, with Save, Cancel and Help and the app's version, on an authored
+// layout that scrolls. Every control sends its settings message at once, so a change is live before it
+// is stored; the screen only mirrors the models. Cancel restores the stored settings (the controller
+// does), and the screen saves when it is destroyed. Made visible again, it scrolls to the top. Help
+// opens the localised help address, over https only. A user's click on autoplay or commentary, a
+// change of hiding blue flags, a new viewport choice and a visit to the help are reported to analytics.
 #pragma once
 
+#include "display/filters/FilterContext.h"
 #include "engine/core/Ref.h"
+#include "pages/settings/SettingsLists.h"
+#include "pages/settings/SettingsScrollView.h"
+#include "playback/commentary/CommentaryStreamVO.h"
+#include "shell/viewport/ViewportConfigModel.h"
 #include "ui/authoring/AuthoredLabels.h"
 #include "ui/component/UILocalisedComponent.h"
 #include "views/common/SettingsViewModel.h"
@@ -30,13 +36,21 @@ namespace Korvane {
 class AnalyticsLog;
 
 class SettingsTabView : public Quillory::Sprigo::UI::Component::UILocalisedComponent {
-    VELLOCH_CONFIGURE(UILocalisedComponent, VELLOCH_INJECT(SettingsViewModel))
+    VELLOCH_CONFIGURE(UILocalisedComponent, VELLOCH_INJECT(SettingsViewModel),
+                      VELLOCH_OPTIONAL(ViewportConfigModel, CommentaryViewModel, FilterContext))
 
 public:
     static constexpr const char* AssetKey = "view/settings";
     static constexpr const char* HelpUrlKey = "Application.Settings.HelpUrl";
 
     std::shared_ptr<Korvane::SettingsViewModel> SettingsViewModel;
+    std::shared_ptr<Korvane::ViewportConfigModel> ViewportConfigModel;
+    std::shared_ptr<Commentary::CommentaryViewModel> CommentaryViewModel;
+    std::shared_ptr<Display::FilterContext> FilterContext;
+
+    CommentaryDataGroup* CommentaryList() const { return commentaryList_.Get(); }
+    ViewportDataGroup* ViewportList() const { return viewportList_.Get(); }
+    SettingsScrollView* ScrollView() const { return scrollView_.Get(); }
 
     void Save();
     void Cancel();
@@ -65,6 +79,10 @@ private:
     void HandleAutoPlayClicked(bool value);
     void HandleCommentaryClicked(bool value);
     void HandleModelHideBlueFlags(bool hidden);
+    void HandleCommentarySelected(Quillory::Sprigo::UI::Component::Data::ItemRenderers::ItemRenderer* renderer);
+    void HandleViewportSelected(Quillory::Sprigo::UI::Component::Data::ItemRenderers::ItemRenderer* renderer);
+    void HandleVisibilityChanged(IUIComponent& component);
+    void UpdateLists();
     void Report(std::shared_ptr<AnalyticsLog> log);
 
     Quillory::Sprigo::UI::Authoring::AuthoredLabels labels_;
@@ -72,6 +90,9 @@ private:
     engine::Ref<Switch> teamRadioAutoPlay_, commentaryEnabled_, hideStoppedCars_, hideBlueFlags_;
     engine::Ref<engine::GameObject> commentaryVolumePanel_;
     engine::Ref<engine::Text> version_;
+    engine::Ref<CommentaryDataGroup> commentaryList_;
+    engine::Ref<ViewportDataGroup> viewportList_;
+    engine::Ref<SettingsScrollView> scrollView_;
     bool listening_ = false;
 };
 

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace Korvane::Display {
+class IUIFilter;
+}
+
 namespace Korvane {
 
 enum class ViewportOrientation : int32_t { Unknown = 0, Landscape = 1, Portrait = 2, Square = 3 };
@@ -73,6 +77,8 @@ public:
     float ViewportHeight = 0;
     std::vector<std::shared_ptr<Korvane::SessionConfig>> SessionConfigs;
     DeviceTypes DeviceType = DeviceTypes::Mobile;
+    // Whether the settings list the viewport; none lists it always. Set in code, not authored.
+    std::shared_ptr<Display::IUIFilter> Filter;
 
     BOOST_DESCRIBE_CLASS(ViewportConfig, (),
                          (DisplayNameKey, ScaleMode, ScreenMatchMode, MatchWidthOrHeight, ScaleFactor,

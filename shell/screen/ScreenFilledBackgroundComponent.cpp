@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "shell/screen/SafeAreaComponent.h"
 
 #include <utility>
 
@@ -11,7 +12,8 @@ void ScreenFilledBackgroundComponent::Start() {
     ManagedBehaviour::Start();
     rectTransform_ = gameObject().GetComponent<engine::RectTransform>();
     engine::GameObject* parent = gameObject().parent();
-    parentTransform_ = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    auto* safeArea = parent ? parent->GetComponentInParent<Korvane::SafeAreaComponent>() : nullptr;
+    parentTransform_ = safeArea ? safeArea->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (auto* rect = rectTransform_.Get()) {
         baseLeft_ = rect->offsetMin().x;
         baseRight_ = rect->offsetMax().x;

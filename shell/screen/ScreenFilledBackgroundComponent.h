@@ -1,7 +1,8 @@
 // Widens a background beyond the safe area to the whole screen width: when the screen's logical width
-// exceeds the safe area's (its parent rect), both horizontal offsets grow by half the difference. It
-// fits when it starts and again after every safe-area or orientation change (in that frame and the
-// next, once the safe area has laid itself out), always from the offsets it started with.
+// exceeds the width of the safe area it stands in (the nearest SafeAreaComponent above it, not its
+// parent), both horizontal offsets grow by half the difference. It fits when it starts and again
+// after every safe-area or orientation change (in that frame and the next, once the safe area has
+// laid itself out), always from the offsets it started with.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -37,4 +37,35 @@ ViewportConfigModel::SetOrientationConfig(std::shared_ptr<Korvane::OrientationCo
     return *this;
 }
 
+const std::vector<ViewportConfigVOPtr>* ViewportConfigModel::ViewSwitcherConfigs() {
+    if (!_entries.empty()) return &_entries;
+    if (!_viewSwitcherConfig) return nullptr;
+    const auto& viewports = _viewSwitcherConfig->Viewports;
+    for (std::size_t i = 0; i < viewports.size(); ++i) {
+        auto entry = std::make_shared<ViewportConfigVO>();
+        entry->SetOrder(static_cast<float>(i));
+        entry->Config = viewports[i];
+        if (viewports[i]) {
+            entry->Name = viewports[i]->DisplayNameKey;
+            entry->Filter = viewports[i]->Filter;
+        }
+        _entries.push_back(std::move(entry));
+    }
+    auto automatic = std::make_shared<ViewportConfigVO>();
+    automatic->SetOrder(static_cast<float>(viewports.size()));
+    automatic->Name = AutoViewSwitcherConfigName;
+    _entries.push_back(std::move(automatic));
+    return &_entries;
+}
+
+ViewportConfigVOPtr ViewportConfigModel::SelectedViewportConfig() {
+    const auto* entries = ViewSwitcherConfigs();
+    if (!entries) return nullptr;
+    for (const auto& entry : *entries)
+        if (AutoViewSwitcherConfig ? entry->Name == AutoViewSwitcherConfigName
+                                   : entry->Config && entry->Config == _viewportConfig)
+            return entry;
+    return nullptr;
+}
+
 } // namespace Korvane

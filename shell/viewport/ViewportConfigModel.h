@@ -6,8 +6,10 @@
 #include "framework/Framework.h"
 #include "framework/mvc/Model.h"
 #include "shell/common/ViewSwitcherConfig.h"
+#include "shell/viewport/ViewportConfigVO.h"
 
 #include <memory>
+#include <vector>
 
 namespace Korvane {
 
@@ -32,6 +34,13 @@ public:
 
     bool AutoViewSwitcherConfig = true;
 
+    // The settings' selectable entries: one per viewport of the view switcher, in order, then the
+    // automatic one. Built on the first read that has a view switcher, then kept; none before.
+    const std::vector<ViewportConfigVOPtr>* ViewSwitcherConfigs();
+    // The entry of the current choice: the automatic one while the viewport is chosen automatically;
+    // none without entries.
+    ViewportConfigVOPtr SelectedViewportConfig();
+
     engine::Event<std::shared_ptr<Korvane::ViewSwitcherConfig>> OnViewSwitcherConfigChanged;
     engine::Event<std::shared_ptr<Korvane::ViewportConfig>> OnViewportConfigChanged;
     engine::Event<std::shared_ptr<Korvane::SessionConfig>> OnSessionConfigChanged;
@@ -42,6 +51,7 @@ private:
     std::shared_ptr<Korvane::ViewportConfig> _viewportConfig;
     std::shared_ptr<Korvane::SessionConfig> _sessionConfig;
     std::shared_ptr<Korvane::OrientationConfig> _orientationConfig;
+    std::vector<ViewportConfigVOPtr> _entries;
 };
 
 } // namespace Korvane

@@ -4,14 +4,15 @@
 #include "display/DisplayAssetTypes.h"
 #include "display/banners/RaceStateAssets.h"
 #include "display/binding/TimeLooks.h"
+#include "display/legend/LegendContent.h"
+#include "display/panels/TelemetryComponent.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
 #include "display/grid/DataGridConfigurationJson.h"
 #include "display/grid/RowFields.h"
-#include "display/legend/LegendContent.h"
-#include "display/panels/TelemetryComponent.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonMapping.h"
 #include "framework/Framework.h"
+#include "model/DriverTimeUtils.h"
 #include "model/rows/DriverDataVO.h"
 #include "playback/insights/ChampionshipVO.h"
 #include "ui/look/Theme.h"
@@ -291,4 +292,16 @@ TEST(AuthoredLooks, StateColoursMeanWhatTheThemeSays) {
     auto best = GetCurrentState(time.get(), Korvane::Timing::TimeState::PersonalBest);
     EXPECT_GT(Evaluate(best->BackgroundColour.get(), 0).a, 0) << "a flash starts tinted";
     EXPECT_EQ(Evaluate(best->BackgroundColour.get(), 1).a, 0) << "and fades to the row";
+
+    // A comparison reads from the side of the driver it is shown for: behind the other driver is a
+    // loss (red), ahead a gain (green), whatever the difference state is called.
+    auto compare = Load<CompareAssets>("looks/CompareAssets.json");
+    for (auto [mine, other, colour] : {std::tuple{"36.311", "35.892", engine::Color32{0xE0, 0x3C, 0x31, 255}},
+                                       {"2:18.234", "2:18.710", engine::Color32{0x2E, 0xCC, 0x71, 255}}}) {
+        Korvane::Timing::DataOffsetState state;
+        Korvane::Timing::DriverTimeUtils::GetTimeDifference(mine, other, state);
+        auto look = compare->Find([&](const DataComprareAsset& l) { return l.State == state; });
+        ASSERT_TRUE(look);
+        EXPECT_EQ(Evaluate(look->TextColour.get(), 1), colour) << mine << " against " << other;
+    }
 }

@@ -190,7 +190,7 @@ struct SelectableRow : engine::Component, ISelectableRow {
     bool selected = false;
     engine::Event<bool> changed;
     bool IsSelected() const override { return selected; }
-    engine::Event<bool>& OnIsSelectedChanged() override { return changed; }
+    engine::Event<bool>& IsSelectedChanged() override { return changed; }
     void Select(bool value) {
         selected = value;
         changed.Invoke(value);

@@ -1,7 +1,8 @@
 // The grid's other forms and headers: an auto-sizing (and secondary) grid shares its height among its
 // rows, a multi-column header cycles its children on clicks and records each choice, a sector header
-// shows the sector's best performer as the model learns it (TIMING_SCREENSHOT_DIR keeps a screenshot),
-// and columns whose preferred widths sum to zero still lay out.
+// shows the sector's best performer as the model learns it (TIMING_SCREENSHOT_DIR keeps a screenshot)
+// and reacts to the first segment width only, and columns whose preferred widths sum to zero still
+// lay out.
 #include "GridFixture.h"
 #include "display/grid/AutoSizeDataGrid.h"
 #include "display/grid/HeaderMultiCell.h"
@@ -258,4 +259,33 @@ TEST_F(GridFormsTest, ColumnsWhosePreferredWidthsSumToZeroLayOutAtTheirMinimums)
         EXPECT_GE(width, header->GetColumnConfiguration()->MinimumWidth());
     }
     EXPECT_EQ(GridScene::Text(*grid.OrderedRows()[1], grid.Configuration()->Columns[1].get()), "D2");
+}
+
+TEST_F(GridFormsTest, SectorHeadersReactToTheFirstSegmentWidthOnly) {
+    auto& grid = scene->Grid();
+    const auto flexible = [&] {
+        std::vector<Display::HeaderFlexibleCell*> headers;
+        for (auto* header : Headers(grid))
+            if (auto* cell = dynamic_cast<Display::HeaderFlexibleCell*>(header)) headers.push_back(cell);
+        return headers;
+    };
+    grid.SetConfiguration(Display::GridConfigurations::Get("Segments"));
+    Frames(1);
+    ASSERT_EQ(flexible().size(), 3u);
+    for (auto* header : flexible())
+        EXPECT_FALSE(header->IsInvalidated());
+    using Messaging::SendUsing;
+    for (int message = 0; message < 2; ++message) {
+        SendUsing(Display::CellWidthChangeMessage::InstanceOf()->SetWidth(96), context->GetMessageDispatcher());
+        Frames(1);
+        for (auto* header : flexible())
+            EXPECT_TRUE(header->IsInvalidated()) << "every sector header hears every segment width";
+    }
+    // Headers built again for their columns react once more.
+    grid.SetConfiguration(nullptr);
+    Frames(1);
+    grid.SetConfiguration(Display::GridConfigurations::Get("Segments"));
+    Frames(1);
+    for (auto* header : flexible())
+        EXPECT_FALSE(header->IsInvalidated());
 }

@@ -98,7 +98,7 @@ TEST_F(NetTest, SizeBoundsAndASharedBudgetRefuseWhatPassesThemAndRangesResume) {
 
     auto bounded = HttpRequest::Get(folder + "LapCount.jsonStream");
     bounded->maxReceivedBytes = 2 * announced;
-    auto budget = std::make_shared<ByteBudget>(ByteBudget{3 * announced + 100});
+    auto budget = std::make_shared<ByteBudget>(3 * announced + 100);
     auto first = HttpRequest::Get(folder + "TrackStatus.jsonStream");
     auto second = HttpRequest::Get(folder + "LapCount.jsonStream");
     first->budget = second->budget = budget;
@@ -117,7 +117,7 @@ TEST_F(NetTest, SizeBoundsAndASharedBudgetRefuseWhatPassesThemAndRangesResume) {
     EXPECT_GE(spent, static_cast<std::int64_t>(first->ResponseBody().size()));
     second->ReleaseBudget();
     first->ReleaseBudget();
-    EXPECT_EQ(budget->remaining, 3 * announced + 100);
+    EXPECT_EQ(budget->remaining.load(), 3 * announced + 100);
     EXPECT_EQ(resumed->status(), 206);
     EXPECT_EQ(resumed->ResponseBody(), first->ResponseBody().substr(10));
 }

@@ -9,6 +9,7 @@
 #include "framework/mvc/Controller.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
+#include "display/filters/Filter.h"
 #include "pages/settings/SettingsTabView.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "ui/authoring/ViewAsset.h"
@@ -292,3 +293,137 @@ TEST_F(SettingsScreenTest, ClicksAndBlueFlagChangesAreReportedAndHelpOpensOnlyHt
 }
 
 } // namespace
+
+namespace {
+
+// Lists nothing it is asked about.
+class RejectingFilter : public Display::IUIFilter {
+public:
+    bool AllowRendering(const Display::FilterContext&) const override { return false; }
+};
+
+class SettingsListsTest : public SettingsScreenTest {
+protected:
+    void SetUp() override {
+        SettingsScreenTest::SetUp();
+        auto switcher = std::make_shared<ViewSwitcherConfig>();
+        for (const char* name : {"Application.Viewport.Phone", "Application.Viewport.Tablet"}) {
+            auto viewport = std::make_shared<ViewportConfig>();
+            viewport->DisplayNameKey = name;
+            switcher->Viewports.push_back(viewport);
+        }
+        switcher->Viewports[1]->Filter = std::make_shared<RejectingFilter>();
+        viewports->SetViewSwitcherConfig(switcher);
+        for (const char* name : {"English", "Deutsch"}) {
+            auto stream = Commentary::CommentaryStreamVO::InstanceOf();
+            stream->SetName(name);
+            streams->push_back(stream);
+        }
+        moreSingletons = [this](TestContext& t) {
+            t.MapSingleton<ViewportConfigModel>(viewports);
+            t.MapSingleton<Display::FilterContext>();
+            t.MapSingleton<RecordedActions>(recorded);
+        };
+    }
+    template <class Row> static std::vector<std::string> Labels(Quillory::Sprigo::UI::Component::Data::DataGroup& list) {
+        std::vector<std::string> labels;
+        for (auto* renderer : list.ItemRenderers)
+            labels.push_back(dynamic_cast<Row*>(renderer) ? dynamic_cast<Row*>(renderer)->Label()->text() : "|");
+        return labels;
+    }
+    template <class Row> static Row& RowOf(Quillory::Sprigo::UI::Component::Data::DataGroup& list, std::size_t index) {
+        std::vector<Row*> rows;
+        for (auto* renderer : list.ItemRenderers)
+            if (auto* row = dynamic_cast<Row*>(renderer)) rows.push_back(row);
+        return *rows.at(index);
+    }
+    void Tap(SettingsItemRenderer& row) {
+        row.Button()->DispatchOnClick();
+        Frames(1);
+    }
+
+    std::shared_ptr<ViewportConfigModel> viewports = std::make_shared<ViewportConfigModel>();
+    std::shared_ptr<Commentary::StreamList> streams = std::make_shared<Commentary::StreamList>();
+    std::shared_ptr<RecordedActions> recorded = std::make_shared<RecordedActions>();
+};
+
+} // namespace
+
+TEST_F(SettingsListsTest, TheStreamsAndTheViewportsTheFiltersAllowWithTheChoiceAndWhatATapSends) {
+    Store(std::nullopt);
+    auto& model = Page();
+    commentary->SetStreams(streams);
+    commentary->SetSelectedCommentary(streams->at(1));
+    auto& screen = Screen();
+    ASSERT_TRUE(screen.CommentaryList() && screen.ViewportList());
+    auto& voices = *screen.CommentaryList();
+    auto& sizes = *screen.ViewportList();
+    EXPECT_EQ(Labels<CommentaryItemRenderer>(voices), (std::vector<std::string>{"English", "|", "Deutsch"}))
+        << "a separator only between two rows";
+    EXPECT_EQ(Labels<ViewportItemRenderer>(sizes),
+              (std::vector<std::string>{"Application.Viewport.Phone", "|", "Application.Viewport.Auto"}))
+        << "the rejected viewport is not listed; the automatic entry comes last";
+    EXPECT_TRUE(RowOf<CommentaryItemRenderer>(voices, 1).Selected());
+    EXPECT_TRUE(RowOf<ViewportItemRenderer>(sizes, 1).Selected()) << "chosen automatically";
+    recorded->actions.clear();
+
+    const std::string english = streams->at(0)->ID;
+    struct Step {
+        const char* name;
+        std::function<void()> tap;
+        std::string commentaryId;
+        std::optional<std::string> viewportSize;
+        std::vector<std::string> actions;
+    } steps[] = {
+        {"a commentary row is chosen", [&] { Tap(RowOf<CommentaryItemRenderer>(voices, 0)); }, english, "", {}},
+        {"the chosen row tapped again sends nothing", [&] { Tap(RowOf<CommentaryItemRenderer>(voices, 0)); },
+         english, "", {}},
+        {"the current viewport entry sends nothing", [&] { Tap(RowOf<ViewportItemRenderer>(sizes, 1)); }, english,
+         "", {}},
+        {"another viewport is chosen and reported", [&] { Tap(RowOf<ViewportItemRenderer>(sizes, 0)); }, english,
+         "Application.Viewport.Phone", {"Viewport changed:Application.Viewport.Phone"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.tap();
+        EXPECT_EQ(model.SelectedCommentaryId(), std::optional<std::string>(step.commentaryId));
+        EXPECT_EQ(model.ViewportSize(), step.viewportSize);
+        EXPECT_EQ(recorded->actions, step.actions);
+        recorded->actions.clear();
+    }
+}
+
+TEST_F(SettingsListsTest, ChoosingTheAutomaticEntrySendsNoViewport) {
+    Store(R"({"ViewportSize":"Application.Viewport.Phone"})");
+    auto& model = Page();
+    viewports->AutoViewSwitcherConfig = false;
+    viewports->SetViewportConfig(viewports->ViewSwitcherConfig()->Viewports[0]);
+    auto& screen = Screen();
+    auto& sizes = *screen.ViewportList();
+    ASSERT_TRUE(RowOf<ViewportItemRenderer>(sizes, 0).Selected());
+    Tap(RowOf<ViewportItemRenderer>(sizes, 1));
+    EXPECT_EQ(model.ViewportSize(), std::nullopt) << "automatic";
+}
+
+TEST_F(SettingsListsTest, ShownAgainAfterBeingHiddenTheScreenScrollsToTheTop) {
+    Store(std::nullopt);
+    Page();
+    commentary->SetStreams(streams);
+    auto& screen = Screen();
+    engine::RectOf(screen.gameObject()).SetSizeDelta({360, 300});
+    Frames(2);
+    ASSERT_NE(screen.ScrollView(), nullptr);
+    struct Step {
+        const char* name;
+        bool hideFirst;
+        float position;
+    } steps[] = {{"shown while visible: stays", false, 0}, {"hidden, then shown: at the top", true, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        screen.ScrollView()->SetScrollPosition(0);
+        ASSERT_FLOAT_EQ(screen.ScrollView()->ScrollPosition(), 0) << "the content is taller than the screen";
+        if (step.hideFirst) screen.SetIsVisible(false, false);
+        screen.SetIsVisible(true, false);
+        EXPECT_FLOAT_EQ(screen.ScrollView()->ScrollPosition(), step.position);
+    }
+}

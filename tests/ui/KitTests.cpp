@@ -11,6 +11,8 @@
 #include "engine/platform/WebView.h"
 #include "framework/ContextTestSupport.h"
 #include "ui/animations/TintableImageComponent.h"
+#include "engine/tween/Animator.h"
+#include "ui/kit/AnimatedToggle.h"
 #include "ui/kit/AutoSliderComponent.h"
 #include "ui/kit/BlockerComponent.h"
 #include "ui/kit/MultipleClickButton.h"
@@ -219,4 +221,28 @@ TEST_F(KitTests, KitPartsTakeTheThemesDefaults) {
     EXPECT_EQ(tint.OnColor, (engine::Color32{0xE1, 0x06, 0x00, 0xFF}));
     EXPECT_EQ(tint.OffColour, (engine::Color32{0x4F, 0x4F, 0x4F, 0xFF}));
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
+}
+
+TEST_F(KitTests, AnAnimatedToggleDrivesItsAnimatorsToggleAndToggled) {
+    engine::GameObject& object = Object("Switch");
+    auto& animator = object.AddComponent<engine::Animator>();
+    auto& toggle = object.AddComponent<Assets::Korvane::Common::UI::Components::Common::AnimatedToggle>();
+    Frame();
+    EXPECT_FALSE(animator.GetBool("Toggle"));
+    EXPECT_FALSE(animator.ConsumeTrigger("Toggled"));
+    // Per change of the toggle: the animator's "Toggle" and whether "Toggled" fired.
+    struct Step {
+        bool on, toggle, toggled;
+    } steps[] = {{true, true, true}, {true, true, false}, {false, false, true}};
+    for (const Step& step : steps) {
+        toggle.SetIsOn(step.on);
+        EXPECT_EQ(animator.GetBool("Toggle"), step.toggle) << step.on;
+        EXPECT_EQ(animator.ConsumeTrigger("Toggled"), step.toggled) << step.on;
+    }
+    // Enabling again shows the state it has.
+    object.SetActive(false);
+    toggle.SetIsOnWithoutNotify(true);
+    object.SetActive(true);
+    EXPECT_TRUE(animator.GetBool("Toggle"));
+    EXPECT_FALSE(animator.ConsumeTrigger("Toggled"));
 }

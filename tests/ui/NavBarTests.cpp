@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "ui/navigation/DrawerUtils.h"
 #include "ui/navigation/DropdownNavBarController.h"
+#include "ui/navigation/PlatformEnabledNavbar.h"
 
 using namespace navigationtest;
 
@@ -146,4 +147,29 @@ TEST_F(NavBarTest, ABarBoundAgainHoldsOneControllerForItsNewStack) {
     EXPECT_EQ(indices, (std::vector<int>{2})) << "one report a tap";
     Frames(1);
     EXPECT_EQ(second.SelectedIndex(), 2);
+}
+
+TEST_F(NavBarTest, TheFirstActiveBarOfTheRunningPlatformIsTheOneToBind) {
+    using Platforms = PlatformEnabledNavbar::Platforms;
+    // Per set of bars (platform, active): the index of the bar chosen, -1 for none.
+    struct Case {
+        std::vector<std::pair<Platforms, bool>> bars;
+        int chosen;
+    } cases[] = {{{{Platforms::iOS, true}, {Platforms::MobileOS, true}, {Platforms::Android, true}}, 1},
+                 {{{Platforms::Android, false}, {Platforms::Android, true}}, 1},
+                 {{{Platforms::Web, true}, {Platforms::iOS, true}}, -1}};
+    for (const Case& c : cases) {
+        engine::GameObject& holder = engine::GameObject::Create("Bars", &Root());
+        std::vector<PlatformEnabledNavbar*> bars;
+        for (const auto& [platform, active] : c.bars) {
+            engine::GameObject& object = engine::GameObject::Create("Bar", &holder);
+            engine::RectOf(object);
+            bars.push_back(&object.AddComponent<PlatformEnabledNavbar>());
+            bars.back()->_platform = platform;
+            object.SetActive(active);
+        }
+        PlatformEnabledNavbar* chosen = PlatformEnabledNavbar::ForThisPlatform(holder);
+        EXPECT_EQ(chosen, c.chosen < 0 ? nullptr : bars[c.chosen]) << c.chosen;
+        engine::Object::DestroyImmediate(holder);
+    }
 }

@@ -5,6 +5,8 @@
 #include "ui/navigation/AsyncDynamicViewStack.h"
 #include "ui/navigation/DynamicViewStack.h"
 #include "ui/navigation/NavigationUtils.h"
+#include "ui/navigation/RaceStateViewStack.h"
+#include "ui/navigation/SwipeNavigationModel.h"
 
 #include <algorithm>
 
@@ -246,4 +248,64 @@ TEST_F(DynamicStackTest, AReloadDuringASelectionsCrossfadeStillEndsOnTheSelected
     EXPECT_EQ(LiveViews(stack), 1);
     ASSERT_NE(stack.LiveView(), nullptr);
     EXPECT_EQ(stack.LiveView()->Label(), "Tyres");
+}
+
+TEST_F(DynamicStackTest, ARaceStateStackJumpsThroughItsNavBarWhenItsStartHookNamesAView) {
+    // Per hook answer and nav bar bound before or after the start: the view the stack settles on.
+    struct Case {
+        int target;
+        bool barLater;
+        std::string shown;
+    } cases[] = {{2, false, "Insights"}, {-1, false, "Laps"}, {1, false, "Sectors"}, {2, true, "Insights"}};
+    for (const Case& c : cases) {
+        auto& stack = Dynamic<RaceStateViewStack>({"Laps", "Sectors", "Insights"});
+        int asked = 0;
+        stack.StartRedirect = [&] { return ++asked, c.target; };
+        NavBar* early = c.barLater ? nullptr : &MakeBar(stack);
+        Frames(1);
+        NavBar& bar = early ? *early : MakeBar(stack);
+        Settle(stack);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(bar.SelectedIndex(), std::max(c.target, 0));
+        ASSERT_NE(stack.LiveView(), nullptr);
+        EXPECT_EQ(stack.LiveView()->Label(), c.shown) << c.target << (c.barLater ? " bar bound later" : "");
+        EXPECT_EQ(LiveViews(stack), 1);
+        engine::Object::DestroyImmediate(bar.gameObject());
+        engine::Object::DestroyImmediate(stack.gameObject());
+    }
+}
+
+TEST(SwipeNavigationModelTest, OnlyAHorizontalSwipeNavigates) {
+    // Per swipe (start x, end x, start y, end y): the direction sent, -1 for none.
+    struct Case {
+        float startX, endX, startY, endY;
+        int direction;
+    } cases[] = {{300, 100, 50, 60, 1},  {100, 300, 50, 31, 0},  {100, 101, 50, 50, -1},
+                 {100, 300, 50, 70, -1}, {300, 100, 70, 51, 1}, {300, 298.5f, 0, 0, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SwipeNavigationModel::SwipeDirection(c.startX, c.endX, c.startY, c.endY).value_or(-1), c.direction)
+            << c.startX << "->" << c.endX << ", " << c.startY << "->" << c.endY;
+}
+
+TEST_F(ViewStackTest, ASwipeOnTheStacksRecogniserMovesItsNavBar) {
+    auto swipes = std::make_shared<SwipeNavigationModel>();
+    swipes->Dispatcher = context->GetMessageDispatcher();
+    swipes->Begin();
+    ViewStack& stack = Stack({"Laps", "Sectors", "Tyres"});
+    stack.SetRegisterSwipe(true);
+    stack.TouchInputModel = swipes;
+    Frames(1);
+    EXPECT_FALSE(swipes->SwipeGestureRecognizer()->enabled()) << "no nav bar yet";
+    NavBar& bar = MakeBar(stack); // bound after the stack began, as a page binds it
+    Frames(2);
+    ASSERT_TRUE(swipes->SwipeGestureRecognizer()->enabled());
+    EXPECT_EQ(swipes->SwipeGestureRecognizer()->view(), &stack.gameObject());
+    swipes->RecognizeSwipe(300, 100, 40, 45);
+    Frames(2);
+    EXPECT_EQ(bar.SelectedIndex(), 1);
+    EXPECT_EQ(stack.SelectedIndex(), 1);
+    engine::Object::Destroy(stack.gameObject());
+    Frames(1);
+    EXPECT_FALSE(swipes->SwipeGestureRecognizer()->enabled()) << "the stack unbinds as it ends";
+    swipes->End();
 }

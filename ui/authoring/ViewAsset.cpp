@@ -54,10 +54,13 @@ Built Build(const Built& parent, const ViewNode& node, const ViewAsset::Localise
                     ToAnchor(node.Align));
     if (node.Stack == Stack::Row) built.Row(node.Spacing, ToMargins(node.Padding));
     if (node.Stack == Stack::Column) built.Column(node.Spacing, ToMargins(node.Padding));
+    const Built content =
+        node.Stack == Stack::ScrollColumn ? built.ScrollList(node.Name + "Scroll", ToMargins(node.Padding), node.Spacing)
+                                          : built;
     for (int i = 0; i < node.RowCount && !node.RowPrototype.empty(); ++i)
-        built.Instantiate(node.RowPrototype.Name);
+        content.Instantiate(node.RowPrototype.Name);
     for (const ViewNode& child : node.Children)
-        Build(built, child, localise);
+        Build(content, child, localise);
     return built;
 }
 

@@ -26,8 +26,9 @@ class GameObject;
 
 namespace Quillory::Sprigo::UI::Authoring {
 
-enum class Stack { None, Row, Column };
-BOOST_DESCRIBE_ENUM(Stack, None, Row, Column)
+// ScrollColumn: the children in a column that scrolls vertically when it is taller than the node.
+enum class Stack { None, Row, Column, ScrollColumn };
+BOOST_DESCRIBE_ENUM(Stack, None, Row, Column, ScrollColumn)
 enum class Align { Left, Centre, Right };
 BOOST_DESCRIBE_ENUM(Align, Left, Centre, Right)
 

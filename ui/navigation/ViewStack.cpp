@@ -96,6 +96,8 @@ void ViewStack::SetNavigator(NavBar& bar) {
     _navigator = &bar;
     bar.OnSelectedIndexChanged.AddListener(this, &ViewStack::HandleNavBarOnSelectedIndexChanged);
     if (!changed) return;
+    // A bar bound after the stack began (a page binds it at its first commit) registers the swipes then.
+    if (begun_) RegisterSwipeTarget(true);
     SetSelectedIndex(bar.SelectedIndex());
     OnNavigatorChanged.Invoke(bar);
     Invalidate();
@@ -139,12 +141,18 @@ void ViewStack::UpdateChildren() {
 
 void ViewStack::Begin() {
     UIComponent::Begin();
-    if (_navigator && _registerSwipe && TouchInputModel) TouchInputModel->SetSwipeComponent(&gameObject());
+    begun_ = true;
+    RegisterSwipeTarget(true);
 }
 
 void ViewStack::End() {
     UIComponent::End();
-    if (_navigator && _registerSwipe && TouchInputModel) TouchInputModel->SetSwipeComponent(nullptr);
+    begun_ = false;
+    RegisterSwipeTarget(false);
+}
+
+void ViewStack::RegisterSwipeTarget(bool bind) {
+    if (_navigator && _registerSwipe && TouchInputModel) TouchInputModel->SetSwipeComponent(bind ? &gameObject() : nullptr);
 }
 
 void ViewStack::HandleSwipeNavigationChangeMessage(const SwipeNavigationChangeMessage& message) {

@@ -65,6 +65,7 @@ protected:
     virtual void HandleNavBarOnSelectedIndexChanged(int selectedIndex);
     void HandleSwipeNavigationChangeMessage(const SwipeNavigationChangeMessage& message);
     void UpdateNavigator();
+    void RegisterSwipeTarget(bool bind);
     // Stores the clamped index, raises and invalidates; false when the value was the stored one.
     bool StoreSelectedIndex(int value, std::size_t count);
 
@@ -72,6 +73,7 @@ protected:
     NavigatorContentList _views;
     engine::Ref<NavBar> _navigator;
     bool _registerSwipe = false;
+    bool begun_ = false;
 };
 
 } // namespace Quillory::Sprigo::UI::Component::Navigation

@@ -1,0 +1,36 @@
+// A two-state switch: a click of its button flips it while interactive; every set fires
+// OnStateChanged, also without a change, and the icon follows at each update.
+#pragma once
+
+#include "display/toggles/ClickableSwitch.h"
+#include "engine/core/Event.h"
+
+#include <cstdint>
+
+namespace Korvane::Display {
+
+enum class SwitchState : std::int32_t { Off = 0, On = 1 };
+
+class OnOffButton : public ClickableSwitch {
+    VELLOCH_CONFIGURE(ClickableSwitch)
+
+public:
+    engine::Event<SwitchState> OnStateChanged;
+    bool IsInteractive = true;
+
+    SwitchState State() const { return state_; }
+    void SetState(SwitchState value);
+    void ToggleState() { SetState(state_ == SwitchState::On ? SwitchState::Off : SwitchState::On); }
+    static bool GetIsOn(SwitchState state) { return state == SwitchState::On; }
+    static SwitchState GetState(bool isOn) { return isOn ? SwitchState::On : SwitchState::Off; }
+    void DispatchOnStateChanged(SwitchState value) { OnStateChanged.Invoke(value); }
+
+protected:
+    void CommitProperties() override;
+    void HandleClick() override;
+
+private:
+    SwitchState state_ = SwitchState::Off;
+};
+
+} // namespace Korvane::Display

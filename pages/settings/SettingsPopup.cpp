@@ -1,0 +1,95 @@
+#include "pages/settings/SettingsPopup.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/Framework.h"
+#include "framework/messages/IMessageExtensions.h"
+#include "pages/settings/SettingsTabView.h"
+#include "pages/settings/SettingsPrototypes.h"
+#include "ui/builder/Built.h"
+#include "ui/localisation/display/LocalisedText.h"
+
+namespace Korvane {
+
+using Quillory::Sprigo::UI::Builder::Anchor;
+using Quillory::Sprigo::UI::Builder::Built;
+using Messaging::SendUsing;
+
+void PopupComponent::HandleShowSettingsScreenPopupMessage(const ShowSettingsScreenPopupMessage&) {
+    if (bodyPrototype.empty() || body_) return;
+    body_ = engine::Ref<engine::GameObject>(Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Instantiate(bodyPrototype, &gameObject()));
+}
+
+void PopupComponent::HandleHideSettingsScreenPopupMessage(const HideSettingsScreenPopupMessage&) {
+    Purge();
+}
+
+void PopupComponent::Purge() {
+    if (auto* body = body_.Get()) engine::Object::DestroyImmediate(body);
+    body_ = {};
+}
+
+void PopupComponent::OnDestroy() {
+    Purge();
+    UIComponent::OnDestroy();
+}
+
+void SettingsButton::HandleOnClick() {
+    SimpleButtonComponent::HandleOnClick();
+    SendUsing(std::make_shared<ShowSettingsScreenPopupMessage>(), Dispatcher);
+    SendUsing(ShowSettingsMessage::InstanceOf(), Dispatcher);
+}
+
+void CloseSettingsModalButton::HandleOnClick() {
+    SimpleButtonComponent::HandleOnClick();
+    SendUsing(std::make_shared<HideSettingsScreenPopupMessage>(), Dispatcher);
+}
+
+namespace {
+
+using SettingsPrototypes::FillParent;
+using SettingsPrototypes::RegisterOnce;
+
+// A button labelled by a localisation key of the "Application" bundle.
+template <class Component> void LocalisedButton(const Built& at, const char* key) {
+    at.Button(key, {}, "raised");
+    if (auto* label = at.object().GetComponentInChildren<engine::Text>())
+        label->gameObject()
+            .template AddComponent<Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText>()
+            .SetResourceKey(key);
+    at.Add<Component>();
+}
+
+void MakeBody(engine::GameObject& root) {
+    FillParent(root);
+    Built body(root);
+    body.Background("background").Get<engine::Image>().SetRaycastTarget(true); // the page below takes no clicks
+    body.Child("Screen", Anchor::Fill).Add<SettingsTabView>();
+    // Over the right end of the screen's title bar.
+    Built close = body.Child("Close", Anchor::TopBar, "bar").Child("Button", Anchor::RightColumn, 112,
+                                                                    {.right = 8, .top = 8, .bottom = 8});
+    LocalisedButton<CloseSettingsModalButton>(close, "Application.Settings.Close");
+}
+
+void MakeOpenButton(engine::GameObject& root) {
+    FillParent(root);
+    LocalisedButton<SettingsButton>(Built(root), "Application.Settings.Title");
+}
+
+void MakeHost(engine::GameObject& root) {
+    FillParent(root);
+    root.AddComponent<PopupComponent>().bodyPrototype = SettingsPopup::Body;
+}
+
+} // namespace
+
+void SettingsPopup::Register() {
+    RegisterOnce(Body, MakeBody);
+    RegisterOnce(OpenButton, MakeOpenButton);
+    RegisterOnce(Host, MakeHost);
+}
+
+} // namespace Korvane

@@ -1,0 +1,61 @@
+// The settings screen on a session page: the page's settings button opens it in the popup on the
+// stored settings, a second open keeps the one on show, and its close button takes it away, storing
+// the settings as it goes.
+#include "PageFixture.h"
+#include "engine/canvas/Button.h"
+#include "engine/platform/SettingsStore.h"
+#include "pages/settings/SettingsPopup.h"
+#include "pages/settings/SettingsService.h"
+#include "pages/settings/SettingsTabView.h"
+
+#include <boost/json/parse.hpp>
+
+using namespace pagetest;
+using namespace Korvane;
+
+namespace {
+
+class SettingsPopupTest : public PageTest {
+protected:
+    template <class T> static T* Find() {
+        auto* page = SessionPageScenes::Context();
+        return page ? page->gameObject().GetComponentInChildren<T>() : nullptr;
+    }
+    template <class Button> void Click() {
+        auto* button = Find<Button>();
+        ASSERT_NE(button, nullptr);
+        button->Button()->onClick.Invoke();
+        Frames(1);
+    }
+    static std::size_t Screens() {
+        return SessionPageScenes::Context()->gameObject().GetComponentsInChildren<SettingsTabView>().size();
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsPopupTest, TheSettingsButtonOpensTheScreenOnceAndItsCloseButtonStoresAndCloses) {
+    engine::SettingsStore::Default().SetString(SettingsService::SettingsFileName, R"({"TeamRadioVolume":0.3})");
+    Open("RaceSessionPage");
+    auto settings = PageSingleton<SettingsViewModel>();
+    ASSERT_TRUE(settings);
+    ASSERT_NE(Find<PopupComponent>(), nullptr);
+    EXPECT_EQ(Screens(), 0u);
+
+    settings->SetTeamRadioVolume(0.9f); // a live change the screen opens without
+    Click<SettingsButton>();
+    EXPECT_EQ(Screens(), 1u);
+    EXPECT_TRUE(settings->ShowSettings());
+    EXPECT_FLOAT_EQ(settings->TeamRadioVolume(), 0.3f) << "opened on the stored settings";
+    Click<SettingsButton>();
+    EXPECT_EQ(Screens(), 1u) << "a second open keeps the screen on show";
+
+    settings->SetHideBlueFlags(true);
+    Click<CloseSettingsModalButton>();
+    EXPECT_EQ(Screens(), 0u);
+    EXPECT_EQ(Find<PopupComponent>()->BodyInstance(), nullptr);
+    const auto stored = boost::json::parse(
+        engine::SettingsStore::Default().GetString(SettingsService::SettingsFileName)).as_object();
+    EXPECT_TRUE(stored.at("HideBlueFlags").as_bool()) << "closing stores";
+    engine::SettingsStore::Default().DeleteKey(SettingsService::SettingsFileName);
+}
