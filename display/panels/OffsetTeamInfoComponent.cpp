@@ -3,10 +3,12 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
 #include "ui/builder/Built.h"
+#include "ui/effects/arrows/AnimateCar.h"
 
 namespace Korvane::Display {
 
 using Quillory::Sprigo::UI::Builder::Built;
+using Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateCar;
 
 void OffsetTeamInfoComponent::Build() {
     Built panel(gameObject());
@@ -64,8 +66,12 @@ void OffsetTeamInfoComponent::CommitProperties() {
         image->SetSprite(sprite ? std::move(sprite) : fallback);
         image->SetColor({1, 1, 1, image->sprite() ? 1.f : 0.f});
     };
-    show(CarImage.Get(), TeamAssetService::GetCarSprite(team.get()), DefaultCar);
-    show(TeamLogo.Get(), TeamAssetService::GetTeamSprite(team.get()), DefaultLogo);
+    if (TeamAssetService) {
+        show(CarImage.Get(), TeamAssetService::GetCarSprite(team.get()), DefaultCar);
+        if (auto* slide = CarImage ? CarImage->gameObject().GetComponent<AnimateCar>() : nullptr)
+            slide->SetAnimateOut(DriverDataModel && DriverDataModel->SelectedDrivers().size() > 1);
+        if (team) show(TeamLogo.Get(), TeamAssetService::GetTeamSprite(team.get()), DefaultLogo);
+    }
     if (auto* stripe = TeamColorStripe.Get(); stripe && data_->Position()) stripe->SetColor(data_->Position()->TeamColor());
 }
 

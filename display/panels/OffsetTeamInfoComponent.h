@@ -1,9 +1,11 @@
 // The team panel of the team comparison: the team's logo and car (the defaults when the team has
 // none) and a stripe in the team colour, for the team of the bound row's position cell. The team is the
-// service's, else the first of the fallback season list with that name.
+// service's, else the first of the fallback season list with that name; without the service the
+// pictures stay as they are. The car slides out while more than one driver is selected.
 #pragma once
 
 #include "display/panels/DriverPanelRenderer.h"
+#include "model/DriverDataModel.h"
 #include "shell/resources/teams/TeamAssetService.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ class Sprite;
 namespace Korvane::Display {
 
 class OffsetTeamInfoComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(TeamAssetService))
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(TeamAssetService, DriverDataModel))
 
 public:
     std::shared_ptr<const SeasonTeamsAssets> SeasonTeamAsset;
@@ -24,6 +26,7 @@ public:
     std::shared_ptr<engine::Sprite> DefaultLogo;
     std::shared_ptr<engine::Sprite> DefaultCar;
     std::shared_ptr<Korvane::TeamAssetService> TeamAssetService;
+    std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
 
     // Builds the stripe, the logo and the car side by side on its own object.
     void Build();

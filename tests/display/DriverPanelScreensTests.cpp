@@ -161,8 +161,13 @@ TEST_F(DriverPanelScreensTest, TheDriverPanelsShowTheTwoSelectedDriversAtBothSiz
         auto& teams = MakeGroup<DataGroup>(screen, "Teams", 52, true);
         teams.ItemRendererFunction = [](const auto&) { return std::string("TeamOffsetItemRenderer"); };
         teams.SetDataSource(items);
-        for (auto* panel : teams.gameObject().GetComponentsInChildren<Display::OffsetTeamInfoComponent>(true))
+        auto service = std::make_shared<TeamAssetService>();
+        service->TeamAssetDataModel = std::make_shared<TeamAssetDataModel>();
+        for (auto* panel : teams.gameObject().GetComponentsInChildren<Display::OffsetTeamInfoComponent>(true)) {
             panel->SeasonTeamAsset = season;
+            panel->TeamAssetService = service;
+            panel->Invalidate();
+        }
         screen.Cell("Rest").Flexible();
         Frames(20);
 

@@ -20,6 +20,7 @@
 #include "tests/display/DisplayCellFixture.h"
 #include "tests/framework/ContextTestSupport.h"
 #include "ui/authoring/PrototypeRegistry.h"
+#include "ui/effects/arrows/AnimateCar.h"
 
 #include <cmath>
 
@@ -395,28 +396,52 @@ TEST_F(Panels, TheTeamPanelShowsTheTeamsPicturesOrTheDefaults) {
         if (withCar) team->TeamCar = car;
         season->Teams.push_back(team);
     }
+    // A service without a season: the panel falls back to its own list.
+    auto service = std::make_shared<Korvane::TeamAssetService>();
+    service->TeamAssetDataModel = std::make_shared<Korvane::TeamAssetDataModel>();
+    auto drivers = std::make_shared<DriverDataModel>();
     struct Case {
         const char* team;
+        std::size_t selected;
         std::shared_ptr<engine::Sprite> logo, car;
+        bool carOut;
     };
-    const Case cases[] = {{"Halcyon", logo, car}, {"Cinder", defaultLogo, car}, {"Kestrel", logo, defaultCar},
-                          {"Unlisted", defaultLogo, defaultCar}};
+    const Case cases[] = {
+        {"Halcyon", 1, logo, car, false},
+        {"Cinder", 2, defaultLogo, car, true},
+        {"Kestrel", 2, logo, defaultCar, true},
+        {"Unlisted", 1, logo, defaultCar, false}, // no team: the logo stays, the car is the default
+    };
     auto& panel = MakeInactive<OffsetTeamInfoComponent>("Team");
     panel.Build();
+    Built(panel.CarImage->gameObject()).Add<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateCar>();
     panel.SeasonTeamAsset = season;
     panel.DefaultLogo = defaultLogo;
     panel.DefaultCar = defaultCar;
+    panel.TeamAssetService = service;
+    panel.DriverDataModel = drivers;
     panel.gameObject().SetActive(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.team);
         auto row = Driver(2, "QUI");
         row->Position()->SetTeamName(c.team).SetTeamColor({46, 204, 113, 255});
+        RowList selection;
+        for (std::size_t i = 0; i < c.selected; ++i) selection.push_back(CellHolder::InstanceOf(Driver(int(i + 1), "X")));
+        drivers->SetSelectedDrivers(selection);
         panel.SetData(row);
         Step();
         EXPECT_EQ(panel.TeamLogo->sprite(), c.logo);
         EXPECT_EQ(panel.CarImage->sprite(), c.car);
+        EXPECT_EQ(panel.CarImage->gameObject().GetComponent<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateCar>()->AnimateOut(), c.carOut)
+            << "the car slides out while two drivers are compared";
         EXPECT_EQ(engine::Color32(panel.TeamColorStripe->color()), engine::Color32(46, 204, 113, 255));
     }
+    panel.TeamAssetService = nullptr;
+    auto other = Driver(4, "OTS");
+    other->Position()->SetTeamName("Cinder");
+    panel.SetData(other);
+    Step();
+    EXPECT_EQ(panel.TeamLogo->sprite(), logo) << "without the service the pictures stay";
 }
 
 TEST_F(Panels, TheLegendsLearnMoreTapRecordsThePageAndExpands) {
