@@ -5,6 +5,7 @@
 // part of a frame (everything but the device drawing, measured between the layout
 // and the render phases), the whole frame, and the heap allocations of a warm frame.
 #include "bench/CountAllocations.h"
+#include "bench/SaveFrame.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/canvas/Image.h"
@@ -143,6 +144,7 @@ void BM_FlashingGroupFrame(benchmark::State& state) {
         group.Update(frame++, newValues);
         group.loop.Step(1.0 / 30);
     }
+    SaveFrame(*group.display, newValues ? "FlashingGroup_values" : "FlashingGroup_colours");
     group.renderMs = 0;
     double totalMs = 0;
     const std::uint64_t before = allocations.load();

@@ -1,8 +1,9 @@
 // The Laps grid of a full field (20 cars) updated on every clock tick: whole frames (commit, layout,
 // drawing) with a third of the cells taking a new text and state each frame, so a third of the cells
-// are flashing, at 1280x720 and at 1080x1920 scale 3; the grid's own share of the frame (all but the
-// drawing) and the heap allocations of a warm frame.
+// are flashing, at 1280x720 and at 1080x1920 scale 3, drawing again what changed or the whole screen;
+// the grid's own share of the frame (all but the drawing) and the heap allocations of a warm frame.
 #include "bench/CountAllocations.h"
+#include "bench/SaveFrame.h"
 #include "display/DisplayAssetTypes.h"
 #include "display/grid/DataGrid.h"
 #include "display/grid/DataGridConfigurationExtensions.h"
@@ -162,11 +163,15 @@ void Frames(benchmark::State& state, int width, int height, float scale) {
     LapsGrid grid(width, height, scale);
     for (int i = 0; i < 10; ++i)
         grid.Tick();
+    SaveFrame(*grid.display, "LapsGrid_" + std::to_string(width) + "x" + std::to_string(height));
     grid.renderMs = 0;
     double totalMs = 0;
     const std::uint64_t before = allocations.load();
     std::uint64_t frames = 0;
+    const bool whole = state.range(0) != 0;
     for (auto _ : state) {
+        // Clearing the screen makes the device draw the next frame whole.
+        if (whole) grid.display->device().Clear(engine::Color::black());
         const auto start = std::chrono::steady_clock::now();
         grid.Tick();
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -188,12 +193,13 @@ void Frames(benchmark::State& state, int width, int height, float scale) {
 void BM_LapsGridFrame_1280x720(benchmark::State& state) {
     Frames(state, 1280, 720, 1);
 }
-BENCHMARK(BM_LapsGridFrame_1280x720)->Unit(benchmark::kMillisecond);
+// Argument 0: the device draws again only what changed; 1: every frame whole.
+BENCHMARK(BM_LapsGridFrame_1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LapsGridFrame_1080x1920_Scale3(benchmark::State& state) {
     Frames(state, 1080, 1920, 3);
 }
-BENCHMARK(BM_LapsGridFrame_1080x1920_Scale3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LapsGridFrame_1080x1920_Scale3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

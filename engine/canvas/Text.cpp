@@ -10,8 +10,7 @@ namespace engine {
 void Text::Changed(bool layoutToo) {
     SetVerticesDirty();
     drawnStale_ = true;
-    unwrapped_.reset();
-    wrapped_.reset();
+    measuredStale_ = wrappedStale_ = true;
     if (layoutToo) SetLayoutDirty();
 }
 
@@ -82,9 +81,17 @@ TextSettings Text::SettingsFor(Vector2 extents, float scale) const {
     return settings;
 }
 
-// Measured at scale 1: these layouts are shared with every label of the same text and settings.
+void Text::LayOut(std::shared_ptr<TextLayout>& slot, const TextSettings& settings) const {
+    if (!slot || slot.use_count() > 1) slot = TextLayout::Make();
+    slot->Rebuild(DisplayText(), settings);
+}
+
+// Measured at scale 1.
 float Text::preferredWidth() const {
-    if (!unwrapped_) unwrapped_ = TextCache::Shared().Get(DisplayText(), SettingsFor({0, 0}, 1));
+    if (measuredStale_) {
+        LayOut(unwrapped_, SettingsFor({0, 0}, 1));
+        measuredStale_ = false;
+    }
     return unwrapped_->preferredWidth();
 }
 
@@ -92,16 +99,17 @@ float Text::preferredHeight() const {
     const float width = settings_.horizontalOverflow == HorizontalWrapMode::Wrap
                             ? std::max(0.0f, rectTransform().rect().width)
                             : 0;
-    if (!wrapped_ || width != measuredWidth_) {
-        wrapped_ = TextCache::Shared().Get(DisplayText(), SettingsFor({width, 0}, 1));
+    if (wrappedStale_ || width != measuredWidth_) {
+        LayOut(wrapped_, SettingsFor({width, 0}, 1));
         measuredWidth_ = width;
+        wrappedStale_ = false;
     }
     return wrapped_->preferredHeight();
 }
 
 std::shared_ptr<const TextLayout> Text::layout() const {
     if (drawn_ && !drawnStale_) return drawn_;
-    return TextCache::Shared().Get(DisplayText(), SettingsFor(rectTransform().rect().size(), drawnScale_));
+    return TextLayout::Build(DisplayText(), SettingsFor(rectTransform().rect().size(), drawnScale_));
 }
 
 int Text::FindIntersectingLink(Vector2 screenPoint) const {
@@ -123,7 +131,7 @@ void Text::Draw(GraphicDrawContext& context) {
     shown_ = !text_.empty() && tint.a > 0;
     if (!shown_) return;
     if (drawnStale_ || !drawn_ || r.size() != drawnSize_ || scale != drawnScale_) {
-        drawn_ = TextCache::Shared().Get(DisplayText(), SettingsFor(r.size(), scale));
+        LayOut(drawn_, SettingsFor(r.size(), scale));
         quads_.Place(*drawn_);
         drawnStale_ = false;
         drawnSize_ = r.size();

@@ -3,13 +3,15 @@
 // label's colour times its canvas groups' alpha), so colour changes and fades cost no rasterising. Its
 // preferred width is the unwrapped text's, its preferred height that of the text wrapped at the rect's
 // width; measuring only lays out. Setters mark the layout (size-changing ones) and the drawing dirty;
-// a text is laid out once per distinct text and settings, whatever its colour.
+// a text is laid out once per change of text or settings, whatever its colour. A label keeps its own
+// layouts and lays them out again in place, so a label whose value changes every frame allocates
+// nothing once warm.
 #pragma once
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/ILayoutElement.h"
 #include "engine/render/TextQuads.h"
-#include "engine/text/TextCache.h"
+#include "engine/text/TextLayout.h"
 
 #include <string>
 
@@ -63,17 +65,21 @@ private:
     const std::string& DisplayText() const { return upperCase_ ? upperText_ : text_; }
     TextSettings SettingsFor(Vector2 extents, float scale) const;
     void Changed(bool layoutToo);
+    // Lays the text out into the slot, in place unless someone else still reads its layout.
+    void LayOut(std::shared_ptr<TextLayout>& slot, const TextSettings& settings) const;
     void DrawTurned(GraphicDrawContext& context, const Rect& r, Color32 tint);
 
     std::string text_;
     std::string upperText_; // kept while upperCase_
     TextSettings settings_;
     bool upperCase_ = false;
-    // Measured at scale 1: unwrapped, and wrapped at measuredWidth_. Dropped on every change.
-    mutable std::shared_ptr<const TextLayout> unwrapped_;
-    mutable std::shared_ptr<const TextLayout> wrapped_;
+    // Measured at scale 1: unwrapped, and wrapped at measuredWidth_. Stale after every change.
+    mutable std::shared_ptr<TextLayout> unwrapped_;
+    mutable std::shared_ptr<TextLayout> wrapped_;
     mutable float measuredWidth_ = -1;
-    std::shared_ptr<const TextLayout> drawn_;
+    mutable bool measuredStale_ = true;
+    mutable bool wrappedStale_ = true;
+    std::shared_ptr<TextLayout> drawn_;
     TextQuads quads_;
     // What drawn_ and quads_ were made for: redrawing with the same values does no text work.
     bool drawnStale_ = true;

@@ -185,7 +185,6 @@ void Display::RenderFrame() {
         options_.height = Screen::height();
         device_->Resize(options_.width, options_.height);
     }
-    device_->Clear(options_.background);
     list_.Clear();
     // A source may add or remove sources: draw from a copy, kept to reuse its room next frame.
     static std::vector<Source> drawing;
@@ -193,7 +192,7 @@ void Display::RenderFrame() {
     for (const Source& source : drawing)
         source.draw(*device_, list_);
     drawing.clear();
-    device_->Draw(list_);
+    device_->DrawFrame(list_, options_.background);
     device_->Present();
     ++framesDrawn_;
 }

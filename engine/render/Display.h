@@ -1,6 +1,7 @@
 // What the module draws on: a real window (resizable, high-DPI aware) or an off-screen surface for
-// headless runs and tests. While open it renders every frame in the Render phase: it clears, lets the
-// draw sources (canvases, cameras) fill one DrawList in their order, draws it and presents. A window
+// headless runs and tests. While open it renders every frame in the Render phase: it lets the draw
+// sources (canvases, cameras) fill one DrawList in their order and draws it over the background (the
+// off-screen surface keeps its pixels and draws again only what changed) and presents. A window
 // feeds Input and Screen in the Time phase and sends its close button to the close handler (by default
 // Application::Quit). One display at a time. Main thread only.
 #pragma once

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/detail/QuadBlending.h"
+#include "engine/render/detail/RectFilling.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,15 +22,8 @@ SDL_FRect ToSdl(const Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
-SDL_Rect ToSdlInt(const Rect& rect) {
-    return {static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
-            static_cast<int>(std::round(rect.width)), static_cast<int>(std::round(rect.height))};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+SDL_Rect ToSdl(const detail::PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
 }
 
 bool IsWhite(Color32 c) {
@@ -99,12 +93,14 @@ void RenderDevice::Resize(int width, int height) {
     }
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
+    damage_.Invalidate();
     renderer_ = renderer;
     surface_ = surface;
     id_ = nextDeviceId++;
 }
 
 void RenderDevice::Clear(Color color) {
+    damage_.Invalidate();
     const Color32 c = color;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -114,8 +110,54 @@ void RenderDevice::Clear(Color color) {
 }
 
 void RenderDevice::Draw(const DrawList& list) {
+    damage_.Invalidate();
     SDL_SetRenderTarget(renderer_, nullptr);
     ExecuteList(list);
+}
+
+bool RenderDevice::KeepsFrames() const {
+    return surface_ && surface_->format->BytesPerPixel == 4;
+}
+
+bool RenderDevice::DrawsOnOwnSurface() const {
+    return KeepsFrames() && !SDL_GetRenderTarget(renderer_);
+}
+
+void RenderDevice::DrawFrame(const DrawList& list, Color background) {
+    if (!KeepsFrames()) {
+        Clear(background);
+        Draw(list);
+        return;
+    }
+    const Color32 c = background;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const std::vector<detail::PixelRect>& damaged = damage_.Update(list, c, surface_->w, surface_->h);
+    for (const detail::PixelRect& region : damaged)
+        DrawRegion(list, region, c);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The background, then every command that reaches into the region, clipped to it.
+void RenderDevice::DrawRegion(const DrawList& list, const detail::PixelRect& region, Color32 background) {
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect area = ToSdl(region);
+    // The renderer sets the surface's clip again before its next command.
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, background.r, background.g, background.b, background.a));
+    const auto& commands = list.commands();
+    const auto& extents = damage_.extents();
+    detail::PixelRect applied{-1, -1, -1, -1};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!extents[i].bounds.Overlaps(region)) continue;
+        const detail::PixelRect clip = detail::Intersect(extents[i].clip, region);
+        if (clip != applied) {
+            const SDL_Rect rect = ToSdl(clip);
+            SDL_RenderSetClipRect(renderer_, &rect);
+            applied = clip;
+        }
+        ExecuteCommand(list, commands[i], clip);
+    }
 }
 
 void RenderDevice::DrawInto(RenderTexture& target, const DrawList& list, std::optional<Color> clear) {
@@ -134,6 +176,7 @@ void RenderDevice::DrawInto(RenderTexture& target, const DrawList& list, std::op
     }
     ExecuteList(list);
     ++target.drawCount_;
+    target.Touch();
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
@@ -142,7 +185,7 @@ void RenderDevice::ApplyClip(const std::vector<Rect>& clips) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect rect = ToSdlInt(clips.back());
+    SDL_Rect rect = ToSdl(detail::PixelsOf(clips.back()));
     // SDL reads an empty clip rect as "no clip"; a 1-pixel rect off screen clips everything.
     if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &rect);
@@ -152,11 +195,40 @@ void RenderDevice::ExecuteList(const DrawList& list) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const auto& vertices = list.vertices();
-    const auto& indices = list.indices();
     for (const DrawCommand& command : list.commands()) {
         switch (command.kind) {
+        case DrawCommand::Kind::PushClip:
+            clips_.push_back(clips_.empty() ? command.destination
+                                            : detail::IntersectClip(clips_.back(), command.destination));
+            ApplyClip(clips_);
+            break;
+        case DrawCommand::Kind::PopClip:
+            if (!clips_.empty()) clips_.pop_back();
+            ApplyClip(clips_);
+            break;
+        default: {
+            detail::PixelRect clip{0, 0, width(), height()};
+            if (!clips_.empty()) clip = detail::PixelsOf(clips_.back());
+            ExecuteCommand(list, command, clip);
+            break;
+        }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// A drawing command in the clip already set (given too for the quads blended here).
+void RenderDevice::ExecuteCommand(const DrawList& list, const DrawCommand& command, const detail::PixelRect& clip) {
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    {
+        switch (command.kind) {
         case DrawCommand::Kind::Fill: {
+            if (DrawsOnOwnSurface()) {
+                SDL_RenderFlush(renderer_);
+                detail::FillRect(*surface_, clip, command.destination, command.color);
+                break;
+            }
             const SDL_FRect rect = ToSdl(command.destination);
             SDL_SetRenderDrawColor(renderer_, command.color.r, command.color.g, command.color.b,
                                    command.color.a);
@@ -166,7 +238,7 @@ void RenderDevice::ExecuteList(const DrawList& list) {
         case DrawCommand::Kind::Copy: {
             SDL_Texture* texture = command.texture->native();
             if (!texture) break;
-            const SDL_Rect source = ToSdlInt(command.source);
+            const SDL_Rect source = ToSdl(detail::PixelsOf(command.source));
             SDL_FRect destination = ToSdl(command.destination);
             const bool tinted = !IsWhite(command.color);
             if (tinted) {
@@ -185,37 +257,25 @@ void RenderDevice::ExecuteList(const DrawList& list) {
                            indices.data() + command.firstIndex, command.indexCount);
             break;
         case DrawCommand::Kind::Quads:
-            DrawQuads(*command.texture, list.quads().data() + command.firstQuad, command.quadCount);
+            DrawQuads(*command.texture, list.quads().data() + command.firstQuad, command.quadCount, clip);
             break;
         case DrawCommand::Kind::PushClip:
-            clips_.push_back(clips_.empty() ? command.destination
-                                            : Intersect(clips_.back(), command.destination));
-            ApplyClip(clips_);
-            break;
         case DrawCommand::Kind::PopClip:
-            if (!clips_.empty()) clips_.pop_back();
-            ApplyClip(clips_);
             break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Onto the device's own surface the quads are blended here (SDL's software copies with colour
 // modulation are about three times slower); into a render texture or a window they go to SDL as
 // geometry, colour per vertex (one call; a GPU draws it at once).
-void RenderDevice::DrawQuads(Texture& texture, const DrawQuad* quads, std::uint32_t count) {
-    const bool ownSurface = surface_ && surface_->format->BytesPerPixel == 4 &&
-                            !SDL_GetRenderTarget(renderer_) && !dynamic_cast<RenderTexture*>(&texture);
+void RenderDevice::DrawQuads(Texture& texture, const DrawQuad* quads, std::uint32_t count,
+                             const detail::PixelRect& clip) {
+    const bool ownSurface = DrawsOnOwnSurface() && !dynamic_cast<RenderTexture*>(&texture);
     quadVertices_.clear();
     quadIndices_.clear();
     if (ownSurface) {
         SDL_RenderFlush(renderer_);
-        detail::PixelRect clip{0, 0, surface_->w, surface_->h};
-        if (!clips_.empty()) {
-            const SDL_Rect rect = ToSdlInt(clips_.back());
-            clip = {rect.x, rect.y, rect.w, rect.h};
-        }
         const std::span<const std::uint32_t> texels = texture.pixels();
         for (std::uint32_t i = 0; i < count; ++i) {
             if (!detail::BlendQuad(*surface_, clip, texels, texture.width(), texture.height(), quads[i]))

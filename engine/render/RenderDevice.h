@@ -1,12 +1,13 @@
 // Draws DrawLists with SDL2's renderer, onto an off-screen surface (headless runs and tests; no video
 // subsystem needed) or into a window. One device is current at a time; textures create their device
 // copies on the current device. Fills use BLEND mode and copies skip colour modulation unless tinted:
-// the software renderer's fast paths. Coloured quads (text glyphs) are blended by the device itself
-// onto its off-screen surface, and drawn as SDL geometry elsewhere. Main thread only.
+// the software renderer's fast paths. Fills and coloured quads (text glyphs) are drawn by the device
+// itself onto its off-screen surface, with SDL's pixels, and through SDL elsewhere. Main thread only.
 #pragma once
 
 #include "engine/core/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/detail/FrameDamage.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,9 @@ public:
 
     void Clear(Color color);
     void Draw(const DrawList& list);
+    // A whole frame: the list over a cleared background. Off-screen the device keeps the last
+    // frame's pixels and draws again only the regions whose drawing changed, with the same result.
+    void DrawFrame(const DrawList& list, Color background);
     // Draws into the texture (cleared first when a colour is given), then back to the screen.
     void DrawInto(RenderTexture& target, const DrawList& list, std::optional<Color> clear);
     // Shows the frame (windows); a no-op off-screen.
@@ -57,9 +61,15 @@ public:
 
 private:
     RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+    bool KeepsFrames() const;
+    // Drawing onto the off-screen surface itself (not into a render texture): quads and fills are
+    // written here rather than through SDL.
+    bool DrawsOnOwnSurface() const;
     void ExecuteList(const DrawList& list);
+    void ExecuteCommand(const DrawList& list, const DrawCommand& command, const detail::PixelRect& clip);
+    void DrawRegion(const DrawList& list, const detail::PixelRect& region, Color32 background);
     void ApplyClip(const std::vector<Rect>& clips);
-    void DrawQuads(Texture& texture, const DrawQuad* quads, std::uint32_t count);
+    void DrawQuads(Texture& texture, const DrawQuad* quads, std::uint32_t count, const detail::PixelRect& clip);
     void AddQuadGeometry(const Texture& texture, const DrawQuad& quad);
     void RenderGeometry(Texture* texture, const DrawVertex* vertices, std::uint32_t vertexCount,
                         const int* indices, std::uint32_t indexCount);
@@ -69,6 +79,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::uint64_t id_ = 0;
     std::vector<Rect> clips_;
+    detail::FrameDamage damage_;
     // Quads drawn as geometry, reused across frames.
     std::vector<DrawVertex> quadVertices_;
     std::vector<int> quadIndices_;

@@ -70,7 +70,9 @@ SDL_Surface* DecodeSurface(std::span<const std::byte> bytes, std::string_view or
 
 Texture::Texture(int width, int height)
     : width_(std::max(1, width))
-    , height_(std::max(1, height)) {}
+    , height_(std::max(1, height)) {
+    Touch();
+}
 
 Texture::~Texture() {
     DropNative();
@@ -118,6 +120,7 @@ const std::shared_ptr<Texture>& Texture::white() {
 void Texture::SetFilterMode(FilterMode mode) {
     if (filterMode_ == mode) return;
     filterMode_ = mode;
+    Touch();
     if (native_ && RenderDevice::current() && nativeDevice_ == RenderDevice::current()->id())
         SDL_SetTextureScaleMode(native_,
                                 mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -127,13 +130,20 @@ std::span<std::uint32_t> Texture::pixels() {
     return {static_cast<std::uint32_t*>(surface_->pixels), static_cast<std::size_t>(width_) * height_};
 }
 
+void Texture::Touch() {
+    static std::uint64_t lastStamp = 0;
+    stamp_ = ++lastStamp;
+}
+
 void Texture::Apply() {
     dirty_ = true;
+    Touch();
 }
 
 void Texture::ApplyRows(int first, int count) {
     const int top = std::clamp(first, 0, height_), bottom = std::clamp(first + count, top, height_);
     if (bottom == top) return;
+    Touch();
     if (dirtyBottom_ == dirtyTop_) {
         dirtyTop_ = top;
         dirtyBottom_ = bottom;
@@ -170,6 +180,7 @@ void Texture::Adopt(SDL_Surface* surface) {
     width_ = surface->w;
     height_ = surface->h;
     dirty_ = true;
+    Touch();
 }
 
 void Texture::DropNative() {

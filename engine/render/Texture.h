@@ -56,10 +56,16 @@ public:
     // The device copy, created or refreshed on demand; nullptr without a device.
     SDL_Texture* native();
 
+    // Unique in the process and new whenever what the texture shows may have changed (applied
+    // pixels, a new image, its filtering, a frame drawn into it): a frame drawing it again with the
+    // same stamp draws the same pixels.
+    std::uint64_t stamp() const { return stamp_; }
+
 protected:
     Texture(int width, int height);
     virtual SDL_Texture* CreateNative();
     void DropNative();
+    void Touch();
 
     int width_;
     int height_;
@@ -69,6 +75,7 @@ protected:
     std::uint64_t nativeDevice_ = 0;
     bool dirty_ = true;
     int dirtyTop_ = 0, dirtyBottom_ = 0; // rows to upload when not wholly dirty
+    std::uint64_t stamp_ = 0;
 
 private:
     void Adopt(SDL_Surface* surface);

@@ -32,29 +32,60 @@ hb_buffer_t* SharedBuffer() {
     return buffer;
 }
 
+std::uint64_t layoutsBuilt = 0;
+
+// Text with no markup to read: one span in the label's own style.
+const TextSpan PlainSpan{};
+
+bool NeedsMarkup(std::string_view text, const TextSettings& settings) {
+    return settings.richText && text.find('<') != std::string_view::npos;
+}
+
 } // namespace
 
 class TextLayoutBuilder {
 public:
     TextLayoutBuilder(std::string_view text, const TextSettings& settings)
         : settings_(settings)
-        , rich_(RichText::Parse(text, settings.richText))
         , font_(settings.font ? settings.font : Font::Default())
-        , scale_(settings.scale > 0 && std::isfinite(settings.scale) ? settings.scale : 1) {
-        Decode();
+        , scale_(settings.scale > 0 && std::isfinite(settings.scale) ? settings.scale : 1)
+        , scratch_(TakeScratch()) {
+        ++layoutsBuilt;
+        plainText_ = !NeedsMarkup(text, settings);
+        if (plainText_) {
+            DecodePlain(text);
+        } else {
+            rich_ = RichText::Parse(text, true);
+            Decode();
+        }
     }
+    ~TextLayoutBuilder() {
+        scratch_->plain.swap(plain_);
+        if (scratch_ == &Shared()) sharedInUse_ = false;
+        else delete scratch_;
+    }
+    TextLayoutBuilder(const TextLayoutBuilder&) = delete;
+    TextLayoutBuilder& operator=(const TextLayoutBuilder&) = delete;
 
-    std::shared_ptr<const TextLayout> Build() {
+    // Writes the layout into `layout`, reusing its room.
+    void Build(TextLayout& layout) {
         float size = settings_.fontSize;
         if (settings_.resizeTextForBestFit && (settings_.extents.x > 0 || settings_.extents.y > 0))
             size = BestFitSize();
         Pass(size);
-        auto layout = std::shared_ptr<TextLayout>(new TextLayout());
-        layout->settings_ = settings_;
-        layout->text_ = rich_.PlainText();
-        layout->fontSize_ = size;
-        Finish(*layout);
-        return layout;
+        layout.settings_ = settings_;
+        if (plainText_) {
+            layout.text_.swap(plain_);
+        } else {
+            layout.text_.clear();
+            for (const TextSpan& span : rich_.spans)
+                layout.text_ += span.text;
+        }
+        layout.fontSize_ = size;
+        layout.lines_.clear();
+        layout.glyphs_.clear();
+        layout.links_.clear();
+        Finish(layout);
     }
 
 private:
@@ -98,6 +129,44 @@ private:
                 chars_.push_back({detail::DecodeUtf8(it, end), &span});
             }
         }
+    }
+
+    // The visible text is the text itself, invalid bytes replaced as markup parsing would.
+    void DecodePlain(std::string_view text) {
+        plain_.swap(scratch_->plain);
+        plain_.clear();
+        const char* it = text.data();
+        const char* end = it + text.size();
+        while (it != end) {
+            const char32_t codePoint = detail::DecodeUtf8(it, end);
+            detail::AppendUtf8(plain_, codePoint);
+            if (chars_.size() == MaxCharacters) dropped_ = true;
+            else chars_.push_back({codePoint, &PlainSpan});
+        }
+    }
+
+    // Working room kept between builds, so laying out allocates only while it grows; a build started
+    // while another runs (none does today) takes room of its own.
+    struct Scratch {
+        std::vector<Char> chars;
+        std::vector<Shaped> glyphs;
+        std::vector<Line> lines;
+        std::vector<hb_codepoint_t> codes;
+        std::string plain;
+    };
+    static Scratch& Shared() {
+        static Scratch scratch;
+        return scratch;
+    }
+    static Scratch* TakeScratch() {
+        if (sharedInUse_) return new Scratch();
+        sharedInUse_ = true;
+        Scratch& shared = Shared();
+        shared.chars.clear();
+        shared.glyphs.clear();
+        shared.lines.clear();
+        shared.codes.clear();
+        return &shared;
     }
 
     // NaN and infinities become the default size.
@@ -466,6 +535,8 @@ private:
         }
     }
 
+    static inline bool sharedInUse_ = false;
+
     const TextSettings& settings_;
     RichText rich_;
     std::shared_ptr<Font> font_;
@@ -474,14 +545,37 @@ private:
     float paragraphWidth_ = 0;
     bool dropped_ = false;
     bool cut_ = false;
-    std::vector<Char> chars_;
-    std::vector<Shaped> glyphs_;
-    std::vector<Line> lines_;
-    std::vector<hb_codepoint_t> codes_;
+    bool plainText_ = true;
+    Scratch* scratch_;
+    std::vector<Char>& chars_ = scratch_->chars;
+    std::vector<Shaped>& glyphs_ = scratch_->glyphs;
+    std::vector<Line>& lines_ = scratch_->lines;
+    std::vector<hb_codepoint_t>& codes_ = scratch_->codes;
+    std::string plain_;
 };
 
 std::shared_ptr<const TextLayout> TextLayout::Build(std::string_view text, const TextSettings& settings) {
-    return TextLayoutBuilder(text, settings).Build();
+    auto layout = Make();
+    layout->Rebuild(text, settings);
+    return layout;
+}
+
+std::shared_ptr<TextLayout> TextLayout::Make() {
+    return std::shared_ptr<TextLayout>(new TextLayout());
+}
+
+void TextLayout::Rebuild(std::string_view text, const TextSettings& settings) {
+    // The builder keeps a reference to the settings: copy them first when they are this layout's.
+    if (&settings == &settings_) {
+        const TextSettings own = settings;
+        TextLayoutBuilder(text, own).Build(*this);
+        return;
+    }
+    TextLayoutBuilder(text, settings).Build(*this);
+}
+
+std::uint64_t TextLayout::builds() {
+    return layoutsBuilt;
 }
 
 int TextLayout::FindLink(Vector2 point) const {

@@ -1,7 +1,9 @@
 // Text laid out in a box: shaped with HarfBuzz, broken into lines, aligned, truncated, with every
 // visible character's box, the lines, the link table and hit tests. Coordinates are layout units
 // with the origin at the box's top-left corner, x to the right and y downwards. Immutable once
-// built; share it freely. Building is main thread only.
+// built and shared; an owner that holds the only reference may lay it out again in place, which
+// reuses its room (a plain text laid out again allocates nothing once the room has grown). Building
+// is main thread only.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -9,6 +11,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/TextSettings.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +53,12 @@ class TextLayout {
 public:
     // Never fails: missing fonts give advances of zero; an absurd size is clamped to 1..500 px.
     static std::shared_ptr<const TextLayout> Build(std::string_view text, const TextSettings& settings);
+    // An empty layout to lay out into.
+    static std::shared_ptr<TextLayout> Make();
+    // Lays the text out again into this layout, keeping its room. Only for a layout nobody else reads.
+    void Rebuild(std::string_view text, const TextSettings& settings);
+    // Layouts built in this process (for tests and benchmarks).
+    static std::uint64_t builds();
 
     const TextSettings& settings() const { return settings_; }
     // The visible text (tags removed, upper-cased or not as given), UTF-8.

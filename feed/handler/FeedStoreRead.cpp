@@ -25,10 +25,10 @@ using engine::TimeSpan;
 // Chunks of about this much text are prepared as one piece of work.
 constexpr std::size_t ChunkSize = 64 * 1024;
 // What the frames prepared ahead of the line being stored may take, which bounds the memory of
-// parsed frames waiting (and of the text they came from, still mapped): a line of JSON parses into
-// several times its text, a compressed frame is kept as bytes smaller than its text. Sixteen
-// chunks of compressed frames keep every worker busy.
-constexpr std::size_t PreparedAhead = 1024 * 1024;
+// parsed frames waiting: a line of JSON parses into several times its text, a compressed frame is
+// kept as bytes smaller than its text. Half of it left TimingData's storing thread parsing its own
+// chunks (its read took 70% longer).
+constexpr std::size_t PreparedAhead = 2 * 1024 * 1024;
 constexpr std::size_t ParsedPerTextByte = 8;
 // What a worker takes on: real frames are a few KB; anything larger is read by the calling thread,
 // so that at most one outsized frame is inflated or parsed at a time.

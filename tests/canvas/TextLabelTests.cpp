@@ -124,7 +124,7 @@ TEST_F(TextLabelTest, ColoursAndFadesDrawFromGlyphsRasterisedOnce) {
     auto& group = label.gameObject().AddComponent<CanvasGroup>();
     Frame();
     const std::uint64_t rasterised = GlyphAtlas::Shared().rasterised();
-    const std::uint64_t laidOut = TextCache::Shared().builds();
+    const std::uint64_t laidOut = TextLayout::builds();
     const Rect area{10, 10, 150, 40};
     const int red = CountNear(*display, area, {255, 0, 0, 255});
     EXPECT_GT(red, 100);
@@ -143,18 +143,34 @@ TEST_F(TextLabelTest, ColoursAndFadesDrawFromGlyphsRasterisedOnce) {
         Frame();
     }
     EXPECT_EQ(GlyphAtlas::Shared().rasterised(), rasterised);
-    EXPECT_EQ(TextCache::Shared().builds(), laidOut);
+    EXPECT_EQ(TextLayout::builds(), laidOut);
+}
+
+// A label lays its layouts out again in place, but never one someone else still holds.
+TEST_F(TextLabelTest, ALayoutHandedOutKeepsItsTextWhenTheLabelChanges) {
+    auto& label = Label("1:23.456", {0, 0, 120, 30});
+    Frame();
+    auto held = label.layout();
+    const float width = label.preferredWidth();
+    for (const char* text : {"+1 LAP", "1:23.456", "PIT"}) {
+        label.SetText(text);
+        Frame();
+        EXPECT_EQ(label.layout()->text(), text);
+    }
+    EXPECT_EQ(held->text(), "1:23.456");
+    label.SetText("1:23.456");
+    EXPECT_EQ(label.preferredWidth(), width);
 }
 
 TEST_F(TextLabelTest, MeasuringLaysOutAndRasterisesNothing) {
     auto& label = Label("unseen \u0416\u0436 text", {0, 0, 80, 10});
     label.gameObject().SetActive(false);
     const std::uint64_t rasterised = GlyphAtlas::Shared().rasterised();
-    const std::uint64_t laidOut = TextCache::Shared().builds();
+    const std::uint64_t laidOut = TextLayout::builds();
     EXPECT_GT(label.preferredWidth(), 40);
     EXPECT_GT(label.preferredHeight(), 10);
     EXPECT_EQ(label.preferredWidth(), label.preferredWidth());
-    EXPECT_EQ(TextCache::Shared().builds(), laidOut + 2); // unwrapped and wrapped, once each
+    EXPECT_EQ(TextLayout::builds(), laidOut + 2); // unwrapped and wrapped, once each
     EXPECT_EQ(GlyphAtlas::Shared().rasterised(), rasterised);
 }
 

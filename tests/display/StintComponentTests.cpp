@@ -1,7 +1,8 @@
 // The stint badges: the look a stint's state and used flag choose (the special states' looks first,
 // a real stint's compound or, for the best lap, its record; "UNKNOWN" when nothing matches), and the
-// text each kind shows beside the badge, with and without a stint.
+// text each kind shows beside the badge, with and without a stint; a stint status in its colour.
 #include "display/components/StintComponent.h"
+#include "display/components/StintStatusComponent.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Display.h"
 #include "tests/framework/ContextTestSupport.h"
@@ -132,4 +133,14 @@ TEST_F(StintComponentTest, ABestLapBadgeTakesItsRecordsLook) {
         badge.SetData(Stint("DEFAULT", "SOFT", false, c.status));
         EXPECT_EQ(Shown(badge).first, c.look) << "record status " << c.status;
     }
+}
+
+TEST_F(StintComponentTest, AStintStatusShowsItsTextInItsColourAtTheEndOfTheFrame) {
+    auto& status = engine::GameObject::Create("Status", &context->gameObject()).AddComponent<StintStatusComponent>();
+    Frames(1);
+    status.SetStintData("PIT").SetStintColour(engine::Color32(245, 197, 24, 255));
+    EXPECT_EQ(status.StintText.Get()->text(), "") << "not before the frame ends";
+    Frames(1);
+    EXPECT_EQ(status.StintText.Get()->text(), "PIT");
+    EXPECT_EQ(engine::Color32(status.StintText.Get()->color()), engine::Color32(245, 197, 24, 255));
 }

@@ -216,5 +216,60 @@ TEST(TextLayoutInput, HostileInputStaysBounded) {
     EXPECT_TRUE(empty->glyphs().empty());
 }
 
+// Laid out again in place, a layout must equal one built fresh: nothing of the text before stays.
+TEST(TextLayoutRebuild, LaidOutAgainInPlaceEqualsAFreshLayout) {
+    struct Step {
+        const char* text;
+        TextSettings settings;
+    };
+    TextSettings rich = Settings(120, 0);
+    TextSettings cut = Settings(60, 24);
+    cut.horizontalOverflow = HorizontalWrapMode::Overflow;
+    cut.ellipsis = true;
+    TextSettings plainTags = Settings();
+    plainTags.richText = false;
+    const Step steps[] = {
+        {"Safety car in this lap, deployed", Settings(90, 0)},
+        {"1:23.456", Settings()},
+        {"<color=red>+1</color> <b>LAP</b> <link=x>more</link>", rich},
+        {"+0.999", Settings()},
+        {"Championship standings after the race", cut},
+        {"<b>as written</b>", plainTags},
+        {"bad \xff bytes", Settings()},
+        {"", Settings()},
+        {"1:27.002", Settings()},
+    };
+    auto layout = TextLayout::Make();
+    for (const Step& step : steps) {
+        layout->Rebuild(step.text, step.settings);
+        auto fresh = TextLayout::Build(step.text, step.settings);
+        SCOPED_TRACE(step.text);
+        EXPECT_EQ(layout->text(), fresh->text());
+        EXPECT_EQ(layout->size(), fresh->size());
+        EXPECT_EQ(layout->preferredWidth(), fresh->preferredWidth());
+        EXPECT_EQ(layout->preferredHeight(), fresh->preferredHeight());
+        EXPECT_EQ(layout->truncated(), fresh->truncated());
+        ASSERT_EQ(layout->characters().size(), fresh->characters().size());
+        for (std::size_t i = 0; i < fresh->characters().size(); ++i) {
+            EXPECT_EQ(layout->characters()[i].rect, fresh->characters()[i].rect);
+            EXPECT_EQ(layout->characters()[i].color, fresh->characters()[i].color);
+            EXPECT_EQ(layout->characters()[i].link, fresh->characters()[i].link);
+        }
+        ASSERT_EQ(layout->glyphs().size(), fresh->glyphs().size());
+        for (std::size_t i = 0; i < fresh->glyphs().size(); ++i) {
+            EXPECT_EQ(layout->glyphs()[i].index, fresh->glyphs()[i].index);
+            EXPECT_EQ(layout->glyphs()[i].x, fresh->glyphs()[i].x);
+            EXPECT_EQ(layout->glyphs()[i].tagged, fresh->glyphs()[i].tagged);
+        }
+        EXPECT_EQ(layout->lines().size(), fresh->lines().size());
+        ASSERT_EQ(layout->links().size(), fresh->links().size());
+        for (std::size_t i = 0; i < fresh->links().size(); ++i)
+            EXPECT_EQ(layout->links()[i].boxes, fresh->links()[i].boxes);
+    }
+    // Its own settings as the new ones lay it out the same again.
+    layout->Rebuild("again", layout->settings());
+    EXPECT_EQ(layout->text(), "again");
+}
+
 } // namespace
 } // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/detail/PixelRect.h"
 
 #include <cstdint>
 #include <span>
@@ -12,10 +13,6 @@
 struct SDL_Surface;
 
 namespace engine::detail {
-
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
 
 // False, drawing nothing, for a quad that scales (destination size not its source's, after
 // rounding): the caller draws it another way. `texels` are the texture's rows, 0xAARRGGBB.
