@@ -1,14 +1,21 @@
 #include "display/panels/DriverRenderers.h"
 
+#include "display/panels/BattleModeStateChangeMessage.h"
+
 #include "engine/core/GameObject.h"
 
 namespace Korvane::Display {
 
 namespace {
 
+// The first button that is not a switch's own.
 template <class R> void FindRemoveButton(R& renderer) {
-    renderer.RemoveDriverButton =
-        renderer.gameObject().template GetComponentInChildren<Common::UI::Components::Inputs::SimpleButtonComponent>(true);
+    using Common::UI::Components::Inputs::SimpleButtonComponent;
+    for (auto* button : renderer.gameObject().template GetComponentsInChildren<SimpleButtonComponent>(true))
+        if (!button->gameObject().template GetComponentInParent<OnOffButton>(true)) {
+            renderer.RemoveDriverButton = button;
+            return;
+        }
 }
 
 } // namespace
@@ -18,11 +25,19 @@ template <class R> void FindRemoveButton(R& renderer) {
 void TelemetryItemRenderer::CollectComponents() {
     DriverPanelRenderer::CollectComponents();
     FindRemoveButton(*this);
+    BattleModeButton = gameObject().GetComponentInChildren<OnOffButton>(true);
 }
 
 void TelemetryItemRenderer::AddListeners() {
     DriverPanelRenderer::AddListeners();
     if (auto* button = RemoveDriverButton.Get()) Bind(button->OnClick, this, &TelemetryItemRenderer::HandleRemoveClicked);
+    if (auto* battle = BattleModeButton.Get())
+        Bind(battle->OnStateChanged, this, &TelemetryItemRenderer::HandleBattleModeStateChanged);
+}
+
+void TelemetryItemRenderer::HandleBattleModeStateChanged(SwitchState state) {
+    if (state == SwitchState::On)
+        Dispatcher(BattleModeStateChangeMessage::InstanceOf()->SetState(BattleModeState::WaitingForAnotherDriver));
 }
 
 void TelemetryItemRenderer::AddListeners(Timing::DriverDataVO& row) {

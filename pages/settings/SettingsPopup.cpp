@@ -4,38 +4,19 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/settings/SettingsTabView.h"
 #include "pages/settings/SettingsPrototypes.h"
 #include "ui/builder/Built.h"
 #include "ui/localisation/display/LocalisedText.h"
+#include "views/kit/PopupComponent.h"
 
 namespace Korvane {
 
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 using Messaging::SendUsing;
-
-void PopupComponent::HandleShowSettingsScreenPopupMessage(const ShowSettingsScreenPopupMessage&) {
-    if (bodyPrototype.empty() || body_) return;
-    body_ = engine::Ref<engine::GameObject>(Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Instantiate(bodyPrototype, &gameObject()));
-}
-
-void PopupComponent::HandleHideSettingsScreenPopupMessage(const HideSettingsScreenPopupMessage&) {
-    Purge();
-}
-
-void PopupComponent::Purge() {
-    if (auto* body = body_.Get()) engine::Object::DestroyImmediate(body);
-    body_ = {};
-}
-
-void PopupComponent::OnDestroy() {
-    Purge();
-    UIComponent::OnDestroy();
-}
 
 void SettingsButton::HandleOnClick() {
     SimpleButtonComponent::HandleOnClick();
@@ -81,7 +62,7 @@ void MakeOpenButton(engine::GameObject& root) {
 
 void MakeHost(engine::GameObject& root) {
     FillParent(root);
-    root.AddComponent<PopupComponent>().bodyPrototype = SettingsPopup::Body;
+    root.AddComponent<Korvane::Common::UI::Components::Common::PopupComponent>().bodyPrototype = SettingsPopup::Body;
 }
 
 } // namespace

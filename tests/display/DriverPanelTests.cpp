@@ -6,6 +6,7 @@
 #include "display/banners/RaceStateNotificationComponent.h"
 #include "display/banners/SessionProgressComponent.h"
 #include "display/legend/LegendComponent.h"
+#include "display/panels/BattleModeStateChangeMessage.h"
 #include "display/panels/DriverRenderers.h"
 #include "display/panels/OffsetTeamInfoComponent.h"
 #include "display/panels/TwoDriverDataGroups.h"
@@ -384,6 +385,30 @@ TEST_F(Panels, TheDriverCardShowsItsDriversTimesAndAsksToLeaveTheSelection) {
     renderer.SetData(nullptr);
     row->SetLapTime(Time("1:29.999"));
     EXPECT_EQ(lap.Data()->Text(), "1:30.402") << "an unbound card no longer follows the row";
+}
+
+TEST_F(Panels, SwitchingTheBattleModeOnAsksToWaitForASecondDriverOnce) {
+    Built card = Built(root).Child("Telemetry", Anchor::Fill);
+    card.object().SetActive(false);
+    auto& renderer = card.Add<TelemetryItemRenderer>();
+    Built battle = card.Child("Battle", Anchor::Fill);
+    auto& onOff = battle.Add<OnOffButton>();
+    Built own = battle.Child("Button", Anchor::Fill);
+    own.Add<engine::Button>();
+    own.Add<Korvane::Common::UI::Components::Inputs::SimpleButtonComponent>();
+    Built remove = card.Child("Remove", Anchor::Fill);
+    remove.Add<engine::Button>();
+    remove.Add<Korvane::Common::UI::Components::Inputs::SimpleButtonComponent>();
+    renderer.Dispatcher = Capture();
+    card.object().SetActive(true);
+    ASSERT_EQ(renderer.BattleModeButton.Get(), &onOff);
+    EXPECT_EQ(&renderer.RemoveDriverButton->gameObject(), &remove.object()) << "not the switch's own button";
+    onOff.SetState(SwitchState::On);
+    onOff.SetState(SwitchState::Off);
+    ASSERT_EQ(sent.size(), 1u);
+    auto message = std::dynamic_pointer_cast<BattleModeStateChangeMessage>(sent[0]);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->State, BattleModeState::WaitingForAnotherDriver);
 }
 
 TEST_F(Panels, TheTeamPanelShowsTheTeamsPicturesOrTheDefaults) {

@@ -7,11 +7,13 @@
 #include "pages/settings/SettingsPopup.h"
 #include "pages/settings/SettingsService.h"
 #include "pages/settings/SettingsTabView.h"
+#include "views/kit/PopupComponent.h"
 
 #include <boost/json/parse.hpp>
 
 using namespace pagetest;
 using namespace Korvane;
+using Korvane::Common::UI::Components::Common::PopupComponent;
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(SettingsPopupTest, TheSettingsButtonOpensTheScreenOnceAndItsCloseButtonSt
     settings->SetHideBlueFlags(true);
     Click<CloseSettingsModalButton>();
     EXPECT_EQ(Screens(), 0u);
-    EXPECT_EQ(Find<PopupComponent>()->BodyInstance(), nullptr);
+    EXPECT_EQ(Find<PopupComponent>()->BodyPrototypeInstance(), nullptr);
     const auto stored = boost::json::parse(
         engine::SettingsStore::Default().GetString(SettingsService::SettingsFileName)).as_object();
     EXPECT_TRUE(stored.at("HideBlueFlags").as_bool()) << "closing stores";

@@ -1,5 +1,6 @@
 // Remote textures: an empty address, one download for every spelling of an address, a failure status
-// that is not cached, and a cache whose first entry stays.
+// that is not cached, other schemes, oversized and undecodable answers as faults, and a cache whose
+// first entry stays.
 #include "ResourceTestSupport.h"
 #include "engine/render/Texture.h"
 #include "shell/resources/RemoteTextureController.h"
@@ -76,4 +77,31 @@ TEST(RemoteTextureCache, TheFirstTextureOfAKeyStays) {
     cache.AddTexture("k", engine::Texture::Create(1, 1));
     EXPECT_EQ(cache.TryGetTexture("k"), first);
     EXPECT_EQ(cache.TryGetTexture("other"), nullptr);
+}
+
+TEST_F(RemoteTextureTest, OtherSchemesOversizedAndUndecodableAnswersAreFaultsNamingTheAddress) {
+    WriteFile("images/not-an-image.png", "plain text, not a picture");
+    WriteFile("images/huge.png", std::string(RemoteTextureController::MaxImageBytes + 1, 'x'));
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string faultText; // in a text fault; empty: the fault carries no text
+        int requests;          // made to the server by this case
+    } cases[] = {
+        {"file address refused unasked", "file:///etc/hostname", "", 0},
+        {"an undecodable body", server->Url("images/not-an-image.png"), "not an image: " + server->Url("images/not-an-image.png"), 1},
+        {"over the size cap", server->Url("images/huge.png"), "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = server->requests();
+        const auto answer = Get(c.url);
+        ASSERT_TRUE(answer.fault.has_value());
+        EXPECT_FALSE(answer.texture);
+        EXPECT_EQ(server->requests() - before, c.requests);
+        if (!c.faultText.empty()) {
+            ASSERT_EQ(answer.fault->type(), typeid(std::string));
+            EXPECT_EQ(std::any_cast<std::string>(*answer.fault), c.faultText);
+        }
+    }
 }
