@@ -9,7 +9,6 @@
 #include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "pages/GridLines.h"
-#include "pages/SessionPageScenes.h"
 #include "playback/PlaybackController.h"
 #include "playback/clock/WallClock.h"
 
@@ -43,18 +42,6 @@ protected:
         options.sessionPath = session.sessionPath;
         options.speed = speed;
         ModuleTest::Serve(options);
-    }
-    template <class T> static std::shared_ptr<T> PageGet() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        auto* dependency =
-            page ? dynamic_cast<const Contexts::SingletonDependency*>(page->GetDependency(typeid(T)))
-                 : nullptr;
-        return dependency ? std::static_pointer_cast<T>(dependency->Instance().Shared) : nullptr;
-    }
-    // The grid of the page's visible tab.
-    static Korvane::Display::DataGrid* Grid() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        return page ? page->gameObject().GetComponentInChildren<Korvane::Display::DataGrid>() : nullptr;
     }
     static std::vector<std::shared_ptr<Korvane::Timing::DriverDataVO>> Cars() {
         std::vector<std::shared_ptr<Korvane::Timing::DriverDataVO>> cars;
