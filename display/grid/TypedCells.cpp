@@ -85,11 +85,14 @@ void SegmentCell::AddListeners() {
     // Followed again at the next render.
     following_.Clear();
     followed_ = nullptr;
+    followedMarks_ = nullptr;
 }
 
 void SegmentCell::UpdateUI(TimeComponent& component, std::shared_ptr<Timing::TimeVO> value) {
     auto sector = std::dynamic_pointer_cast<Timing::SectorTimeVO>(value);
-    if (sector != followed_) Follow(sector);
+    const auto shownMarks = sector ? sector->SegmentVOs() : nullptr;
+    // Another sector, another list of marks or more of them: follow what is shown now.
+    if (sector != followed_ || shownMarks != followedMarks_ || (shownMarks && shownMarks->size() != followedCount_)) Follow(sector);
     TimeCell::UpdateUI(component, std::move(value));
     if (auto* marks = marks_.Get(); marks && sector) marks->SetSegmentVOs(sector->SegmentVOs());
 }
@@ -98,6 +101,8 @@ void SegmentCell::UpdateUI(TimeComponent& component, std::shared_ptr<Timing::Tim
 void SegmentCell::Follow(const std::shared_ptr<Timing::SectorTimeVO>& sector) {
     following_.Clear();
     followed_ = sector;
+    followedMarks_ = sector ? sector->SegmentVOs() : nullptr;
+    followedCount_ = followedMarks_ ? followedMarks_->size() : 0;
     if (!followed_ || !Listening()) return;
     following_.Bind(followed_->OnSegmentDataChanged, this, &SegmentCell::Invalidate);
     if (followed_->SegmentVOs())

@@ -86,6 +86,9 @@ private:
     engine::Ref<SegmentComponent> marks_;
     engine::Ref<ColumnContainer> container_;
     std::shared_ptr<Timing::SectorTimeVO> followed_;
+    // The marks' holders followed, held so that they outlive the bindings to them.
+    Timing::SectorTimeVO::SegmentListPtr followedMarks_;
+    std::size_t followedCount_ = 0;
     Quillory::Common::Behaviour::Bindings following_;
 };
 
