@@ -78,7 +78,7 @@ TEST_F(SegmentWidthTest, MarksWiderThanTheColumnWidenItInEveryRowOnce) {
     ASSERT_NE(column, nullptr);
     auto sector = std::dynamic_pointer_cast<Timing::SectorTimeVO>(FirstCar()->SectorTime1());
     ASSERT_NE(sector, nullptr);
-    const float authoredMinimum = column->MinimumWidth();
+    const float authoredMinimum = column->MinimumWidth(), otherMinimum = SectorColumn(1)->MinimumWidth();
     struct Case {
         int marks;
         float minimum; // 0: the authored minimum
@@ -100,5 +100,5 @@ TEST_F(SegmentWidthTest, MarksWiderThanTheColumnWidenItInEveryRowOnce) {
         for (auto* cell : cells)
             EXPECT_GE(cell->Transform()->rect().width, expected - 0.5f) << "every row's cell";
     }
-    EXPECT_FLOAT_EQ(SectorColumn(1)->MinimumWidth(), authoredMinimum) << "the other sectors keep theirs";
+    EXPECT_FLOAT_EQ(SectorColumn(1)->MinimumWidth(), otherMinimum) << "the other sectors keep theirs";
 }
