@@ -148,9 +148,10 @@ void TabularDriverDataCommand::UpdateLine(DriverDataVO& row, const DriverLine& d
     row.SetOrder(dto.Line);
     UpdatePositionVO(row, dto);
     UpdateBackgroundVO(row, dto);
-    if (IsActiveColumn({ColumnName::LapTime, ColumnName::Telemetry})) UpdateLapTime(row, dto);
-    if (IsActiveColumn(
-            {ColumnName::SectorTime, ColumnName::SectorsCombinedTime, ColumnName::SectorSegmentTime})) {
+    // The comparison columns compare these times: they need them even where no column shows them.
+    if (IsActiveColumn({ColumnName::LapTime, ColumnName::Telemetry, ColumnName::LapTimeDiffrence})) UpdateLapTime(row, dto);
+    if (IsActiveColumn({ColumnName::SectorTime, ColumnName::SectorsCombinedTime, ColumnName::SectorSegmentTime,
+                        ColumnName::Sector1Diffrence, ColumnName::Sector2Diffrence, ColumnName::Sector3Diffrence})) {
         for (int n = 0; n < 3; ++n)
             UpdateSectorTime(row, n, dto);
         if (IsActiveColumn(ColumnName::SectorsCombinedTime)) UpdateCombinedSectorTime(row);
@@ -175,7 +176,7 @@ void TabularDriverDataCommand::UpdateLine(DriverDataVO& row, const DriverLine& d
         UpdateGap(row, dto, false);
         UpdateGap(row, dto, true);
     }
-    if (IsActiveColumn(ColumnName::IntervalTime)) UpdateInterval(row, dto);
+    if (IsActiveColumn({ColumnName::IntervalTime, ColumnName::IntervalDiffrence})) UpdateInterval(row, dto);
     if (IsActiveColumn(ColumnName::PositionDelta)) UpdatePositionDelta(row, dto);
 }
 
@@ -341,7 +342,7 @@ void TabularDriverDataCommand::UpdateStats(DriverDataVO& row, const TimingStats:
                                            const DriverLine& line) {
     if (row.RacingNumber() != stats.RacingNumber) return;
     UpdateSpeedTrapSpeed(row, line);
-    if (IsActiveColumn({ColumnName::BestLapTime, ColumnName::Telemetry}))
+    if (IsActiveColumn({ColumnName::BestLapTime, ColumnName::Telemetry, ColumnName::BestLapTimeDiffrence}))
         UpdateBestLapTime(row, &stats, &line, _selectedStats, _selectedLine);
     if (IsActiveColumn(ColumnName::BestSectorTime))
         for (int n = 0; n < 3; ++n)

@@ -89,6 +89,18 @@ TEST_F(GridScreensTest, EveryDriverGridShowsItsColumnsAtBothSizes) {
             scene.Grid().SetData(*rows);
             scene.Grid().SetSelectedItems(page.model->SelectedDrivers());
             Frames(3);
+            if (name == "Compare") {
+                // The comparison columns alone on: the second selected car still shows its differences
+                // (every column after position and driver).
+                const auto* columns = scene.Grid().Configuration().get();
+                auto* second = scene.Grid().GetRowUsing((*rows)[4]);
+                ASSERT_NE(second, nullptr);
+                for (std::size_t i = 2; i < columns->Columns.size(); ++i) {
+                    if (!columns->IsColumnShown(i, *scene.filters)) continue;
+                    EXPECT_FALSE(GridScene::Text(*second, columns->Columns[i].get()).empty())
+                        << columns->Columns[i]->GetColumnNameKey();
+                }
+            }
 
             const auto& configuration = *scene.Grid().Configuration();
             std::size_t allowed = 0;
