@@ -30,6 +30,10 @@ void StintCell::Build() {
     Built cell = Built(gameObject()).Row(2, {.left = 2, .right = 4});
     Built badge = cell.Cell("Compound", cell.theme().Size("icon.cell"));
     auto& compound = badge.Add<Display::TyreCompoundComponent>();
+    // The badge is its border and icon: its flashable paints no background and no label over them.
+    compound.WithOverlay = false;
+    compound.Flashable = &Display::BuildFlashable(badge.object());
+    compound.Flashable->Background = nullptr;
     compound.TyreCompoundStateAssets = Display::CatalogueLooks::Get<Display::TyreCompoundStateAssets>("looks-TyreCompoundStateAssets");
     for (auto [name, image] : {std::pair{"Border", &compound.TyreBorder}, {"Icon", &compound.TyreImage}}) {
         auto& picture = badge.Child(name, Anchor::Fill).Add<engine::Image>();

@@ -58,7 +58,7 @@ void BuildRow(engine::GameObject& object) {
 
 void TyreHistoryTable::Awake() {
     Built view = Built(gameObject()).Background("background");
-    view.Child("Header", Anchor::TopBar, "grid.header").Instantiate("TyreHistory.HeaderBar");
+    BuildHeaderBar(view.Child("Header", Anchor::TopBar, "grid.header").object());
     list_ = &view.ScrollList("Rows", {.top = view.theme().Size("grid.header")}, 1).object();
     UIComponent::Awake();
 }

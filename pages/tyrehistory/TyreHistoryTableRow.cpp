@@ -16,7 +16,7 @@ void TyreHistoryTableRow::Awake() {
         stintsViewport = &window.rect();
     }
     if (!stintsContent) {
-        Built strip = Built(stintsViewport->gameObject()).Child("Strip", Anchor::LeftColumn).Row();
+        Built strip = Built(stintsViewport->gameObject()).Child("Strip", Anchor::LeftColumn);
         stintsContent = &strip.rect();
     }
     UIComponent::Awake();
@@ -84,8 +84,15 @@ void TyreHistoryTableRow::FitCells() {
     const float width = window->rect().width / static_cast<float>(StintsPerPage());
     if (width == cellWidth_) return;
     cellWidth_ = width;
-    for (auto& cell : stintCells_)
-        if (auto* object = cell.Get()) Built(*object).Size(width, 0);
+    // Side by side from the strip's left edge, each the strip's height.
+    for (std::size_t i = 0; i < stintCells_.size(); ++i)
+        if (auto* object = stintCells_[i].Get()) {
+            auto& rect = engine::RectOf(*object);
+            rect.SetAnchors({0, 0}, {0, 1});
+            rect.SetPivot({0, 0.5f});
+            rect.SetSizeDelta({width, 0});
+            rect.SetAnchoredPosition({width * static_cast<float>(i), 0});
+        }
     strip->SetSizeDelta({width * static_cast<float>(stintCells_.size()), strip->sizeDelta().y});
     // A resized window shows the same page.
     if (!slide_ || !slide_->IsActive())

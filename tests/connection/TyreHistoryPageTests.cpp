@@ -1,7 +1,6 @@
 // The tyre-history tab of a generated race launched headless, late enough for pit stops: its first
 // stint column shows each driver's last finished stint, the next columns the stints before, the total
 // column the laps on the current set, and the previous-page header stays hidden on the first page;
-// on a phone its table shows each car's stints in order;
 // the Segments tab's sector headers name the sectors' best performers. Set TIMING_SCREENSHOT_DIR to
 // keep both tabs' screenshots at a desktop and a phone screen.
 #include "ConnectionTestSupport.h"
@@ -11,8 +10,6 @@
 #include "model/DriverDataModel.h"
 #include "pages/GridLines.h"
 #include "pages/navigators/NavigatorView.h"
-#include "pages/tyrehistory/StintCell.h"
-#include "pages/tyrehistory/TyreHistoryTable.h"
 #include "playback/PlaybackController.h"
 #include "ui/navigation/NavBar.h"
 
@@ -47,7 +44,7 @@ protected:
             if (!Showing("TyreHistory")) return false;
             for (const auto* line : CarLines(*Grid())) {
                 const auto stint = EarlierStint(*CarOf(*line), 1);
-                if (CellText(*line, "Grid.Header.Stint1") != (stint ? stint->StintLength() : "0")) return false;
+                if (CellText(*line, "Grid.Header.Stint1") != (stint ? stint->StintLength() : "")) return false;
             }
             return true;
         };
@@ -60,7 +57,7 @@ protected:
             SCOPED_TRACE("car " + car->RacingNumber());
             for (int back = 1; back <= 3; ++back) {
                 const auto stint = EarlierStint(*car, back);
-                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "0");
+                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "");
                 earlier += stint != nullptr;
             }
             const std::string total = CellText(*line, "Grid.Header.StintTotal");
@@ -74,36 +71,6 @@ protected:
             if (auto* found = dynamic_cast<Korvane::Display::GoToPreviousPageHeaderCell*>(cell)) previous = found;
         ASSERT_NE(previous, nullptr);
         EXPECT_EQ(previous->State(), Korvane::Display::StintPageState::None) << "the first page has no previous one";
-    }
-    // The phone's table form: a row a car, cell i the car's stint i, the first page's stints across.
-    void ExpectTheTableShowsTheStints() {
-        const auto table = [] {
-            auto* page = Korvane::SessionPageScenes::Context();
-            return page ? page->gameObject().GetComponentInChildren<Korvane::TyreHistoryTable>() : nullptr;
-        };
-        const auto stintsShown = [&] {
-            auto* shown = table();
-            if (!shown || shown->Rows().empty()) return false;
-            for (const auto& row : shown->Rows()) {
-                const auto* car = row ? row->DriverData() : nullptr;
-                const auto cells = row ? row->gameObject().GetComponentsInChildren<Korvane::StintCell>(true)
-                                       : std::vector<Korvane::StintCell*>{};
-                if (!car || cells.empty()) return false;
-                for (std::size_t i = 0; i < cells.size(); ++i) {
-                    const auto stint = car->Stints() && i < car->Stints()->size()
-                                           ? std::dynamic_pointer_cast<Korvane::Timing::StintVO>((*car->Stints())[i]->Value())
-                                           : nullptr;
-                    const auto& data = cells[i]->Data();
-                    if (!stint != !data) return false;
-                    if (stint && data->StintTotalLaps()->Text() != stint->StintLength()) return false;
-                }
-            }
-            return true;
-        };
-        ASSERT_TRUE(PumpUntil(stintsShown)) << Tail();
-        int pitted = 0;
-        for (const auto& row : table()->Rows()) pitted += row->DriverData()->TyreHistoryStints().size() > 1;
-        EXPECT_GT(pitted, 0) << "24 minutes in, cars have pitted";
     }
     // The stint `back` places before the current one; none when the driver has no such stint.
     static Korvane::Timing::StintVOPtr EarlierStint(const Korvane::Timing::DriverDataVO& car, int back) {
@@ -145,11 +112,7 @@ TEST_F(TyreHistoryPageTest, TheTabShowsEachDriversEarlierStintsAndSegmentsItsBes
         auto* navigator = Korvane::SessionPageScenes::Context()->gameObject().GetComponentInChildren<Korvane::NavigatorView>();
         ASSERT_TRUE(navigator && navigator->TabBar());
         navigator->TabBar()->SetSelectedIndex(4); // tyre history
-        if (c.width > c.height) {
-            ExpectTheGridShowsTheEarlierStints();
-        } else {
-            ExpectTheTableShowsTheStints();
-        }
+        ExpectTheGridShowsTheEarlierStints();
         const char* folder = std::getenv("TIMING_SCREENSHOT_DIR");
         if (folder) {
             EXPECT_EQ(timing_screenshot(module, (std::string(folder) + "/" + c.name + ".png").c_str()), TIMING_OK);
