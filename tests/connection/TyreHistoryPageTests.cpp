@@ -9,7 +9,6 @@
 #include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "pages/GridLines.h"
-#include "pages/SessionPageScenes.h"
 #include "pages/navigators/NavigatorView.h"
 #include "playback/PlaybackController.h"
 #include "ui/navigation/NavBar.h"
@@ -26,17 +25,6 @@ class TyreHistoryPageTest : public ModuleTest {
 protected:
     void SetUp() override {} // each case makes its module at its own size
 
-    template <class T> static std::shared_ptr<T> PageGet() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        auto* dependency =
-            page ? dynamic_cast<const Contexts::SingletonDependency*>(page->GetDependency(typeid(T)))
-                 : nullptr;
-        return dependency ? std::static_pointer_cast<T>(dependency->Instance().Shared) : nullptr;
-    }
-    static Korvane::Display::DataGrid* Grid() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        return page ? page->gameObject().GetComponentInChildren<Korvane::Display::DataGrid>() : nullptr;
-    }
     static bool Showing(const char* grid) {
         const auto* shown = Grid();
         return shown && shown->Configuration() && shown->Configuration()->AssetID == grid && !CarLines(*shown).empty();
