@@ -50,7 +50,7 @@ void OffsetTeamInfoComponent::Build() {
 }
 
 void OffsetTeamInfoComponent::SetData(std::shared_ptr<Timing::DriverDataVO> value) {
-    if (value != data_) data_ = std::move(value);
+    data_ = std::move(value);
     Invalidate();
 }
 
