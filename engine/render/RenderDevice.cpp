@@ -138,17 +138,30 @@ void RenderDevice::DrawFrame(const DrawList& list, Color background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// The background, then every command that reaches into the region, clipped to it.
+// The background, then every command that reaches into the region, clipped to it; what the last
+// opaque fill over the whole region hides is not drawn.
 void RenderDevice::DrawRegion(const DrawList& list, const detail::PixelRect& region, Color32 background) {
-    SDL_RenderFlush(renderer_);
-    const SDL_Rect area = ToSdl(region);
-    // The renderer sets the surface's clip again before its next command.
-    SDL_SetClipRect(surface_, nullptr);
-    SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, background.r, background.g, background.b, background.a));
     const auto& commands = list.commands();
     const auto& extents = damage_.extents();
+    std::size_t first = commands.size();
+    while (first > 0) {
+        const DrawCommand& command = commands[first - 1];
+        if (command.kind == DrawCommand::Kind::Fill && command.color.a == 255 &&
+            detail::Intersect(detail::FilledPixels(command.destination), extents[first - 1].clip).Contains(region))
+            break;
+        --first;
+    }
+    if (first == 0) {
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect area = ToSdl(region);
+        // The renderer sets the surface's clip again before its next command.
+        SDL_SetClipRect(surface_, nullptr);
+        SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, background.r, background.g, background.b, background.a));
+    } else {
+        --first;
+    }
     detail::PixelRect applied{-1, -1, -1, -1};
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    for (std::size_t i = first; i < commands.size(); ++i) {
         if (!extents[i].bounds.Overlaps(region)) continue;
         const detail::PixelRect clip = detail::Intersect(extents[i].clip, region);
         if (clip != applied) {
