@@ -24,6 +24,7 @@
 #include "startpages/launcher/DevelopmentLaunchView.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/builder/Built.h"
+#include "ui/kit/KitSwitches.h"
 #include "ui/localisation/LocalisationAssets.h"
 #include "ui/look/Theme.h"
 
@@ -109,6 +110,7 @@ void ShellScenes::Register() {
     AuthoredOrientationView::RegisterCanvases("Loading");
     AuthoredOrientationView::RegisterCanvases("Error");
     ConfirmationDialog::Register();
+    Korvane::Common::UI::Components::Inputs::KitSwitches::Register();
 
     engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
         engine::GameObject::Create("Splash").AddComponent<GoToApplication>();
