@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "shell/ApplicationContext.h"
 #include "shell/behaviours/HttpCacheComponent.h"
+#include "shell/behaviours/Pulse.h"
 #include "shell/bridge/ShellBridge.h"
 #include "shell/common/ApplicationConfigData.h"
 #include "shell/common/PagesData.h"
@@ -111,6 +112,8 @@ void ShellScenes::Register() {
     AuthoredOrientationView::RegisterCanvases("Error");
     ConfirmationDialog::Register();
     Korvane::Common::UI::Components::Inputs::KitSwitches::Register();
+    // The loading screen's activity mark.
+    Pulse::RegisterPrototype("Loading.Pulse", "pulse", "accent");
 
     engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
         engine::GameObject::Create("Splash").AddComponent<GoToApplication>();
