@@ -94,7 +94,8 @@ TEST_F(TyreHistoryPageTest, TheTabShowsEachDriversEarlierStintsAndSegmentsItsBes
             SCOPED_TRACE("car " + car->RacingNumber());
             for (int back = 1; back <= 3; ++back) {
                 const auto stint = EarlierStint(*car, back);
-                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "0");
+                // An empty slot shows no badge.
+                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "");
                 earlier += stint != nullptr;
             }
             const std::string total = CellText(*line, "Grid.Header.StintTotal");
