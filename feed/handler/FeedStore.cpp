@@ -271,7 +271,7 @@ std::vector<int32_t> FeedStore::Keyframes() const {
 
 std::size_t FeedStore::MemoryUsage() const {
     std::lock_guard guard(lock_);
-    return texts_.Reserved() + entries_.capacity() * sizeof(StoredEntry);
+    return texts_.Reserved() + entries_.Bytes();
 }
 
 EntryView FeedStore::ToView(const StoredEntry& stored) {
