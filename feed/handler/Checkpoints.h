@@ -9,11 +9,16 @@
 // they are stored.
 #pragma once
 
+#include "feed/library/PageMemory.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace FeedHandler {
@@ -31,26 +36,43 @@ public:
     static constexpr std::size_t Budget = 64 * 1024 * 1024;
     static constexpr std::size_t BytesPerTextByte = 2;
 
-    struct Span {
-        int32_t step = 0;
-        std::vector<std::shared_ptr<const std::string>> states; // states[m] after entry keyframe + m * step
-        int32_t scannedTo = 0;                        // entries seen when the span was built
-        std::size_t reserved = 0;                     // of the budget
+    // The bytes of a span's states, one after the other in pages of their own (PageMemory.h): spans
+    // are built on the worker pool and kept for long, and so not left among the workers' freed
+    // buffers. Copies of a span share them.
+    class KeptStates {
+    public:
+        void Add(std::string_view bytes) {
+            if (used_ + bytes.size() > block_.Size()) block_.Resize(std::max(2 * block_.Size(), used_ + bytes.size()));
+            std::memcpy(block_.Data() + used_, bytes.data(), bytes.size());
+            used_ += bytes.size();
+            ends_.push_back(used_);
+        }
+        // The spare room goes back to the system.
+        void Trim() { block_.Resize(used_); }
+        std::size_t size() const noexcept { return ends_.size(); }
+        bool empty() const noexcept { return ends_.empty(); }
+        std::string_view operator[](std::size_t m) const noexcept {
+            const std::size_t begin = m ? ends_[m - 1] : 0;
+            return {block_.Data() + begin, ends_[m] - begin};
+        }
+        std::size_t Bytes() const noexcept { return block_.Size(); }
+
+    private:
+        StreamLibrary::PageBlock block_;
+        std::size_t used_ = 0;
+        std::vector<std::size_t> ends_;
     };
 
-    // A copy of span made on the calling thread. Spans are built on the worker pool: copied by the
-    // store's own thread, what they keep is not left among the freed buffers of the workers, whose
-    // memory then goes back to the system whole.
-    static std::shared_ptr<const Span> CopiedHere(const Span& span) {
-        auto copy = std::make_shared<Span>();
-        copy->step = span.step;
-        copy->scannedTo = span.scannedTo;
-        copy->reserved = span.reserved;
-        copy->states.reserve(span.states.size());
-        for (const auto& state : span.states)
-            copy->states.push_back(std::make_shared<const std::string>(*state));
-        return copy;
-    }
+    struct Span {
+        int32_t step = 0;
+        std::shared_ptr<const KeptStates> states = std::make_shared<KeptStates>(); // [m] after entry keyframe + m * step
+        int32_t scannedTo = 0;                                             // entries seen when the span was built
+        std::size_t reserved = 0;                                          // of the budget
+    };
+
+    // A copy of span made on the calling thread, sharing its states: spans are built on the worker
+    // pool, and the little a span keeps in the heap is then not left among the workers' buffers.
+    static std::shared_ptr<const Span> CopiedHere(const Span& span) { return std::make_shared<Span>(span); }
 
     // Takes bytes of the budget; false, taking nothing, when they do not fit.
     bool Reserve(std::size_t bytes) {
@@ -84,7 +106,7 @@ public:
         std::lock_guard guard(mutex_);
         std::size_t count = 0;
         for (const auto& [keyframe, span] : spans_)
-            count += span->states.size();
+            count += span->states->size();
         return count;
     }
 
@@ -93,8 +115,7 @@ public:
         std::lock_guard guard(mutex_);
         std::size_t bytes = 0;
         for (const auto& [keyframe, span] : spans_)
-            for (const auto& state : span->states)
-                bytes += state->capacity();
+            bytes += span->states->Bytes();
         return bytes;
     }
 

@@ -101,7 +101,7 @@ private:
 // Thread-safe.
 class PageCache {
 public:
-    static constexpr std::size_t MaxCached = 16 * 1024 * 1024;
+    static constexpr std::size_t MaxCached = 4 * 1024 * 1024;
     // Sizes are rounded up to a power of two from this on.
     static constexpr std::size_t SmallestBlock = 64 * 1024;
 
