@@ -20,6 +20,7 @@
 #include "shell/bridge/ShellBridge.h"
 #include "shell/common/ApplicationStateModel.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace app {
@@ -159,8 +160,14 @@ std::string ReportSummary(const boost::json::object& report) {
             entries += store.value().at("Entries").to_number<std::int64_t>();
         summary += engine::Format("\n{0} topics loaded, {1} entries", stores->get_object().size(), entries);
     }
-    if (const auto* rows = report.if_contains("Rows"); rows && rows->is_array())
-        summary += engine::Format(", {0} rows on the session page", rows->get_array().size());
+    // Cars as a fan counts them: the separator lines between the rows are no cars.
+    if (const auto* rows = report.if_contains("Rows"); rows && rows->is_array()) {
+        const auto& array = rows->get_array();
+        const auto cars = std::count_if(array.begin(), array.end(), [](const boost::json::value& row) {
+            return row.is_object() && row.get_object().contains("_racingNumber");
+        });
+        summary += engine::Format(", {0} cars on the session page", cars);
+    }
     return summary;
 }
 

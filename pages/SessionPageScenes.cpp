@@ -55,7 +55,7 @@ void SessionPageScenes::Register() {
     OrientationView::RegisterPrototype();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
-    RegisterTabPrototype<TyreHistoryView>("TyreHistoryView");
+    TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");

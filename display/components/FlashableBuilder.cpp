@@ -31,4 +31,17 @@ FlashableComponent& BuildFlashable(engine::GameObject& object, std::string_view 
     return flashable;
 }
 
+FlashableComponent& BuildIndicatorFlashable(engine::GameObject& object, std::string_view fontRole) {
+    Built cell(object);
+    cell.Background("#00000000");
+    Built overlay = cell.Child("Overlay", Anchor::Fill);
+    overlay.Label("", fontRole, engine::TextAnchor::MiddleCenter);
+    auto& text = overlay.Add<Common::UI::Components::Animations::OverlayText>();
+    text.SetResourceBundle("Components");
+    auto& flashable = cell.Add<FlashableComponent>();
+    flashable.Background = object.GetComponent<engine::Image>();
+    flashable.Overlay = &text;
+    return flashable;
+}
+
 } // namespace Korvane::Display

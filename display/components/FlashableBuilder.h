@@ -20,4 +20,8 @@ FlashableComponent& BuildFlashable(engine::GameObject& object, std::string_view 
                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleRight, bool withOverlay = false,
                                    float padding = -1);
 
+// The flashable of a gear or DRS indicator: a background and, over it, the localised word its look
+// names (no text of its own).
+FlashableComponent& BuildIndicatorFlashable(engine::GameObject& object, std::string_view fontRole);
+
 } // namespace Korvane::Display

@@ -18,6 +18,7 @@ public:
     void SetValue(Key value) {
         if (value == value_ && shown_) return;
         value_ = value;
+        toShow_ = true;
         Invalidate();
     }
     std::shared_ptr<State> GetState(Key value) const {
@@ -26,7 +27,14 @@ public:
     }
 
 protected:
+    void OnEnable() override {
+        toShow_ = true;
+        UIComponent::OnEnable();
+    }
+    // Only a new value or an enabling is shown: another revalidation would flash an unchanged value.
     void CommitProperties() override {
+        if (!toShow_) return UIComponent::CommitProperties();
+        toShow_ = false;
         if (auto look = GetState(value_)) {
             if (!flashableComponent) flashableComponent = &BuildFlashable(gameObject(), "cell", engine::TextAnchor::MiddleCenter);
             flashableComponent->Flash("", look->TextColour, look->BackgroundColour, look->OverlayColour, look->TextOverrideKey);
@@ -38,6 +46,7 @@ protected:
 private:
     Key value_{};
     bool shown_ = false;
+    bool toShow_ = false;
 };
 
 class GearIndicatorComponent : public IndicatorComponent<StreamFeeds::GearName, Timing::GearIndicatorState> {};

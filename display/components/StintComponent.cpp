@@ -65,7 +65,7 @@ void StintComponent::SetData(Timing::StintVOPtr value) {
     StopFollowing();
     data_ = std::move(value);
     if (isActiveAndEnabled()) Follow();
-    Invalidate();
+    Changed();
 }
 
 void StintComponent::Follow() {
@@ -89,6 +89,7 @@ void StintComponent::AddListeners() {
     // The component's bindings went when it was disabled: follow the stint still bound again.
     tokens_.clear();
     Follow();
+    Changed();
 }
 
 void StintComponent::RemoveListeners() {
@@ -103,7 +104,10 @@ void StintComponent::OnDestroy() {
 }
 
 void StintComponent::CommitProperties() {
-    UpdateUI();
+    if (toShow_) {
+        toShow_ = false;
+        UpdateUI();
+    }
     UIComponent::CommitProperties();
 }
 

@@ -48,14 +48,21 @@ protected:
     // Listens to the stint events that change what the badge shows (the state, compound and used flag
     // here; a kind adds the event of its text).
     virtual void FollowEvents(Timing::StintVO& stint);
-    template <class Event> void Follows(Event& event) { tokens_.push_back(Bind(event, this, &StintComponent::Invalidate)); }
+    template <class Event> void Follows(Event& event) { tokens_.push_back(Bind(event, this, &StintComponent::Changed)); }
 
 private:
+    // Only a new stint, a change of it or an enabling is shown: another revalidation (the start's, a
+    // frame after a badge woken in the commit phase) would flash an unchanged badge.
+    void Changed() {
+        toShow_ = true;
+        Invalidate();
+    }
     void Follow();
     void StopFollowing();
 
     Timing::StintVOPtr data_;
     std::vector<Quillory::Common::Behaviour::BindingToken> tokens_;
+    bool toShow_ = true;
 };
 
 // The stint's length; "0" without a stint.

@@ -41,7 +41,6 @@ Prototype Separator(std::string name, std::string line) {
 
 const std::vector<Prototype>& Prototypes() {
     using Driver = DriverInfoDataCell::Shows;
-    using Stint = StintCell::Shows;
     static const std::vector<Prototype> prototypes{
         Plain<DataRow>("DriverRow"),
         Plain<DataRow>("InsightsRow"),
@@ -63,11 +62,11 @@ const std::vector<Prototype>& Prototypes() {
         Plain<SpeedCell>("SpeedCell"),
         Plain<CountCell>("CountCell"),
         Plain<DeltaCell>("DeltaCell"),
-        Showing<StintCell>("StintCell", Stint::Compound),
-        Showing<StintCell>("TyreCell", Stint::Compound),
+        Plain<StintBadgeCell<TyreCompoundStintComponent>>("StintCell"),
+        Plain<StintBadgeCell<TyreCompoundStintComponent>>("TyreCell"),
         Plain<StintBadgeCell<TyreCompoundWithStintStintComponent>>("TyreHistoryCell"),
-        Showing<StintCell>("StintLengthCell", Stint::Length),
-        Showing<StintCell>("StintBestCell", Stint::Best),
+        Plain<StintBadgeCell<StintOnlyStintComponent>>("StintLengthCell"),
+        Plain<StintBadgeCell<BestTimeStintComponent>>("StintBestCell"),
         // The paging columns' rows are empty: their headers page.
         Plain<EmptyDataCell>("TyreHistoryPrevCell"),
         Plain<EmptyDataCell>("TyreHistoryNextCell"),

@@ -5,12 +5,29 @@
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "shell/common/AnalyticsRecords.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "ui/builder/Built.h"
+#include "ui/look/Theme.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
 namespace Korvane::Display {
 
 using Messaging::SendUsing;
+using Quillory::Sprigo::UI::Builder::Anchor;
+using Quillory::Sprigo::UI::Builder::Built;
+
+void HeaderMultiCell::Awake() {
+    ClickableHeaderCell::Awake();
+    Built root(gameObject());
+    const float icon = root.theme().Size("icon.cell") * 0.75f;
+    auto& mark = root.Child("Switch", Anchor::RightColumn, icon, {.right = 1}).Picture("icon/chevron", "text.secondary");
+    mark.SetPreserveAspect(true);
+    mark.SetRaycastTarget(false);
+    // The text ends where the chevron begins.
+    if (auto* text = Label()) engine::RectOf(text->gameObject()).SetOffsetMax({-(icon + 1), 0});
+}
 
 void HeaderMultiCell::HandleSimpleButtonOnClick() {
     try {

@@ -21,6 +21,10 @@ public:
     MultiColumnConfiguration* ParentConfiguration() const { return dynamic_cast<MultiColumnConfiguration*>(ColumnId()); }
     // Moves the column to its next child; this cell is replaced by that child's header meanwhile.
     void HandleSimpleButtonOnClick() override;
+
+protected:
+    // The header's text with a chevron after it: a tap shows another value.
+    void Awake() override;
 };
 
 } // namespace Korvane::Display

@@ -17,6 +17,11 @@ public:
     using ValueType = VO;
 
     DisplayType* Display() const { return component_.Get(); }
+    // The component when it is awake (a cell without a value may let it sleep).
+    DisplayType* Shows() const {
+        auto* component = component_.Get();
+        return component && component->gameObject().activeSelf() ? component : nullptr;
+    }
 
 protected:
     void Awake() override {

@@ -1,39 +1,26 @@
-// A data cell that shows its holder's stint as a tyre badge: the stint component of kind C on the
-// cell's object takes the holder's StintVO (none for an empty holder or another value), and follows
-// the stint's own changes.
+// A data cell that shows its holder's stint as a tyre badge: the stint component of kind C takes the
+// holder's StintVO and follows the stint's own changes. A cell without a stint (an empty history slot)
+// shows nothing.
 #pragma once
 
 #include "display/components/StintComponent.h"
-#include "display/grid/DataCell.h"
+#include "display/grid/HostingCell.h"
 #include "engine/canvas/Text.h"
-#include "engine/core/GameObject.h"
 
 namespace Korvane::Display {
 
-template <class C> class StintBadgeCell : public DataCell {
+template <class C> class StintBadgeCell : public HostingCell<Timing::StintVO, C> {
 public:
-    C* Component() const { return component_.Get(); }
+    C* Component() const { return this->Display(); }
     std::string Shown() const override {
-        auto* component = component_.Get();
+        auto* component = this->Shows();
         auto* flashable = component ? component->FlashableComponent.Get() : nullptr;
         return flashable && flashable->Label ? flashable->Label.Get()->text() : std::string();
     }
 
 protected:
-    void Awake() override {
-        component_ = &gameObject().template AddComponent<C>();
-        DataCell::Awake();
-    }
-    void UpdateUI() override {
-        if (auto* component = component_.Get()) {
-            component->SetData(ValueAs<Timing::StintVO>());
-            // The badge shows in the frame its cell does.
-            component->UpdateUI();
-        }
-    }
-
-private:
-    engine::Ref<C> component_;
+    void Configure(C&) override {}
+    bool ShowsNone() const override { return false; }
 };
 
 } // namespace Korvane::Display

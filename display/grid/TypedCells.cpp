@@ -1,26 +1,18 @@
 #include "display/grid/TypedCells.h"
 
+#include "display/panels/PanelCaption.h"
 #include "display/states/CatalogueLooks.h"
 
 #include "engine/canvas/Image.h"
-#include "engine/core/Format.h"
+#include "engine/canvas/Text.h"
+#include "ui/flashable/OverlayText.h"
 #include "ui/builder/Built.h"
 #include "ui/look/Theme.h"
-
-#include <cmath>
 
 namespace Korvane::Display {
 
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
-
-namespace {
-
-engine::Color Role(std::string_view role) {
-    return Quillory::Sprigo::UI::Look::Theme::Current().Colour(role);
-}
-
-} // namespace
 
 // ---- flashing cells
 
@@ -62,12 +54,30 @@ void TimeDiffCell::UpdateUI(TimeDiffComponent& component, std::shared_ptr<Timing
 
 void SegmentCell::Configure(TimeComponent& component) {
     TimeCell::Configure(component);
-    Built strip = Built(gameObject()).Child("Marks", Anchor::BottomBar, 3, {.left = 3, .right = 3, .bottom = 2});
+    Built strip = Built(gameObject())
+                      .Child("Marks", Anchor::BottomBar, 3, {.left = MarksMargin, .right = MarksMargin, .bottom = 2});
     auto& marks = strip.Add<SegmentComponent>();
     marks.States = CatalogueLooks::Get<SegmentAssets>("looks-SegmentAssets");
-    marks.BlockWidth = 4;
-    marks.BlockSpacing = 1;
+    marks.BlockWidth = 8;
+    marks.BlockSpacing = 2;
     marks_ = engine::Ref<SegmentComponent>(&marks);
+    marks.OnWidthChange.AddListener(this, &SegmentCell::HandleMarksWidth);
+    container_ = engine::Ref<ColumnContainer>(gameObject().GetComponentInParent<ColumnContainer>(true));
+}
+
+void SegmentCell::HandleMarksWidth(float width) {
+    const float needed = width + 2 * MarksMargin;
+    auto* column = GetColumnConfiguration();
+    if (!column || needed <= column->MinimumWidth()) return;
+    // The new minimum rebuilds this column's cells in every strip, this one too: only the container
+    // taken beforehand is used after it.
+    auto container = container_;
+    column->SetPreferredWidth(needed);
+    column->SetMinimumWidth(needed);
+    if (auto* strip = container.Get()) {
+        strip->InvalidateSize();
+        strip->InvalidateLayout();
+    }
 }
 
 void SegmentCell::AddListeners() {
@@ -75,11 +85,14 @@ void SegmentCell::AddListeners() {
     // Followed again at the next render.
     following_.Clear();
     followed_ = nullptr;
+    followedMarks_ = nullptr;
 }
 
 void SegmentCell::UpdateUI(TimeComponent& component, std::shared_ptr<Timing::TimeVO> value) {
     auto sector = std::dynamic_pointer_cast<Timing::SectorTimeVO>(value);
-    if (sector != followed_) Follow(sector);
+    const auto shownMarks = sector ? sector->SegmentVOs() : nullptr;
+    // Another sector, another list of marks or more of them: follow what is shown now.
+    if (sector != followed_ || shownMarks != followedMarks_ || (shownMarks && shownMarks->size() != followedCount_)) Follow(sector);
     TimeCell::UpdateUI(component, std::move(value));
     if (auto* marks = marks_.Get(); marks && sector) marks->SetSegmentVOs(sector->SegmentVOs());
 }
@@ -88,6 +101,8 @@ void SegmentCell::UpdateUI(TimeComponent& component, std::shared_ptr<Timing::Tim
 void SegmentCell::Follow(const std::shared_ptr<Timing::SectorTimeVO>& sector) {
     following_.Clear();
     followed_ = sector;
+    followedMarks_ = sector ? sector->SegmentVOs() : nullptr;
+    followedCount_ = followedMarks_ ? followedMarks_->size() : 0;
     if (!followed_ || !Listening()) return;
     following_.Bind(followed_->OnSegmentDataChanged, this, &SegmentCell::Invalidate);
     if (followed_->SegmentVOs())
@@ -165,88 +180,82 @@ std::string DriverInfoDataCell::Shown() const {
     return label ? label->text() : std::string();
 }
 
-// ---- stint
-
-void StintCell::UpdateUI(CellLabel& label, const Timing::StintVO* value) {
-    if (!value) return label.Show("", GridLooks::Plain().Text);
-    switch (Part) {
-    case Shows::Compound: {
-        const std::string& compound = value->Compound();
-        label.Show(compound.empty() ? std::string() : compound.substr(0, 1), GridLooks::Compound(compound));
-        break;
-    }
-    case Shows::Length: label.Show(value->StintLength(), GridLooks::Plain().Text); break;
-    case Shows::Best: label.Show(value->LapTimeBest(), GridLooks::Plain().Text); break;
-    }
-}
-
-void StintCell::FollowEvents(Timing::StintVO& value) {
-    Follows(value.OnCompoundChanged);
-    Follows(value.OnUsedChanged);
-    Follows(value.OnStintLengthChanged);
-    Follows(value.OnLapTimeBestChanged);
-    Follows(value.OnStateChanged);
-}
-
-engine::TextAnchor StintCell::Alignment() const {
-    return Part == Shows::Compound ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleRight;
-}
-
 // ---- telemetry
 
 namespace {
 
-bool DrsOpen(StreamFeeds::DRSState state) {
-    const auto bits = static_cast<int32_t>(state);
-    return bits >= 0 && bits < 16 && (bits & static_cast<int32_t>(StreamFeeds::DRSState::Active)) != 0;
+std::string OverlayText(const FlashableComponent* flashable) {
+    auto* overlay = flashable && flashable->Overlay ? flashable->Overlay->Label() : nullptr;
+    return overlay ? overlay->text() : std::string();
 }
 
 } // namespace
 
-void DRSCell::UpdateUI(CellLabel& label, const Timing::TelemetryVO* value) {
-    if (!value) return label.Show("", GridLooks::Plain().Text);
-    label.Show("DRS", Role(DrsOpen(value->DrsState()) ? "flag.green" : "text.disabled"));
+void DRSCell::Configure(DrsIndicatorCellComponent& component) {
+    component.States = CatalogueLooks::Get<DrsIndicatorStates>("looks-DrsIndicatorStates");
+    component.flashableComponent = &BuildIndicatorFlashable(component.gameObject(), "footnote");
 }
 
-void DRSCell::FollowEvents(Timing::TelemetryVO& value) {
-    Follows(value.OnDrsStateChanged);
+std::string DRSCell::Shown() const {
+    auto* component = Shows();
+    return component ? OverlayText(component->flashableComponent.Get()) : std::string();
 }
 
-void TelemetryCell::UpdateUI(CellLabel& label, const Timing::TelemetryVO* value) {
-    if (!value) return label.Show("", GridLooks::Plain().Text);
-    const int gear = static_cast<int>(value->Gear());
-    const std::string gearText = gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear);
-    label.Show(engine::Format("{0} km/h  {1}", static_cast<int>(std::lround(value->CarSpeed())), gearText),
-               GridLooks::Plain().Text);
+void TelemetryCell::Configure(TelemetryComponent& component) {
+    using Common::UI::Components::Animations::TickerLabelComponent;
+    Built cell(component.gameObject());
+    const float padding = cell.theme().Size("cell.padding");
+    cell.Row(4, {.left = padding, .right = padding});
+    Built speed = cell.Cell("Speed").Flexible();
+    speed.Add<CarSpeedDialComponent>();
+    speed.Label("0", "cell", engine::TextAnchor::MiddleRight);
+    speed.Add<TickerLabelComponent>();
+    PanelCaption(cell.Cell("Unit", 36), "Components.Telemetry.SpeedUnit", "footnote", engine::TextAnchor::MiddleLeft);
+    Built gear = cell.Cell("Gear", 24);
+    auto& indicator = gear.Add<GearIndicatorComponent>();
+    indicator.States = CatalogueLooks::Get<GearIndicatorStates>("looks-GearIndicatorStates");
+    indicator.flashableComponent = &BuildIndicatorFlashable(gear.object(), "cell");
 }
 
-void TelemetryCell::FollowEvents(Timing::TelemetryVO& value) {
-    Follows(value.OnCarSpeedChanged);
-    Follows(value.OnGearChanged);
+std::string TelemetryCell::Shown() const {
+    auto* component = Shows();
+    if (!component) return {};
+    auto* dial = component->CarSpeedDial.Get();
+    auto* speed = dial ? dial->gameObject().GetComponent<engine::Text>() : nullptr;
+    auto* gear = component->GearIndicator.Get();
+    return (speed ? speed->text() : std::string()) + " " + OverlayText(gear ? gear->flashableComponent.Get() : nullptr);
 }
 
-void SectorIndicatorCell::UpdateUI(CellLabel& label, const Timing::TimeVOCombined* value) {
-    if (!value) return label.Show("", GridLooks::Plain().Text);
-    std::string text;
-    for (const auto& sector : {value->Sector1(), value->Sector2(), value->Sector3()}) {
-        if (!text.empty()) text += "  ";
-        text += sector && !sector->Text().empty() ? sector->Text() : "-";
+// ---- sector boards
+
+void SectorIndicatorCell::Configure(SectorIndicatorComponentContainer& component) {
+    component.Build(CatalogueLooks::Get<TimeBoardAssets>("looks-TimeBoardAssets"));
+}
+
+std::string SectorIndicatorCell::Shown() const {
+    auto* component = Shows();
+    if (!component) return {};
+    std::string shown;
+    for (auto* board : component->SectorsComponents()) {
+        if (!shown.empty()) shown += " ";
+        auto* sector = board->Data().get();
+        shown += sector && !sector->Text().empty() ? sector->Text() : "-";
     }
-    label.Show(text, GridLooks::Plain().Text);
-}
-
-void SectorIndicatorCell::FollowEvents(Timing::TimeVOCombined& value) {
-    Follows(value.OnSectorChanged);
+    return shown;
 }
 
 // ---- insights
 
-void InsightsTotalDataCell::UpdateUI(CellLabel& label, const Insights::InsightVO* value) {
-    label.Show(value ? value->Text() : std::string(), GridLooks::Plain().Text);
+void InsightsTotalDataCell::Configure(InsightsTotalComponent& component) {
+    const float padding = Quillory::Sprigo::UI::Look::Theme::Current().Size("cell.padding");
+    Built label = Built(component.gameObject()).Child("Label", Anchor::Fill, 0, {.left = padding, .right = padding});
+    component.TotalLabel = &label.Label("", "cell", engine::TextAnchor::MiddleRight);
 }
 
-void InsightsTotalDataCell::FollowEvents(Insights::InsightVO& value) {
-    Follows(value.OnTextChanged);
+std::string InsightsTotalDataCell::Shown() const {
+    auto* component = Shows();
+    auto* label = component ? component->TotalLabel.Get() : nullptr;
+    return label ? label->text() : std::string();
 }
 
 } // namespace Korvane::Display

@@ -1,21 +1,24 @@
 // The typed data cells: each reads its holder's value as the cell value type it shows (none for an
-// empty holder or another type). The time, speed, count, delta, background and driver cells hand it to
-// their display component, which flashes the looks of its state; the stint, telemetry, sector-board and
-// insights cells follow the value's events and show it with a label in their state's colours. The
-// prototype names the authored grids use are registered in GridPrototypes.
+// empty holder or another type) and hands it to its display component, which follows the value's
+// events and shows each change once at the end of the frame, flashing the look of its state. The stint
+// cells are StintBadgeCell; the prototype names the authored grids use are registered in GridPrototypes.
 #pragma once
 
 #include "display/components/BackgroundComponent.h"
 #include "display/components/CountComponent.h"
 #include "display/components/DeltaComponent.h"
+#include "display/components/IndicatorComponent.h"
 #include "display/components/PositionComponent.h"
 #include "display/components/SegmentComponent.h"
 #include "display/components/SpeedComponent.h"
 #include "display/components/TimeComponent.h"
 #include "display/components/TimeDiffComponent.h"
-#include "display/grid/CellLabel.h"
+#include "display/grid/ColumnContainer.h"
 #include "display/grid/DataCell.h"
 #include "display/grid/HostingCell.h"
+#include "display/panels/InsightsTextComponent.h"
+#include "display/panels/SectorIndicatorComponent.h"
+#include "display/panels/TelemetryComponent.h"
 #include "engine/canvas/Image.h"
 #include "framework/components/Bindings.h"
 #include "model/cells/CountVO.h"
@@ -31,54 +34,6 @@
 #include <vector>
 
 namespace Korvane::Display {
-
-// A cell of value type VO: re-renders when its holder changes or the value it shows reports a change.
-template <class VO> class ValueCell : public DataCell {
-public:
-    using ValueType = VO;
-
-    std::string Shown() const override { return label_.Text(); }
-    const CellLabel& Label() const { return label_; }
-
-protected:
-    void Awake() override {
-        label_.Build(gameObject(), Alignment(), FontRole(), HasBar());
-        DataCell::Awake();
-    }
-    void AddListeners() override {
-        DataCell::AddListeners();
-        // The bindings to the followed value went with the others: follow it again at the next render.
-        tokens_.clear();
-        followed_ = nullptr;
-    }
-    void UpdateUI() override {
-        auto value = ValueAs<VO>();
-        if (value != followed_) Follow(std::move(value));
-        UpdateUI(label_, followed_.get());
-    }
-    // Shows the value (none: an empty cell).
-    virtual void UpdateUI(CellLabel& label, const VO* value) = 0;
-    virtual engine::TextAnchor Alignment() const { return engine::TextAnchor::MiddleRight; }
-    virtual std::string_view FontRole() const { return "cell"; }
-    virtual bool HasBar() const { return false; }
-    // Binds the value's change events to the cell's invalidation.
-    virtual void FollowEvents(VO& value) = 0;
-    template <class Event> void Follows(Event& event) { tokens_.push_back(Bind(event, this, &ValueCell::Invalidate)); }
-
-private:
-    void Follow(std::shared_ptr<VO> value) {
-        for (auto token : tokens_)
-            Unbind(token);
-        tokens_.clear();
-        // Held so the value outlives the bindings to its events.
-        followed_ = std::move(value);
-        if (followed_ && Listening()) FollowEvents(*followed_);
-    }
-
-    CellLabel label_;
-    std::shared_ptr<VO> followed_;
-    std::vector<Quillory::Common::Behaviour::BindingToken> tokens_;
-};
 
 // A cell shown by one of the flashing display components: its label is the component's flashable.
 template <class VO, class DisplayType> class FlashingCell : public HostingCell<VO, DisplayType> {
@@ -110,10 +65,13 @@ protected:
     void UpdateUI(TimeDiffComponent& component, std::shared_ptr<Timing::TimeVO> value) override;
 };
 
-// A sector time with its mini-sector marks under the text.
+// A sector time with its mini-sector marks under the text; the column is at least as wide as its marks.
 class SegmentCell : public TimeCell {
 public:
     SegmentComponent* Marks() const { return marks_.Get(); }
+
+    // The marks' side margins in the cell: a column takes the marks' width plus these.
+    static constexpr float MarksMargin = 3;
 
 protected:
     void Configure(TimeComponent& component) override;
@@ -122,9 +80,15 @@ protected:
 
 private:
     void Follow(const std::shared_ptr<Timing::SectorTimeVO>& sector);
+    // Marks wider than the column widen it (in every row) and lay the strip out again.
+    void HandleMarksWidth(float width);
 
     engine::Ref<SegmentComponent> marks_;
+    engine::Ref<ColumnContainer> container_;
     std::shared_ptr<Timing::SectorTimeVO> followed_;
+    // The marks' holders followed, held so that they outlive the bindings to them.
+    Timing::SectorTimeVO::SegmentListPtr followedMarks_;
+    std::size_t followedCount_ = 0;
     Quillory::Common::Behaviour::Bindings following_;
 };
 
@@ -169,44 +133,44 @@ private:
     engine::Text* ShownLabel() const;
 };
 
-// The current stint: its compound's initial in the compound's colour, its length, or its best lap.
-class StintCell : public ValueCell<Timing::StintVO> {
+// The DRS state of the row's telemetry in the look of that state, its word over it.
+class DRSCell : public HostingCell<Timing::TelemetryVO, DrsIndicatorCellComponent> {
 public:
-    enum class Shows { Compound, Length, Best };
-    Shows Part = Shows::Compound;
+    std::string Shown() const override;
 
 protected:
-    void UpdateUI(CellLabel& label, const Timing::StintVO* value) override;
-    void FollowEvents(Timing::StintVO& value) override;
-    engine::TextAnchor Alignment() const override;
+    void Configure(DrsIndicatorCellComponent& component) override;
+    bool ShowsNone() const override { return false; }
 };
 
-class DRSCell : public ValueCell<Timing::TelemetryVO> {
+// Car speed (a counting number) and the gear indicator.
+class TelemetryCell : public HostingCell<Timing::TelemetryVO, TelemetryComponent> {
+public:
+    std::string Shown() const override;
+
 protected:
-    void UpdateUI(CellLabel& label, const Timing::TelemetryVO* value) override;
-    void FollowEvents(Timing::TelemetryVO& value) override;
-    engine::TextAnchor Alignment() const override { return engine::TextAnchor::MiddleCenter; }
+    void Configure(TelemetryComponent& component) override;
+    bool ShowsNone() const override { return false; }
 };
 
-// Car speed and gear.
-class TelemetryCell : public ValueCell<Timing::TelemetryVO> {
-protected:
-    void UpdateUI(CellLabel& label, const Timing::TelemetryVO* value) override;
-    void FollowEvents(Timing::TelemetryVO& value) override;
-};
+// The three sector boards of the current lap, each in the look of its sector time's state.
+class SectorIndicatorCell : public HostingCell<Timing::TimeVOCombined, SectorIndicatorComponentContainer> {
+public:
+    std::string Shown() const override;
 
-// The three sector times of the current lap side by side.
-class SectorIndicatorCell : public ValueCell<Timing::TimeVOCombined> {
 protected:
-    void UpdateUI(CellLabel& label, const Timing::TimeVOCombined* value) override;
-    void FollowEvents(Timing::TimeVOCombined& value) override;
+    void Configure(SectorIndicatorComponentContainer& component) override;
+    bool ShowsNone() const override { return false; }
 };
 
 // Championship-prediction positions and points.
-class InsightsTotalDataCell : public ValueCell<Insights::InsightVO> {
+class InsightsTotalDataCell : public HostingCell<Insights::InsightVO, InsightsTotalComponent> {
+public:
+    std::string Shown() const override;
+
 protected:
-    void UpdateUI(CellLabel& label, const Insights::InsightVO* value) override;
-    void FollowEvents(Insights::InsightVO& value) override;
+    void Configure(InsightsTotalComponent& component) override;
+    bool ShowsNone() const override { return false; }
 };
 
 } // namespace Korvane::Display

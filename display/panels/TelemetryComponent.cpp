@@ -5,30 +5,15 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "ui/builder/Built.h"
-#include "ui/flashable/OverlayText.h"
 
 namespace Korvane::Display {
 
 using Common::UI::Components::Animations::FillableComponent;
-using Common::UI::Components::Animations::OverlayText;
 using Common::UI::Components::Animations::TickerLabelComponent;
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 
 namespace {
-
-// An indicator's flashable: a background and an overlay label showing its look's localised word.
-FlashableComponent& IndicatorFlashable(Built cell, std::string_view fontRole) {
-    cell.Background("#00000000");
-    Built overlay = cell.Child("Overlay", Anchor::Fill);
-    overlay.Label("", fontRole, engine::TextAnchor::MiddleCenter);
-    auto& text = overlay.Add<OverlayText>();
-    text.SetResourceBundle("Components");
-    auto& flashable = cell.Add<FlashableComponent>();
-    flashable.Background = cell.object().GetComponent<engine::Image>();
-    flashable.Overlay = &text;
-    return flashable;
-}
 
 void ApplyRange(FillableComponent& fill, const TelemetryGaugeRanges* ranges, std::string_view gauge) {
     const auto range = ranges ? ranges->Find([gauge](const GaugeRange& r) { return r.Gauge == gauge; }) : nullptr;
@@ -76,11 +61,11 @@ void TelemetryComponent::Build(std::shared_ptr<const TelemetryGaugeRanges> range
     Built gear = top.Cell("Gear", 28);
     auto& gearIndicator = gear.Add<GearIndicatorComponent>();
     gearIndicator.States = std::move(gears);
-    gearIndicator.flashableComponent = &IndicatorFlashable(gear, "title");
+    gearIndicator.flashableComponent = &BuildIndicatorFlashable(gear.object(), "title");
     Built drsCell = top.Cell("Drs", 44);
     auto& drsIndicator = drsCell.Add<DrsIndicatorComponent>();
     drsIndicator.States = std::move(drs);
-    drsIndicator.flashableComponent = &IndicatorFlashable(drsCell, "banner");
+    drsIndicator.flashableComponent = &BuildIndicatorFlashable(drsCell.object(), "banner");
 
     // One bar: its caption, the track with the fill, and for engine speed its counting number.
     const auto bar = [&]<class Gauge>(std::string name, std::string key, std::string_view colour, bool dial) {

@@ -51,6 +51,7 @@ private:
     std::int64_t charged_ = 0;
     bool tooLarge_ = false;
     std::string refusal_;
+    std::int64_t delivered_ = 0; // body bytes handed to the request's onBody
 
     // Progress, read by the main thread while the transfer runs.
     std::atomic<std::int64_t> bodyBytes_ = 0;
@@ -152,13 +153,25 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
     if (transfer->cancelled_) return 0;
     const HttpRequest& r = *transfer->request_;
     std::size_t bytes = size * count;
-    if (static_cast<std::int64_t>(transfer->body_.size() + bytes) > r.maxBodyBytes) {
+    const std::int64_t body = r.onBody ? transfer->delivered_ : static_cast<std::int64_t>(transfer->body_.size());
+    if (body + static_cast<std::int64_t>(bytes) > r.maxBodyBytes) {
         transfer->tooLarge_ = true;
         return 0;
     }
     // Without a content encoding the body's bytes are the wire's.
     if (!transfer->Encoded() && !transfer->Receive(transfer->received_ + static_cast<std::int64_t>(bytes)))
         return 0;
+    if (r.onBody) {
+        long status = 200;
+        if (!transfer->isFile_) curl_easy_getinfo(transfer->easy_, CURLINFO_RESPONSE_CODE, &status);
+        if (!r.onBody(status, transfer->responseHeaders_, std::string_view(data, bytes))) {
+            transfer->refusal_ = "the body was refused by its reader";
+            return 0;
+        }
+        transfer->delivered_ += static_cast<std::int64_t>(bytes);
+        transfer->bodyBytes_ = transfer->delivered_;
+        return bytes;
+    }
     transfer->body_.append(data, bytes);
     transfer->bodyBytes_ = static_cast<std::int64_t>(transfer->body_.size());
     return bytes;
@@ -330,7 +343,7 @@ void HttpClient::Finish(HttpTransfer& transfer, long status, std::string error) 
     request->abort_ = nullptr;
     request->body_ = std::move(transfer.body_);
     request->responseHeaders_ = std::move(transfer.responseHeaders_);
-    request->bytesReceived_ = static_cast<std::int64_t>(request->body_.size());
+    request->bytesReceived_ = request->onBody ? transfer.delivered_ : static_cast<std::int64_t>(request->body_.size());
     request->expectedBytes_ = transfer.expectedBytes_;
     request->charged_ += transfer.charged_;
     request->tooLarge_ = transfer.tooLarge_;

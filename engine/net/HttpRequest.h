@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine::net {
 
@@ -55,6 +56,10 @@ public:
     std::int64_t rangeFrom = 0;         // GET from this byte on (a resume); 0 = the whole body
     // A large body: read in large pieces.
     bool largeBody = false;
+    // When set, the body goes here as it arrives instead of into ResponseBody(): each piece with the
+    // response's status (200 for a file) and headers. Called on the client's transfer thread, so it
+    // must not touch the request or the main thread's state; answering false fails the request.
+    std::function<bool(long status, const HttpHeaders& headers, std::string_view piece)> onBody;
 
     // Response. Read once done.
     long status() const { return status_; }

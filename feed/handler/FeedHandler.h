@@ -39,6 +39,10 @@ public:
         BuildCheckpoints();
         return report;
     }
+    void EndRead() override {
+        store.Compact();
+        BuildCheckpoints();
+    }
     void AddKeyframe(const boost::json::value& token,
                      std::optional<engine::DateTime> utc = std::nullopt) override {
         store.AddKeyframe(token, utc);

@@ -164,6 +164,15 @@ TimeSpan FeedStore::TimestampOf(std::optional<engine::DateTime> utc) {
     return *utc - *epoc_;
 }
 
+void FeedStore::Clear() {
+    std::lock_guard guard(lock_);
+    std::vector<StoredEntry>().swap(entries_);
+    texts_ = TextArena();
+    *working_ = boost::json::value();
+    workingPadding_ = 0;
+    storedBytes_ = 0;
+}
+
 int32_t FeedStore::MaxKeyframeInterval() const {
     std::lock_guard guard(lock_);
     return maxKeyframeInterval_;

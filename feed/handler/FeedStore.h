@@ -72,6 +72,15 @@ public:
     // does not read or that the store refuses is skipped and reported; the lines after it are read.
     // stored, when given, is called with each part of the text, in order, once its lines are stored.
     ReadReport Read(std::string_view text, const std::function<void(std::string_view)>& stored = {});
+    // One part of a text that arrives in parts: whole lines, numbered from firstLine, skipped lines
+    // added to report; the number of lines read. Compact() once the text has ended.
+    int64_t ReadPart(std::string_view lines, int64_t firstLine, ReadReport& report,
+                     const std::function<void(std::string_view)>& stored = {});
+    // After a whole text is read: the records' spare room goes (a read store seldom grows much
+    // more) and the working state is copied together.
+    void Compact();
+    // Forgets every frame and the working state (a download refused part-way); before any window reads.
+    void Clear();
     // A full state (the hub's subscription result, a ".json" file). Without a time it is stamped
     // zero and leaves the epoch alone.
     void AddKeyframe(const boost::json::value& token, std::optional<engine::DateTime> utc = std::nullopt);
@@ -126,9 +135,6 @@ private:
     // Frames of consecutive lines, prepared off the lock and then stored in order.
     class Batch;
 
-    // After a whole text is read: the records' spare room goes (a read store seldom grows much
-    // more) and the working state is copied together.
-    void Compact();
     // Stores the lines of text one by one, numbering them from firstLine; the number of lines read.
     int64_t ReadLines(std::string_view text, int64_t firstLine, const FeedLimits& bounds, ReadReport& report);
     // A compressed frame's text checked to inflate; its bytes when they can stand for the text.

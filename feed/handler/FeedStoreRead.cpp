@@ -282,14 +282,21 @@ private:
 };
 
 ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::string_view)>& stored) {
+    ReadReport report;
+    report.lines = ReadPart(text, 1, report, stored);
+    Compact();
+    return report;
+}
+
+int64_t FeedStore::ReadPart(std::string_view text, int64_t firstLine, ReadReport& report,
+                            const std::function<void(std::string_view)>& stored) {
     const FeedLimits bounds = Limits();
     const std::vector<std::string_view> chunks = SplitAtLineFeeds(text);
     StreamLibrary::WorkerPool& pool = StreamLibrary::WorkerPool::Shared();
-    ReadReport report;
     if (chunks.size() < 2 || pool.Threads() == 0) {
-        report.lines = ReadLines(text, 1, bounds, report);
+        const int64_t lines = ReadLines(text, firstLine, bounds, report);
         if (stored) stored(text);
-        return report;
+        return lines;
     }
     FeedLimits workerBounds = bounds;
     workerBounds.MaxInflatedSize = std::min(bounds.MaxInflatedSize, WorkerMaxInflated);
@@ -328,7 +335,7 @@ ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::
             piece.rest = 0;
         }
     };
-    int64_t nextLine = 1;
+    int64_t nextLine = firstLine;
     auto store = [&](std::size_t i) {
         Prepared& piece = prepared[i];
         if (piece.batch) piece.batch->Store(*this, nextLine - 1, report);
@@ -340,9 +347,7 @@ ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::
         return true;
     };
     StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);
-    report.lines = nextLine - 1;
-    Compact();
-    return report;
+    return nextLine - firstLine;
 }
 
 void FeedStore::Compact() {

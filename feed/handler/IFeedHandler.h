@@ -28,6 +28,9 @@ public:
     // Stores every readable line of a ".jsonStream" text; the report names the lines skipped.
     virtual ReadReport Read(std::string_view text, const TextStored& stored) = 0;
     ReadReport Read(std::string_view text) { return Read(text, {}); }
+    // A text read part by part into Store() (FeedStore::ReadPart) has ended: what Read does after
+    // its last line.
+    virtual void EndRead() = 0;
     virtual void AddKeyframe(const boost::json::value& token,
                              std::optional<engine::DateTime> utc = std::nullopt) = 0;
     virtual void AddFrame(const boost::json::value& token, engine::DateTime utc) = 0;

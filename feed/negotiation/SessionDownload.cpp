@@ -80,30 +80,41 @@ bool Retryable(const engine::net::HttpRequest& request) {
     return request.status() >= 500 || request.status() == 408 || request.status() == 429;
 }
 
-// The bytes of a cut transfer kept to resume from, when the server takes byte ranges; else none.
-void KeepForResume(std::string& partial, engine::net::HttpRequest& request) {
+// Where the next try of a cut transfer starts: after the bytes already read when the server takes
+// byte ranges, else at the first byte (those read are passed over again, and charged again).
+std::int64_t ResumeFrom(engine::net::HttpRequest& request, const Negotiation::TopicStream& stream) {
     const auto ranges = request.responseHeaders().Get("Accept-Ranges");
     const bool resumable = ranges && *ranges == "bytes" && (request.status() == 200 || request.status() == 206);
-    if (!resumable) {
-        request.ReleaseBudget();
-        partial.clear();
-        return;
-    }
-    // Still charged: it stays in memory. A whole answer starts again from its first byte.
-    if (request.status() == 200) partial.clear();
-    partial += request.TakeBody();
+    if (resumable) return stream.Received(); // still charged: the bytes came once
+    request.ReleaseBudget();
+    return 0;
 }
 
-// The whole body of a transfer that may have resumed: the kept bytes and the rest, when the server
-// answered the range; else the body as it came.
-std::string Resumed(std::string& partial, engine::net::HttpRequest& request) {
-    std::string body = request.TakeBody();
-    if (partial.empty()) return body;
-    const auto range = request.responseHeaders().Get("Content-Range");
-    if (request.status() == 206 && range && range->starts_with("bytes " + std::to_string(partial.size()) + "-"))
-        body = std::move(partial) + body;
-    partial.clear();
-    return body;
+// Where in the file a response's body starts: a range answer's first byte, else the first; -1 for
+// a range answer that names none.
+std::int64_t BodyStart(long status, const engine::net::HttpHeaders& headers) {
+    if (status != 206) return 0;
+    const auto range = headers.Get("Content-Range");
+    constexpr std::string_view unit = "bytes ";
+    if (!range || !range->starts_with(unit)) return -1;
+    std::int64_t start = 0;
+    const char* end = range->data() + range->size();
+    const auto [next, error] = std::from_chars(range->data() + unit.size(), end, start);
+    return error == std::errc() && next != end && *next == '-' ? start : -1;
+}
+
+// Hands a response's body to its topic's stream as it arrives (on the client's transfer thread). An
+// error's body is not the file.
+std::function<bool(long, const engine::net::HttpHeaders&, std::string_view)>
+BodyInto(std::shared_ptr<Negotiation::TopicStream> stream) {
+    return [stream = std::move(stream), at = std::int64_t(-1)](long status, const engine::net::HttpHeaders& headers,
+                                                               std::string_view piece) mutable {
+        if (status < 200 || status >= 300) return true;
+        if (at < 0) at = BodyStart(status, headers);
+        if (at < 0 || !stream->Receive(at, piece)) return false;
+        at += static_cast<std::int64_t>(piece.size());
+        return true;
+    };
 }
 
 } // namespace
@@ -120,16 +131,18 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             const std::string name = FeedName(mapping.Type, type);
             addresses.push_back(name.empty() ? std::string() : engine::Format(pattern, folder, name));
         }
-        // Every file is asked for right after the sizes, and each is read into its store on a worker as
-        // soon as it arrives; the topics are still announced, logged and counted in their order. What
-        // the files may bring is bounded by the sizes announced, each file's and all together.
+        // Every file is asked for right after the sizes, and each is read into its store on a thread
+        // of its own while it arrives; the topics are still announced, logged and counted in their
+        // order. What the files may bring is bounded by the sizes announced, each file's and all
+        // together.
         std::vector<std::shared_ptr<engine::net::HttpRequest>> requests(mappings.size());
         const AbortUnfinished abortUnfinished{requests};
+        std::vector<std::shared_ptr<Negotiation::TopicStream>> streams(mappings.size());
         std::vector<std::int64_t> sizes(mappings.size(), 0);
         std::vector<std::int64_t> announced(mappings.size(), -1);
-        std::vector<std::string> partial(mappings.size()); // a cut file's bytes, for a resume
-        // A file that came before its size: held until the sizes are in, then read or refused by its bound.
-        std::vector<std::optional<std::string>> early(mappings.size());
+        std::vector<std::int64_t> resumeFrom(mappings.size(), 0);
+        // A file that ended before its size came: finished or refused by its bound once the sizes are in.
+        std::vector<bool> early(mappings.size(), false);
         std::vector<bool> refused(mappings.size(), false);
         bool sizesIn = false;
         const auto budget = std::make_shared<engine::net::ByteBudget>(DownloadAllowance(announced));
@@ -140,7 +153,8 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             request->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
             request->budget = budget;
             request->largeBody = true;
-            request->rangeFrom = static_cast<std::int64_t>(partial[i].size());
+            request->rangeFrom = resumeFrom[i];
+            request->onBody = BodyInto(streams[i]);
             if (announced[i] >= 0) request->maxReceivedBytes = FileAllowance(announced[i]);
             request->onProgress = [this, &downloaded, &total, &current, i](std::int64_t received, std::int64_t) {
                 ExtendBound();
@@ -148,25 +162,28 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                 SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total), total,
                                     false);
             };
-            request->OnCompleted([this, &sizes, &partial, &early, &announced, &sizesIn, i, keyframeFiles,
-                                  name = FeedName(mappings[i].Type, type)](engine::AsyncOperation& operation) {
+            request->OnCompleted([this, &sizes, &streams, &early, &announced, &sizesIn,
+                                  i](engine::AsyncOperation& operation) {
                 auto& done = static_cast<engine::net::HttpRequest&>(operation);
                 if (ended_ || !done.Succeeded()) return;
                 ExtendBound();
-                std::string body = Resumed(partial[i], done);
                 if (!sizesIn && announced[i] < 0) {
-                    early[i] = std::move(body);
+                    early[i] = true;
                     return;
                 }
-                sizes[i] = static_cast<std::int64_t>(body.size());
-                readers_->Start(DataProcessor->GetFeedHandler(name), std::move(body), keyframeFiles);
+                sizes[i] = streams[i]->Received();
+                streams[i]->Finish();
             });
             requests[i] = request;
             engine::net::HttpClient::Instance().Send(request);
         };
         const std::function<void()> askForFiles = [&] {
-            for (std::size_t i = 0; i < mappings.size(); ++i)
-                if (!addresses[i].empty()) send(i);
+            for (std::size_t i = 0; i < mappings.size(); ++i) {
+                if (addresses[i].empty()) continue;
+                streams[i] = readers_->Open(DataProcessor->GetFeedHandler(FeedName(mappings[i].Type, type)),
+                                            keyframeFiles);
+                send(i);
+            }
         };
         co_await SumFileSizes(addresses, total, announced, askForFiles);
         if (ended_) co_return;
@@ -179,16 +196,16 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         sizesIn = true;
         for (std::size_t i = 0; i < mappings.size(); ++i) {
             if (!early[i]) continue;
-            std::string body = std::move(*early[i]);
-            early[i].reset();
-            if (announced[i] >= 0 && static_cast<std::int64_t>(body.size()) > FileAllowance(announced[i])) {
+            early[i] = false;
+            const std::int64_t size = streams[i]->Received();
+            if (announced[i] >= 0 && size > FileAllowance(announced[i])) {
                 refused[i] = true;
                 requests[i]->ReleaseBudget();
+                streams[i]->Drop();
                 continue;
             }
-            sizes[i] = static_cast<std::int64_t>(body.size());
-            readers_->Start(DataProcessor->GetFeedHandler(FeedName(mappings[i].Type, type)), std::move(body),
-                            keyframeFiles);
+            sizes[i] = size;
+            streams[i]->Finish();
         }
         SendProgressMessage("", 0, total);
         for (std::size_t i = 0; i < mappings.size(); ++i) {
@@ -208,7 +225,7 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                     break;
                 engine::Log::Warning("{0} was cut or failed ({1}); trying again ({2} of {3})", addresses[i],
                                      RequestError(*requests[i]), attempt + 1, TOPIC_DOWNLOAD_ATTEMPTS);
-                KeepForResume(partial[i], *requests[i]);
+                resumeFrom[i] = ResumeFrom(*requests[i], *streams[i]);
                 co_await engine::WaitForSeconds(TOPIC_RETRY_DELAY_SECONDS);
                 if (ended_) co_return;
                 send(i);
@@ -223,12 +240,17 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                 engine::Log::Warning("{0} could not be downloaded ({1}); the topic is skipped", addresses[i],
                                      RequestError(*requests[i]));
                 requests[i]->ReleaseBudget();
+                streams[i]->Drop();
                 continue;
             }
             downloaded += sizes[i];
             requests[i].reset();
         }
-        co_await engine::WaitUntil([this] { return ended_ || readers_->Done(); });
+        // Reading what has come waits for no server: the bound holds off meanwhile.
+        co_await engine::WaitUntil([this] {
+            ExtendBound();
+            return ended_ || readers_->Done();
+        });
         if (ended_) co_return;
         StreamLibrary::WorkerPool::Shared().ReleaseBuffers();
     }

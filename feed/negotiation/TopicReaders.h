@@ -1,28 +1,31 @@
-// Reads downloaded topic files into their stores on worker threads while the download goes on: each
-// store locks its own appends, so topics read side by side. A text that does not read is logged and
-// its topic skipped. Destroying the readers waits for the threads.
+// The topic files of a download, each read into its store while it arrives (TopicStream.h): topics
+// read side by side, each store locking its own appends. Destroying the readers stops every stream
+// and waits for its thread.
 #pragma once
 
 #include "feed/handler/IFeedHandler.h"
+#include "feed/negotiation/TopicStream.h"
 
-#include <atomic>
 #include <memory>
-#include <string>
-#include <thread>
 #include <vector>
 
 namespace StreamFeeds::Negotiation {
 
 class TopicReaders {
 public:
+    TopicReaders() = default;
+    ~TopicReaders();
+    TopicReaders(const TopicReaders&) = delete;
+    TopicReaders& operator=(const TopicReaders&) = delete;
+
     // keyframeFiles: the text is one JSON document, stored as a keyframe at offset zero; else the
     // lines of a ".jsonStream" file.
-    void Start(std::shared_ptr<FeedHandler::IFeedHandler<>> handler, std::string text, bool keyframeFiles);
-    bool Done() const { return running_ == 0; }
+    std::shared_ptr<TopicStream> Open(std::shared_ptr<FeedHandler::IFeedHandler<>> handler, bool keyframeFiles);
+    // Every stream opened is read or dropped to its end.
+    bool Done() const;
 
 private:
-    std::atomic<int> running_ = 0;
-    std::vector<std::jthread> threads_; // last: joined before the counter goes
+    std::vector<std::shared_ptr<TopicStream>> streams_;
 };
 
 } // namespace StreamFeeds::Negotiation

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Korvane::Timing {
 
@@ -98,7 +99,34 @@ void TabularDriverDataCommand::UpdateDriver(DriverDataVO& driverData) {
     if (line) UpdateLine(driverData, *line);
     if (const auto* stats = GetTimingStats(driverData.RacingNumber()); stats && line)
         UpdateStats(driverData, *stats, *line);
-    if (line) UpdateStints(driverData, GetTimingStints(driverData.RacingNumber()), *line);
+    if (line) {
+        // Before the stints: their tyre age is the row's, whatever the history's last entry says.
+        UpdateTyreHistory(driverData, GetTimingStints(driverData.RacingNumber()), *line);
+        UpdateStints(driverData, GetTimingStints(driverData.RacingNumber()), *line);
+    }
+}
+
+void TabularDriverDataCommand::UpdateTyreHistory(
+    DriverDataVO& row, const StreamLibrary::Array<std::shared_ptr<TimingAppLine::TyreStint>>* stints,
+    const DriverLine& line) {
+    if (!IsActiveColumn(ColumnName::TyreHistory)) return;
+    const std::size_t n = stints ? stints->size() : 0;
+    const auto& history = row.TyreHistoryStints();
+    bool changed = history.size() != n;
+    if (history.size() > n) row.RemoveTyreHistoryStints(n, history.size() - n);
+    // Each stint is filled into a scratch entry first: an unchanged stint keeps its entry and
+    // allocates nothing.
+    static thread_local auto scratch = TyreHistoryStintVO::InstanceOf();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& feed = (*stints)[i];
+        if (!scratch || !feed) scratch = TyreHistoryStintVO::InstanceOf();
+        if (feed) scratch->Fill(*feed, &line);
+        if (i < history.size() && history[i]->Equals(*scratch)) continue;
+        changed = true;
+        if (i < history.size()) row.RemoveTyreHistoryStints(i, history.size() - i);
+        row.AddTyreHistoryStint(std::exchange(scratch, nullptr));
+    }
+    if (changed) row.NotifyTyreHistoryChanged();
 }
 
 void TabularDriverDataCommand::UpdateAcrossRows(const RowList& rows) {

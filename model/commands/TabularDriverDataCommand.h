@@ -42,6 +42,11 @@ private:
     UpdateStints(DriverDataVO& row,
                  const StreamLibrary::Array<std::shared_ptr<StreamFeeds::TimingAppLine::TyreStint>>* stints,
                  const StreamFeeds::DriverLine& line);
+    // The row's tyre-history list, one entry a stint in the feed's order, while a view shows it.
+    void
+    UpdateTyreHistory(DriverDataVO& row,
+                      const StreamLibrary::Array<std::shared_ptr<StreamFeeds::TimingAppLine::TyreStint>>* stints,
+                      const StreamFeeds::DriverLine& line);
     void UpdateAcrossRows(const RowList& rows) override;
     void UpdateIntervalDiff(DriverDataVO& row, const RowList& rows, bool jumped);
 

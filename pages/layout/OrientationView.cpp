@@ -30,7 +30,7 @@ void OrientationView::RegisterPrototype() {
 void OrientationView::Awake() {
     Built view(gameObject());
     const float bar = view.theme().Size("bar");
-    const float settingsWidth = view.theme().Size("navbar.button");
+    const float settingsWidth = bar; // a square icon
     Built top = view.Child("TopBar", Anchor::TopBar, bar);
     navBar_ = &top.Child("NavigatorBar", Anchor::Fill, 0, {.right = settingsWidth}).Add<Navigation::NavBar>();
     top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);

@@ -1,5 +1,6 @@
 #include "pages/settings/SettingsPopup.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/RectTransform.h"
@@ -55,9 +56,19 @@ void MakeBody(engine::GameObject& root) {
     LocalisedButton<CloseSettingsModalButton>(close, "Application.Settings.Close");
 }
 
+// A square icon button, so a phone's top bar keeps its room for the tabs.
 void MakeOpenButton(engine::GameObject& root) {
     FillParent(root);
-    LocalisedButton<SettingsButton>(Built(root), "Application.Settings.Title");
+    Built button(root);
+    button.Background("surface").Get<engine::Image>().SetRaycastTarget(true);
+    button.Add<engine::Button>();
+    button.Child("Icon", Anchor::Fill, 0, Quillory::Sprigo::UI::Builder::Margins::All(12)).Picture("icon/settings");
+    button.Add<SettingsButton>();
+}
+
+void MakeTab(engine::GameObject& root) {
+    FillParent(root);
+    root.AddComponent<SettingsTabView>();
 }
 
 void MakeHost(engine::GameObject& root) {
@@ -71,6 +82,7 @@ void SettingsPopup::Register() {
     RegisterOnce(Body, MakeBody);
     RegisterOnce(OpenButton, MakeOpenButton);
     RegisterOnce(Host, MakeHost);
+    RegisterOnce(Tab, MakeTab);
 }
 
 } // namespace Korvane

@@ -27,7 +27,9 @@ struct SettingsPopup {
     static constexpr const char* Body = "Settings.Popup";
     static constexpr const char* OpenButton = "Settings.OpenButton";
     static constexpr const char* Host = "Settings.PopupHost";
-    // Registers the body (the settings screen under a close button), the open button and the host (once).
+    static constexpr const char* Tab = "SettingsTabView"; // the screen as a navigator's tab
+    // Registers the body (the settings screen under a close button), the open button, the host and the
+    // tab (once).
     static void Register();
 };
 

@@ -19,6 +19,7 @@
 #include "ui/kit/AutoSliderComponent.h"
 #include "ui/kit/SimpleSliderComponent.h"
 #include "ui/kit/SlidingToggleComponent.h"
+#include "ui/localisation/display/LocalisedText.h"
 
 namespace Korvane {
 
@@ -32,12 +33,20 @@ template <class T> T* Find(engine::GameObject& root, const char* name) {
     return node ? node->GetComponentInChildren<T>(true) : nullptr;
 }
 
+// The authored labels show their keys until each follows its key's text in the current locale.
+void LocaliseLabels(engine::GameObject& root) {
+    using Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText;
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
+        if (!text->text().empty() && !text->gameObject().GetComponent<LocalisedText>())
+            text->gameObject().AddComponent<LocalisedText>().SetResourceKey(text->text());
+}
+
 } // namespace
 
 void SettingsTabView::Awake() {
     SettingsControls::Register();
     SettingsLists::Register();
-    if (const auto asset = ViewAsset::FromCatalogue(AssetKey)) labels_.Collect(asset->Instantiate(gameObject()));
+    if (const auto asset = ViewAsset::FromCatalogue(AssetKey)) LocaliseLabels(asset->Instantiate(gameObject()));
     teamRadioVolume_ = Find<Slider>(gameObject(), "TeamRadioVolume");
     commentaryVolume_ = Find<Slider>(gameObject(), "CommentaryVolume");
     teamRadioAutoPlay_ = Find<Switch>(gameObject(), "TeamRadioAutoPlay");
@@ -53,7 +62,7 @@ void SettingsTabView::Awake() {
         scrollView_ = &scroll->gameObject().AddComponent<SettingsScrollView>();
     // Held while hidden too: the screen is shown again while its object is still inactive.
     OnIsVisibleChanged.AddListener(this, &SettingsTabView::HandleVisibilityChanged);
-    UILocalisedComponent::Awake();
+    TabView::Awake();
 }
 
 engine::Button* SettingsTabView::ButtonOf(const char* name) const {
@@ -62,7 +71,7 @@ engine::Button* SettingsTabView::ButtonOf(const char* name) const {
 }
 
 void SettingsTabView::AddListeners() {
-    UILocalisedComponent::AddListeners();
+    TabView::AddListeners();
     if (SettingsViewModel) {
         Bind(SettingsViewModel->OnTeamRadioVolumeChanged, this, &SettingsTabView::Invalidate);
         Bind(SettingsViewModel->OnCommentaryVolumeChanged, this, &SettingsTabView::Invalidate);
@@ -84,7 +93,7 @@ void SettingsTabView::AddListeners() {
 
 void SettingsTabView::RemoveListeners() {
     Listen(false);
-    UILocalisedComponent::RemoveListeners();
+    TabView::RemoveListeners();
 }
 
 // The controls' events, paired by the same target and method.
@@ -115,10 +124,12 @@ void SettingsTabView::Listen(bool on) {
 }
 
 void SettingsTabView::CommitProperties() {
-    UILocalisedComponent::CommitProperties();
-    labels_.Localise([this](const std::string& key) { return Localise(key); });
+    TabView::CommitProperties(); // refreshes
     if (version_) version_->SetText(engine::Format("Ver: {0}", engine::Application::version()));
-    UpdateUI();
+}
+
+std::string SettingsTabView::Localise(const std::string& key) const {
+    return LocalisationController ? LocalisationController->LocaliseString(key, "Application") : key;
 }
 
 void SettingsTabView::UpdateUI() {
@@ -244,7 +255,7 @@ void SettingsTabView::GoToHelp() {
 void SettingsTabView::OnDestroy() {
     OnIsVisibleChanged.RemoveListener(this, &SettingsTabView::HandleVisibilityChanged);
     Save();
-    UILocalisedComponent::OnDestroy();
+    TabView::OnDestroy();
 }
 
 } // namespace Korvane

@@ -6,11 +6,47 @@
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/tyrehistory/TyreHistoryMessages.h"
 
+#include "ui/UI.h"
+
 #include <algorithm>
 
 namespace Korvane {
 
 using Messaging::SendUsing;
+using Quillory::Sprigo::UI::Builder::Anchor;
+using Quillory::Sprigo::UI::Builder::Built;
+
+void TyreHistoryView::RegisterPrototypes() {
+    RegisterTyreHistoryTablePrototypes();
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register("TyreHistoryView", [](engine::GameObject& object) {
+        Built view(object);
+        view.Child("Grid", Anchor::Fill).Add<Display::DataGrid>();
+        Built table = view.Child("Table", Anchor::Fill).Instantiate("TyreHistory.Table");
+        table.object().SetActive(false);
+        object.AddComponent<TyreHistoryView>().Table = &table.Get<TyreHistoryTable>();
+    });
+}
+
+bool TyreHistoryView::ShowsTable() const {
+    const auto* grid = DataGrid();
+    const auto* context = grid && grid->ColumnFilterContext ? grid->ColumnFilterContext.get() : ColumnFilterContext.get();
+    Display::WidthUIFilter phone;
+    phone.MaxWidth = PhoneWidth;
+    return Table && context && phone.AllowRendering(*context);
+}
+
+void TyreHistoryView::UpdateDataGrid(Display::DataGrid* grid) {
+    const bool table = ShowsTable();
+    if (grid) grid->gameObject().SetActive(!table);
+    if (auto* shown = Table.Get()) shown->gameObject().SetActive(table);
+    if (!table) {
+        LeaderboardTabView::UpdateDataGrid(grid);
+        return;
+    }
+    // The grid keeps the configuration the page size is counted from.
+    Populate(grid);
+    if (DriverDataModel) Table->Show(DriverDataModel->DriverData2().get());
+}
 
 int TyreHistoryView::MaxEarlierStints(const Timing::RowList& rows) {
     int most = 0;
@@ -52,7 +88,8 @@ TyreHistoryView::ShownHistoryColumns(const Display::DataGridConfiguration& confi
 std::vector<Display::ColumnConfigurationPtr> TyreHistoryView::HistoryColumns() const {
     if (!Config() || !Config()->DataGridConfig) return {};
     const auto* grid = DataGrid();
-    return ShownHistoryColumns(*Config()->DataGridConfig, grid ? grid->ColumnFilterContext.get() : nullptr);
+    return ShownHistoryColumns(*Config()->DataGridConfig,
+                               grid ? grid->ColumnFilterContext.get() : ColumnFilterContext.get());
 }
 
 void TyreHistoryView::CommitProperties() {

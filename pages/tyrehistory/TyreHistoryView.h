@@ -4,15 +4,27 @@
 #pragma once
 
 #include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/tyrehistory/TyreHistoryTable.h"
+#include "display/filters/FilterContext.h"
 #include "pages/tyrehistory/TyreHistoryViewModel.h"
 
 namespace Korvane {
 
 class TyreHistoryView : public LeaderboardTabView {
-    VELLOCH_CONFIGURE(LeaderboardTabView, VELLOCH_OPTIONAL(ViewModel))
+    VELLOCH_CONFIGURE(LeaderboardTabView, VELLOCH_OPTIONAL(ViewModel, ColumnFilterContext))
 
 public:
     std::shared_ptr<TyreHistoryViewModel> ViewModel;
+    // The viewport the width filters judge when the tab has no grid of its own.
+    std::shared_ptr<Display::FilterContext> ColumnFilterContext;
+    // The table form, shown in place of the grid on a phone.
+    engine::Ref<TyreHistoryTable> Table;
+    static constexpr int PhoneWidth = 600;
+
+    // Whether the tab shows its table rather than its grid: on a phone, when it has one.
+    bool ShowsTable() const;
+    // The tab's prototype "TyreHistoryView": its grid, its table and the view; and the table's.
+    static void RegisterPrototypes();
 
     // The stint index of the i-th tyre-history column on a page: counted from the end of a row's
     // stint list, so -2 is the last finished stint.
@@ -27,6 +39,7 @@ public:
 protected:
     void AddListeners() override;
     void CommitProperties() override;
+    void UpdateDataGrid(Display::DataGrid* grid) override;
 
 private:
     void HandleRowsChanged(const Timing::RowListPtr& rows);

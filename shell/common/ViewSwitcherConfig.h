@@ -7,6 +7,7 @@
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
+#include <boost/json/fwd.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,12 +78,13 @@ public:
     float ViewportHeight = 0;
     std::vector<std::shared_ptr<Korvane::SessionConfig>> SessionConfigs;
     DeviceTypes DeviceType = DeviceTypes::Mobile;
-    // Whether the settings list the viewport; none lists it always. Set in code, not authored.
+    // Whether the settings list the viewport; none lists it always.
     std::shared_ptr<Display::IUIFilter> Filter;
 
     BOOST_DESCRIBE_CLASS(ViewportConfig, (),
                          (DisplayNameKey, ScaleMode, ScreenMatchMode, MatchWidthOrHeight, ScaleFactor,
-                          ReferencePixelsPerUnit, ViewportWidth, ViewportHeight, SessionConfigs, DeviceType),
+                          ReferencePixelsPerUnit, ViewportWidth, ViewportHeight, SessionConfigs, DeviceType,
+                          Filter),
                          (), ())
 };
 
@@ -94,3 +96,16 @@ public:
 };
 
 } // namespace Korvane
+
+namespace engine::json {
+
+template <class T, class> struct JsonConverter;
+
+// A viewport's authored filter, read as the rendering filters are (their reader lives with the
+// filters, display/filters/ViewportFilterJson.cpp). Filters are content: they are not written back.
+template <> struct JsonConverter<std::shared_ptr<Korvane::Display::IUIFilter>, void> {
+    static void Read(const boost::json::value& json, std::shared_ptr<Korvane::Display::IUIFilter>& target);
+    static boost::json::value Write(const std::shared_ptr<Korvane::Display::IUIFilter>& filter);
+};
+
+} // namespace engine::json

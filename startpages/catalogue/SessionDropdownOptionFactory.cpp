@@ -9,6 +9,7 @@
 #include "engine/net/UrlText.h"
 #include "feed/negotiation/ContentUrls.h"
 #include "feed/topics/Season.h"
+#include "feed/topics/SessionInfo.h"
 #include "startpages/catalogue/ShellSessionInfoDTOFactory.h"
 
 #include <map>
@@ -20,6 +21,7 @@ namespace {
 
 // Season indexes are a few hundred kilobytes; anything far larger is not one.
 constexpr std::int64_t MaxIndexBytes = 16 << 20;
+constexpr std::int64_t MaxSessionInfoBytes = 1 << 20;
 constexpr double IndexTimeoutSeconds = 30;
 
 struct CatalogueState {
@@ -96,6 +98,18 @@ void AppendSeason(const StreamFeeds::Season& season, int requestedYear, SessionD
     }
 }
 
+// The content host's live session names the live entries whose hub and content are that host.
+void NameLiveSession(std::string_view body, SessionDropdownOptionFactory::Options& options) {
+    const auto info = engine::json::Deserialize<StreamFeeds::SessionInfo>(WithoutByteOrderMark(body));
+    const std::string name = info.Meeting && !info.Meeting->Name.empty() ? info.Meeting->Name + " - " + info.Name : info.Name;
+    if (name.empty()) return;
+    const std::string hub = SessionDropdownOptionFactory::LiveUrl() + "signalr";
+    const std::string content = SessionDropdownOptionFactory::LiveUrl() + "static/";
+    for (auto& option : options)
+        if (!option.IsReplay && option.ShellSessionInfo.SignalRUrl == hub && option.ShellSessionInfo.CdnBaseUrl == content)
+            option.Session = name;
+}
+
 std::string FinalStateName(const engine::net::HttpRequest& request) {
     if (request.cancelled()) return "Aborted";
     return request.error().empty() ? "Done" : request.error();
@@ -144,6 +158,19 @@ engine::Routine SessionDropdownOptionFactory::LoadSessionOptions(LoadedCallback 
     auto options = std::make_shared<Options>(Options{DevLive(), DevStreamEngine(), LocalDevLive(), UatLive(),
                                                      ReplayHubLive(), LocalLive()});
     State().options = options;
+    {
+        auto request = engine::net::HttpRequest::Get(LiveUrl() + "static/SessionInfo.json");
+        request->timeoutSeconds = IndexTimeoutSeconds;
+        request->maxBodyBytes = MaxSessionInfoBytes;
+        co_await engine::net::HttpClient::Instance().Send(request);
+        try {
+            if (request->Succeeded()) NameLiveSession(request->ResponseBody(), *options);
+            else engine::Log::Info("No live session at {0}", engine::net::RedactUrl(request->url));
+        } catch (const std::exception& e) {
+            engine::Log::Warning("The live session at {0} is unreadable: {1}", engine::net::RedactUrl(request->url),
+                                 e.what());
+        }
+    }
     for (const int year : YearsToLoad()) {
         auto request = engine::net::HttpRequest::Get(LiveUrl() + engine::Format("static/{0}/Index.json", year));
         request->timeoutSeconds = IndexTimeoutSeconds;

@@ -1,5 +1,7 @@
 // The catalogue of the development launch screen: six built-in live endpoints, then one replay entry
-// per archived session of every season index from the current year back to 2018. Built once a process
+// per archived session of every season index from the current year back to 2018. The live entries
+// whose hub and content are the content host carry, as their session, the live session that host
+// describes ("static/SessionInfo.json"). Built once a process
 // (or once a Configure) and cached; main thread only.
 #pragma once
 

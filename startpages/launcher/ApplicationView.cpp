@@ -124,13 +124,17 @@ void ApplicationView::HandleYearValueChanged(int index) {
 void ApplicationView::HandleCountryValueChanged(int index) {
     const std::string year = TextAt(*controls_.YearDropdown, controls_.YearDropdown->value());
     auto& sessions = *controls_.SessionTypeDropdown;
+    const std::string country = TextAt(*controls_.CountryDropdown, index);
     if (year == LiveText) {
+        // Nothing to choose: a live entry shows the session its server is playing, when it names one.
         sessions.ClearOptions();
+        for (const auto& option : _options)
+            if (!option.IsReplay && option.OptionText == country && !option.Session.empty())
+                Replace(sessions, {option.Session}, true);
         sessions.SetInteractable(false);
         return;
     }
     sessions.SetInteractable(true);
-    const std::string country = TextAt(*controls_.CountryDropdown, index);
     std::vector<std::string> texts;
     for (const auto& option : _options)
         if (option.IsReplay && option.Year == year && option.Country == country) texts.push_back(option.Session);

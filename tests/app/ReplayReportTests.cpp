@@ -93,6 +93,8 @@ TEST(ReplayReport, SeekMovesTheClockAndRowsFollowTheArchive) {
     EXPECT_TRUE(separator) << "the line after tenth place";
     const auto archive = ArchiveLines(session, now);
     ASSERT_EQ(shown.size(), archive.size());
+    EXPECT_NE(output.find(", " + std::to_string(shown.size()) + " cars on the session page"), std::string::npos)
+        << "the summary counts the cars, not the separator: " << output;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].number, archive[i].number) << "place " << i + 1;
         if (i == 0) continue; // the leader's gap and interval are its own texts

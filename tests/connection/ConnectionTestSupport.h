@@ -2,12 +2,14 @@
 // short generated race: launches, frames pumped in real time, and a look inside the root context.
 #pragma once
 
+#include "display/grid/DataGrid.h"
 #include "engine/scene/SceneManager.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/streaming/OmbrixModel.h"
 #include "feed/streaming/OmbrixService.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/SessionModel.h"
+#include "pages/SessionPageScenes.h"
 #include "playback/clock/PlaybackModel.h"
 #include "shell/ApplicationContext.h"
 #include "shell/ShellScenes.h"
@@ -71,6 +73,20 @@ struct GeneratedRace {
     }
     std::filesystem::path Folder() const { return root / sessionPath; }
 };
+
+// A singleton of the session page's context; none before the page stands.
+template <class T> std::shared_ptr<T> PageGet() {
+    auto* page = Korvane::SessionPageScenes::Context();
+    auto* dependency =
+        page ? dynamic_cast<const Contexts::SingletonDependency*>(page->GetDependency(typeid(T))) : nullptr;
+    return dependency ? std::static_pointer_cast<T>(dependency->Instance().Shared) : nullptr;
+}
+
+// The grid of the page's visible tab.
+inline Korvane::Display::DataGrid* Grid() {
+    auto* page = Korvane::SessionPageScenes::Context();
+    return page ? page->gameObject().GetComponentInChildren<Korvane::Display::DataGrid>() : nullptr;
+}
 
 class ModuleTest : public ::testing::Test {
 protected:

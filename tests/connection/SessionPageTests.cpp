@@ -3,18 +3,19 @@
 // line per car of the feed's driver list with the feed's positions, labels and laps; a live race
 // against the timing server moves the grid with the clock.
 #include "ConnectionTestSupport.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "feed/topics/DriverList.h"
 #include "feed/topics/DriverPage.h"
 #include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "pages/GridLines.h"
-#include "pages/SessionPageScenes.h"
 #include "playback/PlaybackController.h"
 #include "playback/clock/WallClock.h"
 
 #include <list>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -44,18 +45,6 @@ protected:
         options.speed = speed;
         ModuleTest::Serve(options);
     }
-    template <class T> static std::shared_ptr<T> PageGet() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        auto* dependency =
-            page ? dynamic_cast<const Contexts::SingletonDependency*>(page->GetDependency(typeid(T)))
-                 : nullptr;
-        return dependency ? std::static_pointer_cast<T>(dependency->Instance().Shared) : nullptr;
-    }
-    // The grid of the page's visible tab.
-    static Korvane::Display::DataGrid* Grid() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        return page ? page->gameObject().GetComponentInChildren<Korvane::Display::DataGrid>() : nullptr;
-    }
     static std::vector<std::shared_ptr<Korvane::Timing::DriverDataVO>> Cars() {
         std::vector<std::shared_ptr<Korvane::Timing::DriverDataVO>> cars;
         auto model = PageGet<Korvane::Timing::DriverDataModel>();
@@ -75,6 +64,13 @@ protected:
         std::vector<std::string> drivers;
         for (const auto& car : Cars()) drivers.push_back(car->Position()->DriverLabel());
         return !drivers.empty() && Shown("Grid.Header.Driver") == drivers;
+    }
+    // One frame in whose update the clock is moved, as the scrubber moves it.
+    void SeekWithinAFrame(double seconds) {
+        auto hook = engine::PlayerLoop::AddHook(engine::FramePhase::Update, [&, once = true]() mutable {
+            if (std::exchange(once, false)) Get<Korvane::PlaybackController>()->SetCurrentTime(static_cast<float>(seconds));
+        });
+        ASSERT_EQ(timing_run_frame(module, 1.0 / 30), TIMING_OK);
     }
     static double RowsTime() {
         auto model = PageGet<Korvane::Timing::DriverDataModel>();
@@ -144,11 +140,10 @@ TEST_F(SessionPageTest, EverySessionTypeShowsItsPageWithTheFeedsCarsAfterASeek) 
         Launch(false, Base() + "/static/" + session.sessionPath);
         ASSERT_TRUE(PumpUntil([&] { return Scene() == c.scene && Current() && GridShowsEveryCar(); })) << Tail();
         const double seek = Get<StreamFeeds::OmbrixService>()->GetStartTime().TotalSeconds() + 6 * 60;
-        Get<Korvane::PlaybackController>()->SetCurrentTime(static_cast<float>(seek));
-        ASSERT_TRUE(PumpUntil([&] { return RowsTime() >= seek - 1 && GridShowsEveryCar(); })) << Tail();
-        EXPECT_LT(RowsTime(), seek + 30) << "the rows are those of the seek, not of the end";
-        // The snapshot of a seek lands after the frame's commit step: the grid takes it in the next.
-        ASSERT_TRUE(PumpUntil([&] { return GridFollowsTheRows(); }, 1)) << Tail();
+        SeekWithinAFrame(seek);
+        EXPECT_GE(RowsTime(), seek - 1) << "the rows are those of the seek";
+        EXPECT_LT(RowsTime(), seek + 30) << "not of the end";
+        EXPECT_TRUE(GridShowsEveryCar() && GridFollowsTheRows()) << "drawn in the frame of the seek\n" << Tail();
         ExpectLinesShowTheRowsAndTheFeed();
         const auto laps = Shown("Grid.Header.LastLap");
         EXPECT_GT(std::count_if(laps.begin(), laps.end(), [](const std::string& t) { return !t.empty(); }), 0)

@@ -1,6 +1,7 @@
 // The tyre-history tab of a generated race launched headless, late enough for pit stops: its first
 // stint column shows each driver's last finished stint, the next columns the stints before, the total
 // column the laps on the current set, and the previous-page header stays hidden on the first page;
+// on a phone its table shows each car's stints in order;
 // the Segments tab's sector headers name the sectors' best performers. Set TIMING_SCREENSHOT_DIR to
 // keep both tabs' screenshots at a desktop and a phone screen.
 #include "ConnectionTestSupport.h"
@@ -9,8 +10,9 @@
 #include "framework/Framework.h"
 #include "model/DriverDataModel.h"
 #include "pages/GridLines.h"
-#include "pages/SessionPageScenes.h"
 #include "pages/navigators/NavigatorView.h"
+#include "pages/tyrehistory/StintCell.h"
+#include "pages/tyrehistory/TyreHistoryTable.h"
 #include "playback/PlaybackController.h"
 #include "ui/navigation/NavBar.h"
 
@@ -26,17 +28,6 @@ class TyreHistoryPageTest : public ModuleTest {
 protected:
     void SetUp() override {} // each case makes its module at its own size
 
-    template <class T> static std::shared_ptr<T> PageGet() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        auto* dependency =
-            page ? dynamic_cast<const Contexts::SingletonDependency*>(page->GetDependency(typeid(T)))
-                 : nullptr;
-        return dependency ? std::static_pointer_cast<T>(dependency->Instance().Shared) : nullptr;
-    }
-    static Korvane::Display::DataGrid* Grid() {
-        auto* page = Korvane::SessionPageScenes::Context();
-        return page ? page->gameObject().GetComponentInChildren<Korvane::Display::DataGrid>() : nullptr;
-    }
     static bool Showing(const char* grid) {
         const auto* shown = Grid();
         return shown && shown->Configuration() && shown->Configuration()->AssetID == grid && !CarLines(*shown).empty();
@@ -47,6 +38,72 @@ protected:
     }
     static std::shared_ptr<Korvane::Timing::DriverDataVO> CarOf(const Korvane::Display::Row& line) {
         return std::dynamic_pointer_cast<Korvane::Timing::DriverDataVO>(line.Data()->Value());
+    }
+    // The grid form: its first stint column the last finished stint, the next the stints before, the
+    // previous-page header hidden on the first page.
+    void ExpectTheGridShowsTheEarlierStints() {
+        // The tab sets its columns' indexes when it commits, after the crossfade.
+        const auto lastFinishedShown = [&] {
+            if (!Showing("TyreHistory")) return false;
+            for (const auto* line : CarLines(*Grid())) {
+                const auto stint = EarlierStint(*CarOf(*line), 1);
+                if (CellText(*line, "Grid.Header.Stint1") != (stint ? stint->StintLength() : "0")) return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(PumpUntil(lastFinishedShown)) << Tail();
+
+        int earlier = 0;
+        for (const auto* line : CarLines(*Grid())) {
+            const auto car = CarOf(*line);
+            ASSERT_TRUE(car);
+            SCOPED_TRACE("car " + car->RacingNumber());
+            for (int back = 1; back <= 3; ++back) {
+                const auto stint = EarlierStint(*car, back);
+                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "0");
+                earlier += stint != nullptr;
+            }
+            const std::string total = CellText(*line, "Grid.Header.StintTotal");
+            if (total != "(none)") { // a phone leaves the column out
+                EXPECT_EQ(total, car->CurrentStint() ? car->CurrentStint()->TyreTotal() : "");
+            }
+        }
+        EXPECT_GT(earlier, 0) << "24 minutes in, cars have pitted";
+        Korvane::Display::GoToPreviousPageHeaderCell* previous = nullptr;
+        for (auto* cell : Grid()->Header()->Container()->Cells())
+            if (auto* found = dynamic_cast<Korvane::Display::GoToPreviousPageHeaderCell*>(cell)) previous = found;
+        ASSERT_NE(previous, nullptr);
+        EXPECT_EQ(previous->State(), Korvane::Display::StintPageState::None) << "the first page has no previous one";
+    }
+    // The phone's table form: a row a car, cell i the car's stint i, the first page's stints across.
+    void ExpectTheTableShowsTheStints() {
+        const auto table = [] {
+            auto* page = Korvane::SessionPageScenes::Context();
+            return page ? page->gameObject().GetComponentInChildren<Korvane::TyreHistoryTable>() : nullptr;
+        };
+        const auto stintsShown = [&] {
+            auto* shown = table();
+            if (!shown || shown->Rows().empty()) return false;
+            for (const auto& row : shown->Rows()) {
+                const auto* car = row ? row->DriverData() : nullptr;
+                const auto cells = row ? row->gameObject().GetComponentsInChildren<Korvane::StintCell>(true)
+                                       : std::vector<Korvane::StintCell*>{};
+                if (!car || cells.empty()) return false;
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    const auto stint = car->Stints() && i < car->Stints()->size()
+                                           ? std::dynamic_pointer_cast<Korvane::Timing::StintVO>((*car->Stints())[i]->Value())
+                                           : nullptr;
+                    const auto& data = cells[i]->Data();
+                    if (!stint != !data) return false;
+                    if (stint && data->StintTotalLaps()->Text() != stint->StintLength()) return false;
+                }
+            }
+            return true;
+        };
+        ASSERT_TRUE(PumpUntil(stintsShown)) << Tail();
+        int pitted = 0;
+        for (const auto& row : table()->Rows()) pitted += row->DriverData()->TyreHistoryStints().size() > 1;
+        EXPECT_GT(pitted, 0) << "24 minutes in, cars have pitted";
     }
     // The stint `back` places before the current one; none when the driver has no such stint.
     static Korvane::Timing::StintVOPtr EarlierStint(const Korvane::Timing::DriverDataVO& car, int back) {
@@ -88,38 +145,11 @@ TEST_F(TyreHistoryPageTest, TheTabShowsEachDriversEarlierStintsAndSegmentsItsBes
         auto* navigator = Korvane::SessionPageScenes::Context()->gameObject().GetComponentInChildren<Korvane::NavigatorView>();
         ASSERT_TRUE(navigator && navigator->TabBar());
         navigator->TabBar()->SetSelectedIndex(4); // tyre history
-        // The tab sets its columns' indexes when it commits, after the crossfade.
-        const auto lastFinishedShown = [&] {
-            if (!Showing("TyreHistory")) return false;
-            for (const auto* line : CarLines(*Grid())) {
-                const auto stint = EarlierStint(*CarOf(*line), 1);
-                if (CellText(*line, "Grid.Header.Stint1") != (stint ? stint->StintLength() : "0")) return false;
-            }
-            return true;
-        };
-        ASSERT_TRUE(PumpUntil(lastFinishedShown)) << Tail();
-
-        int earlier = 0;
-        for (const auto* line : CarLines(*Grid())) {
-            const auto car = CarOf(*line);
-            ASSERT_TRUE(car);
-            SCOPED_TRACE("car " + car->RacingNumber());
-            for (int back = 1; back <= 3; ++back) {
-                const auto stint = EarlierStint(*car, back);
-                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "0");
-                earlier += stint != nullptr;
-            }
-            const std::string total = CellText(*line, "Grid.Header.StintTotal");
-            if (total != "(none)") { // a phone leaves the column out
-                EXPECT_EQ(total, car->CurrentStint() ? car->CurrentStint()->TyreTotal() : "");
-            }
+        if (c.width > c.height) {
+            ExpectTheGridShowsTheEarlierStints();
+        } else {
+            ExpectTheTableShowsTheStints();
         }
-        EXPECT_GT(earlier, 0) << "24 minutes in, cars have pitted";
-        Korvane::Display::GoToPreviousPageHeaderCell* previous = nullptr;
-        for (auto* cell : Grid()->Header()->Container()->Cells())
-            if (auto* found = dynamic_cast<Korvane::Display::GoToPreviousPageHeaderCell*>(cell)) previous = found;
-        ASSERT_NE(previous, nullptr);
-        EXPECT_EQ(previous->State(), Korvane::Display::StintPageState::None) << "the first page has no previous one";
         const char* folder = std::getenv("TIMING_SCREENSHOT_DIR");
         if (folder) {
             EXPECT_EQ(timing_screenshot(module, (std::string(folder) + "/" + c.name + ".png").c_str()), TIMING_OK);

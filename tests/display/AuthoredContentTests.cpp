@@ -238,6 +238,66 @@ TEST(AuthoredLooks, EveryStateOfEveryFamilyHasALook) {
                                                  [](const TimelineAsset& l) { return l.TimelineEventType; }, "timeline event");
 }
 
+// A switching column stands in for the columns a phone has no room for: at no width does a grid
+// show a value twice (once alone, once as a switch's child), and each switch has two values or more.
+TEST(AuthoredGrids, SwitchingColumnsShowNoValueTwice) {
+    for (const auto& [type, file] : Entries("grids")) {
+        auto grid = ReadDataGridConfiguration(ParseFile(Content() / file));
+        for (float width : {360.0f, 600.0f, 1280.0f}) {
+            SCOPED_TRACE(file + " at " + std::to_string(static_cast<int>(width)));
+            const auto context = ViewportOf(width);
+            std::multiset<std::string> keys;
+            for (std::size_t i = 0; i < grid->Columns.size(); ++i) {
+                const auto& column = grid->Columns[i];
+                if (!column || !grid->IsColumnShown(i, *context)) continue;
+                auto multi = std::dynamic_pointer_cast<MultiColumnConfiguration>(column);
+                if (!multi) {
+                    if (column->ColumnName() != Korvane::Timing::ColumnName::TyreHistory)
+                        keys.insert(column->GetColumnNameKey());
+                    continue;
+                }
+                EXPECT_GE(multi->Columns.size(), 2u);
+                for (const auto& child : multi->Columns)
+                    keys.insert(child->GetColumnNameKey());
+            }
+            for (const auto& key : keys)
+                EXPECT_EQ(keys.count(key), 1u) << key;
+        }
+    }
+}
+
+// Where a phone switches: the interval with the gap, the last lap with the best, a sector's time
+// with its speed.
+TEST(AuthoredGrids, PhonesSwitchWhatTheyHaveNoRoomFor) {
+    const struct {
+        const char* file;
+        std::vector<std::vector<std::string>> switches;
+    } cases[] = {
+        {"grids/Laps.json", {{"Grid.Header.Interval", "Grid.Header.Gap"}, {"Grid.Header.LastLap", "Grid.Header.BestLap"}}},
+        {"grids/Sectors.json",
+         {{"Grid.Header.Sector1", "Grid.Header.Speed1"},
+          {"Grid.Header.Sector2", "Grid.Header.Speed2"},
+          {"Grid.Header.Sector3", "Grid.Header.Speed3"}}},
+        {"grids/Tracker.json", {{"Grid.Header.Interval", "Grid.Header.Gap"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto grid = ReadDataGridConfiguration(ParseFile(Content() / c.file));
+        for (float width : {360.0f, 1280.0f}) {
+            std::vector<std::vector<std::string>> shown;
+            for (std::size_t i = 0; i < grid->Columns.size(); ++i)
+                if (auto multi = std::dynamic_pointer_cast<MultiColumnConfiguration>(grid->Columns[i]);
+                    multi && grid->IsColumnShown(i, *ViewportOf(width))) {
+                    EXPECT_EQ(multi->GetHeaderPrototype(), "HeaderMultiCell");
+                    auto& keys = shown.emplace_back();
+                    for (const auto& child : multi->Columns)
+                        keys.push_back(child->GetColumnNameKey());
+                }
+            EXPECT_EQ(shown, width < 600 ? c.switches : decltype(shown){}) << width;
+        }
+    }
+}
+
 TEST(AuthoredLegend, EveryColumnOfEveryGridIsExplainedInEachLanguage) {
     auto legend = Load<LegendAssets>("legend/LegendAssets.json");
     std::set<std::string> explained;

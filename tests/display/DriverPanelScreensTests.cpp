@@ -10,8 +10,6 @@
 #include "display/states/CatalogueLooks.h"
 #include "engine/canvas/Text.h"
 #include "framework/Framework.h"
-#include "model/commands/DriverBattleCommand.h"
-#include "model/commands/PhysicalDriverDataCommand.h"
 #include "tests/display/ContentTexts.h"
 
 #include <cstdlib>
@@ -48,17 +46,7 @@ protected:
         auto rows = page.Build(snapshot);
         page.model->SetSelectedDrivers(Timing::RowList{(*rows)[1], (*rows)[4]});
         rows = page.Build(snapshot);
-        Timing::PhysicalDriverDataCommand physical;
-        physical.DriverDataModel = page.model;
-        physical.PlaybackModel = page.clock;
-        auto request = Timing::PhysicalDriverDataCommandRequest::InstanceOf();
-        request->SetKeyframe(snapshot)->SetDriverData2(page.model->DriverData2());
-        physical.SetPayload(request);
-        static_cast<Commands::ICommand&>(physical).Execute();
-        Timing::DataCompareCommand compare;
-        compare.DriverDataModel = page.model;
-        compare.SetPayload(Timing::DriverBattleCommandRequest::InstanceOf());
-        static_cast<Commands::ICommand&>(compare).Execute();
+        page.BuildTracker(snapshot);
         return rows;
     }
 

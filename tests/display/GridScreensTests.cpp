@@ -3,6 +3,7 @@
 // logs an error. Set TIMING_SCREENSHOT_DIR to keep the screenshots.
 #include "../model/GeneratedSessionFixture.h"
 #include "GridFixture.h"
+#include "tests/display/ContentTexts.h"
 #include "playback/insights/ChampionshipVO.h"
 
 #include <cstdlib>
@@ -16,6 +17,10 @@ namespace {
 
 const std::vector<std::string> DriverGrids{"Laps",    "Sectors", "BestSectors", "CurrentTyre", "Segments",
                                            "TyreHistory", "Tracker", "Sector",   "Telemetry",  "Compare"};
+// The driver tracker's grids share the height beside the map among the cars.
+bool AutoSizes(const std::string& grid) {
+    return grid == "Tracker" || grid == "Sector" || grid == "Telemetry" || grid == "Compare";
+}
 
 struct Size {
     int width, height;
@@ -33,14 +38,20 @@ protected:
         return errors;
     }
     // A fresh loop and screen of that size with a grid on a page context.
-    GridScene& Show(Size size) {
+    GridScene& Show(Size size, GridScene::Form form = GridScene::Form::Plain) {
         scene.reset();
         display.reset();
         loop.emplace(engine::PlayerLoop::Mode::Test);
         display = engine::Display::Open({.headless = true, .width = size.width, .height = size.height});
-        auto& context = MakeContext("Page");
+        // English headers, so the screenshots read as a user's screen.
+        auto& context = MakeContext("Page", nullptr, [this](frameworktest::TestContext& c) {
+            c.singletons = [this](frameworktest::TestContext& self) {
+                self.MapSingleton<Quillory::Sprigo::Localisation::LocalisationController>(texts);
+                self.MapSingleton<Quillory::Sprigo::Localisation::LocalisationModel>(texts->LocalisationModel);
+            };
+        });
         Frames(1);
-        scene = std::make_unique<GridScene>(*this, context.gameObject(), size.width, size.height, size.scale);
+        scene = std::make_unique<GridScene>(*this, context.gameObject(), size.width, size.height, size.scale, form);
         return *scene;
     }
     void Keep(const std::string& name, Size size) {
@@ -52,6 +63,7 @@ protected:
 
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<GridScene> scene;
+    std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationController> texts = displaytests::EnglishTexts();
 };
 
 } // namespace
@@ -64,13 +76,15 @@ TEST_F(GridScreensTest, EveryDriverGridShowsItsColumnsAtBothSizes) {
         std::map<std::string, std::size_t> shown;
         for (const auto& name : DriverGrids) {
             SCOPED_TRACE(name + " at " + std::to_string(size.width));
-            GridScene& scene = Show(size);
+            GridScene& scene = Show(size, AutoSizes(name) ? GridScene::Form::AutoSize : GridScene::Form::Plain);
             RacePage page({name});
+            page.clock->AssignFirstDeltaTime(race.epoch);
             page.clock->SetCurrentTime(20 * 60);
             auto rows = page.Build(snapshot);
             // Two cars selected: the comparison cells fill.
             page.model->SetSelectedDrivers(Timing::RowList{(*rows)[1], (*rows)[4]});
             rows = page.Build(snapshot);
+            page.BuildTracker(snapshot);
             scene.Grid().SetConfiguration(Display::GridConfigurations::Get(name));
             scene.Grid().SetData(*rows);
             scene.Grid().SetSelectedItems(page.model->SelectedDrivers());
@@ -84,6 +98,12 @@ TEST_F(GridScreensTest, EveryDriverGridShowsItsColumnsAtBothSizes) {
             EXPECT_EQ(scene.Grid().Header()->Container()->Cells().size(), allowed);
             EXPECT_EQ(scene.Grid().Rows().size(), rows->size());
             shown[name] = allowed;
+            if (AutoSizes(name)) {
+                const float height = static_cast<float>(size.height) / size.scale;
+                EXPECT_GT(scene.Grid().RowHeight(), 20) << "legible rows";
+                EXPECT_LE(scene.Grid().RowHeight() * static_cast<float>(rows->size()), height)
+                    << "every car on one screen";
+            }
             EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
             Keep(name, size);
         }
@@ -130,20 +150,24 @@ Timing::RowList ChampionshipRows(bool drivers) {
 
 } // namespace
 
+// The insights tab's two grids on one screen: the drivers' standings above, the constructors' in
+// the second grid below.
 TEST_F(GridScreensTest, TheChampionshipGridsShowTheirRows) {
-    for (const Size size : {Size{1280, 720, 1}, Size{1080, 1920, 3}})
-        for (const std::string name : {"Drivers", "Constructors"}) {
-            SCOPED_TRACE(name + " at " + std::to_string(size.width));
-            GridScene& scene = Show(size);
-            const auto rows = ChampionshipRows(name == "Drivers");
-            scene.Grid().SetConfiguration(Display::GridConfigurations::Get(name));
-            scene.Grid().SetData(rows);
-            Frames(3);
-            ASSERT_EQ(scene.Grid().Rows().size(), rows.size());
-            const auto& configuration = *scene.Grid().Configuration();
-            const auto* predicted = configuration.Columns[4].get();
-            EXPECT_EQ(GridScene::Text(*scene.Grid().OrderedRows()[0], predicted), "298");
-            EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
-            Keep(name, size);
+    for (const Size size : {Size{1280, 720, 1}, Size{1080, 1920, 3}}) {
+        SCOPED_TRACE(size.width);
+        GridScene& scene = Show(size, GridScene::Form::WithSecondary);
+        const auto drivers = ChampionshipRows(true), teams = ChampionshipRows(false);
+        scene.Grid().SetConfiguration(Display::GridConfigurations::Get("Drivers"));
+        scene.Grid().SetData(drivers);
+        scene.Secondary().SetConfiguration(Display::GridConfigurations::Get("Constructors"));
+        scene.Secondary().SetData(teams);
+        Frames(3);
+        for (auto* grid : {&scene.Grid(), &scene.Secondary()}) {
+            ASSERT_EQ(grid->Rows().size(), 10u);
+            const auto* predicted = grid->Configuration()->Columns[4].get();
+            EXPECT_EQ(GridScene::Text(*grid->OrderedRows()[0], predicted), "298");
         }
+        EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+        Keep("Insights", size);
+    }
 }

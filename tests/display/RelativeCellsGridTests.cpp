@@ -48,7 +48,7 @@ protected:
         const auto& configuration = scene.Grid().Configuration();
         const Display::ColumnConfiguration* column = nullptr;
         for (const auto& c : configuration->Columns)
-            if (c && c->GetColumnNameKey() == key) column = c.get();
+            if (!column && c && c->GetColumnNameKey() == key) column = c.get();
         for (auto* row : scene.Grid().Rows())
             if (auto* vo = dynamic_cast<Timing::DriverDataVO*>(row->Data()->Value().get());
                 vo && vo->RacingNumber() == std::to_string(car))

@@ -97,7 +97,8 @@ TEST_F(TyreHistoryGridTest, EachPageShowsTheDriversEarlierStints) {
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const int at = static_cast<int>(stints.size()) + TyreHistoryView::StintIndex(shown, pages->StintsPerPage(), static_cast<int>(i));
                 auto stint = at >= 0 ? std::dynamic_pointer_cast<Timing::StintVO>(stints[static_cast<std::size_t>(at)]->Value()) : nullptr;
-                EXPECT_EQ(GridScene::Text(*row, columns[i]), stint ? stint->StintLength() : "0") << "column " << i;
+                // A slot without a stint shows no badge.
+                EXPECT_EQ(GridScene::Text(*row, columns[i]), stint ? stint->StintLength() : "") << "column " << i;
                 earlierStintsShown += stint != nullptr;
             }
             EXPECT_EQ(GridScene::Text(*row, total), car->CurrentStint() ? car->CurrentStint()->TyreTotal() : "");

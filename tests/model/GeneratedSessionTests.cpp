@@ -133,6 +133,39 @@ TEST(GeneratedSessions, RaceRowsFollowTheArchive) {
     EXPECT_GT(checked, 10);
 }
 
+// While a view shows the tyre history, each row's list holds an entry a stint in the feed's order,
+// and the history is told again only when a stint changed.
+TEST(GeneratedSessions, TyreHistoryListsFollowTheStints) {
+    model_test::GeneratedSession race = model_test::Generated(SessionGen::SessionKind::Race, "race");
+    Page page;
+    page.session->SetSessionType(SessionType::Race);
+    page.model->RegisterActiveColumns(&race, {ColumnName::TyreHistory});
+    std::shared_ptr<OmbrixData2> snapshot;
+    int told = 0, withHistory = 0;
+    for (auto at = engine::TimeSpan::FromMinutes(5); at < race.duration; at += engine::TimeSpan::FromMinutes(9)) {
+        ASSERT_TRUE(race.processor->Seek(race.epoch + at, snapshot));
+        page.clock->SetCurrentTime(at.TotalSeconds());
+        for (auto* row : Drivers(page.Build<BuildRaceDriverDataCommand>(snapshot))) {
+            SCOPED_TRACE(row->RacingNumber() + " at " + at.ToString());
+            const auto& history = row->TyreHistoryStints();
+            ASSERT_EQ(history.size(), row->Stints() ? row->Stints()->size() : 0u);
+            for (std::size_t i = 0; i < history.size(); ++i) {
+                const auto* stint = dynamic_cast<const StintVO*>((*row->Stints())[i]->Value().get());
+                ASSERT_TRUE(stint);
+                EXPECT_EQ(history[i]->TyreCompound()->Compound(), stint->Compound());
+                EXPECT_EQ(history[i]->StintTotalLaps()->Text(), stint->StintLength());
+            }
+            withHistory += history.size() > 1;
+            // The same snapshot again tells nothing.
+            row->TyreHistoryChanged.AddListener([&](const auto&) { ++told; });
+        }
+        page.Build<BuildRaceDriverDataCommand>(snapshot);
+        EXPECT_EQ(told, 0);
+        for (auto* row : Drivers(page.model->DriverData2())) row->TyreHistoryChanged.RemoveAllListeners();
+    }
+    EXPECT_GT(withHistory, 0) << "some cars pitted";
+}
+
 TEST(GeneratedSessions, PhysicalRowsFollowTheSamples) {
     model_test::GeneratedSession race = model_test::Generated(SessionGen::SessionKind::Race, "physical");
     Page page;

@@ -3,6 +3,10 @@
 #include "engine/net/HttpHeaders.h"
 #include "engine/net/UrlText.h"
 
+#include <mutex>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using namespace engine::net;
@@ -120,6 +124,52 @@ TEST_F(NetTest, SizeBoundsAndASharedBudgetRefuseWhatPassesThemAndRangesResume) {
     EXPECT_EQ(budget->remaining.load(), 3 * announced + 100);
     EXPECT_EQ(resumed->status(), 206);
     EXPECT_EQ(resumed->ResponseBody(), first->ResponseBody().substr(10));
+}
+
+// A body reader takes the body as it comes, with the status (a file's is 200), instead of the
+// request keeping it; one that refuses a piece fails the request.
+TEST_F(NetTest, ABodyReaderTakesTheBodyAsItComesAndARefusalFailsTheRequest) {
+    Serve(Options());
+    const std::string name = "/TrackStatus.jsonStream";
+    const std::string http = Base() + "/static/" + SessionPath + name;
+    const std::string file = "file://" + (root / SessionPath).string() + name;
+    auto whole = Send(HttpRequest::Get(http));
+    ASSERT_TRUE(PumpUntil([&] { return whole->isDone(); }));
+    ASSERT_TRUE(whole->Succeeded());
+    struct Case {
+        std::string name, url;
+        bool refuse;
+    } cases[] = {{"http", http, false}, {"file", file, false}, {"refused", http, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Taken {
+            std::mutex lock;
+            std::string body;
+            std::vector<long> statuses;
+        };
+        auto taken = std::make_shared<Taken>();
+        auto request = HttpRequest::Get(c.url);
+        request->onBody = [taken, refuse = c.refuse](long status, const HttpHeaders&, std::string_view piece) {
+            std::lock_guard guard(taken->lock);
+            taken->statuses.push_back(status);
+            taken->body.append(piece);
+            return !refuse;
+        };
+        Send(request);
+        ASSERT_TRUE(PumpUntil([&] { return request->isDone(); }));
+        std::lock_guard guard(taken->lock);
+        EXPECT_TRUE(request->ResponseBody().empty());
+        ASSERT_FALSE(taken->statuses.empty());
+        EXPECT_EQ(taken->statuses.front(), 200);
+        if (c.refuse) {
+            EXPECT_FALSE(request->Succeeded());
+            EXPECT_EQ(request->error(), "the body was refused by its reader");
+        } else {
+            EXPECT_TRUE(request->Succeeded());
+            EXPECT_EQ(taken->body, whole->ResponseBody());
+            EXPECT_EQ(request->bytesReceived(), static_cast<std::int64_t>(taken->body.size()));
+        }
+    }
 }
 
 TEST_F(NetTest, DiskCacheServesStoredBodiesAndTrimsToItsSize) {

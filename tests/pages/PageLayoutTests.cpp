@@ -2,6 +2,8 @@
 // their fallbacks, the canvas scaling of a viewport, the authored chain for every combination, and
 // the view switcher's one layout instance.
 #include "PageFixture.h"
+#include "pages/settings/SettingsPopup.h"
+#include "ui/authoring/ViewAsset.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "map/MapComponent.h"
 #include "pages/layout/OrientationView.h"
@@ -221,4 +223,26 @@ TEST_F(AuthoredChainTest, TheLayoutGivesTheMapItsNavigatorsMapConfiguration) {
     EXPECT_EQ(map.CarRendererPrototype, "CarMarker");
     EXPECT_EQ(map.SafetyCarRendererPrototype, "SafetyCarMarker");
     EXPECT_FLOAT_EQ(map.ZoomRadius, 250);
+}
+
+// The top bar leaves its room to the tabs: the settings button is a square icon at its right end.
+TEST_F(AuthoredChainTest, TheSettingsButtonIsASquareAtTheRightOfTheTopBar) {
+    const struct Case {
+        const char* name;
+        int width, height;
+        float dpi;
+    } cases[] = {{"desktop", 1280, 720, 96}, {"phone", 1080, 1920, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("RaceSessionPage", c.width, c.height, c.dpi);
+        auto* page = SessionPageScenes::Context();
+        auto* button = page->gameObject().GetComponentInChildren<SettingsButton>();
+        auto* bar = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(page->gameObject(), "TopBar");
+        ASSERT_TRUE(button && bar);
+        const auto square = engine::RectOf(button->gameObject()).rect();
+        const auto top = engine::RectOf(*bar).rect();
+        EXPECT_FLOAT_EQ(square.width, top.height);
+        EXPECT_FLOAT_EQ(square.height, top.height);
+        EXPECT_LT(square.width, 0.15f * top.width) << "of a top bar " << top.width << " wide";
+    }
 }

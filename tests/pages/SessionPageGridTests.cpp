@@ -2,6 +2,7 @@
 // row order, its texts those of the model's rows, following the next snapshot in the frame it
 // arrives, at a desktop and a phone screen.
 #include "PageFixture.h"
+#include "display/grid/HeaderMultiCell.h"
 #include "engine/canvas/Text.h"
 #include "ui/navigation/NavBar.h"
 
@@ -24,9 +25,23 @@ protected:
             const auto& car = *cars[i];
             EXPECT_EQ(CellText(*lines[i], "Grid.Header.Position"), std::to_string(car.Position()->PositionLabel()));
             EXPECT_EQ(CellText(*lines[i], "Grid.Header.Driver"), car.Position()->DriverLabel());
-            EXPECT_EQ(CellText(*lines[i], "Grid.Header.Gap"), car.Gap()->Text());
-            EXPECT_EQ(CellText(*lines[i], "Grid.Header.Interval"), car.Interval()->Text());
+            // A phone shows the gap or the interval, switched by its header.
+            const std::pair<const char*, std::string> switched[] = {{"Grid.Header.Gap", car.Gap()->Text()},
+                                                                    {"Grid.Header.Interval", car.Interval()->Text()}};
+            for (const auto& [key, text] : switched)
+                if (const auto shown = CellText(*lines[i], key); shown != "(none)") {
+                    EXPECT_EQ(shown, text) << key;
+                }
             EXPECT_EQ(CellText(*lines[i], "Grid.Header.LastLap"), car.LapTime()->Text());
+        }
+    }
+    // Clicks the header that switches the interval column until the gap shows.
+    void ShowTheGap() {
+        for (int clicks = 0; clicks < 2 && CellText(*CarLines(*Grid())[0], "Grid.Header.Gap") == "(none)"; ++clicks) {
+            auto* header = Grid()->gameObject().GetComponentInChildren<Korvane::Display::HeaderMultiCell>();
+            ASSERT_NE(header, nullptr) << "the phone switches interval and gap";
+            header->HandleSimpleButtonOnClick();
+            Frames(1);
         }
     }
 };
@@ -47,6 +62,8 @@ TEST_F(SessionPageGridTest, EveryCarLineShowsItsRowsTextsAtEveryScreen) {
         ASSERT_TRUE(configs->ViewportConfig());
         EXPECT_EQ(configs->ViewportConfig()->DisplayNameKey, c.viewport);
         ASSERT_EQ(Cars().size(), 12u);
+        ExpectLinesShowTheRows();
+        ShowTheGap();
         ExpectLinesShowTheRows();
         EXPECT_EQ(CellText(*CarLines(*Grid())[0], "Grid.Header.Driver"), "D1");
         EXPECT_EQ(CellText(*CarLines(*Grid())[3], "Grid.Header.Gap"), "+4.100");

@@ -1,9 +1,10 @@
 // The settings screen on a session page: the page's settings button opens it in the popup on the
 // stored settings, a second open keeps the one on show, and its close button takes it away, storing
-// the settings as it goes.
+// the settings as it goes; as a navigator's tab it stores them when the navigator replaces it.
 #include "PageFixture.h"
 #include "engine/canvas/Button.h"
 #include "engine/platform/SettingsStore.h"
+#include "pages/leaderboard/LeaderboardViews.h"
 #include "pages/settings/SettingsPopup.h"
 #include "pages/settings/SettingsService.h"
 #include "pages/settings/SettingsTabView.h"
@@ -59,5 +60,27 @@ TEST_F(SettingsPopupTest, TheSettingsButtonOpensTheScreenOnceAndItsCloseButtonSt
     const auto stored = boost::json::parse(
         engine::SettingsStore::Default().GetString(SettingsService::SettingsFileName)).as_object();
     EXPECT_TRUE(stored.at("HideBlueFlags").as_bool()) << "closing stores";
+    engine::SettingsStore::Default().DeleteKey(SettingsService::SettingsFileName);
+}
+
+TEST_F(SettingsPopupTest, AsANavigatorsTabTheScreenIsMadeByTheTabFactoryAndStoresWhenReplaced) {
+    Open("RaceSessionPage");
+    auto* navigator = Find<LeaderboardNavigatorView>();
+    ASSERT_NE(navigator, nullptr);
+    auto tab = std::make_shared<LeaderboardTabConfig>();
+    tab->TabViewPrototype = SettingsPopup::Tab;
+    tab->RecordAnalytics = false;
+    navigator->Config()->TabViewConfigs.push_back(tab); // among the navigator's tabs
+    auto& parent = engine::GameObject::Create("Tabs", &navigator->gameObject());
+    const auto made = navigator->NavigatorContentFactory(std::shared_ptr<INavigatorContent>(tab), parent);
+    auto* screen = made.As<SettingsTabView>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Config(), tab);
+    Frames(1);
+    PageSingleton<SettingsViewModel>()->SetHideStoppedCars(true);
+    engine::Object::DestroyImmediate(&parent);
+    const auto stored = boost::json::parse(
+        engine::SettingsStore::Default().GetString(SettingsService::SettingsFileName)).as_object();
+    EXPECT_TRUE(stored.at("HideStoppedCars").as_bool()) << "replaced, the tab stores";
     engine::SettingsStore::Default().DeleteKey(SettingsService::SettingsFileName);
 }

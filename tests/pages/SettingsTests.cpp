@@ -1,9 +1,14 @@
 // The page's settings: what the first load brings from each stored form, live changes, Save, Cancel,
 // the commentary stream choice and the stored JSON.
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/assets/Addressables.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/platform/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Display.h"
 #include "framework/ContextTestSupport.h"
 #include "framework/Framework.h"
 #include "framework/mvc/Controller.h"
@@ -12,6 +17,7 @@
 #include "display/filters/Filter.h"
 #include "pages/settings/SettingsTabView.h"
 #include "shell/common/AnalyticsRecords.h"
+#include "shell/common/ApplicationConfigData.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/kit/AutoSliderComponent.h"
 #include "ui/kit/SimpleButtonComponent.h"
@@ -62,6 +68,7 @@ protected:
                 t.MapSingleton<SettingsViewModel>(settings);
                 t.MapSingleton<Commentary::CommentaryViewModel>(commentary);
                 t.MapSingleton<SettingsController>();
+                t.MapSingleton<Timing::DriverDataModel>(); // the screen is a tab over the rows
                 if (moreSingletons) moreSingletons(t);
             };
             c.prototypes = [](TestContext& t) { t.MapPrototype<SettingsService>(); };
@@ -210,8 +217,8 @@ namespace Inputs = Korvane::Common::UI::Components::Inputs;
 // The settings screen on a page: what it shows and what its controls send.
 class SettingsScreenTest : public SettingsTest {
 protected:
-    SettingsTabView& Screen() {
-        auto& object = engine::GameObject::Create("Settings", &context->gameObject());
+    SettingsTabView& Screen(engine::GameObject* parent = nullptr) {
+        auto& object = engine::GameObject::Create("Settings", parent ? parent : &context->gameObject());
         engine::RectOf(object).SetSizeDelta({360, 640});
         auto& screen = object.AddComponent<SettingsTabView>();
         Frames(2);
@@ -405,14 +412,50 @@ TEST_F(SettingsListsTest, ChoosingTheAutomaticEntrySendsNoViewport) {
     EXPECT_EQ(model.ViewportSize(), std::nullopt) << "automatic";
 }
 
+// The shipped viewports: none is offered more than one size above the one in use.
+TEST_F(SettingsListsTest, TheShippedViewportsListedByTheViewportInUse) {
+    engine::Application::SetStreamingAssetsPath(TIMING_CONTENT_DIR);
+    engine::Addressables::Reset();
+    viewports->SetViewSwitcherConfig(
+        engine::json::FromJson<ApplicationConfigData>(
+            engine::Addressables::ParseContentFile(engine::Addressables::ContentFile("config/ApplicationConfig.json")))
+            .ViewSwitcherConfig);
+    ASSERT_EQ(viewports->ViewSwitcherConfig()->Viewports.size(), 4u);
+    Store(std::nullopt);
+    Page();
+    const std::string phone = "Application.Viewport.Phone", large = "Application.Viewport.LargePhone",
+                      tablet = "Application.Viewport.Tablet", desktop = "Application.Viewport.Desktop",
+                      automatic = "Application.Viewport.Auto";
+    const struct Case {
+        std::size_t inUse;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {0, {phone, large, automatic}},
+        {1, {phone, large, tablet, automatic}},
+        {2, {phone, large, tablet, desktop, automatic}},
+        {3, {phone, large, tablet, desktop, automatic}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inUse);
+        viewports->SetViewportConfig(viewports->ViewSwitcherConfig()->Viewports[c.inUse]);
+        auto& screen = Screen();
+        std::vector<std::string> listed;
+        for (const auto& label : Labels<ViewportItemRenderer>(*screen.ViewportList()))
+            if (label != "|") listed.push_back(label);
+        EXPECT_EQ(listed, c.listed);
+        engine::Object::DestroyImmediate(screen.gameObject());
+    }
+}
+
 TEST_F(SettingsListsTest, ShownAgainAfterBeingHiddenTheScreenScrollsToTheTop) {
-    // The fixture's screen lays its scrolling column out no taller than the view (0 rows high at a
-    // short screen), so there is nothing to scroll and the position reads 0 either way.
-    GTEST_SKIP() << "the settings column does not grow past the view in this fixture";
     Store(std::nullopt);
     Page();
     commentary->SetStreams(streams);
-    auto& screen = Screen();
+    // A short screen's canvas, which lays the screen out: its content is taller than its view.
+    auto display = engine::Display::Open({.headless = true, .width = 360, .height = 300});
+    auto& canvas = engine::GameObject::Create("Canvas", &context->gameObject());
+    canvas.AddComponent<engine::Canvas>();
+    auto& screen = Screen(&canvas);
     engine::RectOf(screen.gameObject()).SetSizeDelta({360, 300});
     Frames(2);
     ASSERT_NE(screen.ScrollView(), nullptr);

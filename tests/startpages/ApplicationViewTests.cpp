@@ -80,6 +80,22 @@ TEST_F(ApplicationViewTest, NothingStoredStartsOnTheLiveEntries) {
     EXPECT_FALSE(controls.Player->interactable());
 }
 
+TEST_F(ApplicationViewTest, ALiveEntryShowsTheSessionItsServerPlays) {
+    catalogue[1].Session = "Velmora Grand Prix - Race";
+    Make();
+    const struct Case {
+        int country;
+        std::vector<std::string> sessions;
+    } cases[] = {{1, {"Velmora Grand Prix - Race"}}, {0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        controls.CountryDropdown->SetValue(c.country);
+        EXPECT_EQ(Texts(*controls.SessionTypeDropdown), c.sessions);
+        EXPECT_FALSE(controls.SessionTypeDropdown->interactable()) << "nothing to choose";
+        EXPECT_EQ(view->GetSelectedOption()->OptionText, catalogue[c.country].OptionText);
+    }
+}
+
 TEST_F(ApplicationViewTest, YearAndCountryFilterTheSessions) {
     controls.YearDropdown->SetValue(1);
     EXPECT_EQ(Texts(*controls.CountryDropdown), (std::vector<std::string>{"Velmora", "Ostrava"}));

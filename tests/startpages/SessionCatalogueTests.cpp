@@ -100,6 +100,35 @@ TEST_F(CatalogueTest, LiveEntriesThenEachSeasonNewestFirst) {
         << "a missing year is logged and skipped";
 }
 
+TEST_F(CatalogueTest, TheLiveEntriesOfTheContentHostNameItsLiveSession) {
+    const std::string session = "Velmora Grand Prix - Race";
+    const struct Case {
+        const char* name;
+        std::string info;
+        std::vector<std::string> named;
+        int warnings;
+    } cases[] = {
+        {"the entries whose hub and content are the content host",
+         R"({"Meeting":{"Name":"Velmora Grand Prix"},"Name":"Race","Type":"Race"})",
+         {"[Live] Dev: " + session, "[Live] Local Dev: " + session, "[Live] Local: " + session}, 0},
+        {"unreadable: logged, none named", "{not json", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(root / "static" / "SessionInfo.json") << c.info;
+        SessionDropdownOptionFactory::Configure(DevelopmentHosts::AllAt(server->Url("")), 2020);
+        testsupport::LogCapture log;
+        const auto* options = Load();
+        ASSERT_TRUE(options);
+        ASSERT_GE(options->size(), 6u);
+        std::vector<std::string> named;
+        for (std::size_t i = 0; i < 6; ++i)
+            if (!(*options)[i].Session.empty()) named.push_back((*options)[i].OptionText + ": " + (*options)[i].Session);
+        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "live session"), c.warnings);
+    }
+}
+
 TEST_F(CatalogueTest, UnreadableYearsAndEscapingPathsAreSkipped) {
     WriteIndex(2020, "{not json");
     WriteIndex(2019, R"({"Year":2019,"Meetings":[)" +
