@@ -6,8 +6,17 @@
 namespace FeedHandler {
 
 TextArena::~TextArena() {
+    Clear();
+}
+
+void TextArena::Clear() noexcept {
     for (const Chunk& chunk : chunks)
         StreamLibrary::PageBlock::Adopt(chunk.data, chunk.size);
+    chunks = {};
+    cursor = nullptr;
+    left = 0;
+    nextChunk = FirstChunk;
+    reserved = 0;
 }
 
 char* TextArena::NewChunk(std::size_t size) {

@@ -22,6 +22,9 @@ public:
     // appends; views handed out earlier stay valid until the arena is destroyed.
     std::string_view Append(std::string_view text);
 
+    // Gives every chunk back: views handed out before are no longer valid.
+    void Clear() noexcept;
+
     // Bytes reserved from the system, for memory accounting.
     std::size_t Reserved() const noexcept { return reserved; }
 
