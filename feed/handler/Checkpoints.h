@@ -9,11 +9,10 @@
 // they are stored.
 #pragma once
 
-#include "feed/library/PageMemory.h"
+#include "feed/handler/KeptStates.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,43 +24,17 @@ namespace FeedHandler {
 
 template <class T> class Checkpoints {
 public:
-    // A span keeps a state every fifth of the keyframe interval (100 entries for an interval of
-    // 500, 20 for 100); shorter intervals keep none.
+    // A span keeps a state every fifth of the keyframe interval, at most 50 entries apart (20 for an
+    // interval of 100, 50 for 500); shorter intervals keep none.
     static constexpr int32_t StatesPerInterval = 5;
     static constexpr int32_t MinStep = 20;
-    static constexpr int32_t StepFor(int32_t interval) { return interval / StatesPerInterval; }
+    static constexpr int32_t MaxStep = 50;
+    static constexpr int32_t StepFor(int32_t interval) { return std::min(interval / StatesPerInterval, MaxStep); }
     // What the kept states of one store may take, estimated from their keyframes' texts (a state's
     // bytes take about as much as its compact text, a number's bytes may take more); spans past it
     // are applied entry by entry.
     static constexpr std::size_t Budget = 64 * 1024 * 1024;
     static constexpr std::size_t BytesPerTextByte = 2;
-
-    // The bytes of a span's states, one after the other in pages of their own (PageMemory.h): spans
-    // are built on the worker pool and kept for long, and so not left among the workers' freed
-    // buffers. Copies of a span share them.
-    class KeptStates {
-    public:
-        void Add(std::string_view bytes) {
-            if (used_ + bytes.size() > block_.Size()) block_.Resize(std::max(2 * block_.Size(), used_ + bytes.size()));
-            std::memcpy(block_.Data() + used_, bytes.data(), bytes.size());
-            used_ += bytes.size();
-            ends_.push_back(used_);
-        }
-        // The spare room goes back to the system.
-        void Trim() { block_.Resize(used_); }
-        std::size_t size() const noexcept { return ends_.size(); }
-        bool empty() const noexcept { return ends_.empty(); }
-        std::string_view operator[](std::size_t m) const noexcept {
-            const std::size_t begin = m ? ends_[m - 1] : 0;
-            return {block_.Data() + begin, ends_[m] - begin};
-        }
-        std::size_t Bytes() const noexcept { return block_.Size(); }
-
-    private:
-        StreamLibrary::PageBlock block_;
-        std::size_t used_ = 0;
-        std::vector<std::size_t> ends_;
-    };
 
     struct Span {
         int32_t step = 0;

@@ -112,7 +112,7 @@ private:
         if (!checkpoints.Reserve(estimate)) return span;
         span->reserved = estimate;
         Window window(this->shared_from_this(), false);
-        auto kept = std::make_shared<typename Kept::KeptStates>();
+        auto kept = std::make_shared<KeptStates>();
         try {
             window.Seek(keyframe);
             window.Seek(keyframe + 1);
@@ -219,7 +219,7 @@ private:
             try {
                 std::string bytes;
                 StreamLibrary::detail::WriteState(*state, bytes);
-                if (bytes == (*span->states)[0]) lineage = keyframe;
+                if (bytes == span->states->First()) lineage = keyframe;
             } catch (const std::exception&) {
                 lineage = -1;
             }
@@ -230,7 +230,7 @@ private:
                                                 span->states->size() - 1);
         const int32_t entry = keyframe + static_cast<int32_t>(kept) * span->step;
         if (entry - at < MinSkip) return at;
-        StreamLibrary::detail::ReadState((*span->states)[kept], *state);
+        StreamLibrary::detail::ReadState(span->states->Read(kept, keptBytes), *state);
         return entry;
     }
 
@@ -239,6 +239,7 @@ private:
     WindowCursor cursor;
     const bool useCheckpoints;
     int32_t lineage = -1; // the span whose kept states this state follows, -1 for none
+    std::string keptBytes; // a kept state inflated, reused
 };
 
 template <class T> std::shared_ptr<IFeedHandler<>> MakeFeedStore(std::string feedName) {
