@@ -107,8 +107,7 @@ static void Pair(bool on, Source* source, Event Source::*event, SettingsTabView*
 }
 
 void SettingsTabView::Listen(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
+    if (!Change(listening_, on)) return;
     Pair(on, teamRadioVolume_.Get(), &Slider::OnValueChanged, this, &SettingsTabView::HandleTeamRadioVolume);
     Pair(on, commentaryVolume_.Get(), &Slider::OnValueChanged, this, &SettingsTabView::HandleCommentaryVolume);
     Pair(on, teamRadioAutoPlay_.Get(), &Switch::OnIsOnChanged, this, &SettingsTabView::HandleTeamRadioAutoPlay);
