@@ -84,6 +84,7 @@ DriverDataModel&
 DriverDataModel::SetOverallBestSectorPerfomer(int sector,
                                               const std::shared_ptr<SectorPerfomerDriverVO>& value) {
     auto& held = _overallBestSectorPerfomers[static_cast<std::size_t>(sector)];
+    // The same performer object, not an equal one; the event is the sector's own.
     if (value == held) return *this;
     held = value;
     if (!value) return *this;

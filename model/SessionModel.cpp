@@ -123,7 +123,7 @@ SessionModel& SessionModel::SetAllowManualRedirect(bool value) {
 }
 
 SessionModel& SessionModel::SetPageDataAvailable(PageDataList list) {
-    if (list != _pageDataAvailableList) _pageDataAvailableList = std::move(list);
+    Change(_pageDataAvailableList, std::move(list));
     return *this;
 }
 

@@ -18,7 +18,7 @@ SessionProgressVO& SessionProgressVO::SetDanger(bool value) {
 }
 
 RaceSessionProgressVO& RaceSessionProgressVO::SetRemaining(std::string remainingDisplay) {
-    if (remainingDisplay != _remainingTime) _remainingTime = std::move(remainingDisplay);
+    Change(_remainingTime, std::move(remainingDisplay));
     return *this;
 }
 

@@ -41,8 +41,7 @@ void RaceStateBanner::UpdateMessage(const std::string& messageKey, engine::Color
 }
 
 void RaceStateBanner::SetIconOnly(bool value) {
-    if (value == iconOnly_) return;
-    iconOnly_ = value;
+    if (!Change(iconOnly_, value)) return;
     UpdateUI();
 }
 

@@ -9,15 +9,11 @@
 
 namespace Korvane::Display {
 
-class RaceStateChangeMessage : public Messaging::IMessage {
+class RaceStateChangeMessage : public Messaging::MessageOf<RaceStateChangeMessage, Messaging::IMessage> {
 public:
-    explicit RaceStateChangeMessage(Korvane::RaceState state)
-        : State(state) {}
-    static std::shared_ptr<RaceStateChangeMessage> InstanceWith(Korvane::RaceState state) {
-        return std::make_shared<RaceStateChangeMessage>(state);
-    }
+    auto SetState(Korvane::RaceState value) { return Set(State, value); }
 
-    Korvane::RaceState State;
+    Korvane::RaceState State = Korvane::RaceState::AllClear;
 };
 
 } // namespace Korvane::Display

@@ -26,7 +26,7 @@ void RaceStateNotificationComponent::OnDestroy() {
 }
 
 void RaceStateNotificationComponent::HandleOnRaceStateChanged(Korvane::RaceState raceState) {
-    Dispatcher(RaceStateChangeMessage::InstanceWith(raceState));
+    Dispatcher(RaceStateChangeMessage::InstanceOf()->SetState(raceState));
     UpdateUI(raceState);
 }
 
@@ -44,8 +44,7 @@ void RaceStateNotificationComponent::UpdateUI(Korvane::RaceState raceState) {
 }
 
 void RaceStateNotificationComponent::SetIconOnly(bool value) {
-    if (value == iconOnly_) return;
-    iconOnly_ = value;
+    if (!Change(iconOnly_, value)) return;
     if (auto* strip = banner.Get()) strip->SetIconOnly(value);
 }
 

@@ -3,8 +3,7 @@
 namespace Korvane::Display {
 
 HeaderOverallBestPerfomerComponent& HeaderOverallBestPerfomerComponent::SetDriver(std::optional<std::string> value) {
-    if (value == driver_) return *this;
-    driver_ = std::move(value);
+    if (!Change(driver_, std::move(value))) return *this;
     Invalidate();
     return *this;
 }

@@ -5,15 +5,13 @@
 namespace Korvane::Display {
 
 StintStatusComponent& StintStatusComponent::SetStintData(std::string value) {
-    if (value == stintData_) return *this;
-    stintData_ = std::move(value);
+    if (!Change(stintData_, std::move(value))) return *this;
     Invalidate();
     return *this;
 }
 
 StintStatusComponent& StintStatusComponent::SetStintColour(engine::Color32 value) {
-    if (value == stintColour_) return *this;
-    stintColour_ = value;
+    if (!Change(stintColour_, value)) return *this;
     Invalidate();
     return *this;
 }

@@ -25,8 +25,7 @@ std::optional<float> AutoSizeDataGrid::SharedRowHeight(float height, float heade
 }
 
 AutoSizeDataGrid& AutoSizeDataGrid::SetFooterHeight(float value) {
-    if (value == footerHeight_) return *this;
-    footerHeight_ = value;
+    if (!Change(footerHeight_, value)) return *this;
     Invalidate();
     return *this;
 }

@@ -6,8 +6,7 @@
 namespace Korvane::Display {
 
 Cell& Cell::SetColumnConfiguration(ColumnConfiguration* value) {
-    if (value == column_) return *this;
-    column_ = value;
+    if (!Change(column_, value)) return *this;
     if (Listening()) AddListeners();
     ApplyColumnWidths();
     Invalidate();

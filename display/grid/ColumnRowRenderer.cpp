@@ -22,8 +22,7 @@ void ColumnRowRenderer::Awake() {
 }
 
 ColumnRowRenderer& ColumnRowRenderer::SetConfiguration(DataGridConfigurationPtr value) {
-    if (value == configuration_) return *this;
-    configuration_ = std::move(value);
+    if (!Change(configuration_, std::move(value))) return *this;
     if (isActiveAndEnabled()) AddListeners();
     Populate();
     return *this;

@@ -3,6 +3,7 @@
 namespace Korvane::Display {
 
 DataCell& DataCell::SetData(Timing::CellHolderPtr value) {
+    // The same cell object, not an equal one: listeners hang on the held object itself.
     if (value == data_) return *this;
     data_ = std::move(value);
     if (Listening()) AddListeners();

@@ -74,8 +74,7 @@ void DataGrid::StopListening(Row& row) {
 }
 
 DataGrid& DataGrid::SetConfiguration(DataGridConfigurationPtr value) {
-    if (value == configuration_) return *this;
-    configuration_ = std::move(value);
+    if (!Change(configuration_, std::move(value))) return *this;
     SyncSelectionRules();
     Invalidate();
     return *this;
@@ -87,15 +86,13 @@ void DataGrid::SyncSelectionRules() {
 }
 
 DataGrid& DataGrid::SetHeaderHeight(float value) {
-    if (value == headerHeight_) return *this;
-    headerHeight_ = value;
+    if (!Change(headerHeight_, value)) return *this;
     Invalidate();
     return *this;
 }
 
 DataGrid& DataGrid::SetRowHeight(float value) {
-    if (value == rowHeight_) return *this;
-    rowHeight_ = value;
+    if (!Change(rowHeight_, value)) return *this;
     Invalidate();
     return *this;
 }

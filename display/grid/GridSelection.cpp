@@ -1,8 +1,12 @@
 #include "display/grid/GridSelection.h"
 
+#include "framework/values/Equality.h"
+
 #include <algorithm>
 
 namespace Korvane::Display {
+
+using Quillory::Common::Model::Change;
 
 namespace {
 
@@ -45,11 +49,7 @@ bool GridSelection::SetSelectedItems(const Items& items) {
     if (SameMembers(items, _selectedItems)) return false;
     _selectedItems = items;
     OnSelectedItemsChanged.Invoke(_selectedItems);
-    std::optional<int> count = static_cast<int>(_selectedItems.size());
-    if (count != _selections) {
-        _selections = count;
-        OnSelectionsChanged.Invoke(count);
-    }
+    Change(_selections, std::optional<int>(static_cast<int>(_selectedItems.size())), OnSelectionsChanged);
     return true;
 }
 

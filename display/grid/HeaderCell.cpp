@@ -12,8 +12,7 @@ using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 
 HeaderLabel& HeaderLabel::SetKey(std::string value) {
-    if (value == key_) return *this;
-    key_ = std::move(value);
+    if (!Change(key_, std::move(value))) return *this;
     Invalidate();
     return *this;
 }
@@ -38,8 +37,7 @@ void HeaderLabel::CommitProperties() {
 }
 
 HeaderCell& HeaderCell::SetColumnNameKey(std::string value) {
-    if (value == columnNameKey_) return *this;
-    columnNameKey_ = std::move(value);
+    if (!Change(columnNameKey_, std::move(value))) return *this;
     Invalidate();
     return *this;
 }

@@ -27,6 +27,7 @@ void Row::Awake() {
 }
 
 Row& Row::SetData(Timing::CellHolderPtr value) {
+    // The same row object, not an equal one: listeners hang on the held object itself.
     if (value == data_) return *this;
     data_ = std::move(value);
     if (isActiveAndEnabled()) AddListeners();
@@ -35,8 +36,7 @@ Row& Row::SetData(Timing::CellHolderPtr value) {
 }
 
 Row& Row::SetIsSelected(bool value) {
-    if (value == isSelected_) return *this;
-    isSelected_ = value;
+    if (!Change(isSelected_, value)) return *this;
     OnIsSelectedChanged.Invoke(this);
     isSelectedChanged_.Invoke(value);
     Invalidate();

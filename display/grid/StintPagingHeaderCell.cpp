@@ -17,8 +17,7 @@ void StintPagingHeaderCell::Awake() {
 }
 
 StintPagingHeaderCell& StintPagingHeaderCell::SetState(StintPageState value) {
-    if (value == state_) return *this;
-    state_ = value;
+    if (!Change(state_, value)) return *this;
     Invalidate();
     return *this;
 }

@@ -20,9 +20,7 @@ void LegendComponent::Configure(DataGridConfigurationPtr grid, std::shared_ptr<c
 }
 
 LegendComponent& LegendComponent::SetIsExpanded(bool value) {
-    if (value == isExpanded_) return *this;
-    isExpanded_ = value;
-    OnIsExpandedChanged.Invoke(value);
+    if (!Change(isExpanded_, value, OnIsExpandedChanged)) return *this;
     Invalidate();
     return *this;
 }

@@ -53,6 +53,7 @@ void SectorIndicatorComponentContainer::CollectComponents() {
 }
 
 void SectorIndicatorComponentContainer::SetData(std::shared_ptr<Timing::TimeVOCombined> value) {
+    // The same object, not an equal one: a reused value object changes in place.
     if (value == data_) return;
     data_ = std::move(value);
     Invalidate();

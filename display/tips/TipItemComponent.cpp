@@ -37,8 +37,7 @@ void TipItemComponent::Shuffle() {
 }
 
 void TipItemComponent::SetTipsIndex(int value) {
-    if (value == tipsIndex_) return;
-    tipsIndex_ = value;
+    if (!Change(tipsIndex_, value)) return;
     ShowTip();
 }
 

@@ -25,8 +25,7 @@ void TipItemRenderer::Build() {
 }
 
 void TipItemRenderer::SetData(StateDescriptorPtr value) {
-    if (value == data_) return;
-    data_ = std::move(value);
+    if (!Change(data_, std::move(value))) return;
     Invalidate();
 }
 

@@ -15,9 +15,7 @@ void HighlightComponent::AddListeners() {
 }
 
 void HighlightComponent::SetIsSelected(bool value) {
-    if (value == isSelected_) return;
-    isSelected_ = value;
-    OnIsSelectedChanged.Invoke(value);
+    if (!Change(isSelected_, value, OnIsSelectedChanged)) return;
     Invalidate();
 }
 

@@ -28,10 +28,7 @@ void PositionZComponent::OnDestroy() {
 }
 
 void PositionZComponent::SetIsOn(bool value) {
-    if (value != isOn_) {
-        isOn_ = value;
-        OnIsOnChanged.Invoke(value);
-    }
+    Change(isOn_, value, OnIsOnChanged);
     Invalidate();
 }
 

@@ -85,6 +85,12 @@ void WorkerPool::ReleaseBuffers() {
     ThreadScratch::ReturnFreedMemory();
 }
 
+void WorkerPool::ReleaseBuffersLater() {
+    std::lock_guard guard(mutex_);
+    returnLater_ = true;
+    wake_.notify_one();
+}
+
 void WorkerPool::Work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     std::uint64_t seen = generation_ - 1;
@@ -101,7 +107,15 @@ void WorkerPool::Work(std::stop_token stop) {
                 released_.notify_all();
                 continue;
             }
-            wake_.wait(lock, stop, [&] { return seen != generation_; });
+            if (returnLater_ && holding_ == 0 && jobs_.empty()) {
+                returnLater_ = false;
+                lock.unlock();
+                ThreadScratch::ReturnFreedMemory();
+                lock.lock();
+                continue;
+            }
+            wake_.wait(lock, stop,
+                       [&] { return seen != generation_ || (returnLater_ && holding_ == 0 && jobs_.empty()); });
             continue;
         }
         seen = generation_;

@@ -45,6 +45,8 @@ public:
     // Once no job is left, waits until the threads have released the buffers their pieces left
     // (ThreadScratch.h), then hands the freed memory back to the system: the end of a load.
     void ReleaseBuffers();
+    // The same without waiting: the pool's last thread to release its buffers hands the memory back.
+    void ReleaseBuffersLater();
 
 private:
     struct Joined {
@@ -63,6 +65,7 @@ private:
     std::condition_variable left_;
     std::condition_variable released_;
     std::size_t holding_ = 0; // threads holding buffers of finished pieces
+    bool returnLater_ = false; // freed memory goes back once no thread holds buffers
     std::vector<Joined> jobs_;
     std::uint64_t generation_ = 0; // bumped whenever pieces may have become free
     std::vector<std::jthread> threads_;

@@ -252,7 +252,8 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
             return ended_ || readers_->Done();
         });
         if (ended_) co_return;
-        StreamLibrary::WorkerPool::Shared().ReleaseBuffers();
+        // Off this thread: handing the memory back takes a while, and the first snapshot need not wait.
+        StreamLibrary::WorkerPool::Shared().ReleaseBuffersLater();
     }
     SendProgressMessage("Download session: Complete.", 1, total);
     DataProcessor->InitEpoch();

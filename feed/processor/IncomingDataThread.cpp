@@ -31,6 +31,7 @@ IncomingDataThread::IncomingDataThread(BatchFunction storeBatch, Batch pending, 
     : shared_(std::make_shared<Shared>()) {
     shared_->queue = std::move(pending);
     shared_->hasKeyframe = hasKeyframe;
+    ++alive_;
     thread_ = std::jthread(Run, shared_, std::move(storeBatch));
     id_ = thread_.get_id();
 }
@@ -68,7 +69,10 @@ void IncomingDataThread::Run(std::stop_token stop, std::shared_ptr<Shared> share
     // Cleared on every way out, so the next delta starts a new thread.
     struct Ended {
         Shared& shared;
-        ~Ended() { shared.running = false; }
+        ~Ended() {
+            shared.running = false;
+            --alive_;
+        }
     } ended{*shared};
     try {
         std::unique_lock lock(shared->lock);

@@ -44,6 +44,8 @@ public:
     void KeyframeStored();
     // False once the thread left its loop (stopped, or ended by a failure).
     bool Running() const;
+    // Threads of every processor, detached ones included, that have not left their loop yet.
+    static int Alive() { return alive_; }
     bool IsThisThread() const { return std::this_thread::get_id() == id_; }
     // The deltas the thread has not taken yet.
     Batch TakePending();
@@ -57,6 +59,8 @@ private:
         std::atomic<bool> running = true;
     };
     static void Run(std::stop_token stop, std::shared_ptr<Shared> shared, BatchFunction storeBatch);
+
+    static inline std::atomic<int> alive_ = 0;
 
     std::shared_ptr<Shared> shared_;
     std::jthread thread_;

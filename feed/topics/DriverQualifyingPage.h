@@ -18,13 +18,11 @@ public:
     // Qualifying parts; sizes the per-part arrays of the page and its lines. Never from the feed.
     static constexpr std::size_t NumberOfSessions = 3;
 
-    DriverQualifyingPage();
-
     using DriverPage::GetLines;
     LineMap& GetLines() override { return Lines; }
 
     StreamLibrary::WrappedDictionary<DriverLine, DriverQualifyingLine> Lines;
-    StreamLibrary::Array<int32_t> NoEntries; // entries of each part
+    StreamLibrary::Array<int32_t> NoEntries = StreamLibrary::Array<int32_t>(NumberOfSessions); // entries of each part
     int32_t SessionPart = 0;                 // counted from 1
     std::string CutOffTime;
     std::string CutOffPercentage;

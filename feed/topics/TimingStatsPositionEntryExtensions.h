@@ -8,9 +8,13 @@ namespace StreamFeeds {
 class TimingStatsPositionEntryExtensions {
 public:
     // Ranked first.
-    static bool IsOverallFastest(const TimingStats::PositionEntry* entry);
+    static bool IsOverallFastest(const TimingStats::PositionEntry* entry) {
+        return entry && entry->Position && *entry->Position == 1;
+    }
     // Ranked, but not first.
-    static bool IsPersonalFastest(const TimingStats::PositionEntry* entry);
+    static bool IsPersonalFastest(const TimingStats::PositionEntry* entry) {
+        return entry && entry->Position && *entry->Position > 1;
+    }
 };
 
 } // namespace StreamFeeds

@@ -15,8 +15,8 @@ namespace StreamFeeds {
 // itself, so it forwards change tracking to one it holds.
 class WeatherData : public StreamLibrary::Dictionary<std::string>, public INotifiable {
 public:
-    void Updated() override;
-    bool Seen(std::type_index consumer) override;
+    void Updated() override { _notifier.Updated(); }
+    bool Seen(std::type_index consumer) override { return _notifier.Seen(consumer); }
 
 private:
     Notifier _notifier;

@@ -32,9 +32,7 @@ public:
     const std::shared_ptr<Array>& Source() const { return _source; }
 
     ValueObjectCollection& SetSource(std::shared_ptr<Array> newValue) {
-        if (newValue == _source) return *this;
-        _source = newValue;
-        OnSourceChanged.Invoke(newValue);
+        Change(_source, std::move(newValue), OnSourceChanged);
         return *this;
     }
 

@@ -52,4 +52,17 @@ private:
     std::any _data;
 };
 
+// The base of a response Self with fields of its own: InstanceOf() and the one-line body of its
+// fluent setters, as messages have (auto SetRows(RowListPtr v) { return Set(Rows, std::move(v)); }).
+template <class Self> class ResponseOf : public CommandResponse {
+public:
+    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
+
+protected:
+    template <class T, class U> std::shared_ptr<Self> Set(T& field, U&& value) {
+        field = std::forward<U>(value);
+        return std::static_pointer_cast<Self>(shared_from_this());
+    }
+};
+
 } // namespace Quillory::Velloch::Framework::Commands

@@ -6,7 +6,7 @@
 namespace Quillory::Common::Model {
 
 LerpValue& LerpValue::SetInterpolation(float value) {
-    if (value != _interpolation) _interpolation = value;
+    Change(_interpolation, value);
     return *this;
 }
 
@@ -22,13 +22,13 @@ LerpValue& LerpValue::SetValue(float value) {
 }
 
 void LerpValue::SetTargetValue(float value) {
-    if (value == _targetValue) return;
+    if (value == _targetValue) return; // plain float equality: NaN is always news here
     _targetValue = value;
     OnTargetValueChanged.Invoke(value);
 }
 
 void LerpValue::SetCurrentValue(float value) {
-    if (value == _currentValue) return;
+    if (value == _currentValue) return; // plain float equality: NaN is always news here
     _currentValue = value;
     OnCurrentValueChanged.Invoke(value);
 }

@@ -27,6 +27,7 @@ public:
 
 private:
     TimeVOCombined& Set(TimeVOPtr& field, const TimeVOPtr& value, SectorType sector) {
+        // The same sector object, not an equal one (it changes in place); the event names the sector.
         if (field == value) return *this;
         field = value;
         OnSectorChanged.Invoke(field, sector);

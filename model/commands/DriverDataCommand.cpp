@@ -101,9 +101,7 @@ void DriverDataCommand::UpdateRows(const RowList& rows, const DriverList& driver
     if (!AnswersWithRows()) return;
     auto sorted = SortData(*updated);
     UpdateAcrossRows(*sorted);
-    auto response = DriverDataCommandResponse::InstanceOf();
-    response->SetDriverData2(std::move(sorted));
-    Result(Commands::CommandResponsePtr(response));
+    Result(Commands::CommandResponsePtr(DriverDataCommandResponse::InstanceOf()->SetDriverData2(std::move(sorted))));
 }
 
 CellHolderPtr DriverDataCommand::UpdateDriver(const CellHolderPtr& data) {

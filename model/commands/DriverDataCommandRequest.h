@@ -35,20 +35,13 @@ class PhysicalDriverDataCommandRequest : public DriverDataRequestOf<PhysicalDriv
 class DriverBattleCommandRequest : public DriverDataRequestOf<DriverBattleCommandRequest> {};
 class DataCompareCommandRequest : public DriverDataRequestOf<DataCompareCommandRequest> {};
 
-class DriverDataCommandResponse : public Commands::CommandResponse {
+class DriverDataCommandResponse : public Commands::ResponseOf<DriverDataCommandResponse> {
 public:
-    static std::shared_ptr<DriverDataCommandResponse> InstanceOf() {
-        return std::make_shared<DriverDataCommandResponse>();
-    }
-
     RowListPtr DriverData2;
     // Never set by the row commands.
     std::shared_ptr<std::vector<std::shared_ptr<Quillory::Common::Model::VO::ValueObject>>> DriverData;
 
-    DriverDataCommandResponse& SetDriverData2(RowListPtr value) {
-        DriverData2 = std::move(value);
-        return *this;
-    }
+    auto SetDriverData2(RowListPtr value) { return Set(DriverData2, std::move(value)); }
 };
 
 } // namespace Korvane::Timing

@@ -6,8 +6,7 @@
 namespace Korvane {
 
 void AwaitingSessionViewComponent::SetAwaitingSessionPrototype(const std::string& prototype) {
-    if (prototype == prototype_) return;
-    prototype_ = prototype;
+    if (!Change(prototype_, prototype)) return;
     if (!prototype_.empty()) Spawn(ToString(), prototype_, gameObject());
 }
 

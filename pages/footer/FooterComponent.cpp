@@ -14,8 +14,7 @@ void FooterComponent::CollectComponents() {
 }
 
 void FooterComponent::SetFooterViewConfig(const std::string& config) {
-    if (config == config_) return;
-    config_ = config;
+    if (!Change(config_, config)) return;
     Invalidate();
 }
 
@@ -44,8 +43,7 @@ void FooterComponent::SetIsVisible(bool visible) {
         if (auto* view = footerView_.Get()) view->SetActive(false);
         return;
     }
-    if (visible == showFooter_) return;
-    showFooter_ = visible;
+    if (!Change(showFooter_, visible)) return;
     if (auto* view = footerView_.Get()) view->SetActive(visible);
 }
 

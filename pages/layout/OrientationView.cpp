@@ -50,8 +50,7 @@ void OrientationView::Start() {
 }
 
 OrientationView& OrientationView::SetConfig(std::shared_ptr<OrientationConfig> config) {
-    if (config == config_) return *this;
-    config_ = std::move(config);
+    if (!Change(config_, std::move(config))) return *this;
     Invalidate();
     return *this;
 }

@@ -11,8 +11,7 @@ class AlphaVisibilityComponent : public Quillory::Sprigo::UI::Component::UICompo
 public:
     bool IsVisible() const override { return visible_; }
     void SetIsVisible(bool value) {
-        if (value == visible_) return;
-        visible_ = value;
+        if (!Change(visible_, value)) return;
         Invalidate();
     }
 

@@ -35,8 +35,7 @@ void NavigatorView::Awake() {
 }
 
 NavigatorView& NavigatorView::SetConfig(NavigatorViewConfigPtr config) {
-    if (config == config_) return *this;
-    config_ = std::move(config);
+    if (!Change(config_, std::move(config))) return *this;
     Invalidate();
     return *this;
 }

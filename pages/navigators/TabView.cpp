@@ -12,8 +12,7 @@ namespace Korvane {
 using Messaging::SendUsing;
 
 TabView& TabView::SetConfig(TabConfigPtr config) {
-    if (config == config_) return *this;
-    config_ = std::move(config);
+    if (!Change(config_, std::move(config))) return *this;
     Invalidate();
     if (config_ && config_->DataGridConfig)
         SendUsing(Display::ActiveDataGridMessage::InstanceOf()->SetConfiguration(config_->DataGridConfig), Dispatcher);

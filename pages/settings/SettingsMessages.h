@@ -17,30 +17,21 @@ class ShowSettingsMessage : public MessageOf<ShowSettingsMessage> {};
 class SaveSettingsMessage : public MessageOf<SaveSettingsMessage> {};
 class CancelSettingsMessage : public MessageOf<CancelSettingsMessage> {};
 
-// A value the user changed; the setter stores only a different value.
+// A value the user changed.
 template <class T> class ValueChangedMessage : public Message {
 public:
     T Value() const { return _value; }
 
 protected:
-    void Store(T value) {
-        if (value != _value) _value = value;
-    }
-
-private:
     T _value{};
 };
 
 class SliderValueChangedMessage : public ValueChangedMessage<float> {};
 class ToggleValueChangedMessage : public ValueChangedMessage<bool> {};
 
-template <class Self, class Base> class ValueMessage : public Base {
+template <class Self, class Base> class ValueMessage : public MessageOf<Self, Base> {
 public:
-    static std::shared_ptr<Self> InstanceOf() { return std::make_shared<Self>(); }
-    std::shared_ptr<Self> SetValue(decltype(std::declval<Base>().Value()) value) {
-        this->Store(value);
-        return this->SharedFrom(static_cast<Self*>(this));
-    }
+    auto SetValue(decltype(std::declval<Base>().Value()) value) { return this->Set(this->_value, value); }
 };
 
 class TeamRadioVolumeChangedMessage

@@ -21,13 +21,13 @@ using Messaging::SendUsing;
 
 void SettingsButton::HandleOnClick() {
     SimpleButtonComponent::HandleOnClick();
-    SendUsing(std::make_shared<ShowSettingsScreenPopupMessage>(), Dispatcher);
+    SendUsing(ShowSettingsScreenPopupMessage::InstanceOf(), Dispatcher);
     SendUsing(ShowSettingsMessage::InstanceOf(), Dispatcher);
 }
 
 void CloseSettingsModalButton::HandleOnClick() {
     SimpleButtonComponent::HandleOnClick();
-    SendUsing(std::make_shared<HideSettingsScreenPopupMessage>(), Dispatcher);
+    SendUsing(HideSettingsScreenPopupMessage::InstanceOf(), Dispatcher);
 }
 
 namespace {

@@ -74,9 +74,8 @@ void ChampionStandingsConstructorDataCommand::Process(const RowList& rows) {
         if (known || !entry) continue;
         if (auto row = MakeRow(name, *entry)) updated.push_back(row);
     }
-    auto response = std::make_shared<ChampionStandingsConstructorDataCommandResponse>();
-    response->Teams = ChampionshipRowCells::SortData(updated);
-    Result(CommandResponsePtr(response));
+    Result(CommandResponsePtr(
+        ChampionStandingsConstructorDataCommandResponse::InstanceOf()->SetTeams(ChampionshipRowCells::SortData(updated))));
 }
 
 void ChampionStandingsConstructorDataCommand::UpdateConstructorPoints(ConstructorChampionshipVO& row) {

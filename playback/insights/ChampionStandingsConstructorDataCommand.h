@@ -18,8 +18,11 @@ public:
     RowListPtr Teams;
 };
 
-class ChampionStandingsConstructorDataCommandResponse : public Commands::CommandResponse {
+class ChampionStandingsConstructorDataCommandResponse
+    : public Commands::ResponseOf<ChampionStandingsConstructorDataCommandResponse> {
 public:
+    auto SetTeams(RowListPtr value) { return Set(Teams, std::move(value)); }
+
     RowListPtr Teams;
 };
 

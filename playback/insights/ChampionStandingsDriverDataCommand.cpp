@@ -71,9 +71,8 @@ void ChampionStandingsDriverDataCommand::Process(const RowList& rows) {
         if (known) continue;
         if (auto row = MakeRow(number, entry.get(), _keyframe->DriverList.get())) updated.push_back(row);
     }
-    auto response = std::make_shared<ChampionStandingsDriverDataCommandResponse>();
-    response->Drivers = ChampionshipRowCells::SortData(updated);
-    Result(CommandResponsePtr(response));
+    Result(CommandResponsePtr(
+        ChampionStandingsDriverDataCommandResponse::InstanceOf()->SetDrivers(ChampionshipRowCells::SortData(updated))));
 }
 
 void ChampionStandingsDriverDataCommand::UpdateDriverPoints(DriverChampionshipVO& row) {

@@ -18,8 +18,11 @@ public:
     RowListPtr Drivers;
 };
 
-class ChampionStandingsDriverDataCommandResponse : public Commands::CommandResponse {
+class ChampionStandingsDriverDataCommandResponse
+    : public Commands::ResponseOf<ChampionStandingsDriverDataCommandResponse> {
 public:
+    auto SetDrivers(RowListPtr value) { return Set(Drivers, std::move(value)); }
+
     RowListPtr Drivers;
 };
 

@@ -15,7 +15,10 @@ class ApplicationStateModel : public Framework::Model {
 public:
     ApplicationState State() const { return _state; }
     // Stores a different state and raises StateChanged.
-    ApplicationStateModel& SetState(ApplicationState state);
+    ApplicationStateModel& SetState(ApplicationState state) {
+        Change(_state, state, StateChanged);
+        return *this;
+    }
 
     // The state a pause interrupted; none when no pause is recorded.
     std::optional<ApplicationState> PausedState() const { return _pausedState; }

@@ -38,11 +38,8 @@ public:
         _errorMessage = std::move(message);
         DispatchOnErrorMessageChanged();
     }
-    // Announces a changed size only.
     void SetTotalDownloadSize(int32_t bytes) {
-        if (bytes == TotalDownloadSize) return;
-        TotalDownloadSize = bytes;
-        DispatchTotalDownloadSizeChanged();
+        if (Change(TotalDownloadSize, bytes)) DispatchTotalDownloadSizeChanged();
     }
 
     void DispatchOnCurrentPageChanged() { OnCurrentPageChanged.Invoke(_currentPage); }

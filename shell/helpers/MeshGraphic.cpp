@@ -27,8 +27,7 @@ void MeshGraphic::SetTexture(std::shared_ptr<engine::Texture> value) {
 }
 
 void MeshGraphic::SetMesh(std::shared_ptr<engine::Mesh> value) {
-    if (value == mesh_) return;
-    mesh_ = std::move(value);
+    if (!Quillory::Common::Model::Change(mesh_, std::move(value))) return;
     SetVerticesDirty();
     SetMaterialDirty();
 }

@@ -16,9 +16,8 @@ BOOST_DESCRIBE_ENUM(LoaderState, Initializing, Processing)
 class LoaderModel : public Framework::Model {
 public:
     LoaderState State() const { return _state; }
-    // Stores a different state; no event.
     LoaderModel& SetState(LoaderState state) {
-        if (state != _state) _state = state;
+        Change(_state, state);
         return *this;
     }
 

@@ -1,12 +1,14 @@
 #include "shell/orientation/DeviceReactiveDynamicOrientationSwitcher.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "framework/values/Equality.h"
 
 namespace Korvane {
 
+using Quillory::Common::Model::Change;
+
 void DeviceReactiveDynamicOrientationSwitcher::SetDeviceType(DeviceTypes value) {
-    if (value == deviceType_) return;
-    deviceType_ = value;
+    if (!Change(deviceType_, value)) return;
     Invalidate();
 }
 

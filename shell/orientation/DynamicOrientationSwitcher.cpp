@@ -2,15 +2,16 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "framework/values/Equality.h"
 #include "ui/authoring/PrototypeRegistry.h"
 
 namespace Korvane {
 
 using engine::ScreenOrientation;
+using Quillory::Common::Model::Change;
 
 void DynamicOrientationSwitcher::SetOrientation(ScreenOrientation value) {
-    if (value == orientation_) return;
-    orientation_ = value;
+    if (!Change(orientation_, value)) return;
     Invalidate();
 }
 

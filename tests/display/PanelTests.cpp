@@ -159,7 +159,7 @@ TEST_F(DisplayCells, AProgressLineFlashesItsValueInTheLookOfItsDanger) {
     raceState->SetRaceState(Korvane::RaceState::RedFlag);
     Step();
     EXPECT_EQ(line->descriptionLabel->text(), "Q2") << "the line follows the announcement, not the model";
-    line->HandleRaceStateChangeMessage(RaceStateChangeMessage(Korvane::RaceState::RedFlag));
+    line->HandleRaceStateChangeMessage(*RaceStateChangeMessage::InstanceOf()->SetState(Korvane::RaceState::RedFlag));
     Step();
     EXPECT_EQ(line->descriptionLabel->text(), "Components.RaceState.RedFlag") << "a timed session shows the state's message";
 

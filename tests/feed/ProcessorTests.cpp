@@ -1,5 +1,6 @@
 #include "FeedHandlerTestSupport.h"
 #include "feed/processor/OmbrixData2.h"
+#include "feed/processor/IncomingDataThread.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/processor/SessionInfoChangedMessage.h"
 #include "framework/Framework.h"
@@ -337,7 +338,8 @@ TEST(IncomingDataThread, ProcessorReleasedByItsOwnDeltaListenerIsNeverTouchedAga
                             Start + engine::TimeSpan::FromSeconds(1));
     ASSERT_TRUE(Eventually([&] { return released.load(); }));
     EXPECT_TRUE(Eventually([&] { return watch.expired(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the thread's next wait
+    // The detached thread goes through its next wait and ends without the processor.
+    EXPECT_TRUE(Eventually([&] { return StreamFeeds::IncomingDataThread::Alive() == 0; }));
 }
 
 TEST(IncomingDataThread, ThreadEndedByAFailureIsStartedAgainByTheNextDelta) {

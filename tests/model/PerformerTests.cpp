@@ -74,10 +74,7 @@ TEST(TimelineEventVO, StartsAllClearAndChainsItsSetters) {
 
 namespace {
 enum class Flag : int32_t { Off = 0, On = 1 };
-class FlagCell : public TextStateValueObject<Flag, FlagCell> {
-public:
-    static std::shared_ptr<FlagCell> InstanceOf() { return std::make_shared<FlagCell>(); }
-};
+class FlagCell : public ValueObjectOf<FlagCell, TextStateValueObject<Flag, FlagCell>> {};
 } // namespace
 
 TEST(TextStateValueObject, ChainsAsTheConcreteCellAndRaisesOnChange) {

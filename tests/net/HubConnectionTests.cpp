@@ -13,6 +13,7 @@ using nettest::NetTest;
 struct Client {
     explicit Client(const std::string& url)
         : hub(url + "/signalr", "Streaming") {
+        hub.clock = nettest::LoopClock;
         hub.On("feed", [this](const boost::json::array& arguments) {
             feeds.push_back(std::string(arguments.at(0).as_string()) + " " +
                             boost::json::serialize(arguments.at(1)));
@@ -123,9 +124,9 @@ TEST_F(NetTest, UnauthorizedStartAndAFailedReconnectRaiseTheErrorAndClose) {
     ASSERT_TRUE(PumpUntil([&] { return dropped.hub.state() == ConnectionState::Connected; }));
     dropped.Subscribe({"LapCount"});
     ASSERT_TRUE(PumpUntil([&] { return dropped.hub.state() == ConnectionState::Reconnecting; }));
-    const auto lost = std::chrono::steady_clock::now();
-    ASSERT_TRUE(PumpUntil([&] { return dropped.hub.state() == ConnectionState::Closed; }));
-    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - lost).count(), 1.5, 0.4);
+    const double lost = engine::Time::RealtimeSinceStartupAsDouble();
+    ASSERT_TRUE(PumpUntil([&] { return dropped.hub.state() == ConnectionState::Closed; }, 10));
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartupAsDouble() - lost, 1.5, 0.05);
     ASSERT_EQ(dropped.errors.size(), 1u);
     EXPECT_EQ(dropped.errors[0].rfind("connection lost", 0), 0u) << dropped.errors[0];
     EXPECT_FALSE(IsAccessRefused(dropped.errors[0]));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 #include "tests/support/LogCapture.h"
 #include "tools/server/Server.h"
 
@@ -38,6 +39,13 @@ inline std::filesystem::path WriteArchive() {
     std::ofstream(folder / "ArchiveStatus.json") << "{\"Status\":\"Complete\"}";
     std::ofstream(root / "StreamingStatus.json") << "{\"Status\":\"Available\"}";
     return root;
+}
+
+// The test loop's simulated real time as a steady-clock reading: time-outs on it follow the frames
+// stepped, not the load of the machine.
+inline std::chrono::steady_clock::time_point LoopClock() {
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine::Time::RealtimeSinceStartupAsDouble())));
 }
 
 // Steps frames of real time until the condition holds or `seconds` pass; true when it held.

@@ -21,8 +21,7 @@ void TintableImageComponent::SetValue(float value) {
 }
 
 void TintableImageComponent::SetTexture(std::shared_ptr<engine::Sprite> icon) {
-    if (icon == icon_) return;
-    icon_ = std::move(icon);
+    if (!Change(icon_, std::move(icon))) return;
     Invalidate();
 }
 

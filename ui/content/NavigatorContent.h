@@ -14,9 +14,18 @@ public:
     const std::shared_ptr<engine::Sprite>& Icon() const override { return icon_; }
     const std::string& Label() const override { return label_; }
     bool ShowInMenu() const override { return showInMenu_; }
-    INavigatorContent& SetIcon(std::shared_ptr<engine::Sprite> icon) override;
-    INavigatorContent& SetLabel(std::string label) override;
-    INavigatorContent& SetShowInMenu(bool showInMenu) override;
+    INavigatorContent& SetIcon(std::shared_ptr<engine::Sprite> icon) override {
+        Change(icon_, std::move(icon));
+        return *this;
+    }
+    INavigatorContent& SetLabel(std::string label) override {
+        Change(label_, std::move(label));
+        return *this;
+    }
+    INavigatorContent& SetShowInMenu(bool showInMenu) override {
+        Change(showInMenu_, showInMenu);
+        return *this;
+    }
 
 protected:
     std::shared_ptr<engine::Sprite> icon_;

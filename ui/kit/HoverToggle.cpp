@@ -1,11 +1,13 @@
 #include "ui/kit/HoverToggle.h"
 
+#include "framework/values/Equality.h"
+
 namespace Korvane::Common::UI::Components::Inputs {
 
+using Quillory::Common::Model::Change;
+
 void HoverToggle::SetIsOn(bool value) {
-    if (value == isOn_) return;
-    isOn_ = value;
-    OnStateChanged.Invoke(value);
+    Change(isOn_, value, OnStateChanged);
 }
 
 void HoverToggle::OnPointerEnter(engine::PointerEventData&) {

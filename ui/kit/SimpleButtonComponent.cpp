@@ -10,8 +10,7 @@
 namespace Korvane::Common::UI::Components::Inputs {
 
 void SimpleButtonComponent::SetInteractable(bool value) {
-    if (value == interactable_) return;
-    interactable_ = value;
+    if (!Change(interactable_, value)) return;
     Invalidate();
 }
 

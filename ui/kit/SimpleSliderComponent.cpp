@@ -23,9 +23,7 @@ void SimpleSliderComponent::RemoveListeners() {
 }
 
 void SimpleSliderComponent::SetValue(float value) {
-    if (value == value_) return;
-    value_ = value;
-    OnValueChanged.Invoke(value);
+    if (!Change(value_, value, OnValueChanged)) return;
     Invalidate();
 }
 

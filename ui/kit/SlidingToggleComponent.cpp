@@ -24,10 +24,7 @@ void SlidingToggleComponent::RemoveListeners() {
 }
 
 void SlidingToggleComponent::SetIsOn(bool value) {
-    if (value != isOn_) {
-        isOn_ = value;
-        OnIsOnChanged.Invoke(value);
-    }
+    Change(isOn_, value, OnIsOnChanged);
     Invalidate();
 }
 

@@ -3,17 +3,20 @@
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/LayoutUtility.h"
 #include "engine/canvas/RectTransform.h"
+#include "framework/values/Equality.h"
 
 #include <algorithm>
 
 namespace Korvane::Common::UI::Components::Common {
 
+using Quillory::Common::Model::Change;
+
 void StretchContentFitter::SetHorizontalFit(FitMode mode) {
-    if (SetStruct(horizontalFit_, mode)) SetDirty();
+    if (Change(horizontalFit_, mode)) SetDirty();
 }
 
 void StretchContentFitter::SetVerticalFit(FitMode mode) {
-    if (SetStruct(verticalFit_, mode)) SetDirty();
+    if (Change(verticalFit_, mode)) SetDirty();
 }
 
 void StretchContentFitter::OnDisable() {

@@ -22,14 +22,6 @@ public:
     void SetLayoutVertical() override { Fit(1); }
     void OnRectTransformDimensionsChange() override { SetDirty(); }
 
-    // Stores and answers true only when the value differs.
-    template <class T>
-    static bool SetStruct(T& current, T value) {
-        if (current == value) return false;
-        current = value;
-        return true;
-    }
-
 protected:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override;

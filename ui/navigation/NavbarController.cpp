@@ -31,8 +31,7 @@ NavbarController* NavbarController::Instantiated(engine::GameObject&) {
 }
 
 void NavbarController::SetViews(Content::NavigatorContentList views) {
-    if (views == _views) return;
-    _views = std::move(views);
+    if (!Change(_views, std::move(views))) return;
     DestroyViews();
     CreateViews(_views);
 }

@@ -36,9 +36,7 @@ NavigatorContentList ViewStack::GetViews() const {
 }
 
 void ViewStack::SetViews(NavigatorContentList value) {
-    if (value == _views) return;
-    _views = std::move(value);
-    OnViewsChanged.Invoke(_views);
+    Change(_views, std::move(value), OnViewsChanged);
 }
 
 NavigatorContentRef ViewStack::GetSelectedItem() const {

@@ -32,9 +32,7 @@ public:
 
 private:
     PageViewModel& Store(TexturePtr& field, TexturePtr texture, engine::Event<const TexturePtr&>& changed) {
-        if (texture == field) return *this;
-        field = std::move(texture);
-        changed.Invoke(field);
+        Change(field, std::move(texture), changed);
         return *this;
     }
 

@@ -13,11 +13,8 @@ public:
     engine::Event<int> OnNavigationSelectedIndexChanged;
 
     int NavigationSelectedIndex() const { return _navigationSelectedIndex; }
-    // Stores and announces only a different index.
     SessionPageViewModel& SetNavigationSelectedIndex(int index) {
-        if (index == _navigationSelectedIndex) return *this;
-        _navigationSelectedIndex = index;
-        OnNavigationSelectedIndexChanged.Invoke(index);
+        Change(_navigationSelectedIndex, index, OnNavigationSelectedIndexChanged);
         return *this;
     }
     void DispatchOnNavigationSelectedIndexChanged(int index) { OnNavigationSelectedIndexChanged.Invoke(index); }

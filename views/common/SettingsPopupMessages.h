@@ -7,7 +7,7 @@
 
 namespace Korvane {
 
-class ShowSettingsScreenPopupMessage : public Messaging::IMessage {};
-class HideSettingsScreenPopupMessage : public Messaging::IMessage {};
+class ShowSettingsScreenPopupMessage : public Messaging::MessageOf<ShowSettingsScreenPopupMessage, Messaging::IMessage> {};
+class HideSettingsScreenPopupMessage : public Messaging::MessageOf<HideSettingsScreenPopupMessage, Messaging::IMessage> {};
 
 } // namespace Korvane

@@ -246,9 +246,9 @@ void HubConnection::ConnectWebSocket(bool reconnect) {
     socket_->onClosed = [this, generation](std::string reason, bool) {
         if (generation == generation_) OnTransportLost(reason);
     };
-    initDeadline_ = Clock::now() + std::chrono::milliseconds(
+    initDeadline_ = clock() + std::chrono::milliseconds(
                                        static_cast<long>((negotiation_.transportConnectTimeout + 2) * 1000));
-    lastReceived_ = Clock::now();
+    lastReceived_ = clock();
     socket_->Connect(url, std::move(options));
 }
 
@@ -256,7 +256,7 @@ void HubConnection::ConnectLongPolling(bool reconnect) {
     transport_ = TransportKind::LongPolling;
     ReleaseSocket();
     ++generation_;
-    initDeadline_ = Clock::now() + std::chrono::milliseconds(
+    initDeadline_ = clock() + std::chrono::milliseconds(
                                        static_cast<long>((negotiation_.transportConnectTimeout + 2) * 1000));
     auto request = Request(HttpRequest::Post(Url(reconnect ? "reconnect" : "connect", true, reconnect), "",
                                              "application/x-www-form-urlencoded; charset=UTF-8"),
@@ -293,7 +293,7 @@ void HubConnection::OnTransportInitialised() {
     if (state_ == ConnectionState::Reconnecting) {
         reconnectDeadline_.reset();
         retryAt_.reset();
-        lastReceived_ = Clock::now();
+        lastReceived_ = clock();
         std::weak_ptr<bool> alive = alive_;
         SetState(ConnectionState::Connected);
         if (alive.expired() || state_ != ConnectionState::Connected) return;
@@ -326,7 +326,7 @@ void HubConnection::SendStart() {
         const json::value* response = object ? object->if_contains("Response") : nullptr;
         if (!response || !response->is_string() || response->get_string() != "started")
             return Fail("start failed: unexpected response");
-        lastReceived_ = Clock::now();
+        lastReceived_ = clock();
         std::weak_ptr<bool> alive = alive_;
         SetState(ConnectionState::Connected);
         if (alive.expired() || state_ != ConnectionState::Connected) return;
@@ -340,7 +340,7 @@ void HubConnection::SendStart() {
 // ---- receiving
 
 void HubConnection::Receive(std::string_view text) {
-    lastReceived_ = Clock::now();
+    lastReceived_ = clock();
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
     if (text.empty()) return;
@@ -424,7 +424,7 @@ void HubConnection::Invoke(std::string method, json::array arguments, ResultHand
     std::string id = std::to_string(nextCallId_++);
     PendingCall call{std::move(done), std::nullopt};
     if (timeoutSeconds > 0)
-        call.deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000));
+        call.deadline = clock() + std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000));
     calls_.emplace(id, std::move(call));
     json::object frame;
     frame["H"] = hubName_;
@@ -470,7 +470,7 @@ void HubConnection::OnTransportLost(const std::string& reason) {
         lostReason_ = reason;
         ReleaseSocket();
         ++generation_;
-        retryAt_ = Clock::now() + ReconnectRetryDelay;
+        retryAt_ = clock() + ReconnectRetryDelay;
         return;
     }
     Fail("connection lost: " + reason);
@@ -485,7 +485,7 @@ void HubConnection::StartReconnect(const std::string& reason) {
     if (alive.expired() || state_ != ConnectionState::Reconnecting) return;
     FailPendingCalls("the connection is reconnecting");
     if (alive.expired() || state_ != ConnectionState::Reconnecting) return;
-    reconnectDeadline_ = Clock::now() + std::chrono::milliseconds(
+    reconnectDeadline_ = clock() + std::chrono::milliseconds(
                                             static_cast<long>(negotiation_.disconnectTimeout * 1000));
     Reconnect();
 }
@@ -502,7 +502,7 @@ void HubConnection::Reconnect() {
 void HubConnection::Tick() {
     retired_.clear();
     if (state_ == ConnectionState::Initial || state_ == ConnectionState::Closed) return;
-    Clock::time_point now = Clock::now();
+    Clock::time_point now = clock();
     if (initDeadline_ && now > *initDeadline_) {
         initDeadline_.reset();
         if (state_ == ConnectionState::Connecting && !startSent_ && transport_ == TransportKind::WebSockets &&

@@ -88,6 +88,8 @@ public:
     const std::string& connectionId() const { return connectionId_; }
 
     PrepareRequest prepareRequest;
+    // The clock the time-outs run on: real time, or a test's simulated one.
+    std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
     Event<ConnectionState, ConnectionState> OnStateChanged; // old, new
     Event<std::string> OnError;
 

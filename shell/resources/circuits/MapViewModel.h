@@ -13,11 +13,8 @@ namespace Korvane {
 class MapViewModel : public Framework::Model {
 public:
     const std::shared_ptr<Korvane::CircuitAsset>& CircuitAsset() const { return circuitAsset; }
-    // Stores and announces only another asset.
     void SetCircuitAsset(std::shared_ptr<Korvane::CircuitAsset> value) {
-        if (value == circuitAsset) return;
-        circuitAsset = std::move(value);
-        OnCircuitAssetChanged.Invoke(circuitAsset);
+        Change(circuitAsset, std::move(value), OnCircuitAssetChanged);
     }
 
     engine::Event<std::shared_ptr<Korvane::CircuitAsset>> OnCircuitAssetChanged;

@@ -1,8 +1,0 @@
-#include "feed/topics/DriverQualifyingPage.h"
-
-namespace StreamFeeds {
-
-DriverQualifyingPage::DriverQualifyingPage()
-    : NoEntries(NumberOfSessions) {}
-
-} // namespace StreamFeeds
