@@ -47,7 +47,7 @@ protected:
             if (!Showing("TyreHistory")) return false;
             for (const auto* line : CarLines(*Grid())) {
                 const auto stint = EarlierStint(*CarOf(*line), 1);
-                if (CellText(*line, "Grid.Header.Stint1") != (stint ? stint->StintLength() : "0")) return false;
+                if (CellText(*line, "Grid.Header.Stint1") != (stint ? stint->StintLength() : "")) return false;
             }
             return true;
         };
@@ -60,7 +60,8 @@ protected:
             SCOPED_TRACE("car " + car->RacingNumber());
             for (int back = 1; back <= 3; ++back) {
                 const auto stint = EarlierStint(*car, back);
-                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "0");
+                // An empty slot shows no badge.
+                EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "");
                 earlier += stint != nullptr;
             }
             const std::string total = CellText(*line, "Grid.Header.StintTotal");
