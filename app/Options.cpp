@@ -145,6 +145,8 @@ void AddOptions(CLI::App& program, Options& options) {
     static const std::map<std::string, engine::LogType> levels{{"info", engine::LogType::Log},
                                                                {"warning", engine::LogType::Warning},
                                                                {"error", engine::LogType::Error}};
+    program.add_flag("--log-on-screen", options.logOnScreen,
+                     "Show the module's log over its pages (it then no longer reaches the console, but for exceptions)");
     program.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
     program

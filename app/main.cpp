@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/json/JsonMapping.h"
 #include "playback/clock/WallClock.h"
+#include "shell/ShellScenes.h"
 #include "timing/host.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ int Run(const app::Options& options) {
         : *options.orientation == "portrait" ? TIMING_ORIENTATION_PORTRAIT
                                              : TIMING_ORIENTATION_LANDSCAPE;
     timing_set_screen(module, options.dpi.value_or(0), orientation);
+    if (options.logOnScreen) Korvane::ShellScenes::ShowLogOnScreen();
     app::Console console;
     if (description) {
         const std::string json = engine::json::Serialize(*description);

@@ -150,6 +150,7 @@ void BM_FlashingGroupFrame(benchmark::State& state) {
     double totalMs = 0;
     const std::uint64_t before = allocations.load();
     std::uint64_t frames = 0, updateAllocations = 0;
+    TraceAllocations(true);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const std::uint64_t updating = allocations.load();
@@ -159,13 +160,16 @@ void BM_FlashingGroupFrame(benchmark::State& state) {
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++frames;
     }
+    TraceAllocations(false);
+    // Read before the counters are written: each new counter is an allocation of its own.
+    const std::uint64_t allocated = allocations.load() - before;
     int flashing = 0;
     for (auto* row : group.rows)
         for (auto* cell : row->cells)
             flashing += cell->IsFlashing();
     state.counters["ui_ms"] = (totalMs - group.renderMs) / static_cast<double>(frames);
     state.counters["frame_ms"] = totalMs / static_cast<double>(frames);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
     state.counters["update_allocs_per_frame"] = static_cast<double>(updateAllocations) / static_cast<double>(frames);
     state.counters["cells_flashing"] = flashing;
 }

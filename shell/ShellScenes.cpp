@@ -3,16 +3,22 @@
 #include "engine/assets/Addressables.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Font.h"
 #include "shell/ApplicationContext.h"
 #include "shell/behaviours/HttpCacheComponent.h"
+#include "shell/behaviours/Pulse.h"
 #include "shell/bridge/ShellBridge.h"
 #include "shell/common/ApplicationConfigData.h"
 #include "shell/common/PagesData.h"
 #include "shell/error/ErrorView.h"
 #include "shell/helpers/ConfirmationDialog.h"
+#include "shell/helpers/FontPrecache.h"
+#include "shell/helpers/OverrideBaseInput.h"
+#include "shell/log/LogToScreen.h"
 #include "shell/loading/LoadingView.h"
 #include "shell/orientation/AuthoredOrientationView.h"
 #include "shell/resources/circuits/CircuitAssets.h"
@@ -24,8 +30,13 @@
 #include "startpages/launcher/DevelopmentLaunchView.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/builder/Built.h"
+#include "ui/kit/KitSwitches.h"
 #include "ui/localisation/LocalisationAssets.h"
 #include "ui/look/Theme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
 
 namespace Korvane {
 
@@ -38,16 +49,44 @@ void NamedRoot(engine::Scene&, const char* name) {
     engine::GameObject::Create(name);
 }
 
-// A screen canvas scaled like a phone 360 wide in portrait, one canvas unit a pixel in landscape.
+// Screen canvases are scaled like a phone 360 wide in portrait, one canvas unit a pixel in landscape.
+float ScreenScale() {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    return width < height ? width / 360.0f : 1;
+}
+
 engine::GameObject& ScreenCanvas(const char* name) {
     auto& root = engine::GameObject::Create(name);
     root.AddComponent<engine::Canvas>();
     auto& scaler = root.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
-    scaler.scaleFactor = width < height ? width / 360.0f : 1;
+    scaler.scaleFactor = ScreenScale();
     return root;
+}
+
+// The theme's text styles at the screen's scale, rendered into the glyph atlas before a page needs them.
+void PrecacheThemeFonts(engine::GameObject& parent) {
+    auto& precache = engine::GameObject::Create("FontPrecache", &parent).AddComponent<FontPrecache>();
+    const auto& theme = Quillory::Sprigo::UI::Look::Theme::Current();
+    for (const auto& [role, font] : theme.Fonts) {
+        const std::string family = font.Weight == "Medium" ? font.Family + " Medium" : font.Family;
+        if (auto found = engine::Font::Find(family);
+            found && std::find(precache.Fonts.begin(), precache.Fonts.end(), found) == precache.Fonts.end())
+            precache.Fonts.push_back(std::move(found));
+        const int size = static_cast<int>(std::lround(font.Size * ScreenScale()));
+        if (std::find(precache.fontSizes.begin(), precache.fontSizes.end(), size) == precache.fontSizes.end())
+            precache.fontSizes.push_back(size);
+    }
+    precache.fontStyles = {engine::FontStyle::Normal, engine::FontStyle::Bold};
+}
+
+// The event system reads the pointer through the override that hides it while it is over a native
+// view; a system given another source (a test's) keeps it.
+void OverridePointerInput() {
+    auto* events = engine::EventSystem::current();
+    if (events && typeid(events->input()) == typeid(engine::BaseInput))
+        events->SetInput(std::make_shared<OverrideBaseInput>());
 }
 
 template <class View> void AddPage(engine::GameObject& root, const char* name) {
@@ -87,6 +126,18 @@ void ShellScenes::ShowDevelopmentLauncher(std::string token) {
     page.Add<DevelopmentLaunchView>().Token = std::move(token);
 }
 
+void ShellScenes::ShowLogOnScreen() {
+    if (engine::GameObject::Find("LogOnScreen")) return;
+    auto& canvas = ScreenCanvas("LogOnScreen");
+    canvas.GetComponent<engine::Canvas>()->SetSortingOrder(200);
+    canvas.DontDestroyOnLoad();
+    using Quillory::Sprigo::UI::Builder::Built;
+    Built lines = Built(canvas).Child("Lines", Quillory::Sprigo::UI::Builder::Anchor::Fill, 0,
+                                      Quillory::Sprigo::UI::Builder::Margins::All(8));
+    lines.Label("", "footnote", engine::TextAnchor::UpperLeft).SetRaycastTarget(false);
+    lines.Add<LogToScreen>();
+}
+
 void ShellScenes::RegisterContentTypes() {
     using engine::Addressables;
     Addressables::RegisterJsonType<ApplicationConfigData>("ApplicationConfigData");
@@ -109,6 +160,9 @@ void ShellScenes::Register() {
     AuthoredOrientationView::RegisterCanvases("Loading");
     AuthoredOrientationView::RegisterCanvases("Error");
     ConfirmationDialog::Register();
+    Korvane::Common::UI::Components::Inputs::KitSwitches::Register();
+    // The loading screen's activity mark.
+    Pulse::RegisterPrototype("Loading.Pulse", "pulse", "accent");
 
     engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {
         engine::GameObject::Create("Splash").AddComponent<GoToApplication>();
@@ -124,6 +178,8 @@ void ShellScenes::Register() {
         engine::GameObject::Create("HttpCache", &root).AddComponent<HttpCacheComponent>();
         // The host's pause and resume reach the application state.
         engine::GameObject::Create("ApplicationStateInput", &root).AddComponent<ApplicationStateInput>();
+        PrecacheThemeFonts(root);
+        OverridePointerInput();
         // The close confirmation shows over every page.
         auto& dialogs = ScreenCanvas("Dialogs");
         dialogs.GetComponent<engine::Canvas>()->SetSortingOrder(100);

@@ -22,6 +22,9 @@ public:
     static ShellBridge* Bridge();
     // The development launch screen over the current page (once), launching with that token.
     static void ShowDevelopmentLauncher(std::string token);
+    // The log on screen over every page from now on (once); the log then no longer reaches the
+    // platform's, except exceptions.
+    static void ShowLogOnScreen();
 };
 
 // The splash scene's component: loads "Application" when it starts.

@@ -1,7 +1,8 @@
 // A difference between two compared drivers (last lap, a sector, best lap): the look of the
 // difference's faster-or-slower state with its text. It listens to the difference state as well as the
 // text, so a trend that turns without a new text recolours the cell. A value that is no difference
-// counts as none, which leaves the cell as it is.
+// counts as none, which leaves the cell as it is; one in the Unknown state (nothing compared, as the
+// first selected driver compared with itself) shows no text.
 #pragma once
 
 #include "display/DisplayAssetTypes.h"
@@ -25,7 +26,9 @@ public:
 protected:
     void ShowData(const Timing::TimeDiffVO* data) override {
         if (!data) return;
-        if (auto look = GetCurrentState(data->State())) Flash(*look, data->Text());
+        // Without a comparison (the reference driver's own times) there is no difference to show.
+        const bool compared = data->State() != Timing::DataOffsetState::Unknown;
+        if (auto look = GetCurrentState(data->State())) Flash(*look, compared ? data->Text() : std::string());
     }
 };
 

@@ -1,12 +1,17 @@
 #include "display/panels/OffsetTeamInfoComponent.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "ui/builder/Built.h"
+#include "ui/effects/MoveIn.h"
+#include "ui/effects/MoveOut.h"
 #include "ui/effects/arrows/AnimateCar.h"
 
 namespace Korvane::Display {
 
+using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 using Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateCar;
 
@@ -24,8 +29,23 @@ void OffsetTeamInfoComponent::Build() {
         return &image;
     };
     TeamLogo = picture("Logo", 40);
-    CarImage = picture("Car", 0);
-    Built(CarImage->gameObject()).Flexible();
+    // The car slides sideways out of its cell (which clips it) while drivers are compared.
+    Built cell = panel.Cell("Car", 0).Flexible();
+    cell.Add<engine::RectMask2D>();
+    // Centred, so that the car's local and anchored positions agree: the slide out moves the one, the
+    // slide in the other.
+    cell.Get<engine::RectTransform>().SetPivot({0.5f, 0.5f});
+    Built car = cell.Child("Picture", Anchor::Fill);
+    auto& image = car.Add<engine::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    CarImage = &image;
+    auto& in = car.Add<Quillory::Sprigo::UI::Effects::MoveIn>();
+    in.PlayImmadiately = false;
+    in.StartPosition = {CarSlide, 0, 0};
+    auto& out = car.Add<Quillory::Sprigo::UI::Effects::MoveOut>();
+    out.EndPosition = {CarSlide, 0, 0};
+    car.Add<AnimateCar>();
     Invalidate();
 }
 

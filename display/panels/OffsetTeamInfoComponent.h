@@ -27,6 +27,8 @@ public:
     std::shared_ptr<engine::Sprite> DefaultCar;
     std::shared_ptr<Korvane::TeamAssetService> TeamAssetService;
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
+    // How far the car slides out, past any panel's width.
+    static constexpr float CarSlide = 1200;
 
     // Builds the stripe, the logo and the car side by side on its own object.
     void Build();

@@ -6,8 +6,11 @@
 #include "display/states/CatalogueLooks.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "ui/animations/TintableImageComponent.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/builder/Built.h"
+#include "ui/kit/SimpleToggleComponent.h"
+#include "ui/look/KitLooks.h"
 
 namespace Korvane::Display {
 
@@ -33,8 +36,25 @@ template <class C> C& TimeCell(Built cell, engine::TextAnchor alignment = engine
     return component;
 }
 
+// The battle-mode switch: its word on a pill tinted on while the battle mode is asked for.
+OnOffButton& BattleModeSwitch(Built cell) {
+    cell.object().SetActive(false);
+    Built pill = cell.Child("Pill", Anchor::Fill, 0, {.top = 3, .bottom = 3});
+    pill.Background("control.off");
+    Quillory::Sprigo::UI::Look::ApplyKitLook(pill.Add<Common::UI::Components::Animations::TintableImageComponent>());
+    PanelCaption(pill.Child("Word", Anchor::Fill), "Components.Panel.BattleMode", "footnote", engine::TextAnchor::MiddleCenter);
+    Built hit = cell.Child("Button", Anchor::Fill);
+    hit.Background("#00000000").Get<engine::Image>().SetRaycastTarget(true);
+    hit.Add<engine::Button>();
+    hit.Add<Common::UI::Components::Inputs::SimpleButtonComponent>();
+    Quillory::Sprigo::UI::Look::ApplyKitLook(cell.Add<Common::UI::Components::Inputs::SimpleToggleComponent>());
+    auto& onOff = cell.Add<OnOffButton>();
+    cell.object().SetActive(true);
+    return onOff;
+}
+
 // The head of a card: team stripe, position and three-letter label (when it shows the driver), the
-// compound badge and the remove button (a close icon).
+// compound badge, the battle-mode switch of a telemetry card and the remove button (a close icon).
 void CardHead(DriverPanelRenderer& renderer, Built line, bool withDriver) {
     line.Row(4, {.right = 4});
     if (withDriver) {
@@ -53,11 +73,12 @@ void CardHead(DriverPanelRenderer& renderer, Built line, bool withDriver) {
     compound.Build(Looked<TyreCompoundStateAssets>("looks-TyreCompoundStateAssets"));
     renderer.CompoundComponent = &compound;
     line.Cell("Space").Flexible();
+    if (auto* telemetry = dynamic_cast<TelemetryItemRenderer*>(&renderer)) telemetry->BattleModeButton = &BattleModeSwitch(line.Cell("BattleMode", 56));
     Built remove = line.Cell("Remove", 24);
     remove.Background("#00000000").Get<engine::Image>().SetRaycastTarget(true);
     remove.Add<engine::Button>();
     remove.Child("Icon", Anchor::Fill, 0, {.left = 4, .right = 4, .top = 4, .bottom = 4}).Picture("icon/close", "text.secondary");
-    remove.Add<Common::UI::Components::Inputs::SimpleButtonComponent>();
+    renderer.RemoveDriverButton = &remove.Add<Common::UI::Components::Inputs::SimpleButtonComponent>();
 }
 
 // Captions over a line of values, right-aligned in columns of the time width.
@@ -105,7 +126,6 @@ void BuildTelemetryRenderer(engine::GameObject& root) {
     renderer.Sector1DiffComponent = &TimeCell<SectorDiffComponent>(diffs.Cell("Sector1Diff", ValueWidth));
     renderer.Sector2DiffComponent = &TimeCell<SectorDiffComponent>(diffs.Cell("Sector2Diff", ValueWidth));
     renderer.Sector3DiffComponent = &TimeCell<SectorDiffComponent>(diffs.Cell("Sector3Diff", ValueWidth));
-    renderer.RemoveDriverButton = root.GetComponentInChildren<Common::UI::Components::Inputs::SimpleButtonComponent>(true);
 }
 
 // The comparison card: a line per difference, its caption on the outer side.
@@ -145,7 +165,6 @@ void BuildDriverInfoRenderer(engine::GameObject& root) {
     Built times = ValueColumns(card, "Times");
     renderer.LapTimeComponent = &TimeCell<LapTimeComponent>(times.Cell("LapTime", ValueWidth));
     renderer.BestLapTimeComponent = &TimeCell<BestLapTimeComponent>(times.Cell("BestLap", ValueWidth));
-    renderer.RemoveDriverButton = root.GetComponentInChildren<Common::UI::Components::Inputs::SimpleButtonComponent>(true);
 }
 
 void BuildTeamOffsetRenderer(engine::GameObject& root) {

@@ -133,23 +133,41 @@ void RenderDevice::DrawFrame(const DrawList& list, Color background) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const std::vector<detail::PixelRect>& damaged = damage_.Update(list, c, surface_->w, surface_->h);
+    regionCommands_.reserve(list.commands().size());
     for (const detail::PixelRect& region : damaged)
         DrawRegion(list, region, c);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// The background, then every command that reaches into the region, clipped to it.
+// The background, then every command that reaches into the region, clipped to it; what the last
+// opaque fill over the whole region hides is not drawn. One pass over the list finds both the
+// commands that reach into the region and where drawing starts.
 void RenderDevice::DrawRegion(const DrawList& list, const detail::PixelRect& region, Color32 background) {
-    SDL_RenderFlush(renderer_);
-    const SDL_Rect area = ToSdl(region);
-    // The renderer sets the surface's clip again before its next command.
-    SDL_SetClipRect(surface_, nullptr);
-    SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, background.r, background.g, background.b, background.a));
     const auto& commands = list.commands();
     const auto& extents = damage_.extents();
-    detail::PixelRect applied{-1, -1, -1, -1};
+    regionCommands_.clear();
+    std::size_t first = 0;
+    bool covered = false;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (!extents[i].bounds.Overlaps(region)) continue;
+        const DrawCommand& command = commands[i];
+        if (command.kind == DrawCommand::Kind::Fill && command.color.a == 255 &&
+            detail::Intersect(detail::FilledPixels(command.destination), extents[i].clip).Contains(region)) {
+            first = regionCommands_.size();
+            covered = true;
+        }
+        regionCommands_.push_back(static_cast<std::uint32_t>(i));
+    }
+    if (!covered) {
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect area = ToSdl(region);
+        // The renderer sets the surface's clip again before its next command.
+        SDL_SetClipRect(surface_, nullptr);
+        SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, background.r, background.g, background.b, background.a));
+    }
+    detail::PixelRect applied{-1, -1, -1, -1};
+    for (std::size_t at = first; at < regionCommands_.size(); ++at) {
+        const std::uint32_t i = regionCommands_[at];
         const detail::PixelRect clip = detail::Intersect(extents[i].clip, region);
         if (clip != applied) {
             const SDL_Rect rect = ToSdl(clip);

@@ -80,6 +80,7 @@ private:
     std::uint64_t id_ = 0;
     std::vector<Rect> clips_;
     detail::FrameDamage damage_;
+    std::vector<std::uint32_t> regionCommands_; // the commands of the region being drawn
     // Quads drawn as geometry, reused across frames.
     std::vector<DrawVertex> quadVertices_;
     std::vector<int> quadIndices_;

@@ -9,22 +9,27 @@
 // they are stored.
 #pragma once
 
+#include "feed/handler/KeptStates.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace FeedHandler {
 
 template <class T> class Checkpoints {
 public:
-    // A span keeps a state every fifth of the keyframe interval (100 entries for an interval of
-    // 500, 20 for 100); shorter intervals keep none.
+    // A span keeps a state every fifth of the keyframe interval, at most 50 entries apart (20 for an
+    // interval of 100, 50 for 500); shorter intervals keep none.
     static constexpr int32_t StatesPerInterval = 5;
     static constexpr int32_t MinStep = 20;
-    static constexpr int32_t StepFor(int32_t interval) { return interval / StatesPerInterval; }
+    static constexpr int32_t MaxStep = 50;
+    static constexpr int32_t StepFor(int32_t interval) { return std::min(interval / StatesPerInterval, MaxStep); }
     // What the kept states of one store may take, estimated from their keyframes' texts (a state's
     // bytes take about as much as its compact text, a number's bytes may take more); spans past it
     // are applied entry by entry.
@@ -33,24 +38,14 @@ public:
 
     struct Span {
         int32_t step = 0;
-        std::vector<std::shared_ptr<const std::string>> states; // states[m] after entry keyframe + m * step
-        int32_t scannedTo = 0;                        // entries seen when the span was built
-        std::size_t reserved = 0;                     // of the budget
+        std::shared_ptr<const KeptStates> states = std::make_shared<KeptStates>(); // [m] after entry keyframe + m * step
+        int32_t scannedTo = 0;                                             // entries seen when the span was built
+        std::size_t reserved = 0;                                          // of the budget
     };
 
-    // A copy of span made on the calling thread. Spans are built on the worker pool: copied by the
-    // store's own thread, what they keep is not left among the freed buffers of the workers, whose
-    // memory then goes back to the system whole.
-    static std::shared_ptr<const Span> CopiedHere(const Span& span) {
-        auto copy = std::make_shared<Span>();
-        copy->step = span.step;
-        copy->scannedTo = span.scannedTo;
-        copy->reserved = span.reserved;
-        copy->states.reserve(span.states.size());
-        for (const auto& state : span.states)
-            copy->states.push_back(std::make_shared<const std::string>(*state));
-        return copy;
-    }
+    // A copy of span made on the calling thread, sharing its states: spans are built on the worker
+    // pool, and the little a span keeps in the heap is then not left among the workers' buffers.
+    static std::shared_ptr<const Span> CopiedHere(const Span& span) { return std::make_shared<Span>(span); }
 
     // Takes bytes of the budget; false, taking nothing, when they do not fit.
     bool Reserve(std::size_t bytes) {
@@ -84,7 +79,7 @@ public:
         std::lock_guard guard(mutex_);
         std::size_t count = 0;
         for (const auto& [keyframe, span] : spans_)
-            count += span->states.size();
+            count += span->states->size();
         return count;
     }
 
@@ -93,8 +88,7 @@ public:
         std::lock_guard guard(mutex_);
         std::size_t bytes = 0;
         for (const auto& [keyframe, span] : spans_)
-            for (const auto& state : span->states)
-                bytes += state->capacity();
+            bytes += span->states->Bytes();
         return bytes;
     }
 

@@ -74,12 +74,12 @@ private:
         if (!UsesCheckpoints()) return nullptr;
         auto span = checkpoints.Find(keyframe);
         const auto covered = [&] {
-            return keyframe + static_cast<int32_t>(span->states.size()) * span->step > target;
+            return keyframe + static_cast<int32_t>(span->states->size()) * span->step > target;
         };
         // A live span that grows is made again once it has grown by a step.
         if (span && (covered() || span->scannedTo + span->step > store.Frames())) return span;
         auto built = BuildSpan(keyframe);
-        if (span && built->states.size() <= span->states.size()) {
+        if (span && built->states->size() <= span->states->size()) {
             // Nothing gained (the budget is spent, or an entry fails): keep what was kept, and
             // count the entries as seen so that the next jump does not try again.
             checkpoints.Release(built->reserved);
@@ -112,23 +112,26 @@ private:
         if (!checkpoints.Reserve(estimate)) return span;
         span->reserved = estimate;
         Window window(this->shared_from_this(), false);
+        auto kept = std::make_shared<KeptStates>();
         try {
             window.Seek(keyframe);
             window.Seek(keyframe + 1);
-            std::size_t kept = 0;
-            std::string bytes; // reused; each kept state is a copy of its exact size
+            std::size_t keptBytes = 0;
+            std::string bytes; // reused
             for (int32_t entry = keyframe; entry < end; entry += span->step) {
                 window.Seek(entry);
                 bytes.clear();
                 StreamLibrary::detail::WriteState(*window.State(), bytes);
                 // The estimate bounds what the span takes; states past it are not kept.
-                if (kept + bytes.size() > estimate) break;
-                kept += bytes.size();
-                span->states.push_back(std::make_shared<const std::string>(bytes));
+                if (keptBytes + bytes.size() > estimate) break;
+                keptBytes += bytes.size();
+                kept->Add(bytes);
             }
         } catch (const std::exception&) {
             // An entry that fails, or a state that cannot be copied, ends the span's states there.
         }
+        kept->Trim();
+        span->states = std::move(kept);
         return span;
     }
 
@@ -211,12 +214,12 @@ private:
     int32_t SkipAhead(int32_t keyframe, int32_t at, int32_t target, bool keyframeApplied) override {
         if (!useCheckpoints || target - at < MinSkip) return at;
         auto span = handler->CheckpointsFor(keyframe, target);
-        if (!span || span->states.empty()) return at;
+        if (!span || span->states->empty()) return at;
         if (keyframeApplied) {
             try {
                 std::string bytes;
                 StreamLibrary::detail::WriteState(*state, bytes);
-                if (bytes == *span->states[0]) lineage = keyframe;
+                if (bytes == span->states->First()) lineage = keyframe;
             } catch (const std::exception&) {
                 lineage = -1;
             }
@@ -224,10 +227,10 @@ private:
         if (lineage != keyframe) return at;
         const auto kept = std::min<std::size_t>(static_cast<std::size_t>(target - keyframe) /
                                                     static_cast<std::size_t>(span->step),
-                                                span->states.size() - 1);
+                                                span->states->size() - 1);
         const int32_t entry = keyframe + static_cast<int32_t>(kept) * span->step;
         if (entry - at < MinSkip) return at;
-        StreamLibrary::detail::ReadState(*span->states[kept], *state);
+        StreamLibrary::detail::ReadState(span->states->Read(kept, keptBytes), *state);
         return entry;
     }
 
@@ -236,6 +239,7 @@ private:
     WindowCursor cursor;
     const bool useCheckpoints;
     int32_t lineage = -1; // the span whose kept states this state follows, -1 for none
+    std::string keptBytes; // a kept state inflated, reused
 };
 
 template <class T> std::shared_ptr<IFeedHandler<>> MakeFeedStore(std::string feedName) {

@@ -166,8 +166,8 @@ TimeSpan FeedStore::TimestampOf(std::optional<engine::DateTime> utc) {
 
 void FeedStore::Clear() {
     std::lock_guard guard(lock_);
-    std::vector<StoredEntry>().swap(entries_);
-    texts_ = TextArena();
+    entries_ = {};
+    texts_.Clear();
     *working_ = boost::json::value();
     workingPadding_ = 0;
     storedBytes_ = 0;
@@ -280,7 +280,7 @@ std::vector<int32_t> FeedStore::Keyframes() const {
 
 std::size_t FeedStore::MemoryUsage() const {
     std::lock_guard guard(lock_);
-    return texts_.Reserved() + entries_.capacity() * sizeof(StoredEntry);
+    return texts_.Reserved() + entries_.Bytes();
 }
 
 EntryView FeedStore::ToView(const StoredEntry& stored) {

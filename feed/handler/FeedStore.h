@@ -10,6 +10,7 @@
 #include "engine/core/TimeSpan.h"
 #include "feed/handler/ReadReport.h"
 #include "feed/handler/TextArena.h"
+#include "feed/library/PageMemory.h"
 
 #include <boost/json/fwd.hpp>
 #include <cstddef>
@@ -153,7 +154,7 @@ private:
 
     const std::string feedName_;
     mutable std::mutex lock_;
-    std::vector<StoredEntry> entries_;
+    StreamLibrary::PageArray<StoredEntry> entries_; // pages, like the texts (TextArena.h)
     TextArena texts_;
     std::optional<engine::DateTime> epoc_;
     std::unique_ptr<boost::json::value> working_; // null while the topic has no full JSON state

@@ -8,13 +8,15 @@
 #include "feed/handler/FeedStore.h"
 #include "feed/handler/FrameBounds.h"
 #include "feed/library/OrderedPipeline.h"
+#include "feed/library/PageMemory.h"
 #include "feed/library/ThreadScratch.h"
 
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parser.hpp>
 #include <boost/json/value.hpp>
 #include <cstring>
-#include <deque>
+#include <new>
+#include <vector>
 
 namespace FeedHandler {
 
@@ -34,6 +36,8 @@ constexpr std::size_t ParsedPerTextByte = 8;
 // so that at most one outsized frame is inflated or parsed at a time.
 constexpr std::size_t WorkerMaxLine = 1024 * 1024;
 constexpr std::size_t WorkerMaxInflated = 1024 * 1024;
+// The parsed frames of a chunk take up to ParsedPerTextByte times its text.
+constexpr std::size_t WorkerScratch = ChunkSize * ParsedPerTextByte;
 
 // The bytes of the compressed frame being prepared, reused.
 thread_local std::string frameBytes;
@@ -141,18 +145,49 @@ char OpeningFor(char last) {
 
 } // namespace
 
+// An allocator on one memory resource, for the containers of a batch.
+template <class T> struct ResourceAllocator {
+    using value_type = T;
+    boost::json::memory_resource* resource;
+
+    explicit ResourceAllocator(boost::json::memory_resource* resource) noexcept
+        : resource(resource) {}
+    template <class U>
+    ResourceAllocator(const ResourceAllocator<U>& other) noexcept
+        : resource(other.resource) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(resource->allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { resource->deallocate(p, n * sizeof(T), alignof(T)); }
+    friend bool operator==(const ResourceAllocator& a, const ResourceAllocator& b) noexcept {
+        return a.resource == b.resource;
+    }
+};
+
+// What a batch holds lies in the page cache (PageMemory.h), not in the heap of the thread that
+// prepared it: batches are prepared on one thread, stored on another and then dropped, and their
+// pages serve the next batch of any thread.
 class FeedStore::Batch {
 public:
-    // scratchSize bytes are kept for the parsed frames and reused after each Store.
+    // Room for about this much parsed JSON is taken at once and reused after each Store.
     Batch(const FeedLimits& bounds, std::size_t scratchSize)
         : bounds_(bounds)
-        , scratchSize_(scratchSize)
-        , scratch_(scratchSize ? std::make_unique_for_overwrite<unsigned char[]>(scratchSize) : nullptr) {
+        , scratch_(StreamLibrary::PageCache::Take(scratchSize))
+        , frames_(ResourceAllocator<Frame>(&StreamLibrary::PageResource::Shared()))
+        , owned_(ResourceAllocator<char>(&StreamLibrary::PageResource::Shared())) {
         boost::json::parse_options options;
         options.max_depth = bounds.MaxDepth;
-        parser_.emplace(boost::json::storage_ptr(), options);
+        parser_.emplace(boost::json::storage_ptr(&StreamLibrary::PageResource::Shared()), options);
+        // Both keep their room across Clear; a block of the cache is the least they take anyway.
+        frames_.reserve(StreamLibrary::PageCache::SmallestBlock / sizeof(Frame));
+        owned_.reserve(StreamLibrary::PageCache::SmallestBlock - 1);
         Clear();
     }
+    ~Batch() {
+        parser_.reset();
+        resource_.reset();
+        StreamLibrary::PageCache::Give(std::move(scratch_));
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
 
     // Prepares one line (lineNumber as it will be reported); throws FeedStoreError for a bad line,
     // leaving the frames prepared before it.
@@ -218,32 +253,32 @@ private:
         owned_.append(frame.data);
     }
 
+    // The parsed frame lives in the batch's resource, which frees nothing one by one: it is never
+    // destroyed, its memory goes with the resource.
     const boost::json::value& Parse(std::string_view json) {
         parser_->reset(boost::json::storage_ptr(&*resource_));
         boost::system::error_code ec;
         parser_->write(json.data(), json.size(), ec);
         if (ec) throw FeedStoreError(engine::Format("Invalid JSON: {0}", ec.message()));
-        return tokens_.emplace_back(parser_->release());
+        void* slot = resource_->allocate(sizeof(boost::json::value), alignof(boost::json::value));
+        return *new (slot) boost::json::value(parser_->release());
     }
 
     void Clear() {
         frames_.clear();
         owned_.clear();
-        tokens_.clear();
-        if (scratch_)
-            resource_.emplace(scratch_.get(), scratchSize_);
-        else
-            resource_.emplace();
+        resource_.emplace(reinterpret_cast<unsigned char*>(scratch_.Data()), scratch_.Size(),
+                          boost::json::storage_ptr(&StreamLibrary::PageResource::Shared()));
     }
 
+    using OwnedText = std::basic_string<char, std::char_traits<char>, ResourceAllocator<char>>;
+
     const FeedLimits bounds_;
-    const std::size_t scratchSize_;
-    std::unique_ptr<unsigned char[]> scratch_;
+    StreamLibrary::PageBlock scratch_;
     std::optional<boost::json::monotonic_resource> resource_;
     std::optional<boost::json::parser> parser_;
-    std::deque<boost::json::value> tokens_; // before the resource goes
-    std::vector<Frame> frames_;
-    std::string owned_;
+    std::vector<Frame, ResourceAllocator<Frame>> frames_;
+    OwnedText owned_;
 };
 
 ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::string_view)>& stored) {
@@ -282,7 +317,7 @@ int64_t FeedStore::ReadPart(std::string_view text, int64_t firstLine, ReadReport
         Prepared& piece = prepared[i];
         std::size_t pos = 0;
         try {
-            piece.batch.emplace(workerBounds, 0);
+            piece.batch.emplace(workerBounds, std::min(weights[i], WorkerScratch));
             std::string_view line;
             for (std::size_t start = pos; NextLine(chunks[i], workerBounds.MaxLineLength, pos, line);
                  start = pos) {

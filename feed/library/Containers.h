@@ -74,6 +74,11 @@ public:
         return _entries.emplace_back(std::string(key), std::move(value)).second;
     }
 
+    // Appends an entry whose key is known to be absent.
+    V& Append(std::string_view key, V value) { return _entries.emplace_back(std::string(key), std::move(value)).second; }
+
+    void Reserve(std::size_t entries) { _entries.reserve(entries); }
+
     // Removes the entry of key; false when there was none.
     bool Remove(std::string_view key) {
         auto it = std::find_if(_entries.begin(), _entries.end(),

@@ -350,9 +350,14 @@ template <class M> void PatchMap(M& map, od::object& object, Mode mode) {
     using V = DictionaryValue<M>;
     using CreateAs = typename EntryCreateType<M>::type;
     Dictionary<V>& entries = map;
-    const bool keyframe = mode == Mode::Keyframe;
+    // A keyframe drops the entries it does not name; a map it starts empty has none such.
+    const bool keyframe = mode == Mode::Keyframe && !entries.empty();
     std::vector<std::string_view> seen; // keys stay valid in the parser's string buffer
     if (keyframe) seen.reserve(entries.size());
+    // Maps of one kind tend to hold as many entries as the last one read (the cars, the channels
+    // of a car): an empty map takes that room at once.
+    thread_local std::size_t lastSize = 0;
+    if (entries.empty()) entries.Reserve(lastSize);
 
     for (auto fieldResult : object) {
         od::field field;
@@ -368,10 +373,11 @@ template <class M> void PatchMap(M& map, od::object& object, Mode mode) {
             } else {
                 V fresh{};
                 ApplySlot<V, CreateAs>(fresh, value, mode);
-                entries.Set(key, std::move(fresh));
+                entries.Append(key, std::move(fresh));
             }
         }
     }
+    lastSize = std::min<std::size_t>(entries.size(), 64);
     if (keyframe) {
         entries.RemoveIf([&](const typename Dictionary<V>::value_type& entry) {
             return std::none_of(seen.begin(), seen.end(),

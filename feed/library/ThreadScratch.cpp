@@ -1,5 +1,7 @@
 #include "feed/library/ThreadScratch.h"
 
+#include "feed/library/PageMemory.h"
+
 #include <mutex>
 #include <vector>
 #if defined(__GLIBC__)
@@ -41,6 +43,7 @@ void ThreadScratch::ReleaseAll() {
 }
 
 void ThreadScratch::ReturnFreedMemory() {
+    PageCache::ReleaseCached();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

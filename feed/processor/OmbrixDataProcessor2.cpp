@@ -87,9 +87,10 @@ struct OmbrixDataProcessor2::LookAhead {
         positions->clear();
         positionQueueInfo.clear();
     }
+    // Queues the frames from index on, applied once each by windows of their own.
     template <class T, class Item>
-    void ProcessBatchData(FeedHandler::IWindow<T>& window, std::deque<std::shared_ptr<Item>>& items,
-                          std::deque<QueuedFrame>& records);
+    void ProcessBatchData(FeedHandler::IFeedHandler<T>& handler, int32_t index,
+                          std::deque<std::shared_ptr<Item>>& items, std::deque<QueuedFrame>& records);
 };
 
 std::shared_ptr<OmbrixDataProcessor2> OmbrixDataProcessor2::InstanceOf() {
@@ -141,6 +142,7 @@ void OmbrixDataProcessor2::BuildFeedHandlers(const std::string& sessionType) {
     windows_ = std::move(builtWindows);
     windowKinds_ = std::move(builtKinds);
     failedEntries_.assign(windows_.size(), -1);
+    queueIndexes_.assign(windows_.size(), std::nullopt);
 }
 
 std::vector<OmbrixDataProcessor2::HandlerPtr> OmbrixDataProcessor2::Handlers() const {
@@ -398,14 +400,19 @@ void OmbrixDataProcessor2::SeekWindow(std::size_t index, DateTime utc, bool& mov
         switch (windowKinds_[index]) {
         case WindowKind::CarData: {
             auto& carData = static_cast<FeedHandler::IWindow<CarData>&>(window);
-            if (carData.Seek(utc))
-                lookAhead_->ProcessBatchData(carData, *lookAhead_->telemetry, lookAhead_->telemetryQueueInfo);
+            if (MoveQueueIndex(index, carData.FindIndex(utc, queueIndexes_[index])))
+                lookAhead_->ProcessBatchData(carData.Handler(), *queueIndexes_[index], *lookAhead_->telemetry,
+                                             lookAhead_->telemetryQueueInfo);
             break;
         }
         case WindowKind::Positions: {
             auto& position = static_cast<FeedHandler::IWindow<PositionSeries>&>(window);
-            if (position.SeekToPrevious(utc))
-                lookAhead_->ProcessBatchData(position, *lookAhead_->positions, lookAhead_->positionQueueInfo);
+            // The frame before the one at utc.
+            const std::optional<int32_t> hint =
+                queueIndexes_[index] ? std::optional(*queueIndexes_[index] + 1) : std::nullopt;
+            if (MoveQueueIndex(index, position.FindIndex(utc, hint) - 1))
+                lookAhead_->ProcessBatchData(position.Handler(), *queueIndexes_[index], *lookAhead_->positions,
+                                             lookAhead_->positionQueueInfo);
             break;
         }
         case WindowKind::Other:
@@ -423,17 +430,24 @@ void OmbrixDataProcessor2::SeekWindow(std::size_t index, DateTime utc, bool& mov
     }
 }
 
+bool OmbrixDataProcessor2::MoveQueueIndex(std::size_t window, int32_t target) {
+    const int32_t frames = windows_[window]->Handler().Frames();
+    target = std::clamp(target, -1, frames - 1);
+    if (queueIndexes_[window] == target) return false;
+    queueIndexes_[window] = target;
+    return true;
+}
+
 template <class T, class Item>
-void OmbrixDataProcessor2::LookAhead::ProcessBatchData(FeedHandler::IWindow<T>& window,
+void OmbrixDataProcessor2::LookAhead::ProcessBatchData(FeedHandler::IFeedHandler<T>& handler, int32_t index,
                                                        std::deque<std::shared_ptr<Item>>& items,
                                                        std::deque<QueuedFrame>& records) {
     try {
-        const int32_t index = window.Index();
         if (!records.empty()) {
             DropFront(items, static_cast<std::size_t>(records.front().NumberOfElements));
             records.pop_front();
             if (!records.empty() && records.front().Index == index) {
-                auto ahead = window.Handler().GetTypedWindow();
+                auto ahead = handler.GetTypedWindow();
                 // Near the newest frame the seek clamps to a frame already queued: do not queue it twice.
                 if (ahead->Seek(index + 2) && ahead->Index() > records.back().Index)
                     EnqueueFrame(*ahead, items, records);
@@ -442,7 +456,7 @@ void OmbrixDataProcessor2::LookAhead::ProcessBatchData(FeedHandler::IWindow<T>& 
         }
         items.clear();
         records.clear();
-        auto ahead = window.Handler().GetTypedWindow();
+        auto ahead = handler.GetTypedWindow();
         ahead->Seek(index);
         EnqueueFrame(*ahead, items, records);
         for (int step = 0; step < 2; ++step)
@@ -537,6 +551,7 @@ void OmbrixDataProcessor2::Reset() {
     windows_.clear();
     windowKinds_.clear();
     failedEntries_.clear();
+    queueIndexes_.clear();
     handlers_.clear();
     _subscribedFeeds.clear();
     _epoc = DateTime::MinValue();

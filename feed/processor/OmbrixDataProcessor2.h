@@ -21,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,7 @@ public:
     template <class T> std::shared_ptr<Handler<T>> GetFeedHandler() const;
     WindowPtr GetWindow(std::string_view name) const;
     std::vector<HandlerPtr> Handlers() const;
+    // The windows of the seek; those of car data and positions stay unmoved (see queueIndexes_).
     const std::vector<WindowPtr>& Windows() const { return windows_; }
 
     // Every stored frame of a topic, as an enumeration (range-for); none without the topic.
@@ -126,6 +128,9 @@ private:
     bool SeekClockEntry(FeedHandler::IWindow<ExtrapolatedClock>& window, int32_t entry); // feedsLock held
     void StopIncomingDataThread();                                                       // threadLock held
     void SeekWindow(std::size_t index, engine::DateTime utc, bool& moved);
+    // Sets the queue index of a car-data or position window to target, clamped to its frames;
+    // false when it already stood there.
+    bool MoveQueueIndex(std::size_t window, int32_t target);
 
     std::atomic<bool> hasKeyframe_ = false;
     std::mutex threadLock_; // the incoming-data thread, started and ended under it
@@ -138,6 +143,10 @@ private:
     enum class WindowKind { CarData, Positions, Other };
     std::vector<WindowKind> windowKinds_; // parallel to windows
     std::vector<int32_t> failedEntries_;  // parallel to windows: the last entry logged as failing
+    // Parallel to windows: the frame the look-ahead queues of car data and positions stand at (none
+    // before the first seek). Those topics reach the snapshot only through the queues, so their own
+    // windows are not moved: each frame is inflated and read once, by the look-ahead.
+    std::vector<std::optional<int32_t>> queueIndexes_;
     std::vector<std::pair<std::string, HandlerPtr>> _subscribedFeeds;
     engine::DateTime _epoc = engine::DateTime::MinValue();
     bool clockMissing_ = false;    // the keyframe had no clock: the first timed frame gives the epoch

@@ -8,10 +8,8 @@
 #include "pages/settings/SettingsPrototypes.h"
 #include "ui/builder/Built.h"
 #include "ui/look/Theme.h"
-#include "ui/kit/AutoSliderComponent.h"
-#include "ui/kit/SimpleButtonComponent.h"
+#include "ui/kit/KitSwitches.h"
 #include "ui/kit/SimpleSliderComponent.h"
-#include "ui/kit/SlidingToggleComponent.h"
 
 namespace Korvane {
 
@@ -32,18 +30,6 @@ engine::Slider& TrackSlider(const Built& at, float inset) {
     return slider;
 }
 
-void MakeSwitch(engine::GameObject& root) {
-    FillParent(root);
-    Built view(root);
-    Built surface = view.Child("Surface", Anchor::Fill);
-    surface.Add<engine::Button>();
-    surface.Add<Inputs::SimpleButtonComponent>();
-    Built knob = view.Child("Knob", Anchor::Fill);
-    TrackSlider(knob, 4).SetInteractable(false);
-    knob.Add<Inputs::AutoSliderComponent>().Duration = Quillory::Sprigo::UI::Look::Theme::Current().Size("motion.show");
-    view.Add<Inputs::SlidingToggleComponent>();
-}
-
 void MakeSlider(engine::GameObject& root) {
     FillParent(root);
     Built view(root);
@@ -54,7 +40,7 @@ void MakeSlider(engine::GameObject& root) {
 } // namespace
 
 void SettingsControls::Register() {
-    RegisterOnce(Switch, MakeSwitch);
+    RegisterOnce(Switch, Inputs::KitSwitches::BuildSwitch);
     RegisterOnce(Slider, MakeSlider);
 }
 

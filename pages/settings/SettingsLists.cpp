@@ -3,12 +3,12 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "pages/settings/SettingsPrototypes.h"
 #include "ui/builder/Built.h"
 #include "ui/kit/AutoSliderComponent.h"
+#include "ui/kit/KitSwitches.h"
 #include "ui/kit/SimpleButtonComponent.h"
 #include "ui/look/Theme.h"
 
@@ -88,13 +88,9 @@ template <class Renderer> void MakeRow(engine::GameObject& root) {
     surface.Add<engine::Button>();
     surface.Add<Inputs::SimpleButtonComponent>();
     row.Child("Name", Anchor::Fill, 0, {.left = 8, .right = theme.Size("toggle.width") + 16}).Label("", "cell");
-    Built mark = row.Child("Mark", Anchor::RightColumn, theme.Size("toggle.width"),
-                           {.right = 8, .top = 12, .bottom = 12});
-    auto& slider = mark.Add<engine::Slider>();
-    Built track = mark.Child("Track", Anchor::Fill).Background("control.track");
-    slider.SetFillRect(&track.Child("Fill", Anchor::Fill).Background("accent").rect());
-    slider.SetInteractable(false);
-    mark.Add<Inputs::AutoSliderComponent>().Duration = theme.Size("motion.toggle");
+    Built mark = row.Child("Mark", Anchor::RightColumn, theme.Size("toggle.width"), {.right = 8});
+    // The row's surface takes the clicks, the mark's track too.
+    Inputs::KitSwitches::BuildKnob(mark).gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
     row.Add<Renderer>();
 }
 

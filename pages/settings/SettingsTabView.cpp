@@ -36,9 +36,11 @@ template <class T> T* Find(engine::GameObject& root, const char* name) {
 // The authored labels show their keys until each follows its key's text in the current locale.
 void LocaliseLabels(engine::GameObject& root) {
     using Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText;
-    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
-        if (!text->text().empty() && !text->gameObject().GetComponent<LocalisedText>())
-            text->gameObject().AddComponent<LocalisedText>().SetResourceKey(text->text());
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true)) {
+        std::string key = text->text(); // read first: the localised text blanks its label as it wakes
+        if (!key.empty() && !text->gameObject().GetComponent<LocalisedText>())
+            text->gameObject().AddComponent<LocalisedText>().SetResourceKey(std::move(key));
+    }
 }
 
 } // namespace

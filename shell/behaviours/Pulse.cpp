@@ -1,11 +1,15 @@
 #include "shell/behaviours/Pulse.h"
 
 #include "engine/assets/Addressables.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "shell/assets/SpriteAsset.h"
+#include "ui/authoring/PrototypeRegistry.h"
+#include "ui/look/Theme.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace Korvane {
 
@@ -27,6 +31,19 @@ std::vector<std::shared_ptr<engine::Sprite>> Pulse::LoadSheet(const std::string&
     for (const auto& file : files)
         if (auto sprite = LoadContentSprite(file)) sheet.push_back(std::move(sprite));
     return sheet;
+}
+
+void Pulse::RegisterPrototype(std::string name, std::string sheet, std::string colourRole) {
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register(
+        std::move(name), [sheet = std::move(sheet), colourRole = std::move(colourRole)](engine::GameObject& root) {
+            auto& rect = engine::RectOf(root);
+            rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            auto& image = root.AddComponent<engine::Image>();
+            image.SetColor(Quillory::Sprigo::UI::Look::Theme::Current().Colour(colourRole));
+            image.SetPreserveAspect(true);
+            image.SetRaycastTarget(false);
+            root.AddComponent<Pulse>().texture = sheet;
+        });
 }
 
 void Pulse::Start() {

@@ -24,6 +24,8 @@ public:
 
     // The sheet's frames; empty (logged) when the sheet's name leaves the content or has no images.
     static std::vector<std::shared_ptr<engine::Sprite>> LoadSheet(const std::string& name);
+    // Registers a prototype of that name: a centred image in the theme's colour role playing the sheet.
+    static void RegisterPrototype(std::string name, std::string sheet, std::string colourRole);
 
 protected:
     void Start() override;

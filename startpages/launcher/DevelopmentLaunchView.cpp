@@ -38,15 +38,8 @@ void DevelopmentLaunchView::Awake() {
     controls.YearDropdown = MakeDropdown("Year");
     controls.CountryDropdown = MakeDropdown("Country");
     controls.SessionTypeDropdown = MakeDropdown("Session");
-    if (engine::GameObject* player = ViewAsset::FindNode(gameObject(), "Player")) {
-        engine::ConstructionScope scope; // its parts are in place when it is enabled and shows its state
-        auto& toggle = player->AddComponent<engine::Toggle>();
-        if (engine::GameObject* box = ViewAsset::FindNode(*player, "Box"))
-            toggle.SetTargetGraphic(box->GetComponent<engine::Image>());
-        if (engine::GameObject* check = ViewAsset::FindNode(*player, "Check"))
-            toggle.graphic = check->GetComponent<engine::Image>();
-        controls.Player = &toggle;
-    }
+    if (engine::GameObject* player = ViewAsset::FindNode(gameObject(), "Player"))
+        controls.Player = player->GetComponentInChildren<engine::Toggle>(); // the authored switch
     if (engine::GameObject* skip = ViewAsset::FindNode(gameObject(), "Skip")) {
         engine::ConstructionScope scope;
         auto& picker = skip->AddComponent<TimePicker>();

@@ -57,6 +57,7 @@ protected:
             SCOPED_TRACE("car " + car->RacingNumber());
             for (int back = 1; back <= 3; ++back) {
                 const auto stint = EarlierStint(*car, back);
+                // An empty slot shows no badge.
                 EXPECT_EQ(CellText(*line, "Grid.Header.Stint" + std::to_string(back)), stint ? stint->StintLength() : "");
                 earlier += stint != nullptr;
             }

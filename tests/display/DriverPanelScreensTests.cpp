@@ -177,6 +177,18 @@ TEST_F(DriverPanelScreensTest, TheDriverPanelsShowTheTwoSelectedDriversAtBothSiz
         auto* firstTelemetry = dynamic_cast<Display::DriverPanelRenderer*>(telemetry.GetItemRendererDisplayingItem(items[0]));
         EXPECT_EQ(firstTelemetry->TelemetryComponent->CarSpeedDial->Readout->gameObject().GetComponent<engine::Text>()->text(),
                   std::to_string(static_cast<int>(std::nearbyint(first->Telemetry()->CarSpeed()))));
+        // The first driver is the reference: compared with itself it shows no difference.
+        const auto second = std::dynamic_pointer_cast<Timing::DriverDataVO>(items[1]);
+        for (DataGroup* group : {static_cast<DataGroup*>(&telemetry), static_cast<DataGroup*>(&compare)})
+            for (const auto& [item, shown] : {std::pair{items[0], std::string()}, std::pair{items[1], second->LapTimeDiff()->Text()}}) {
+                auto* renderer = dynamic_cast<Display::DriverPanelRenderer*>(group->GetItemRendererDisplayingItem(item));
+                ASSERT_NE(renderer->LaptimeDiffComponent.Get(), nullptr);
+                EXPECT_EQ(renderer->LaptimeDiffComponent->Flashable->Label->text(), shown);
+            }
+        EXPECT_FALSE(second->LapTimeDiff()->Text().empty());
+        auto* battle = dynamic_cast<Display::TelemetryItemRenderer*>(firstTelemetry)->BattleModeButton.Get();
+        ASSERT_NE(battle, nullptr) << "the telemetry card carries the battle-mode switch";
+        EXPECT_NE(firstTelemetry->RemoveDriverButton.Get(), battle->SimpleButtonComponent.Get()) << "apart from its remove button";
         for (const auto& line : Lines(engine::LogType::Error))
             ADD_FAILURE() << line;
         Keep("driver-panels", size);

@@ -440,7 +440,6 @@ TEST_F(Panels, TheTeamPanelShowsTheTeamsPicturesOrTheDefaults) {
     };
     auto& panel = MakeInactive<OffsetTeamInfoComponent>("Team");
     panel.Build();
-    Built(panel.CarImage->gameObject()).Add<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateCar>();
     panel.SeasonTeamAsset = season;
     panel.DefaultLogo = defaultLogo;
     panel.DefaultCar = defaultCar;
@@ -458,8 +457,12 @@ TEST_F(Panels, TheTeamPanelShowsTheTeamsPicturesOrTheDefaults) {
         Step();
         EXPECT_EQ(panel.TeamLogo->sprite(), c.logo);
         EXPECT_EQ(panel.CarImage->sprite(), c.car);
-        EXPECT_EQ(panel.CarImage->gameObject().GetComponent<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateCar>()->AnimateOut(), c.carOut)
-            << "the car slides out while two drivers are compared";
+        auto* slide = panel.CarImage->gameObject().GetComponent<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateCar>();
+        ASSERT_NE(slide, nullptr) << "the panel carries its car's slide";
+        EXPECT_EQ(slide->AnimateOut(), c.carOut) << "the car slides out while two drivers are compared";
+        Step(30);
+        EXPECT_FLOAT_EQ(panel.CarImage->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition().x, c.carOut ? OffsetTeamInfoComponent::CarSlide : 0)
+            << "and back in with one";
         EXPECT_EQ(engine::Color32(panel.TeamColorStripe->color()), engine::Color32(46, 204, 113, 255));
     }
     panel.TeamAssetService = nullptr;

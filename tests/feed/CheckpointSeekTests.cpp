@@ -1,5 +1,6 @@
 #include "FeedHandlerTestSupport.h"
 #include "feed/handler/FeedHandler.h"
+#include "feed/handler/KeptStates.h"
 #include "feed/library/StateBytes.h"
 #include "feed/library/StateCopy.h"
 #include "feed/topics/DriverRacePage.h"
@@ -19,6 +20,27 @@ template <class T> std::string BytesOf(const T& state) {
     std::string bytes;
     WriteState(state, bytes);
     return bytes;
+}
+
+// Kept states read back byte for byte, the first as stored and the later ones through inflating,
+// whatever their size and however well they compress.
+TEST(KeptStates, ReadBackExactlyWhatWasAdded) {
+    std::mt19937 random(7);
+    std::string noise(200'000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::vector<std::string> states = {"first", std::string(1, '\0'), std::string(100'000, 'x'), noise,
+                                             "short"};
+    FeedHandler::KeptStates kept;
+    for (const auto& state : states)
+        kept.Add(state);
+    kept.Trim();
+    ASSERT_EQ(kept.size(), states.size());
+    EXPECT_EQ(kept.First(), states[0]);
+    std::string buffer;
+    for (std::size_t m = 0; m < states.size(); ++m)
+        EXPECT_EQ(kept.Read(m, buffer), states[m]) << m;
+    EXPECT_LT(kept.Bytes(), noise.size() + 100'000 / 10);
 }
 
 class ExtraValue {

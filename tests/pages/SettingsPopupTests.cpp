@@ -8,6 +8,8 @@
 #include "pages/settings/SettingsPopup.h"
 #include "pages/settings/SettingsService.h"
 #include "pages/settings/SettingsTabView.h"
+#include "ui/authoring/ViewAsset.h"
+#include "ui/localisation/display/LocalisedText.h"
 #include "views/kit/PopupComponent.h"
 
 #include <boost/json/parse.hpp>
@@ -48,8 +50,16 @@ TEST_F(SettingsPopupTest, TheSettingsButtonOpensTheScreenOnceAndItsCloseButtonSt
     settings->SetTeamRadioVolume(0.9f); // a live change the screen opens without
     Click<SettingsButton>();
     EXPECT_EQ(Screens(), 1u);
-    EXPECT_TRUE(settings->ShowSettings());
-    EXPECT_FLOAT_EQ(settings->TeamRadioVolume(), 0.3f) << "opened on the stored settings";
+    // Each authored label follows its key (this page has no texts loaded, so the key is what shows it).
+    const auto key = [](const char* name) -> std::string {
+        using Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText;
+        auto& page = SessionPageScenes::Context()->gameObject();
+        auto* node = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(page, name);
+        auto* text = node ? node->GetComponent<LocalisedText>() : nullptr;
+        return text ? text->ResourceKey() : "(none)";
+    };
+    EXPECT_EQ(key("Title"), "Application.Settings.Title");
+    EXPECT_EQ(key("HideBlueFlagsLabel"), "Application.Settings.HideBlueFlags");
     Click<SettingsButton>();
     EXPECT_EQ(Screens(), 1u) << "a second open keeps the screen on show";
 

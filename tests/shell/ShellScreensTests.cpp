@@ -4,7 +4,11 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "shell/common/ErrorMessages.h"
+#include "engine/canvas/EventSystem.h"
+#include "shell/behaviours/Pulse.h"
 #include "shell/helpers/ConfirmationDialog.h"
+#include "shell/helpers/FontPrecache.h"
+#include "shell/helpers/OverrideBaseInput.h"
 #include "shell/helpers/SendAnalyticsOnButton.h"
 #include "shell/state/ApplicationStateMessages.h"
 #include "ui/authoring/ViewAsset.h"
@@ -87,6 +91,27 @@ TEST_F(ShellScreensTest, TheLoadingPageShowsSizesInMegabytesAndATruePercentage) 
     EXPECT_FLOAT_EQ(progress.ProgressPercent(), 0.75f);
     EXPECT_TRUE(Shows(TextsUnder("Loading"), "75.0 %"));
     EXPECT_TRUE(Shows(TextsUnder("Loading"), "Getting ready…"));
+}
+
+// What the application scene carries besides its pages: the pointer read through the override, the
+// theme's text sizes (at scale 1 in landscape) in the glyph atlas, and the loading page's pulse playing.
+TEST_F(ShellScreensTest, TheApplicationSceneCarriesItsHelpersAndTheLoadingPulsePlays) {
+    auto* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_NE(dynamic_cast<OverrideBaseInput*>(&events->input()), nullptr);
+
+    auto* precache = engine::Object::FindObjectOfType<FontPrecache>();
+    ASSERT_NE(precache, nullptr);
+    std::vector<int> sizes;
+    for (const auto& request : precache->Requests()) sizes.push_back(request.size);
+    for (int size : {11, 13, 14, 18}) EXPECT_THAT(sizes, ::testing::Contains(size));
+
+    auto* pulse = engine::GameObject::Find("Loading")->GetComponentInChildren<Pulse>();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_EQ(pulse->frames.size(), 24u);
+    const int frame = pulse->currentFrame;
+    Run(1.0 / 30);
+    EXPECT_NE(pulse->currentFrame, frame) << "a frame of the sheet each frame";
 }
 
 TEST_F(ShellScreensTest, TheLoadingPageReportsEachQuarterOnceToTheHost) {

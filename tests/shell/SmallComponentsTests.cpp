@@ -42,6 +42,23 @@ TEST_F(SmallComponentsTest, TheOnScreenLogPutsLinesFirstAndPassesExceptionsOn) {
     EXPECT_EQ(platform.Count(engine::LogType::Exception, "boom"), 1) << "and on the platform log";
 }
 
+TEST_F(SmallComponentsTest, TheOnScreenLogKeepsOnlyItsNewestLines) {
+    testsupport::LogCapture platform;
+    auto& object = engine::GameObject::Create("Log");
+    auto& text = object.AddComponent<engine::Text>();
+    object.AddComponent<LogToScreen>();
+    Frames(1);
+    const int logged = static_cast<int>(LogToScreen::MaxLines) + 50;
+    for (int line = 1; line <= logged; ++line)
+        engine::Log::Info(line == 7 ? "line 7\nwith a second line" : "line " + std::to_string(line));
+    const std::string shown = text.text();
+    EXPECT_EQ(static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '\n')), LogToScreen::MaxLines);
+    EXPECT_EQ(shown.substr(0, shown.find('\n')), "line " + std::to_string(logged)) << "the newest first";
+    EXPECT_EQ(shown.substr(shown.rfind('\n', shown.size() - 2) + 1), "line 51\n") << "the oldest kept last";
+    EXPECT_EQ(LogToScreen::PutFirst("a\nb", std::string(LogToScreen::MaxLines, '\n')).substr(0, 4), "a\nb\n")
+        << "a line's own breaks count";
+}
+
 TEST_F(SmallComponentsTest, TheCacheIsTrimmedOnceTheDelayHasPassed) {
     const fs::path folder = fs::temp_directory_path() / ("shell-cache-" + std::to_string(getpid()));
     fs::create_directories(folder);

@@ -63,6 +63,13 @@ void SimpleToggleComponent::AnimateTo(float value) {
     animationRoutine_ = StartRoutine(AnimationThread());
 }
 
+void SimpleToggleComponent::JumpTo(float value) {
+    StopAnimation();
+    valueStart = valueEnd = value;
+    valueDelta = 0;
+    AnimationUpdated(1);
+}
+
 void SimpleToggleComponent::SetTimings() {
     startTime = engine::Time::timeAsDouble() + StartDelay;
     endTime = startTime + Duration;

@@ -35,6 +35,8 @@ public:
     void SetValue(float value);
     bool IsAnimating() const { return isAnimating_; }
     void AnimateTo(float value);
+    // Stops any animation and shows the value at once, raising nothing.
+    void JumpTo(float value);
     void SetTimings();
     virtual void StopAnimation();
     void DispatchOnValueChanged(float value) { OnValueChanged.Invoke(value); }

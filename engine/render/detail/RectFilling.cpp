@@ -21,11 +21,14 @@ constexpr std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) {
 
 } // namespace
 
+PixelRect FilledPixels(const Rect& rect) {
+    return {Truncated(rect.x), Truncated(rect.y), std::max(Truncated(rect.width), 1),
+            std::max(Truncated(rect.height), 1)};
+}
+
 void FillRect(SDL_Surface& target, const PixelRect& clip, const Rect& rect, Color32 color) {
     if (color.a == 0) return;
-    const PixelRect pixels{Truncated(rect.x), Truncated(rect.y), std::max(Truncated(rect.width), 1),
-                           std::max(Truncated(rect.height), 1)};
-    const PixelRect area = Intersect(Intersect(pixels, clip), {0, 0, target.w, target.h});
+    const PixelRect area = Intersect(Intersect(FilledPixels(rect), clip), {0, 0, target.w, target.h});
     if (area.empty()) return;
     auto row = [&](int y) {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +

@@ -14,5 +14,7 @@ struct SDL_Surface;
 namespace engine::detail {
 
 void FillRect(SDL_Surface& target, const PixelRect& clip, const Rect& rect, Color32 color);
+// The pixels a fill of the rect covers (before any clip).
+PixelRect FilledPixels(const Rect& rect);
 
 } // namespace engine::detail
