@@ -88,13 +88,48 @@ void StintComponent::AddListeners() {
     UIComponent::AddListeners();
     // The component's bindings went when it was disabled: follow the stint still bound again.
     tokens_.clear();
+    configTokens_.clear();
     Follow();
+    if (TyresConfigModel) {
+        configTokens_.push_back(Bind(TyresConfigModel->OnStintTyreAssetChanged, this, &StintComponent::TakeTyreConfig));
+        configTokens_.push_back(Bind(TyresConfigModel->OnNonStintTyreAssetChanged, this, &StintComponent::TakeTyreConfig));
+        TakeTyreConfig();
+    }
     Changed();
 }
 
 void StintComponent::RemoveListeners() {
     StopFollowing();
+    for (auto token : configTokens_)
+        Unbind(token);
+    configTokens_.clear();
     UIComponent::RemoveListeners();
+}
+
+void StintComponent::TakeTyreConfig() {
+    if (!TyresConfigModel) return;
+    if (auto looks = LooksOf(TyresConfigModel->StintTyreAssets().get())) TyreAssets = std::move(looks);
+    if (auto looks = LooksOf(TyresConfigModel->NonStintTyreAssets().get())) NonStintAssets = std::move(looks);
+    Changed();
+}
+
+std::shared_ptr<const StintAssets> StintComponent::LooksOf(const StintTyreBaseAsset* list) {
+    if (!list) return nullptr;
+    auto looks = std::make_shared<StintAssets>();
+    for (const auto& asset : list->Assets) {
+        if (!asset) continue;
+        auto look = std::make_shared<StintAsset>();
+        look->State = asset->State;
+        look->IsUsed = asset->IsUsed;
+        look->BorderSprite = asset->Border;
+        look->IconSprite = asset->Icon;
+        look->BackgroundColour = asset->BackgroundColour;
+        look->TextColour = asset->TextColour;
+        look->OverlayColour = asset->OverlayColour;
+        look->TextOverrideKey = asset->TextOverrideKey;
+        looks->Assets.push_back(std::move(look));
+    }
+    return looks;
 }
 
 void StintComponent::OnDestroy() {
@@ -135,8 +170,9 @@ void StintComponent::UpdateUI() {
     if (!look) look = GetCurrentState(std::string(Timing::TyreState::Unknown), false);
     auto* flashable = FlashableComponent.Get();
     if (!look || !flashable) return;
-    flashable->Flash(GetText(*look), look->TextColour, look->BackgroundColour, look->OverlayColour,
-                     look->TextOverrideKey, SpriteAt(look->Border), SpriteAt(look->Icon));
+    flashable->Flash(GetText(*look), look->TextColour, look->BackgroundColour, look->OverlayColour, look->TextOverrideKey,
+                     look->BorderSprite ? look->BorderSprite : SpriteAt(look->Border),
+                     look->IconSprite ? look->IconSprite : SpriteAt(look->Icon));
 }
 
 std::string StintOnlyStintComponent::GetText(const StintBaseAsset&) const {

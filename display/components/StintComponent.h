@@ -7,6 +7,7 @@
 #include "display/DisplayAssetTypes.h"
 #include "display/components/TyreFlashableComponent.h"
 #include "model/cells/StintVO.h"
+#include "shell/resources/tyres/TyresConfigModel.h"
 #include "ui/component/UIComponent.h"
 
 #include <memory>
@@ -16,11 +17,15 @@
 namespace Korvane::Display {
 
 class StintComponent : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(UIComponent, VELLOCH_OPTIONAL(TyresConfigModel))
+
 public:
     engine::Ref<TyreFlashableComponent> FlashableComponent;
-    // The looks of the special states and of the compounds; the catalogue's stint looks unless set.
+    // The looks of the special states and of the compounds: the tyre configuration's lists when it
+    // has them (each replaced list is taken again), else the catalogue's stint looks unless set.
     std::shared_ptr<const StintAssets> NonStintAssets;
     std::shared_ptr<const StintAssets> TyreAssets;
+    std::shared_ptr<Korvane::TyresConfigModel> TyresConfigModel;
 
     const Timing::StintVOPtr& Data() const { return data_; }
     // Another stint: the listeners move to it and the badge shows it at the end of the frame.
@@ -36,6 +41,8 @@ public:
     // The catalogue's stint looks split into the special states and the compounds.
     static std::shared_ptr<const StintAssets> CatalogueNonStintAssets();
     static std::shared_ptr<const StintAssets> CatalogueTyreAssets();
+    // A list of the tyre configuration as the component's looks; none for none.
+    static std::shared_ptr<const StintAssets> LooksOf(const StintTyreBaseAsset* list);
 
 protected:
     void Awake() override;
@@ -59,9 +66,12 @@ private:
     }
     void Follow();
     void StopFollowing();
+    // The tyre configuration's current lists, for those it has.
+    void TakeTyreConfig();
 
     Timing::StintVOPtr data_;
     std::vector<Quillory::Common::Behaviour::BindingToken> tokens_;
+    std::vector<Quillory::Common::Behaviour::BindingToken> configTokens_;
     bool toShow_ = true;
 };
 

@@ -87,6 +87,8 @@ class StintBaseAsset : public FlashableBehaviourAsset {
 public:
     std::string Border;
     std::string Icon;
+    // Pictures already loaded (the tyre configuration's); they stand before the paths.
+    std::shared_ptr<engine::Sprite> BorderSprite, IconSprite;
     BOOST_DESCRIBE_CLASS(StintBaseAsset, (FlashableBehaviourAsset), (Border, Icon), (), ())
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <gst/gst.h>
 
 namespace engine {
@@ -45,6 +46,17 @@ std::string UriOf(const std::string& path) {
     if (!uri) return {};
     const auto& scheme = uri->Scheme();
     return scheme == "http" || scheme == "https" || scheme == "file" ? path : std::string();
+}
+
+// Whether the message comes from an adaptive (HLS) demuxer. It downloads little while the pipeline
+// is paused, so a pause until its buffering reaches 100 % can wait for ever; it holds its own
+// tracks, and the sink waits for them by itself.
+bool FromAdaptiveDemuxer(GstMessage* message) {
+    GstObject* source = GST_MESSAGE_SRC(message);
+    if (!source || !GST_IS_ELEMENT(source)) return false;
+    GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(source));
+    const gchar* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
+    return klass && std::strstr(klass, "Adaptive");
 }
 
 std::string MessageText(GstMessage* message) {
@@ -247,7 +259,7 @@ void MediaPlayer::Poll() {
             gst_message_parse_buffering(message, &percent);
             GstBufferingMode mode;
             gst_message_parse_buffering_stats(message, &mode, nullptr, nullptr, nullptr);
-            if (mode == GST_BUFFERING_LIVE) break;
+            if (mode == GST_BUFFERING_LIVE || FromAdaptiveDemuxer(message)) break;
             // Hold playback while the buffer fills, as a network stream needs.
             if (percent < 100 && !buffering_ && wantPlaying_) {
                 buffering_ = true;

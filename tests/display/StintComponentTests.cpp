@@ -5,6 +5,7 @@
 #include "display/components/StintStatusComponent.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Display.h"
+#include "shell/resources/tyres/TyresConfigModel.h"
 #include "tests/framework/ContextTestSupport.h"
 #include "ui/flashable/GradientAnimation.h"
 
@@ -24,8 +25,8 @@ template <class Look> std::shared_ptr<Look> LookNumbered(std::uint8_t number) {
     look->OverlayColour = look->TextColour;
     return look;
 }
-std::shared_ptr<StintAsset> StintLook(std::string state, bool used, std::uint8_t number) {
-    auto look = LookNumbered<StintAsset>(number);
+std::shared_ptr<Display::StintAsset> StintLook(std::string state, bool used, std::uint8_t number) {
+    auto look = LookNumbered<Display::StintAsset>(number);
     look->State = std::move(state);
     look->IsUsed = used;
     return look;
@@ -143,4 +144,42 @@ TEST_F(StintComponentTest, AStintStatusShowsItsTextInItsColourAtTheEndOfTheFrame
     Frames(1);
     EXPECT_EQ(status.StintText.Get()->text(), "PIT");
     EXPECT_EQ(engine::Color32(status.StintText.Get()->color()), engine::Color32(245, 197, 24, 255));
+}
+
+TEST_F(StintComponentTest, TheTyreConfigurationsListsAreTheLooksAndEachReplacedListIsTakenAtTheEndOfTheFrame) {
+    auto model = std::make_shared<Korvane::TyresConfigModel>();
+    const auto compounds = [](std::uint8_t number) {
+        auto list = std::make_shared<Korvane::StintTyreAssets>();
+        auto look = std::make_shared<Korvane::StintAsset>();
+        look->State = "SOFT";
+        look->TextColour = GradientAnimation::Constant(engine::Color32(number, 0, 0, 255));
+        look->BackgroundColour = GradientAnimation::Constant(engine::Color32(0, 0, 0, 0));
+        look->OverlayColour = look->TextColour;
+        list->Assets = {look};
+        return list;
+    };
+    model->SetStintTyreAssets(compounds(30));
+    auto& object = engine::GameObject::Create("Badge", &context->gameObject());
+    object.SetActive(false);
+    auto& badge = object.AddComponent<StintOnlyStintComponent>();
+    badge.NonStintAssets = special;
+    badge.TyresConfigModel = model;
+    object.SetActive(true);
+    badge.SetData(Stint("DEFAULT", "SOFT", false));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int look;
+    } cases[] = {
+        {"the configuration's compounds", [] {}, 30},
+        {"a replaced compound list", [&] { model->SetStintTyreAssets(compounds(31)); }, 31},
+        {"a new list of the other states keeps the compounds",
+         [&] { model->SetNonStintTyreAssets(std::make_shared<Korvane::NonStintTyreAssets>()); }, 31},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Frames(1);
+        const auto* label = badge.FlashableComponent.Get()->Label.Get();
+        EXPECT_EQ(static_cast<int>(std::lround(label->color().r * 255)), c.look) << c.what;
+    }
 }

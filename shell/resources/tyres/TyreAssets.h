@@ -4,6 +4,7 @@
 
 #include "shell/assets/DataAsset.h"
 #include "shell/assets/SpriteAsset.h"
+#include "ui/flashable/GradientAnimationJson.h"
 
 #include <boost/describe/class.hpp>
 #include <memory>
@@ -12,16 +13,18 @@
 
 namespace Korvane {
 
-// One badge look: the border and icon sprites and the colours of its flash ("#RRGGBB").
+// One badge look: the border and icon sprites and the gradients of its flash (theme roles or "#" values).
 class StintAsset : public DataAsset {
 public:
+    using Gradient = Common::UI::Components::Animations::GradientAnimationPtr;
+
     std::string State;
     bool IsUsed = false;
     std::shared_ptr<engine::Sprite> Border;
     std::shared_ptr<engine::Sprite> Icon;
-    std::string BackgroundColour;
-    std::string TextColour;
-    std::string OverlayColour;
+    Gradient BackgroundColour;
+    Gradient TextColour;
+    Gradient OverlayColour;
     std::string TextOverrideKey;
 
     BOOST_DESCRIBE_CLASS(StintAsset, (DataAsset),
