@@ -82,9 +82,12 @@ struct Module {
             20);
     }
     ~Module() { timing_destroy(module); }
+    // Unthrottled frames step the module's clock by the real time between them: at 1/30 s each, the
+    // module's bounds in time would pass a thousand times too early.
     bool Until(const std::function<bool()>& condition, double seconds) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
         auto next = Clock::now();
+        auto last = Clock::now();
         while (!condition()) {
             if (Clock::now() > end) return false;
             if (frameSeconds > 0) {
@@ -92,7 +95,11 @@ struct Module {
                     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
                 std::this_thread::sleep_until(next);
             }
-            timing_run_frame(module, 1.0 / 30);
+            const auto now = Clock::now();
+            const double step =
+                frameSeconds > 0 ? 1.0 / 30 : std::max(1e-6, std::chrono::duration<double>(now - last).count());
+            last = now;
+            timing_run_frame(module, step);
             ++TheTrace().frame;
         }
         return true;

@@ -3,9 +3,7 @@
 #include "feed/library/ThreadScratch.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstring>
-#include <new>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -18,37 +16,32 @@ thread_local std::string compressed;
 [[maybe_unused]] const bool compressedReleased =
     StreamLibrary::ThreadScratch::Add([] { std::string().swap(compressed); });
 
-// The compressor's tables (a few hundred KB, taken and freed for each state on a worker) come
-// from the page cache, not the worker's heap, which would keep them resident after the load.
-constexpr std::size_t Header = alignof(std::max_align_t);
-
-voidpf TakePages(voidpf, uInt items, uInt size) {
-    const std::size_t bytes = std::size_t(items) * size + Header;
-    try {
-        StreamLibrary::PageBlock block = StreamLibrary::PageCache::Take(bytes);
-        const std::size_t taken = block.Size();
-        char* pages = block.Leak();
-        std::memcpy(pages, &taken, sizeof taken);
-        return pages + Header;
-    } catch (const std::bad_alloc&) {
-        return Z_NULL;
+// One compressor per thread, reset for each state: setting one up clears a few hundred KB of
+// tables, which for states of a few KB cost more than compressing them. Small windows and tables
+// suffice for states of that size.
+struct Compressor {
+    z_stream stream{};
+    bool ready = false;
+    ~Compressor() { Release(); }
+    void Release() {
+        if (ready) deflateEnd(&stream);
+        ready = false;
     }
-}
-
-void GivePages(voidpf, voidpf address) {
-    char* pages = static_cast<char*>(address) - Header;
-    std::size_t taken = 0;
-    std::memcpy(&taken, pages, sizeof taken);
-    StreamLibrary::PageCache::Give(StreamLibrary::PageBlock::Adopt(pages, taken));
-}
+};
+thread_local Compressor compressor;
+[[maybe_unused]] const bool compressorReleased = StreamLibrary::ThreadScratch::Add([] { compressor.Release(); });
 
 // Raw DEFLATE at the fastest level: states are kept once and read on a jump.
 std::string_view Compress(std::string_view bytes) {
-    z_stream stream{};
-    stream.zalloc = TakePages;
-    stream.zfree = GivePages;
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2 failed");
+    z_stream& stream = compressor.stream;
+    if (!compressor.ready) {
+        stream = z_stream{};
+        if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -12, 5, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("deflateInit2 failed");
+        compressor.ready = true;
+    } else if (deflateReset(&stream) != Z_OK) {
+        throw std::runtime_error("deflateReset failed");
+    }
     compressed.resize(deflateBound(&stream, static_cast<uLong>(bytes.size())));
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
@@ -56,7 +49,6 @@ std::string_view Compress(std::string_view bytes) {
     stream.avail_out = static_cast<uInt>(compressed.size());
     const int result = deflate(&stream, Z_FINISH);
     const std::size_t written = compressed.size() - stream.avail_out;
-    deflateEnd(&stream);
     if (result != Z_STREAM_END) throw std::runtime_error("deflate failed");
     return {compressed.data(), written};
 }
@@ -64,7 +56,7 @@ std::string_view Compress(std::string_view bytes) {
 void Inflate(std::string_view in, std::size_t length, std::string& out) {
     out.resize(length);
     z_stream stream{};
-    if (inflateInit2(&stream, -15) != Z_OK) throw std::runtime_error("inflateInit2 failed");
+    if (inflateInit2(&stream, -12) != Z_OK) throw std::runtime_error("inflateInit2 failed");
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     stream.avail_in = static_cast<uInt>(in.size());
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
