@@ -2,7 +2,8 @@
 // difference's faster-or-slower state with its text. It listens to the difference state as well as the
 // text, so a trend that turns without a new text recolours the cell. A value that is no difference
 // counts as none, which leaves the cell as it is; one in the Unknown state (nothing compared, as the
-// first selected driver compared with itself) shows no text.
+// first selected driver compared with itself) shows no text. An interval difference is always a
+// comparison: its Unknown state only says it has no trend yet.
 #pragma once
 
 #include "display/DisplayAssetTypes.h"
@@ -27,7 +28,8 @@ protected:
     void ShowData(const Timing::TimeDiffVO* data) override {
         if (!data) return;
         // Without a comparison (the reference driver's own times) there is no difference to show.
-        const bool compared = data->State() != Timing::DataOffsetState::Unknown;
+        const bool compared = data->State() != Timing::DataOffsetState::Unknown ||
+                              dynamic_cast<const Timing::IntervalDiffVO*>(data) != nullptr;
         if (auto look = GetCurrentState(data->State())) Flash(*look, compared ? data->Text() : std::string());
     }
 };
