@@ -87,6 +87,7 @@ template <class Renderer> void AccordionCard(engine::GameObject& root) {
 }
 
 void FeedView(engine::GameObject& root) {
+    FillParent(root);
     Built view(root);
     Built content = view.ScrollList("Scroll", {}, 4);
     auto& group = content.Add<VerticalDataGroupByTime>();
@@ -102,6 +103,7 @@ void FeedView(engine::GameObject& root) {
 }
 
 void AlertView(engine::GameObject& root) {
+    FillParent(root);
     Built view(root);
     view.Add<Quillory::Sprigo::UI::Component::Data::DataGroup>();
     auto& alert = view.Add<AlertComponent>();
@@ -113,6 +115,7 @@ void AlertView(engine::GameObject& root) {
 }
 
 void NewNotificationsButton(engine::GameObject& root) {
+    FillParent(root);
     Built view(root);
     Built contents = view.Child("Contents", Anchor::CentredBox, 200, {}, 32);
     contents.Background("accent").Get<engine::Image>().SetRaycastTarget(true);
