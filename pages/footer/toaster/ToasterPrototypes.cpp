@@ -80,8 +80,10 @@ void MakeToaster(engine::GameObject& root) {
     const float height = toaster.theme().Size("toaster.collapsed");
     rect.SetAnchors({0, 0}, {1, 0});
     rect.SetPivot({0.5f, 0});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, height});
+    // Above the footer's bar: the expanded toaster grows from there to the top less its margin.
+    const float bar = toaster.theme().Size("bar");
+    rect.SetOffsetMin({0, bar});
+    rect.SetOffsetMax({0, bar + height});
     toaster.Background("background");
     auto& component = toaster.Add<ToasterComponent>();
     component.collapsedHeight = height;
