@@ -2,6 +2,7 @@
 // lap or part otherwise), which group opens, and its collapsed strip's alert.
 #include "../display/ContentTexts.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Display.h"
 #include "framework/ContextTestSupport.h"
@@ -195,41 +196,53 @@ TEST_F(ToasterTest, TheStripShowsTheAlertThenTheWeatherAgain) {
     EXPECT_EQ(shows(), weather);
 }
 
-// An open race toaster on a headless screen: every kind of card under the current lap's group. Set
-// TIMING_SCREENSHOT_DIR to keep the picture.
+// An open race toaster on a headless screen, a desktop's and a phone's: every kind of card under
+// the current lap's group. Set TIMING_SCREENSHOT_DIR to keep the pictures.
 TEST_F(ToasterTest, AnOpenToasterReadsAtAGlance) {
-    auto display = engine::Display::Open({.headless = true, .width = 1280, .height = 720});
     session->SetSessionType(SessionType::Race).SetCurrentLap(12);
-    Make();
-    auto& safeArea = toaster->gameObject().parent() ? *toaster->gameObject().parent() : toaster->gameObject();
-    auto& area = engine::RectOf(safeArea);
-    area.SetAnchors({0, 0}, {1, 1});
-    area.SetOffsetMin({0, 0});
-    area.SetOffsetMax({0, 0});
-    Frames(1);
-    auto at = [](auto item, int minute) {
-        item->SetLap(12);
-        static_cast<Quillory::Common::Model::VO::TimeEnabledValueObject&>(*item).SetTime(
-            engine::DateTime(2024, 5, 26, 14, minute, 0));
-        return Notification::NotificationDataVOPtr(item);
-    };
-    auto flag = std::make_shared<RCM::FlagRCMDataVO>();
-    flag->SetFlag("YELLOW").SetMessage("YELLOW IN TRACK SECTOR 7");
-    auto car = std::make_shared<RCM::SafetyCarRCMDataVO>();
-    car->SetMode("SAFETY CAR").SetStatus("DEPLOYED").SetMessage("SAFETY CAR DEPLOYED");
-    auto drs = std::make_shared<RCM::DRSRCMDataVO>();
-    drs->SetStatus("DISABLED").SetMessage("DRS DISABLED");
-    auto radio = std::make_shared<TeamRadio::TeamRadioDataVO>();
-    radio->SetRacingNumber("44", 0).SetDriverName("Dunmore").SetTeamName("Corvale Racing");
-    auto note = std::make_shared<RCM::CarEventRCMDataVO>();
-    note->SetMessage("CAR 16 (DUN) TIME 1:27.410 DELETED - TRACK LIMITS AT TURN 4 LAP 12");
-    toaster->SetNotificationData(std::make_shared<Notification::NotificationList>(Notification::NotificationList{
-        at(flag, 31), at(radio, 33), at(car, 34), at(drs, 35), at(note, 36)}));
-    toaster->SetIsExpanded(true);
-    Seconds(1.5);
-    ASSERT_TRUE(toaster->ShowData());
-    if (const char* folder = std::getenv("TIMING_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(display->SaveScreenshot(std::string(folder) + "/toaster-open-1280x720.png"));
+    struct Screen {
+        int width, height;
+        float scale;
+        const char* file;
+    } screens[] = {{1280, 720, 1, "toaster-open-1280x720.png"}, {1080, 1920, 3, "toaster-open-1080x1920.png"}};
+    for (const Screen& screen : screens) {
+        auto display = engine::Display::Open({.headless = true, .width = screen.width, .height = screen.height});
+        Make();
+        auto& safeArea = *toaster->gameObject().parent();
+        auto& scaler = safeArea.parent()->AddComponent<engine::CanvasScaler>();
+        scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+        scaler.scaleFactor = screen.scale;
+        auto& area = engine::RectOf(safeArea);
+        area.SetAnchors({0, 0}, {1, 1});
+        area.SetOffsetMin({0, 0});
+        area.SetOffsetMax({0, 0});
+        Frames(1);
+        auto at = [](auto item, int minute) {
+            item->SetLap(12);
+            static_cast<Quillory::Common::Model::VO::TimeEnabledValueObject&>(*item).SetTime(
+                engine::DateTime(2024, 5, 26, 14, minute, 0));
+            return Notification::NotificationDataVOPtr(item);
+        };
+        auto flag = std::make_shared<RCM::FlagRCMDataVO>();
+        flag->SetFlag("YELLOW").SetMessage("YELLOW IN TRACK SECTOR 7");
+        auto car = std::make_shared<RCM::SafetyCarRCMDataVO>();
+        car->SetMode("SAFETY CAR").SetStatus("DEPLOYED").SetMessage("SAFETY CAR DEPLOYED");
+        auto drs = std::make_shared<RCM::DRSRCMDataVO>();
+        drs->SetStatus("DISABLED").SetMessage("DRS DISABLED");
+        auto radio = std::make_shared<TeamRadio::TeamRadioDataVO>();
+        radio->SetRacingNumber("44", 0).SetDriverName("Dunmore").SetTeamName("Corvale Racing");
+        auto note = std::make_shared<RCM::CarEventRCMDataVO>();
+        note->SetMessage("CAR 16 (DUN) TIME 1:27.410 DELETED - TRACK LIMITS AT TURN 4 LAP 12");
+        toaster->ToasterNotificationViewModel = std::make_shared<Accordion::ToasterNotificationViewModel>();
+        toaster->SetNotificationData(std::make_shared<Notification::NotificationList>(Notification::NotificationList{
+            at(flag, 31), at(radio, 33), at(car, 34), at(drs, 35), at(note, 36)}));
+        toaster->SetIsExpanded(true);
+        Seconds(1.5);
+        ASSERT_TRUE(toaster->ShowData());
+        if (const char* folder = std::getenv("TIMING_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(display->SaveScreenshot(std::string(folder) + "/" + screen.file));
+        }
+        engine::Object::DestroyImmediate(*safeArea.parent());
     }
     EXPECT_EQ(CountLogged(engine::LogType::Error, "Spawn"), 0);
     EXPECT_EQ(CountLogged(engine::LogType::Error, "not registered"), 0);
