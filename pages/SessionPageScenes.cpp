@@ -16,6 +16,9 @@
 #include "pages/settings/SettingsPopup.h"
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
+#include "pages/footer/header/HeaderPrototypes.h"
+#include "pages/footer/header/WeatherItemRenderers.h"
+#include "pages/footer/notifications/NotificationPrototypes.h"
 #include "ui/builder/Built.h"
 
 namespace Korvane {
@@ -60,6 +63,9 @@ void SessionPageScenes::Register() {
     RegisterLeaderboardPrototypes();
     TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
+    Notification::NotificationPrototypes::Register();
+    Header::WeatherPrototypes::Register();
+    Header::HeaderPrototypes::Register();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");
     RegisterPage<RaceSessionPageContext>("RaceSessionPage");
