@@ -9,6 +9,7 @@
 #include "pages/footer/FooterView.h"
 #include "pages/footer/ScrubberTimelineComponent.h"
 #include "pages/footer/TransportComponent.h"
+#include "pages/footer/header/HeaderPrototypes.h"
 #include "ui/UI.h"
 #include "ui/kit/LastSiblingComponent.h"
 
@@ -27,7 +28,9 @@ constexpr float FadeSeconds = 0.25f;
 // Shows and hides with a fade; hidden, it stays enabled and lets clicks through.
 void Fades(const Built& at) {
     at.Add<engine::CanvasGroup>();
-    at.Add<Effects::UIFadeIn>().Duration = FadeSeconds;
+    auto& in = at.Add<Effects::UIFadeIn>();
+    in.Duration = FadeSeconds;
+    in.PlayImmadiately = false; // the view's own visibility decides
     at.Add<Effects::UIExtendedFadeOut>().Duration = FadeSeconds;
 }
 
@@ -116,7 +119,7 @@ void BuildFooterView(engine::GameObject& root) {
     pauseIcon.Picture("icon/pause", "text.primary");
     icon.PlayIcon = &playIcon.object();
     icon.PauseIcon = &pauseIcon.object();
-    strip.Cell("Toaster").Flexible();
+    strip.Cell("TaskBar").Flexible().Instantiate(Header::HeaderPrototypes::TaskBar);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/page/PageMessages.h"
+#include "shell/common/AnalyticsRecords.h"
 
 #include <array>
 
@@ -29,7 +30,11 @@ template <class T> std::vector<engine::Ref<T>> AllIn(const engine::GameObject& o
 
 void FooterView::CollectComponents() {
     UIComponent::CollectComponents();
+    TaskBarComponent = gameObject().GetComponentInChildren<Header::TaskBarComponent>(true);
     TransportComponent = gameObject().GetComponentInChildren<Korvane::TransportComponent>(true);
+    NotificationFeedComponent = gameObject().GetComponentInChildren<Notification::NotificationFeedComponent>(true);
+    NumberOfNewNotificationsComponent =
+        gameObject().GetComponentInChildren<Notification::NumberOfNewNotificationsComponent>(true);
     OverlayComponents = AllIn<OverlayComponent>(gameObject());
     ScrubberControlButtons = AllIn<ScrubberControlButton>(gameObject());
     ToasterPopupComponent = gameObject().GetComponentInChildren<Korvane::ToasterPopupComponent>(true);
@@ -42,7 +47,15 @@ void FooterView::AddListeners() {
     if (FooterViewModel) {
         Bind(FooterViewModel->OnToasterIsExpandedChanged, this, &FooterView::HandleToasterIsExpandedChanged);
         Bind(FooterViewModel->OnNotificationDataChanged, this, &FooterView::ApplyNotificationData);
+        Bind(FooterViewModel->OnNotificationFeedScrollValueChanged, this, &FooterView::ApplyFeedScrollValue);
+        Bind(FooterViewModel->OnNumberOfNewNotificationsChanged, this, &FooterView::ApplyNumberOfNewNotifications);
     }
+    if (auto* feed = NotificationFeedComponent.Get()) {
+        Bind(feed->OnScrollValueChanged, this, &FooterView::HandleFeedScrollValue);
+        Bind(feed->OnScrollPositionChanged, this, &FooterView::HandleFeedScrollPosition);
+    }
+    if (auto* counter = NumberOfNewNotificationsComponent.Get())
+        Bind(counter->OnClicked, this, &FooterView::HandleNewNotificationsClicked);
     for (auto& button : ScrubberControlButtons)
         if (auto* each = button.Get()) Bind(each->OnClick, this, &FooterView::HandleScrubberControlClicked);
     if (PlaybackModel) Bind(PlaybackModel->OnPlayStateChanged, this, &FooterView::HandlePlayStateChanged);
@@ -66,6 +79,8 @@ void FooterView::Update() {
     if (FooterViewModel) {
         ApplyToasterState(FooterViewModel->ToasterIsExpanded());
         ApplyNotificationData(FooterViewModel->NotificationData());
+        ApplyFeedScrollValue(FooterViewModel->NotificationFeedScrollValue());
+        ApplyNumberOfNewNotifications(FooterViewModel->NumberOfNewNotifications());
         UpdateTransportVisibility(PlaybackModel ? PlaybackModel->GetPlayState() : PlayState::Unknown);
         ReRaiseLastAlert();
         UpdateOverlays();
@@ -116,6 +131,30 @@ void FooterView::HandlePlayStateChanged(PlayState state) {
 
 void FooterView::HandleScrubberControlClicked() {
     SendUsing(ScrubberControlMessage::InstanceOf(), Dispatcher);
+}
+
+void FooterView::ApplyFeedScrollValue(float value) {
+    if (auto* feed = NotificationFeedComponent.Get()) feed->SetFeedScrollValue(value);
+}
+
+void FooterView::ApplyNumberOfNewNotifications(int number) {
+    if (auto* counter = NumberOfNewNotificationsComponent.Get()) counter->SetNumber(number);
+}
+
+void FooterView::HandleFeedScrollValue(float value) {
+    SendUsing(NotificationFeedScrollValueChangedMessage::InstanceOf()->SetScrollValue(value), Dispatcher);
+}
+
+void FooterView::HandleFeedScrollPosition(float position) {
+    SendUsing(NotificationFeedScrollPositionChangedMessage::InstanceOf()->SetPosition(position), Dispatcher);
+}
+
+void FooterView::HandleNewNotificationsClicked() {
+    if (SessionPageViewModel)
+        SendUsing(LogAnalyticsMessage::InstanceOf()->SetLog(ShowFeedUpdatesLog::InstanceWith(
+                      SessionPageViewModel->GetAnalyticsPageType(), SessionPageViewModel->GetAnalyticsPage())),
+                  Dispatcher);
+    SendUsing(ShowNewNotificationsClickedMessage::InstanceOf(), Dispatcher);
 }
 
 void FooterView::HandleOverlayVisibilityChanged(const OverlayVisibilityChanged& message) {

@@ -4,10 +4,14 @@
 // is open or playback is paused. Hidden, it stays enabled: its hide effects take it off the screen.
 #pragma once
 
+#include "engine/canvas/Slider.h" // the task bar's header reads its slider inline
 #include "engine/core/Ref.h"
 #include "pages/footer/FooterParts.h"
 #include "pages/footer/FooterViewModel.h"
 #include "pages/footer/TransportComponent.h"
+#include "pages/footer/header/TaskBarComponent.h"
+#include "pages/footer/notifications/NotificationFeedComponent.h"
+#include "pages/footer/notifications/NumberOfNewNotificationsComponent.h"
 #include "playback/clock/PlaybackModel.h"
 #include "ui/component/UIComponent.h"
 #include "ui/kit/OverlayComponent.h"
@@ -26,8 +30,11 @@ class FooterView : public Quillory::Sprigo::UI::Component::UIComponent {
 public:
     static constexpr const char* Prototype = "FooterView";
 
+    engine::Ref<Header::TaskBarComponent> TaskBarComponent;
     engine::Ref<Korvane::TransportComponent> TransportComponent;
     std::vector<engine::Ref<Common::UI::Components::Common::OverlayComponent>> OverlayComponents;
+    engine::Ref<Notification::NotificationFeedComponent> NotificationFeedComponent;
+    engine::Ref<Notification::NumberOfNewNotificationsComponent> NumberOfNewNotificationsComponent;
     std::vector<engine::Ref<Korvane::ScrubberControlButton>> ScrubberControlButtons;
     engine::Ref<Korvane::ToasterPopupComponent> ToasterPopupComponent;
     engine::Ref<Korvane::ToasterPopupEffect> ToasterPopupEffect;
@@ -60,6 +67,11 @@ private:
     void HandleToasterIsExpandedChanged(bool expanded);
     void HandlePlayStateChanged(PlayState state);
     void HandleScrubberControlClicked();
+    void HandleFeedScrollValue(float value);
+    void HandleFeedScrollPosition(float position);
+    void HandleNewNotificationsClicked();
+    void ApplyFeedScrollValue(float value);
+    void ApplyNumberOfNewNotifications(int number);
 };
 
 } // namespace Korvane

@@ -2,6 +2,7 @@
 // footer prototype: sliders in whole seconds, drags that seek and log, play/pause with the rebuild
 // request, marker widths and reuse.
 #include "engine/assets/Addressables.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
@@ -13,6 +14,7 @@
 #include "pages/footer/FooterViewController.h"
 #include "pages/footer/ScrubberTimelineComponent.h"
 #include "pages/footer/TransportComponent.h"
+#include "pages/footer/header/HeaderPrototypes.h"
 #include "playback/clock/WallClock.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "ui/authoring/PrototypeRegistry.h"
@@ -57,6 +59,7 @@ protected:
         engine::Application::SetStreamingAssetsPath(TIMING_CONTENT_DIR);
         engine::Addressables::Reset();
         Quillory::Sprigo::UI::Look::Theme::SetCurrent(nullptr);
+        Header::HeaderPrototypes::Register();
         FooterPrototypes::Register();
         WallClock::SetSource([this] { return now; });
         Heard::logs.clear();
@@ -85,8 +88,8 @@ protected:
     void TearDown() override {
         FrameworkTest::TearDown();
         WallClock::SetSource(nullptr);
-        Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Unregister(FooterView::Prototype);
-        Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Unregister(ScrubberTimelineEventComponent::Prototype);
+        for (const auto& name : Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Names())
+            Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Unregister(name);
     }
     engine::Slider& Slider(const engine::Ref<engine::Slider>& slider) { return *slider.Get(); }
     void Drag(float from, float to) {
@@ -190,6 +193,8 @@ TEST_F(FooterViewTest, TransportShowsWhenPausedOrUnknownAndOverlaysWithAnOpenToa
         playback->SetPlayState(state);
         EXPECT_EQ(transport->IsVisible(), state == PlayState::Paused || state == PlayState::Unknown);
         EXPECT_TRUE(transport->gameObject().activeSelf()) << "hidden, it stays enabled";
+        Frames(10); // past the fade
+        EXPECT_EQ(transport->gameObject().GetComponent<engine::CanvasGroup>()->alpha(), transport->IsVisible() ? 1 : 0);
     }
 
     auto& overlay = engine::GameObject::Create("Overlay", root)
