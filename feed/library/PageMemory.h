@@ -97,10 +97,21 @@ private:
 };
 
 // Blocks for passing buffers, reused by any thread while a load runs: freed blocks are kept (up to
-// a bound) for the next taker and all given back by ReleaseCached, at the end of a load.
-// Thread-safe.
+// a bound) for the next taker while some read holds an InUse, and all given back when the last
+// one ends (or by ReleaseCached). A block given while no read runs leaves memory at once: the
+// pages kept for the readers must not outlive them into what follows a read (a load's kept
+// states are built after its texts are read, and that is where its peak lies). Thread-safe.
 class PageCache {
 public:
+    // A read that takes and gives blocks, for as long as it lives.
+    class InUse {
+    public:
+        InUse() noexcept;
+        ~InUse();
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+    };
+
     static constexpr std::size_t MaxCached = 4 * 1024 * 1024;
     // Sizes are rounded up to a power of two from this on.
     static constexpr std::size_t SmallestBlock = 64 * 1024;
