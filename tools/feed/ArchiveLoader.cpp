@@ -85,10 +85,11 @@ public:
     std::string_view Text() const {
         return data ? std::string_view(static_cast<const char*>(data), size) : "";
     }
-    // The pages that lie wholly within part, a piece of Text() read already, leave memory.
+    // The pages of part, the next piece of Text() read (all before it was read already), leave
+    // memory, except the last one when part ends inside it.
     void Release(std::string_view part) const {
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        const auto begin = (reinterpret_cast<std::uintptr_t>(part.data()) + page - 1) / page * page;
+        const auto begin = reinterpret_cast<std::uintptr_t>(part.data()) / page * page;
         const auto end = (reinterpret_cast<std::uintptr_t>(part.data()) + part.size()) / page * page;
         if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
     }
