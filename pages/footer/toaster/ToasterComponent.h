@@ -14,6 +14,7 @@
 #include "pages/footer/notifications/NotificationFeedComponent.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
 #include "ui/component/UIComponent.h"
+#include "ui/navigation/ViewStack.h"
 #include "views/common/SessionPageViewModel.h"
 
 #include <optional>
@@ -25,9 +26,6 @@ class Text;
 class Tween;
 } // namespace engine
 
-namespace Quillory::Sprigo::UI::Component::Navigation {
-class ViewStack;
-}
 
 
 

@@ -6,9 +6,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "pages/footer/header/WeatherComponent.h"
+#include "pages/footer/notifications/AlertComponent.h"
 #include "pages/page/PageMessages.h"
 #include "playback/notifications/NotificationDataVO.h"
 #include "ui/content/NavigatorContent.h"
+#include "ui/navigation/ViewStack.h"
 
 #include <string>
 #include <vector>
@@ -17,17 +20,7 @@ namespace engine {
 class Button;
 }
 
-namespace Quillory::Sprigo::UI::Component::Navigation {
-class ViewStack;
-}
 
-namespace Korvane::Notification {
-class AlertComponent;
-}
-
-namespace Korvane::Header {
-class WeatherComponent;
-}
 
 namespace Korvane::Toaster {
 
