@@ -3,6 +3,7 @@
 #include "display/grid/AutoSizeDataGrid.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/Text.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "ui/UI.h"
@@ -267,6 +268,7 @@ template <class View> void RegisterGridTab(const char* name) {
 // A row of the two drivers' parts, made inactive so its group finds what lies between them.
 template <class Group> Built GroupRow(Built column, const char* name, float height) {
     Built cell = column.Cell(name, 0, height);
+    if (auto* element = cell.object().GetComponent<engine::LayoutElement>()) element->SetFlexibleHeight(0); // its height only
     cell.Row(8);
     cell.object().SetActive(false);
     return cell;
@@ -302,6 +304,7 @@ template <class View, class CarGroup> void RegisterBattleTab(const char* name, b
         cards.Cell("Between", 8, 0).Add<Display::IntervalPlaceholderComponent>();
         Activate<Display::DriverInfoDataGroup>(cards);
         Built container = view.Cell("Telemetry", 0, teams ? 150 : 210);
+        container.object().GetComponent<engine::LayoutElement>()->SetFlexibleHeight(0);
         container.Add<TelemetryDataContainerComponent>();
         Built cars = GroupRow<CarGroup>(container.Child("Cars", Anchor::Fill), "Group", 0);
         FillParent(cars.object());
@@ -309,7 +312,9 @@ template <class View, class CarGroup> void RegisterBattleTab(const char* name, b
         PlaceholderCell(cars);
         Activate<CarGroup>(cars);
         if (teams) Activate<OffsetDataGroup>(GroupRow<OffsetDataGroup>(view, "Teams", 52));
-        view.Cell("Grid").Flexible().Size(0, 1).Add<Display::AutoSizeDataGrid>();
+        Built grid = view.Cell("Grid");
+        grid.Add<engine::LayoutElement>().SetFlexibleHeight(1); // the cars' grid takes what is left
+        grid.Add<Display::DataGrid>(); // rows of their own height, scrolled
         auto& tab = object.AddComponent<View>();
         if constexpr (std::is_same_v<View, DataCompareTabView>) {
             tab.TelemetryItemRendererPrototype = "DataCompareItemRenderer.Left";

@@ -2,6 +2,9 @@
 // later), the battle-mode state of the telemetry and compare tabs by selection, what their interval
 // and placeholder show in each state, leaving battle mode by hand, and the columns the tabs compute.
 #include "PageFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include "framework/Framework.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/tracker/DriverTrackerNavigatorView.h"
@@ -81,6 +84,12 @@ protected:
         for (const auto& holder : *Model()->DriverData2())
             if (std::dynamic_pointer_cast<Timing::DriverDataVO>(holder->Value()) && --place == 0) return holder;
         return nullptr;
+    }
+    // Set TIMING_SCREENSHOT_DIR to keep the screen.
+    void Keep(const std::string& name) {
+        const char* folder = std::getenv("TIMING_SCREENSHOT_DIR");
+        if (!folder) return;
+        EXPECT_TRUE(display->SaveScreenshot((std::filesystem::path(folder) / (name + ".png")).string()));
     }
     std::vector<std::string> lines;
 };
@@ -179,6 +188,8 @@ TEST_F(DriverTrackerTest, TheBattleModeStateFollowsTheSelectionInEachTab) {
                 EXPECT_EQ(tab->IntervalComponent()->Data(), second->IntervalDiff());
             }
             EXPECT_EQ(tab->TelemetryDataGroup()->ItemRenderers.size(), row.selected.size());
+            if (row.selected.size() == 1) Keep("tracker-tab" + std::to_string(c.tab) + "-" + std::to_string(int(row.state)));
+            if (battle) Keep("tracker-tab" + std::to_string(c.tab) + "-battle");
         }
     }
 }
