@@ -13,6 +13,7 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
+#include "pages/footer/FooterViewController.h"
 #include "pages/insights/InsightsViews.h"
 #include "pages/leaderboard/LeaderboardTypes.h"
 #include "pages/tracker/DriverTrackerTypes.h"
@@ -86,6 +87,8 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<CircuitsController>();
     MapSingleton<DriverTrackerBattleModeViewModel>();
     MapSingleton<DriverTrackerCompareTabViewModel>();
+    MapSingleton<FooterViewModel>();
+    MapSingleton<FooterViewController>();
     MapSingleton<Accordion::ToasterNotificationViewModel>();
     MapSingleton<ViewportModel>();
     MapSingleton<ViewportController>();

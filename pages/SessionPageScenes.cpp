@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "map/touch/TouchInputComponent.h"
+#include "pages/footer/FooterPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
@@ -60,6 +61,7 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
     RegisterInsightsPrototypes();
