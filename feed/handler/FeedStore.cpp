@@ -114,13 +114,13 @@ void FeedStore::StoreFrame(TimeSpan timestamp, FrameData frame, const boost::jso
         return;
     }
     if (working_->is_null()) throw FeedStoreError("Delta without a full state");
-    const std::size_t padding = StreamLibrary::JsonDiff::PaddingOf(*working_, token);
-    if (padding > limits_.MaxPaddedElements - workingPadding_)
+    // All or nothing: a rejected delta must not leave part of itself in later full keyframes.
+    const std::optional<std::size_t> padding =
+        StreamLibrary::JsonDiff::ApplyPatchWithin(*working_, token, limits_.MaxPaddedElements - workingPadding_);
+    if (!padding)
         throw FeedStoreError(engine::Format("frame pads lists past the limit of {0} elements for the topic",
                                             limits_.MaxPaddedElements));
-    // All or nothing: a rejected delta must not leave part of itself in later full keyframes.
-    StreamLibrary::JsonDiff::ApplyPatchAtomic(*working_, token);
-    workingPadding_ += padding;
+    workingPadding_ += *padding;
     const int32_t keyframeIndex = entries_.back().keyframeIndex;
     if (index - keyframeIndex > maxKeyframeInterval_) {
         AppendWorking(timestamp.Ticks(), index);
