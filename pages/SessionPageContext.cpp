@@ -1,11 +1,11 @@
 #include "pages/SessionPageContext.h"
 
 #include "display/filters/FilterContext.h"
-#include "ui/navigation/SwipeNavigationModel.h"
 #include "display/grid/DataGridController.h"
 #include "display/grid/DataGridModel.h"
 #include "framework/Framework.h"
 #include "map/MapModel.h"
+#include "map/touch/TouchInputModel.h"
 #include "model/DriverDataController.h"
 #include "model/RaceStateController.h"
 #include "model/commands/BuildQualifyingDriverDataCommand.h"
@@ -13,6 +13,7 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
+#include "pages/footer/FooterViewController.h"
 #include "pages/leaderboard/LeaderboardTypes.h"
 #include "pages/page/PageView.h"
 #include "pages/settings/SettingsCommands.h"
@@ -75,13 +76,14 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<TyreHistoryController>();
     MapSingleton<MapViewModel>();
     MapSingleton<CircuitsController>();
+    MapSingleton<FooterViewModel>();
+    MapSingleton<FooterViewController>();
     MapSingleton<Accordion::ToasterNotificationViewModel>();
     MapSingleton<ViewportModel>();
     MapSingleton<ViewportController>();
     MapSingleton<Display::FilterContext>();
-    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::SwipeNavigationModel>();
-    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::ISwipeComponentModel,
-                 Quillory::Sprigo::UI::Component::Navigation::SwipeNavigationModel>();
+    MapSingleton<TouchInputModel>();
+    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::ISwipeComponentModel, TouchInputModel>();
     return *this;
 }
 
