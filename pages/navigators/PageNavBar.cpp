@@ -42,7 +42,7 @@ void RegisterPageNavBarPrototypes() {
                           .Label("", "button", engine::TextAnchor::MiddleCenter);
         // A long tab name on a narrow phone shrinks rather than breaking inside a word.
         label.SetResizeTextForBestFit(true);
-        label.SetResizeTextLimits(label.fontSize() * 0.6f, label.fontSize());
+        label.SetResizeTextLimits(label.fontSize() * 0.5f, label.fontSize());
         label.gameObject().AddComponent<Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText>();
         root.AddComponent<engine::Toggle>();
         root.AddComponent<PageNavBarButton>();

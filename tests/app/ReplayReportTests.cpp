@@ -61,18 +61,19 @@ TEST(ReplayReport, SeekMovesTheClockAndRowsFollowTheArchive) {
     const auto session = root / std::string(info.at("Path").as_string());
     const auto report = root / "report.json";
 
+    // Before the flag: a race page opened after its session ended shows the standings, not the timing.
     // Two seconds of the module's clock from the moment the clock moved, however long the load takes;
     // a run that never seeks is ended by the bound.
     const std::string output = Shell("timeout -s KILL 240 " + std::string(TIMING_PROGRAM) +
-                                     " --headless --simulated-clock --seconds 2 --seek 00:40:00 --report " +
+                                     " --headless --simulated-clock --seconds 2 --seek 00:15:00 --report " +
                                      report.string() + " replay " + session.string());
     ASSERT_EQ(output.find("exit status not zero"), std::string::npos) << output;
     const auto json = boost::json::parse(FeedTool::ReadFile(report)).as_object();
 
     ASSERT_TRUE(json.contains("Playback")) << output;
     const double now = std::stod(std::string(json.at("Playback").at("CurrentTime").as_string()));
-    EXPECT_GE(now, 2400.0) << "the clock moved to 00:40:00";
-    EXPECT_LE(now, 2403.0) << "and ran on for the run's two seconds";
+    EXPECT_GE(now, 900.0) << "the clock moved to 00:15:00";
+    EXPECT_LE(now, 903.0) << "and ran on for the run's two seconds";
 
     ASSERT_TRUE(json.contains("Rows")) << output;
     const auto& rows = json.at("Rows").as_array();
@@ -88,7 +89,7 @@ TEST(ReplayReport, SeekMovesTheClockAndRowsFollowTheArchive) {
         auto text = [&](const char* field) { return std::string(object.at(field).at("Text").as_string()); };
         shown.push_back(
             {std::string(object.at("_racingNumber").as_string()), text("_gap2"), text("_interval2")});
-        EXPECT_FALSE(text("_lapTime2").empty()) << "a lap time 40 minutes in";
+        EXPECT_FALSE(text("_lapTime2").empty()) << "a lap time 15 minutes in";
     }
     EXPECT_TRUE(separator) << "the line after tenth place";
     const auto archive = ArchiveLines(session, now);
