@@ -266,6 +266,13 @@ simdjson::padded_string_view ParserLease::Pad(std::string_view json) {
 }
 
 od::document& ParserLease::Parse(simdjson::padded_string_view json, od::document& document) {
+    // At this size the C library maps the parser's indexes apart and unmaps them whole when the
+    // thread's scratch goes; smaller, they stay behind in a worker thread's heap after a load.
+    constexpr std::size_t MappedCapacity = 64 * 1024;
+    if (_slot->parser.capacity() < MappedCapacity) {
+        // A failure leaves the parser to size itself on the document, as before.
+        [[maybe_unused]] const simdjson::error_code reserved = _slot->parser.allocate(MappedCapacity);
+    }
     simdjson::error_code error = _slot->parser.iterate(json).get(document);
     if (error == simdjson::EMPTY) Fail("expected dict");
     Check(error);
