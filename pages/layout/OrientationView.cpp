@@ -1,6 +1,7 @@
 #include "pages/layout/OrientationView.h"
 
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/RectTransform.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/footer/header/HeaderPrototypes.h"
@@ -108,11 +109,22 @@ void OrientationView::ApplyViewport() {
                                           *scaler);
 }
 
+// The footer bar covers the page's bottom edge: a layout with a footer ends its navigators above it.
+void OrientationView::FitNavigatorsAboveFooter(bool hasFooter) {
+    auto* stack = viewStack_.Get();
+    auto* footer = footer_.Get();
+    if (!stack || !footer) return;
+    auto& rect = engine::RectOf(stack->gameObject());
+    const float bottom = hasFooter ? engine::RectOf(footer->gameObject()).sizeDelta().y : 0.0f;
+    rect.SetOffsetMin({rect.offsetMin().x, bottom});
+}
+
 void OrientationView::ApplyOrientation() {
     const auto& config = ViewportConfigModel->OrientationConfig() ? ViewportConfigModel->OrientationConfig() : config_;
     if (!config || config == applied_) return;
     applied_ = config;
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
+    FitNavigatorsAboveFooter(!config->FooterViewConfig.empty());
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
     ApplyMap();
     auto* stack = viewStack_.Get();

@@ -52,6 +52,7 @@ protected:
 private:
     void ApplyViewport();
     void ApplyOrientation();
+    void FitNavigatorsAboveFooter(bool hasFooter);
     void ApplyMap() const;
     void HandleNavBarIndex(int index);
     void HandleModelIndex(int index);
