@@ -3,6 +3,7 @@
 // and the same frame with the map camera rendering them.
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/world/Camera.h"
@@ -16,11 +17,13 @@
 #include "model/DriverDataModel.h"
 #include "model/cells/PositionVO.h"
 #include "model/cells/PositionZVO.h"
+#include "model/cells/TimeVO.h"
 #include "model/rows/DriverDataVO.h"
 #include "views/common/SettingsViewModel.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -58,10 +61,10 @@ struct CarsScene {
             map.AddComponent<MapComponent>();
         }
         engine::GameObject& cameraObject = engine::GameObject::Create("Map Camera");
-        engine::Transform::Of(cameraObject).SetPosition({0, 2000, 0});
+        engine::Transform::Of(cameraObject).SetPosition({0, 5000, 0});
         engine::Transform::Of(cameraObject).SetEulerAngles({90, 0, 0});
         camera = &cameraObject.AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(1200);
+        camera->SetOrthographicSize(4800);
         camera->SetCullingMask(1 << engine::LayerMask::NameToLayer("Map"));
         camera->SetTargetTexture(engine::RenderTexture::Create(400, 400));
         loop.Step(1.0 / 30);
@@ -78,7 +81,12 @@ struct CarsScene {
             row->SetPositionZ(positions.back());
             rows->push_back(CellHolder::InstanceOf(row));
         }
+        // One car a lap down, one selected: the picture shows both looks.
+        auto gap = std::make_shared<GapVO>();
+        gap->SetText("1L");
+        std::static_pointer_cast<DriverDataVO>((*rows)[15]->Value())->SetDriverGapTime(gap);
         context->drivers->SetDriverData2(rows);
+        context->drivers->SetSelectedDrivers(RowList{(*rows)[2]});
         Move(0);
         loop.Step(1.0 / 30);
     }
@@ -86,8 +94,19 @@ struct CarsScene {
     void Move(int frame) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const float a = static_cast<float>(frame) * 0.01f + static_cast<float>(i) * 0.3f;
-            positions[i]->SetPosition(engine::Vector3(1000 * std::cos(a), 0, 600 * std::sin(a)));
+            positions[i]->SetPosition(engine::Vector3(8000 * std::cos(a), 0, 4500 * std::sin(a)));
         }
+    }
+
+    // With BENCH_FRAMES set to a folder, the map's picture after the run goes there as cars.png.
+    void Save() {
+        const char* folder = std::getenv("BENCH_FRAMES");
+        if (!folder || !*folder) return;
+        engine::DrawList list;
+        auto& target = *camera->targetTexture();
+        list.Copy(target, target.rect(), target.rect());
+        device->DrawFrame(list, engine::Color(0.06f, 0.07f, 0.09f, 1));
+        device->SavePng(std::string(folder) + "/cars.png");
     }
 };
 
@@ -99,6 +118,7 @@ void BM_CarMarkersFrame(benchmark::State& state) {
         scene.loop.Step(1.0 / 30);
         if (state.range(0)) scene.camera->Render(*scene.device);
     }
+    if (state.range(0)) scene.Save();
 }
 BENCHMARK(BM_CarMarkersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

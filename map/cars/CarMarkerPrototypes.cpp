@@ -17,7 +17,9 @@ namespace {
 
 using Quillory::Sprigo::UI::Look::Theme;
 
-// Label units (the label scales by its ValueOn and ValueOff).
+// Map units are the feed's decimetres: a marker is a few metres across so it reads at circuit zoom.
+constexpr float LabelScale = 6;
+// Label units (the label's base scales by its ValueOn and ValueOff, then by LabelScale).
 constexpr float PanelHeight = 80;
 constexpr float BarWidth = 10;
 constexpr float TlaLeft = 20;
@@ -74,20 +76,23 @@ std::vector<TLAAsset> Looks() {
 void BuildLabel(engine::GameObject& marker) {
     const Theme& theme = Theme::Current();
     engine::Transform& labelAt = Part(marker, "Label", {}, {90, 0, 0});
+    labelAt.SetLocalScale({LabelScale, LabelScale, LabelScale});
     auto& label = labelAt.gameObject().AddComponent<MarkerDriverInfo>();
+    engine::Transform& baseAt = Part(labelAt.gameObject(), "Base");
+    label.BaseNode = engine::Ref<engine::GameObject>(&baseAt.gameObject());
     label.ValueOn = 0.8f;
     label.ValueOff = 0.6f;
     label.Duration = 0.25f;
     label.defaultPanelWidth = 150;
     label.selectedPanelWidth = 150;
     label.lappedPanelWidth = 250;
-    label.TLADefaultPosition = {30, 30, 0};
-    label.TLAUnSelectedPosition = {30, 30, 0};
-    label.TLASelectedPosition = {40, 40, 0};
+    label.TLADefaultPosition = {70, 20, 0};
+    label.TLAUnSelectedPosition = {70, 20, 0};
+    label.TLASelectedPosition = {80, 25, 0};
     label.KeyLineDefaultColor = theme.Colour("text.secondary");
     label.TLAAssets = Looks();
 
-    engine::Transform& panelAt = Part(labelAt.gameObject(), "Panel");
+    engine::Transform& panelAt = Part(baseAt.gameObject(), "Panel");
     auto& panel = panelAt.gameObject().AddComponent<TLAInfoPanelComponent>();
     engine::Transform& backAt = Part(panelAt.gameObject(), "Background");
     backAt.SetLocalScale({label.defaultPanelWidth, PanelHeight, 1});
@@ -117,16 +122,16 @@ template <class Renderer> void BuildMarker(engine::GameObject& root) {
     engine::Transform& outerAt = Part(root, "Outer", {}, {90, 0, 0});
     Sprite(outerAt, MarkerSprites::Ring(), engine::Color(white.r, white.g, white.b, 0.55f), OuterRing);
     auto& outer = outerAt.gameObject().AddComponent<MarkerOuter>();
-    outer.ValueOn = 48;
-    outer.ValueOff = 40;
-    outer.BattlingVariation = 8;
+    outer.ValueOn = 460;
+    outer.ValueOff = 380;
+    outer.BattlingVariation = 60;
     outer.Duration = 0.25f;
     engine::Transform& innerAt = Part(root, "Inner", {}, {90, 0, 0});
     Sprite(innerAt, MarkerSprites::Disc(), white, InnerDisc);
     auto& inner = innerAt.gameObject().AddComponent<MarkerInner>();
-    inner.ValueOn = 30;
-    inner.ValueOff = 26;
-    inner.BattlingVariation = 4;
+    inner.ValueOn = 300;
+    inner.ValueOff = 250;
+    inner.BattlingVariation = 40;
     inner.Duration = 0.25f;
     BuildLabel(root);
 }
