@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "map/view/MapPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
@@ -53,6 +54,7 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    MapPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
     TyreHistoryView::RegisterPrototypes();
