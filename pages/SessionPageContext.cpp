@@ -1,12 +1,12 @@
 #include "pages/SessionPageContext.h"
 
 #include "display/filters/FilterContext.h"
-#include "ui/navigation/SwipeNavigationModel.h"
 #include "display/grid/DataGridController.h"
 #include "display/grid/DataGridModel.h"
 #include "framework/Framework.h"
 #include "map/MapController.h"
 #include "map/MapModel.h"
+#include "map/touch/TouchInputModel.h"
 #include "model/DriverDataController.h"
 #include "model/RaceStateController.h"
 #include "model/commands/BuildQualifyingDriverDataCommand.h"
@@ -81,9 +81,8 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<ViewportModel>();
     MapSingleton<ViewportController>();
     MapSingleton<Display::FilterContext>();
-    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::SwipeNavigationModel>();
-    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::ISwipeComponentModel,
-                 Quillory::Sprigo::UI::Component::Navigation::SwipeNavigationModel>();
+    MapSingleton<TouchInputModel>();
+    MapSingleton<Quillory::Sprigo::UI::Component::Navigation::ISwipeComponentModel, TouchInputModel>();
     return *this;
 }
 

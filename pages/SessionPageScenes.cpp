@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "map/touch/TouchInputComponent.h"
 #include "map/view/MapPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
@@ -15,8 +16,10 @@
 #include "pages/settings/SettingsPopup.h"
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
+#include "pages/footer/header/HeaderPrototypes.h"
+#include "pages/footer/header/WeatherItemRenderers.h"
+#include "pages/footer/notifications/NotificationPrototypes.h"
 #include "ui/builder/Built.h"
-#include "ui/navigation/SwipeInputComponent.h"
 
 namespace Korvane {
 
@@ -43,7 +46,8 @@ template <class C> void RegisterPage(const char* name) {
         pageContext = engine::Ref<SessionPageContext>(&root.AddComponent<C>());
         root.AddComponent<SessionPageView>();
         root.AddComponent<PageScreenReader>();
-        root.AddComponent<Navigation::SwipeInputComponent>();
+        auto& touch = root.AddComponent<TouchInputComponent>();
+        touch.gestureHost = engine::Ref<engine::GestureHost>(&root.AddComponent<engine::GestureHost>());
         AddContent(root);
     });
 }
@@ -59,6 +63,9 @@ void SessionPageScenes::Register() {
     RegisterLeaderboardPrototypes();
     TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
+    Notification::NotificationPrototypes::Register();
+    Header::WeatherPrototypes::Register();
+    Header::HeaderPrototypes::Register();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");
     RegisterPage<RaceSessionPageContext>("RaceSessionPage");

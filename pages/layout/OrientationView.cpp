@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "pages/footer/header/HeaderPrototypes.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
 #include "pages/layout/SessionEndRedirect.h"
@@ -34,7 +35,10 @@ void OrientationView::Awake() {
     const float bar = view.theme().Size("bar");
     const float settingsWidth = bar; // a square icon
     Built top = view.Child("TopBar", Anchor::TopBar, bar);
-    navBar_ = &top.Child("NavigatorBar", Anchor::Fill, 0, {.right = settingsWidth}).Add<Navigation::NavBar>();
+    const float headingWidth = view.theme().Size("header.heading");
+    top.Child("Heading", Anchor::LeftColumn, headingWidth).Instantiate(Header::HeaderPrototypes::Header);
+    navBar_ = &top.Child("NavigatorBar", Anchor::Fill, 0, {.left = headingWidth, .right = settingsWidth})
+                   .Add<Navigation::NavBar>();
     top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);
     viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
     viewStack_->StartRedirect = [this] { return StartRedirect(); };

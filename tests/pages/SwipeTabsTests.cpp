@@ -2,12 +2,11 @@
 // finished horizontal swipe moves to the next or previous tab.
 #include "PageFixture.h"
 #include "pages/navigators/NavigatorView.h"
-#include "ui/navigation/SwipeNavigationModel.h"
+#include "map/touch/TouchInputModel.h"
 
 namespace {
 
 using namespace pagetest;
-using Quillory::Sprigo::UI::Component::Navigation::SwipeNavigationModel;
 
 class SwipeTabsTest : public PageTest {};
 
@@ -18,7 +17,7 @@ TEST_F(SwipeTabsTest, ASwipeOverTheTabsMovesToTheNextOrPreviousTab) {
     auto* navigator = Korvane::SessionPageScenes::Context()->gameObject().GetComponentInChildren<Korvane::NavigatorView>();
     ASSERT_NE(navigator, nullptr);
     ASSERT_NE(navigator->ViewStack(), nullptr);
-    auto swipes = PageSingleton<SwipeNavigationModel>();
+    auto swipes = PageSingleton<Korvane::TouchInputModel>();
     ASSERT_NE(swipes, nullptr);
     ASSERT_NE(swipes->SwipeGestureRecognizer(), nullptr);
     EXPECT_TRUE(swipes->SwipeGestureRecognizer()->enabled());

@@ -6,7 +6,7 @@
 #include "ui/navigation/DynamicViewStack.h"
 #include "ui/navigation/NavigationUtils.h"
 #include "ui/navigation/RaceStateViewStack.h"
-#include "ui/navigation/SwipeNavigationModel.h"
+#include "map/touch/TouchInputModel.h"
 
 #include <algorithm>
 
@@ -140,14 +140,16 @@ TEST_F(ViewStackTest, SwipesMoveTheNavBarWithinItsButtons) {
     NavBar& bar = MakeBar(stack);
     Frames(2);
     struct Step {
-        int direction;
+        SwipeDirection direction;
         int expected;
-    } steps[] = {{1, 1}, {1, 2}, {1, 2}, {7, 2}, {0, 1}, {0, 0}, {0, 0}};
+    } steps[] = {{SwipeDirection::Right, 1}, {SwipeDirection::Right, 2}, {SwipeDirection::Right, 2},
+                 {SwipeDirection::Any, 2},   {SwipeDirection::Left, 1},   {SwipeDirection::Left, 0},
+                 {SwipeDirection::Left, 0}};
     for (const auto& step : steps) {
-        SendUsing(SwipeNavigationChangeMessage::InstanceOf()->SetDirection(step.direction),
+        SendUsing(SwipeNavigationChangeMessage::InstanceOf()->SetState(step.direction),
                   context->GetMessageDispatcher());
         Frames(2);
-        EXPECT_EQ(bar.SelectedIndex(), step.expected) << "direction " << step.direction;
+        EXPECT_EQ(bar.SelectedIndex(), step.expected) << "direction " << int(step.direction);
         EXPECT_EQ(stack.SelectedIndex(), step.expected);
     }
 }
@@ -275,20 +277,8 @@ TEST_F(DynamicStackTest, ARaceStateStackJumpsThroughItsNavBarWhenItsStartHookNam
     }
 }
 
-TEST(SwipeNavigationModelTest, OnlyAHorizontalSwipeNavigates) {
-    // Per swipe (start x, end x, start y, end y): the direction sent, -1 for none.
-    struct Case {
-        float startX, endX, startY, endY;
-        int direction;
-    } cases[] = {{300, 100, 50, 60, 1},  {100, 300, 50, 31, 0},  {100, 101, 50, 50, -1},
-                 {100, 300, 50, 70, -1}, {300, 100, 70, 51, 1}, {300, 298.5f, 0, 0, 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(SwipeNavigationModel::SwipeDirection(c.startX, c.endX, c.startY, c.endY).value_or(-1), c.direction)
-            << c.startX << "->" << c.endX << ", " << c.startY << "->" << c.endY;
-}
-
 TEST_F(ViewStackTest, ASwipeOnTheStacksRecogniserMovesItsNavBar) {
-    auto swipes = std::make_shared<SwipeNavigationModel>();
+    auto swipes = std::make_shared<Korvane::TouchInputModel>();
     swipes->Dispatcher = context->GetMessageDispatcher();
     swipes->Begin();
     ViewStack& stack = Stack({"Laps", "Sectors", "Tyres"});

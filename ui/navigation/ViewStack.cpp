@@ -156,9 +156,9 @@ void ViewStack::RegisterSwipeTarget(bool bind) {
 void ViewStack::HandleSwipeNavigationChangeMessage(const SwipeNavigationChangeMessage& message) {
     NavBar* navigator = _navigator.Get();
     if (!_registerSwipe || !navigator) return;
-    if (message.Direction == 1) {
+    if (message.Direction == SwipeDirection::Right) {
         navigator->ChangeToggle(navigator->SelectedIndex() + 1);
-    } else if (message.Direction == 0) {
+    } else if (message.Direction == SwipeDirection::Left) {
         navigator->ChangeToggle(navigator->SelectedIndex() - 1);
     }
 }
