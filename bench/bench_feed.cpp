@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "feed/handler/FeedHandler.h"
 #include "feed/handler/FeedStore.h"
+#include "feed/library/PageMemory.h"
 #include "feed/processor/OmbrixData2.h"
 #include "feed/processor/OmbrixDataProcessor2.h"
 #include "feed/topics/DriverRacePage.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
 #include <chrono>
@@ -23,9 +25,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <optional>
 #include <random>
 #include <simdjson.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -84,6 +88,35 @@ bool ResetPeak() {
     return bool(clear);
 }
 
+// With BENCH_FEED_RSS_TRACE=FILE, the resident memory over the first load, to find where its peak
+// lies: a line per sample of milliseconds since the start, anonymous and file-backed resident KB
+// (the mapped topic files are the latter) and the KB the page cache holds.
+class ResidentTrace {
+public:
+    ResidentTrace() {
+        const char* file = std::getenv("BENCH_FEED_RSS_TRACE");
+        if (!file) return;
+        sampler = std::jthread([this, out = std::ofstream(file)](std::stop_token stop) mutable {
+            const auto started = Clock::now();
+            while (!stop.stop_requested()) {
+                std::ifstream status("/proc/self/status");
+                std::string key;
+                double kilobytes = 0, anonymous = 0, fileBacked = 0;
+                while (status >> key) {
+                    if (key == "RssAnon:" && status >> kilobytes) anonymous = kilobytes;
+                    if (key == "RssFile:" && status >> kilobytes) fileBacked = kilobytes;
+                }
+                out << std::chrono::duration<double, std::milli>(Clock::now() - started).count() << ' '
+                    << anonymous << ' ' << fileBacked << ' ' << StreamLibrary::PageCache::Cached() / 1024 << '\n';
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    }
+
+private:
+    std::jthread sampler;
+};
+
 double HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks + info.hblkhd);
@@ -110,7 +143,9 @@ LoadedRace& Race() {
         const Resident before = ReadResident();
         const double heapBefore = HeapInUse();
         loaded.Processor = OmbrixDataProcessor2::InstanceOf();
+        std::optional<ResidentTrace> trace(std::in_place);
         loaded.Load = FeedTool::LoadArchive(loaded.Folder, *loaded.Processor);
+        trace.reset();
         const Resident after = ReadResident();
         loaded.ResidentGrowth = after.Current - before.Current;
         if (peakReset) loaded.PeakGrowth = after.Peak - before.Current;

@@ -5,7 +5,9 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "map/cars/CarMarkerPrototypes.h"
 #include "map/touch/TouchInputComponent.h"
+#include "map/view/MapPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
@@ -57,6 +59,8 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    MapPrototypes::Register();
+    CarMarkerPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
     TyreHistoryView::RegisterPrototypes();

@@ -98,28 +98,33 @@ void SkipRestOfLine(std::string_view text, std::size_t& pos) {
     if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
 }
 
-// Cuts text after line feeds into pieces of about ChunkSize, so that no line spans two pieces.
-std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
-    std::vector<std::string_view> chunks;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.size();
-        if (text.size() - start > ChunkSize) {
-            const auto* feed = static_cast<const char*>(
-                std::memchr(text.data() + start + ChunkSize, '\n', text.size() - start - ChunkSize));
-            if (feed) end = static_cast<std::size_t>(feed - text.data()) + 1;
-        }
-        chunks.push_back(text.substr(start, end - start));
-        start = end;
+// The piece of text from start to the first line feed at or after start + ChunkSize, or to the end:
+// no line spans two pieces. Only the pages around the cut are read.
+std::string_view ChunkAt(std::string_view text, std::size_t start) {
+    std::size_t end = text.size();
+    if (text.size() - start > ChunkSize) {
+        const auto* feed = static_cast<const char*>(
+            std::memchr(text.data() + start + ChunkSize, '\n', text.size() - start - ChunkSize));
+        if (feed) end = static_cast<std::size_t>(feed - text.data()) + 1;
     }
-    return chunks;
+    return text.substr(start, end - start);
 }
 
-// The memory the prepared frames of a chunk take, judged by its first frame.
-std::size_t PreparedWeight(std::string_view chunk) {
+// Whether the frames of a chunk are compressed texts, judged by its first frame.
+bool HoldsCompressed(std::string_view chunk) {
     const std::size_t opening = chunk.find_first_of("{[\"'");
-    const bool compressed = opening != std::string_view::npos && (chunk[opening] == '"' || chunk[opening] == '\'');
-    return compressed ? chunk.size() : chunk.size() * ParsedPerTextByte;
+    return opening != std::string_view::npos && (chunk[opening] == '"' || chunk[opening] == '\'');
+}
+
+// The memory a chunk takes from being taken until it is stored: parsed frames, or the bytes of
+// compressed frames beside the chunk's text (which a mapped file keeps until the chunk is stored).
+std::size_t PreparedWeight(std::string_view chunk) {
+    return HoldsCompressed(chunk) ? chunk.size() + chunk.size() / 4 * 3 : chunk.size() * ParsedPerTextByte;
+}
+
+// The parse room a worker's batch takes at once: none for compressed texts, which are not parsed.
+std::size_t ParseScratch(std::string_view chunk) {
+    return HoldsCompressed(chunk) ? 0 : std::min(chunk.size() * ParsedPerTextByte, WorkerScratch);
 }
 
 char OpeningFor(char last) {
@@ -167,10 +172,11 @@ template <class T> struct ResourceAllocator {
 // pages serve the next batch of any thread.
 class FeedStore::Batch {
 public:
-    // Room for about this much parsed JSON is taken at once and reused after each Store.
+    // Room for about this much parsed JSON is taken at once and reused after each Store (with none,
+    // parsing takes it as it goes).
     Batch(const FeedLimits& bounds, std::size_t scratchSize)
         : bounds_(bounds)
-        , scratch_(StreamLibrary::PageCache::Take(scratchSize))
+        , scratch_(scratchSize ? StreamLibrary::PageCache::Take(scratchSize) : StreamLibrary::PageBlock())
         , frames_(ResourceAllocator<Frame>(&StreamLibrary::PageResource::Shared()))
         , owned_(ResourceAllocator<char>(&StreamLibrary::PageResource::Shared())) {
         boost::json::parse_options options;
@@ -267,8 +273,11 @@ private:
     void Clear() {
         frames_.clear();
         owned_.clear();
-        resource_.emplace(reinterpret_cast<unsigned char*>(scratch_.Data()), scratch_.Size(),
-                          boost::json::storage_ptr(&StreamLibrary::PageResource::Shared()));
+        const boost::json::storage_ptr pages(&StreamLibrary::PageResource::Shared());
+        if (scratch_.Data())
+            resource_.emplace(reinterpret_cast<unsigned char*>(scratch_.Data()), scratch_.Size(), pages);
+        else
+            resource_.emplace(std::size_t{1024}, pages);
     }
 
     using OwnedText = std::basic_string<char, std::char_traits<char>, ResourceAllocator<char>>;
@@ -290,10 +299,10 @@ ReadReport FeedStore::Read(std::string_view text, const std::function<void(std::
 
 int64_t FeedStore::ReadPart(std::string_view text, int64_t firstLine, ReadReport& report,
                             const std::function<void(std::string_view)>& stored) {
+    const StreamLibrary::PageCache::InUse pages; // declared first: it outlives the batches
     const FeedLimits bounds = Limits();
-    const std::vector<std::string_view> chunks = SplitAtLineFeeds(text);
     StreamLibrary::WorkerPool& pool = StreamLibrary::WorkerPool::Shared();
-    if (chunks.size() < 2 || pool.Threads() == 0) {
+    if (ChunkAt(text, 0).size() == text.size() || pool.Threads() == 0) {
         const int64_t lines = ReadLines(text, firstLine, bounds, report);
         if (stored) stored(text);
         return lines;
@@ -307,17 +316,26 @@ int64_t FeedStore::ReadPart(std::string_view text, int64_t firstLine, ReadReport
         int64_t lines = 0;                         // lines prepared
         std::size_t rest = std::string_view::npos; // where the calling thread takes over, if it must
     };
-    std::vector<Prepared> prepared(chunks.size());
-    std::vector<std::size_t> weights;
-    weights.reserve(chunks.size());
-    for (std::string_view chunk : chunks)
-        weights.push_back(PreparedWeight(chunk));
+    // The text is cut as the pipeline takes its chunks, not all at once beforehand: cutting reads
+    // the pages at each cut, and in a mapped file reading a page maps its neighbours too, so an
+    // early cut of a whole file would bring all of it into memory at the start.
+    // Every chunk but the last is longer than ChunkSize.
+    const std::size_t most = text.size() / ChunkSize + 1;
+    std::vector<std::string_view> chunks(most);
+    std::vector<Prepared> prepared(most);
+    std::size_t cut = 0;
+    auto next = [&](std::size_t i) -> std::optional<std::size_t> {
+        if (cut >= text.size()) return std::nullopt;
+        chunks[i] = ChunkAt(text, cut);
+        cut += chunks[i].size();
+        return PreparedWeight(chunks[i]);
+    };
 
     auto prepare = [&](std::size_t i) {
         Prepared& piece = prepared[i];
         std::size_t pos = 0;
         try {
-            piece.batch.emplace(workerBounds, std::min(weights[i], WorkerScratch));
+            piece.batch.emplace(workerBounds, ParseScratch(chunks[i]));
             std::string_view line;
             for (std::size_t start = pos; NextLine(chunks[i], workerBounds.MaxLineLength, pos, line);
                  start = pos) {
@@ -346,7 +364,7 @@ int64_t FeedStore::ReadPart(std::string_view text, int64_t firstLine, ReadReport
         if (stored) stored(chunks[i]);
         return true;
     };
-    StreamLibrary::RunInOrder(pool, weights, PreparedAhead, prepare, store);
+    StreamLibrary::RunInOrder(pool, most, next, PreparedAhead, prepare, store);
     return nextLine - firstLine;
 }
 

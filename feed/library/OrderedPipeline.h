@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace StreamLibrary {
@@ -18,6 +19,14 @@ namespace StreamLibrary {
 // throw; an exception from finish ends the run after the items in progress are prepared.
 void RunInOrder(WorkerPool& pool, std::span<const std::size_t> weights, std::size_t budget,
                 const std::function<void(std::size_t)>& prepare,
+                const std::function<bool(std::size_t)>& finish);
+
+// The same for items found one after the other while the run goes: next(i) answers the weight of
+// item i, or nothing when there are no more. It is called in index order, one at a time, only as
+// the budget lets items be taken (what it reads to find an item, such as the pages of a mapped
+// text, is touched no earlier), at most `most` times; it must not throw.
+void RunInOrder(WorkerPool& pool, std::size_t most, const std::function<std::optional<std::size_t>(std::size_t)>& next,
+                std::size_t budget, const std::function<void(std::size_t)>& prepare,
                 const std::function<bool(std::size_t)>& finish);
 
 } // namespace StreamLibrary

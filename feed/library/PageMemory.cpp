@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace StreamLibrary {
@@ -61,11 +62,18 @@ struct Cache {
     std::mutex mutex;
     std::vector<PageBlock> blocks;
     std::size_t bytes = 0;
+    std::size_t users = 0; // reads in progress
 };
 
 Cache& TheCache() {
     static Cache* cache = new Cache; // outlives every static that may still give blocks back
     return *cache;
+}
+
+// The cached blocks, which leave memory once the caller drops them outside the lock. Lock held.
+std::vector<PageBlock> TakeAll(Cache& cache) {
+    cache.bytes = 0;
+    return std::exchange(cache.blocks, {});
 }
 
 } // namespace
@@ -96,7 +104,7 @@ void PageCache::Give(PageBlock block) noexcept {
     if (!block.Data()) return;
     Cache& cache = TheCache();
     std::lock_guard guard(cache.mutex);
-    if (cache.bytes + block.Size() > MaxCached) return; // unmapped on leaving
+    if (cache.users == 0 || cache.bytes + block.Size() > MaxCached) return; // unmapped on leaving
     try {
         cache.blocks.push_back(std::move(block));
         cache.bytes += cache.blocks.back().Size();
@@ -108,11 +116,21 @@ void PageCache::Give(PageBlock block) noexcept {
 void PageCache::ReleaseCached() noexcept {
     Cache& cache = TheCache();
     std::vector<PageBlock> released;
-    {
-        std::lock_guard guard(cache.mutex);
-        released.swap(cache.blocks);
-        cache.bytes = 0;
-    }
+    std::lock_guard guard(cache.mutex);
+    released = TakeAll(cache);
+}
+
+PageCache::InUse::InUse() noexcept {
+    Cache& cache = TheCache();
+    std::lock_guard guard(cache.mutex);
+    ++cache.users;
+}
+
+PageCache::InUse::~InUse() {
+    Cache& cache = TheCache();
+    std::vector<PageBlock> released;
+    std::lock_guard guard(cache.mutex);
+    if (--cache.users == 0) released = TakeAll(cache);
 }
 
 std::size_t PageCache::Cached() noexcept {

@@ -97,11 +97,24 @@ private:
 };
 
 // Blocks for passing buffers, reused by any thread while a load runs: freed blocks are kept (up to
-// a bound) for the next taker and all given back by ReleaseCached, at the end of a load.
-// Thread-safe.
+// a bound) for the next taker while some read holds an InUse, and all given back when the last
+// one ends (or by ReleaseCached). A block given while no read runs leaves memory at once: the
+// pages kept for the readers must not outlive them into what follows a read (a load's kept
+// states are built after its texts are read, and that is where its peak lies). Thread-safe.
 class PageCache {
 public:
-    static constexpr std::size_t MaxCached = 4 * 1024 * 1024;
+    // A read that takes and gives blocks, for as long as it lives.
+    class InUse {
+    public:
+        InUse() noexcept;
+        ~InUse();
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+    };
+
+    // Enough for the turnover of the batches in flight; more only stays idle in memory, where a
+    // read's peak lies (a cap of 4 MB raised the peak by about 2 MB, for no measurable speed).
+    static constexpr std::size_t MaxCached = 2 * 1024 * 1024;
     // Sizes are rounded up to a power of two from this on.
     static constexpr std::size_t SmallestBlock = 64 * 1024;
 

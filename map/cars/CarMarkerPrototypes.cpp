@@ -18,7 +18,7 @@ namespace {
 using Quillory::Sprigo::UI::Look::Theme;
 
 // Map units are the feed's decimetres: a marker is a few metres across so it reads at circuit zoom.
-constexpr float LabelScale = 6;
+constexpr float LabelScale = 14;
 // Label units (the label's base scales by its ValueOn and ValueOff, then by LabelScale).
 constexpr float PanelHeight = 80;
 constexpr float BarWidth = 10;
@@ -122,16 +122,16 @@ template <class Renderer> void BuildMarker(engine::GameObject& root) {
     engine::Transform& outerAt = Part(root, "Outer", {}, {90, 0, 0});
     Sprite(outerAt, MarkerSprites::Ring(), engine::Color(white.r, white.g, white.b, 0.55f), OuterRing);
     auto& outer = outerAt.gameObject().AddComponent<MarkerOuter>();
-    outer.ValueOn = 460;
-    outer.ValueOff = 380;
-    outer.BattlingVariation = 60;
+    outer.ValueOn = 700;
+    outer.ValueOff = 580;
+    outer.BattlingVariation = 90;
     outer.Duration = 0.25f;
     engine::Transform& innerAt = Part(root, "Inner", {}, {90, 0, 0});
     Sprite(innerAt, MarkerSprites::Disc(), white, InnerDisc);
     auto& inner = innerAt.gameObject().AddComponent<MarkerInner>();
-    inner.ValueOn = 300;
-    inner.ValueOff = 250;
-    inner.BattlingVariation = 40;
+    inner.ValueOn = 460;
+    inner.ValueOff = 380;
+    inner.BattlingVariation = 60;
     inner.Duration = 0.25f;
     BuildLabel(root);
 }

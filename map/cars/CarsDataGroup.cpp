@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/world/Transform.h"
 #include "map/cars/CarItemRenderer.h"
+#include "model/ColumnName.h"
 #include "model/rows/DriverDataVO.h"
 
 #include <algorithm>
@@ -11,6 +12,16 @@ namespace Korvane {
 
 CarsDataGroup::CarsDataGroup() {
     ItemRendererFunction = [this](const ValueObjectPtr& item) { return CarItemRendererFunction(item); };
+}
+
+void CarsDataGroup::Begin() {
+    DataGroup::Begin();
+    if (DriverDataModel) DriverDataModel->RegisterActiveColumns(this, {Timing::ColumnName::PositionZ});
+}
+
+void CarsDataGroup::End() {
+    if (DriverDataModel) DriverDataModel->UnregisterActiveColumns(this);
+    DataGroup::End();
 }
 
 void CarsDataGroup::AddListeners() {

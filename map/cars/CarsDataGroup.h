@@ -51,6 +51,9 @@ public:
     CarsDataGroup();
 
 protected:
+    // The markers need the rows' map positions, which the model computes only for active columns.
+    void Begin() override;
+    void End() override;
     void AddListeners() override;
     void RemoveListeners() override;
     // The car prototype for a driver row, none for anything else.

@@ -9,6 +9,7 @@
 #include "map/cars/CarMarkerPrototypes.h"
 #include "map/cars/CarsDataGroup.h"
 #include "map/view/MapComponent.h"
+#include "model/ColumnName.h"
 #include "model/DriverDataModel.h"
 #include "model/cells/PositionVO.h"
 #include "model/cells/PositionZVO.h"
@@ -204,6 +205,7 @@ TEST_F(CarMarkerTest, TheGroupsMakeMarkersPerRowKindAndFollowTheSelection) {
     drivers->SetSafetyDriverData(std::make_shared<RowList>(RowList{safety}));
     Frames(2);
     EXPECT_EQ(Marker(first), nullptr) << "no prototype yet";
+    EXPECT_TRUE(drivers->IsActiveColumn(ColumnName::PositionZ)) << "the markers ask for map positions";
     cars->SetCarItemRenderer("CarMarker");
     safetyCars->SetCarItemRenderer("SafetyCarMarker");
     drivers->SetDriverData2(std::make_shared<RowList>(RowList{first, second, nullptr, third}));
@@ -238,6 +240,9 @@ TEST_F(CarMarkerTest, TheGroupsMakeMarkersPerRowKindAndFollowTheSelection) {
         EXPECT_EQ(changes, step.changes);
         EXPECT_EQ(cars->GetSelectedItemRenderersTransforms()->size(), step.selection.size());
     }
+    engine::Object::Destroy(&map->gameObject());
+    Frames(1);
+    EXPECT_FALSE(drivers->IsActiveColumn(ColumnName::PositionZ));
 }
 
 TEST_F(CarMarkerTest, ALapDeficitInTheGapShowsOnTheLabelAndFollowsNewGapCells) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -68,6 +69,45 @@ TEST(OrderedPipeline, StopsWhenAFinishSaysSoAndRunsWithoutThreads) {
         std::lock_guard guard(mutex);
         // At most the budget's worth was taken past the last finished item.
         EXPECT_LE(*std::max_element(preparedItems.begin(), preparedItems.end()), 9u + 4u) << threads;
+    }
+}
+
+// Items found as the run goes are found in order, one at a time, no further ahead than the budget
+// lets them be taken (past the item being finished), and the run ends where they end: at the first
+// item that is not there, or after `most` of them.
+TEST(OrderedPipeline, FindsItemsOnlyAsTheBudgetTakesThem) {
+    struct Case {
+        std::size_t items;
+        std::size_t most;
+        std::size_t expected;
+    };
+    for (const Case& run : {Case{40, 41, 40}, Case{40, 25, 25}, Case{0, 5, 0}, Case{1, 1, 1}}) {
+        WorkerPool pool(3);
+        constexpr std::size_t Budget = 4; // items of weight 1
+        std::atomic<std::size_t> finished = 0;
+        std::size_t found = 0;
+        std::size_t furthestAhead = 0;
+        std::vector<std::size_t> done;
+        RunInOrder(
+            pool, run.most,
+            [&](std::size_t i) -> std::optional<std::size_t> {
+                EXPECT_EQ(i, found) << "found out of order";
+                if (i >= run.items) return std::nullopt;
+                ++found;
+                furthestAhead = std::max(furthestAhead, i - std::min(i, finished.load()));
+                return 1;
+            },
+            Budget, [](std::size_t) {},
+            [&](std::size_t i) {
+                done.push_back(i);
+                finished = i + 1;
+                return true;
+            });
+        EXPECT_EQ(done.size(), run.expected) << run.items << " items, most " << run.most;
+        for (std::size_t i = 0; i < done.size(); ++i)
+            EXPECT_EQ(done[i], i);
+        // Budget items may be in flight beyond the one finishing, and one more found but not taken.
+        EXPECT_LE(furthestAhead, Budget + 1) << run.items;
     }
 }
 

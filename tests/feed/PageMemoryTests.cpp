@@ -4,6 +4,7 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,11 @@ TEST(PageMemory, ResizedBlockKeepsItsContents) {
     EXPECT_EQ(block.Data(), nullptr);
 }
 
-// Freed blocks serve the next taker of their size until the cache is released; a block too large
-// for what the cache keeps leaves memory at once.
+// While a read runs, freed blocks serve the next taker of their size until the cache is released;
+// a block too large for what the cache keeps leaves memory at once.
 TEST(PageMemory, CacheReusesFreedBlocksUntilReleased) {
     PageCache::ReleaseCached();
+    const PageCache::InUse reading;
     PageBlock block = PageCache::Take(1000);
     EXPECT_EQ(block.Size(), PageCache::SmallestBlock);
     char* const pages = block.Data();
@@ -74,10 +76,27 @@ TEST(PageMemory, CacheReusesFreedBlocksUntilReleased) {
     EXPECT_EQ(PageCache::Cached(), 0u);
 }
 
+// The cache keeps blocks only while some read runs, and empties when the last one ends.
+TEST(PageMemory, CacheKeepsBlocksOnlyWhileAReadRuns) {
+    PageCache::ReleaseCached();
+    PageCache::Give(PageCache::Take(1));
+    EXPECT_EQ(PageCache::Cached(), 0u);
+    std::optional<PageCache::InUse> first(std::in_place);
+    {
+        const PageCache::InUse second;
+        PageCache::Give(PageCache::Take(1));
+        EXPECT_EQ(PageCache::Cached(), PageCache::SmallestBlock);
+    }
+    EXPECT_EQ(PageCache::Cached(), PageCache::SmallestBlock);
+    first.reset();
+    EXPECT_EQ(PageCache::Cached(), 0u);
+}
+
 // A monotonic JSON resource on the page resource takes its blocks from the cache and gives them
 // back when it goes.
 TEST(PageMemory, MonotonicResourceOnPagesGivesItsBlocksBack) {
     PageCache::ReleaseCached();
+    const PageCache::InUse reading;
     {
         boost::json::monotonic_resource resource(1024, &StreamLibrary::PageResource::Shared());
         for (int i = 0; i < 100; ++i)

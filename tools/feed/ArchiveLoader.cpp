@@ -3,12 +3,12 @@
 #include "engine/core/Format.h"
 #include "engine/json/JsonMapping.h"
 #include "feed/handler/FeedHandlerFactory.h"
+#include "feed/library/OrderedPipeline.h"
 #include "feed/library/WorkerPool.h"
 #include "feed/topics/ArchiveStatus.h"
 #include "feed/topics/SessionInfo.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <fcntl.h>
 #include <fstream>
@@ -18,7 +18,6 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace FeedTool {
@@ -85,10 +84,11 @@ public:
     std::string_view Text() const {
         return data ? std::string_view(static_cast<const char*>(data), size) : "";
     }
-    // The pages that lie wholly within part, a piece of Text() read already, leave memory.
+    // The pages of part, the next piece of Text() read (all before it was read already), leave
+    // memory, except the last one when part ends inside it.
     void Release(std::string_view part) const {
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        const auto begin = (reinterpret_cast<std::uintptr_t>(part.data()) + page - 1) / page * page;
+        const auto begin = reinterpret_cast<std::uintptr_t>(part.data()) / page * page;
         const auto end = (reinterpret_cast<std::uintptr_t>(part.data()) + part.size()) / page * page;
         if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
     }
@@ -126,9 +126,10 @@ void ReadTopic(TopicFile& topic, StreamFeeds::OmbrixDataProcessor2& processor) {
     }
 }
 
-// Reads the topic files side by side, the largest first: topics are independent and each store
-// locks its own appends. A store spreads the parsing of a large file over the shared worker pool
-// itself; a reading thread that waits for the pool uses no core.
+// Reads the topic files side by side on the shared worker pool, the largest first: topics are
+// independent and each store locks its own appends. A store spreads the parsing of a large file over
+// the same pool itself. No threads of its own: every thread that allocates keeps a C-library heap
+// of its own, and what it freed there stays in memory after the load.
 void ReadTopics(std::vector<TopicFile>& topics, StreamFeeds::OmbrixDataProcessor2& processor) {
     std::vector<std::uintmax_t> sizes(topics.size(), 0);
     for (std::size_t i = 0; i < topics.size(); ++i) {
@@ -140,23 +141,18 @@ void ReadTopics(std::vector<TopicFile>& topics, StreamFeeds::OmbrixDataProcessor
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t i = next++; i < order.size(); i = next++) {
+    const std::vector<std::size_t> weights(order.size(), 1);
+    StreamLibrary::RunInOrder(
+        StreamLibrary::WorkerPool::Shared(), weights, weights.size(),
+        [&](std::size_t i) {
             TopicFile& topic = topics[order[i]];
             try {
                 ReadTopic(topic, processor);
             } catch (const std::exception& e) {
                 topic.Error = topic.Topic + ": " + e.what();
             }
-        }
-    };
-    const std::size_t threads =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), topics.size());
-    std::vector<std::jthread> pool;
-    for (std::size_t k = 1; k < threads; ++k)
-        pool.emplace_back(work);
-    work();
+        },
+        [](std::size_t) { return true; });
 }
 
 } // namespace
