@@ -14,6 +14,7 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
+#include "pages/footer/FooterViewController.h"
 #include "pages/leaderboard/LeaderboardTypes.h"
 #include "pages/page/PageView.h"
 #include "pages/settings/SettingsCommands.h"
@@ -77,6 +78,8 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<TyreHistoryController>();
     MapSingleton<MapViewModel>();
     MapSingleton<CircuitsController>();
+    MapSingleton<FooterViewModel>();
+    MapSingleton<FooterViewController>();
     MapSingleton<Accordion::ToasterNotificationViewModel>();
     MapSingleton<ViewportModel>();
     MapSingleton<ViewportController>();

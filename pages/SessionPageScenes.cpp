@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "map/touch/TouchInputComponent.h"
 #include "map/view/MapPrototypes.h"
+#include "pages/footer/FooterPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
@@ -59,6 +60,7 @@ void SessionPageScenes::Register() {
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
     MapPrototypes::Register();
+    FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
     TyreHistoryView::RegisterPrototypes();
