@@ -11,7 +11,10 @@
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
+#include "pages/insights/InsightsViews.h"
 #include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/tracker/DriverTrackerNavigatorView.h"
+#include "pages/tracker/DriverTrackerTabs.h"
 #include "pages/navigators/PageNavBar.h"
 #include "pages/page/SessionPageView.h"
 #include "pages/settings/SettingsPopup.h"
@@ -63,6 +66,9 @@ void SessionPageScenes::Register() {
     FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
+    RegisterInsightsPrototypes();
+    RegisterDriverTrackerNavigatorPrototypes();
+    RegisterDriverTrackerTabPrototypes();
     TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
     Notification::NotificationPrototypes::Register();

@@ -35,10 +35,6 @@ void TransportComponent::AddListeners() {
     Bind(PlaybackModel->OnCurrentTimeChanged, this, &TransportComponent::Invalidate);
 }
 
-void TransportComponent::RemoveListeners() {
-    UIComponent::RemoveListeners();
-}
-
 void TransportComponent::CommitProperties() {
     if (PlaybackModel) {
         if (PlaybackModel->GetPlayState() != PlayState::Scrubbing) {

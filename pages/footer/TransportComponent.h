@@ -50,7 +50,6 @@ public:
 protected:
     void Awake() override;
     void AddListeners() override;
-    void RemoveListeners() override;
     void CommitProperties() override;
     void ShowFinished() override;
     void HideFinished() override;

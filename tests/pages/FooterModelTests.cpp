@@ -18,12 +18,14 @@ struct Answers {
     static inline std::any weather;
     static inline int notificationRuns = 0;
     static inline int weatherRuns = 0;
+    static inline bool fail = false;
 };
 
 class StandInNotifications : public Commands::Generic::Command<Notification::BuildNotificationDataCommandRequest> {
 public:
     void Execute(const std::shared_ptr<Notification::BuildNotificationDataCommandRequest>&) override {
         ++Answers::notificationRuns;
+        if (Answers::fail) return Failure(std::string("refused"));
         Result(Answers::notifications);
     }
 };
@@ -32,6 +34,7 @@ class StandInWeather : public Commands::Generic::Command<Weather::UpdateWeatherD
 public:
     void Execute(const std::shared_ptr<Weather::UpdateWeatherDataCommandRequest>&) override {
         ++Answers::weatherRuns;
+        if (Answers::fail) return Failure(std::string("refused"));
         Result(Answers::weather);
     }
 };
@@ -63,6 +66,7 @@ protected:
         Answers::notifications = {};
         Answers::weather = {};
         Answers::notificationRuns = Answers::weatherRuns = 0;
+        Answers::fail = false;
         page = &MakeContext("Page", nullptr, [this](TestContext& context) {
             context.singletons = [this](TestContext& c) {
                 c.MapSingleton<FooterViewModel>(model);
@@ -320,7 +324,7 @@ TEST_F(FooterTest, CommandsRunOnlyForTopicsNewToTheController) {
     EXPECT_EQ(Answers::notificationRuns, 4);
 }
 
-TEST_F(FooterTest, AnswersOfTheWrongTypeAreLoggedAndChangeNothing) {
+TEST_F(FooterTest, WrongTypesAndFaultsAreLoggedAndChangeNothing) {
     Answers::notifications = std::string("not a list");
     Deliver(NewRaceControl());
     Answers::weather = 42;
@@ -329,6 +333,13 @@ TEST_F(FooterTest, AnswersOfTheWrongTypeAreLoggedAndChangeNothing) {
     Deliver(snapshot);
     EXPECT_EQ(CountLogged(engine::LogType::Error, "UpdateNotificationDataModelResult success=false"), 1);
     EXPECT_EQ(CountLogged(engine::LogType::Error, "UpdateWeatherDataModelFault success=false"), 1);
+
+    Answers::fail = true; // fault answers
+    Deliver(NewRaceControl());
+    snapshot->WeatherData->Updated();
+    Deliver(snapshot);
+    EXPECT_EQ(CountLogged(engine::LogType::Error, "] UpdateNotificationDataModelFault"), 1);
+    EXPECT_EQ(CountLogged(engine::LogType::Error, "] UpdateWeatherDataModelFault"), 2) << "with the wrong type's line";
     EXPECT_FALSE(model->NotificationData());
     EXPECT_FALSE(model->WeatherData()->Source());
 }
