@@ -8,10 +8,14 @@
 #include "map/cars/CarMarkerPrototypes.h"
 #include "map/touch/TouchInputComponent.h"
 #include "map/view/MapPrototypes.h"
+#include "pages/footer/FooterPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
+#include "pages/insights/InsightsViews.h"
 #include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/tracker/DriverTrackerNavigatorView.h"
+#include "pages/tracker/DriverTrackerTabs.h"
 #include "pages/navigators/PageNavBar.h"
 #include "pages/page/SessionPageView.h"
 #include "pages/settings/SettingsPopup.h"
@@ -61,8 +65,12 @@ void SessionPageScenes::Register() {
     OrientationView::RegisterPrototype();
     MapPrototypes::Register();
     CarMarkerPrototypes::Register();
+    FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
+    RegisterInsightsPrototypes();
+    RegisterDriverTrackerNavigatorPrototypes();
+    RegisterDriverTrackerTabPrototypes();
     TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
     Notification::NotificationPrototypes::Register();
