@@ -13,7 +13,10 @@
 #include "model/commands/DriverBattleCommand.h"
 #include "model/commands/PerformerDriverDataCommand.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
+#include "pages/footer/FooterViewController.h"
+#include "pages/insights/InsightsViews.h"
 #include "pages/leaderboard/LeaderboardTypes.h"
+#include "pages/tracker/DriverTrackerTypes.h"
 #include "pages/page/PageView.h"
 #include "pages/settings/SettingsCommands.h"
 #include "pages/settings/SettingsController.h"
@@ -73,11 +76,23 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<CurrentTyreController>();
     MapSingleton<TyreHistoryViewModel>();
     MapSingleton<TyreHistoryController>();
+    MapSingleton<DriverTrackerNavigatorViewModel>();
+    MapSingleton<DriverTrackerNavigatorController>();
+    MapSingleton<TrackerTabViewModel>();
+    MapSingleton<TrackerTabController>();
+    MapSingleton<TelemetryTabViewModel>();
+    MapSingleton<TelemetryTabBattleModeViewModel>();
+    MapSingleton<TelemetryTabController>();
     MapSingleton<MapViewModel>();
     MapSingleton<CircuitsController>();
+    MapSingleton<DriverTrackerBattleModeViewModel>();
+    MapSingleton<DriverTrackerCompareTabViewModel>();
+    MapSingleton<FooterViewModel>();
+    MapSingleton<FooterViewController>();
     MapSingleton<Accordion::ToasterNotificationViewModel>();
     MapSingleton<ViewportModel>();
     MapSingleton<ViewportController>();
+    MapSingleton<InsightsNavigatorViewModel>();
     MapSingleton<Display::FilterContext>();
     MapSingleton<TouchInputModel>();
     MapSingleton<Quillory::Sprigo::UI::Component::Navigation::ISwipeComponentModel, TouchInputModel>();

@@ -6,18 +6,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "map/touch/TouchInputComponent.h"
+#include "pages/footer/FooterPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
 #include "pages/layout/ViewSwitcherComponent.h"
+#include "pages/insights/InsightsViews.h"
 #include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/tracker/DriverTrackerNavigatorView.h"
+#include "pages/tracker/DriverTrackerTabs.h"
 #include "pages/navigators/PageNavBar.h"
 #include "pages/page/SessionPageView.h"
 #include "pages/settings/SettingsPopup.h"
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
 #include "pages/footer/header/HeaderPrototypes.h"
-#include "pages/footer/header/WeatherItemRenderers.h"
-#include "pages/footer/notifications/NotificationPrototypes.h"
+#include "pages/footer/toaster/ToasterPrototypes.h"
 #include "ui/builder/Built.h"
 
 namespace Korvane {
@@ -57,12 +60,15 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
+    RegisterInsightsPrototypes();
+    RegisterDriverTrackerNavigatorPrototypes();
+    RegisterDriverTrackerTabPrototypes();
     TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
-    Notification::NotificationPrototypes::Register();
-    Header::WeatherPrototypes::Register();
+    Toaster::ToasterPrototypes::Register();
     Header::HeaderPrototypes::Register();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");

@@ -1,5 +1,6 @@
 #include "display/panels/TwoDriverDataGroups.h"
 
+#include "display/panels/BattleModeStateChangeMessage.h"
 #include "display/panels/DriverRenderers.h"
 #include "engine/core/GameObject.h"
 
@@ -28,6 +29,29 @@ void Place(std::initializer_list<engine::GameObject*> parts) {
 template <class C> C* FindChild(const engine::GameObject& group) { return group.GetComponentInChildren<C>(true); }
 
 } // namespace
+
+void TelemetryPlaceholderComponent::CollectComponents() {
+    UIComponent::CollectComponents();
+    RemoveDriverButton = gameObject().GetComponentInChildren<Common::UI::Components::Inputs::SimpleButtonComponent>(true);
+}
+
+void TelemetryPlaceholderComponent::AddListeners() {
+    UIComponent::AddListeners();
+    // The configuration may begin it before its children are collected.
+    if (!RemoveDriverButton) CollectComponents();
+    if (auto* button = RemoveDriverButton.Get())
+        button->OnClick.AddListener(this, &TelemetryPlaceholderComponent::HandleRemoveDriver);
+}
+
+void TelemetryPlaceholderComponent::RemoveListeners() {
+    if (auto* button = RemoveDriverButton.Get())
+        button->OnClick.RemoveListener(this, &TelemetryPlaceholderComponent::HandleRemoveDriver);
+    UIComponent::RemoveListeners();
+}
+
+void TelemetryPlaceholderComponent::HandleRemoveDriver() {
+    Dispatcher(BattleModeStateChangeMessage::InstanceOf()->SetState(BattleModeState::Default));
+}
 
 void TelemetryDataGroup::CollectComponents() {
     DataGroup::CollectComponents();

@@ -10,11 +10,26 @@
 #include "display/components/TimeComponent.h"
 #include "shell/common/RebuildDataGroupMessage.h"
 #include "ui/data/SelectionOrderSortableDataGroup.h"
+#include "ui/kit/SimpleButtonComponent.h"
 
 namespace Korvane::Display {
 
-// What the telemetry tab shows in the second driver's place while it waits for one.
-class TelemetryPlaceholderComponent : public Quillory::Sprigo::UI::Component::UIComponent {};
+// What the telemetry tab shows in the second driver's place while it waits for one; its remove-driver
+// button (when it has one) leaves battle mode without changing the selection.
+class TelemetryPlaceholderComponent : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(UIComponent)
+
+public:
+    engine::Ref<Common::UI::Components::Inputs::SimpleButtonComponent> RemoveDriverButton;
+
+protected:
+    void CollectComponents() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+private:
+    void HandleRemoveDriver();
+};
 
 class TelemetryDataGroup : public Quillory::Sprigo::UI::Component::Data::DataGroup {
     VELLOCH_CONFIGURE(DataGroup, VELLOCH_HANDLERS(HandleRebuildDataGroupMessage))

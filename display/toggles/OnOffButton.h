@@ -4,12 +4,14 @@
 
 #include "display/toggles/ClickableSwitch.h"
 #include "engine/core/Event.h"
+#include "ui/navigation/DrawerUtils.h"
 
 #include <cstdint>
 
 namespace Korvane::Display {
 
-enum class SwitchState : std::int32_t { Off = 0, On = 1 };
+// The same switch states a drawer maps its own to.
+using SwitchState = Quillory::Sprigo::UI::Component::Navigation::SwitchState;
 
 class OnOffButton : public ClickableSwitch {
     VELLOCH_CONFIGURE(ClickableSwitch)

@@ -26,7 +26,17 @@ void FooterComponent::CommitProperties() {
     if (!view) return;
     if (auto* rect = view->GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition({rectTransformPosition.x, rectTransformPosition.y});
-    view->SetActive(false);
+    ShowView(false);
+}
+
+// A view component hides with its effects and stays enabled; a plain object is switched off.
+void FooterComponent::ShowView(bool visible) {
+    auto* view = footerView_.Get();
+    if (!view) return;
+    if (auto* component = view->GetComponent<UIComponent>())
+        component->SetIsVisible(visible);
+    else
+        view->SetActive(visible);
 }
 
 bool FooterComponent::AwaitingViewShows() {
@@ -40,11 +50,11 @@ void FooterComponent::SetIsVisible(bool visible) {
     gameObject().SetAsLastSibling();
     if (AwaitingViewShows()) {
         showFooter_ = false;
-        if (auto* view = footerView_.Get()) view->SetActive(false);
+        ShowView(false);
         return;
     }
     if (!Change(showFooter_, visible)) return;
-    if (auto* view = footerView_.Get()) view->SetActive(visible);
+    ShowView(visible);
 }
 
 void FooterComponent::HandleFooterVisibilityChanged(const FooterVisibilityAndSiblingIndexChanged& message) {

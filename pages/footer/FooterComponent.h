@@ -38,6 +38,7 @@ protected:
 
 private:
     bool AwaitingViewShows();
+    void ShowView(bool visible);
 
     std::string config_;
     bool showFooter_ = false;

@@ -64,6 +64,19 @@ public:
     }
 };
 
+// The championship prediction's tabs (named in the configuration, not read).
+enum class InsightsTabName : int { None = 0, LapByLap = 1, AsItStands = 2 };
+BOOST_DESCRIBE_ENUM(InsightsTabName, None, LapByLap, AsItStands)
+
+class InsightsTabConfig : public TabConfig {
+public:
+    InsightsTabName tabName = InsightsTabName::None;
+    Display::DataGridConfigurationPtr SecondaryDataGridConfig;
+};
+
+class DriverTrackerTabConfig : public TabConfig {};
+class CollapsibleDriverTrackerTabConfig : public DriverTrackerTabConfig {};
+
 using TabConfigPtr = std::shared_ptr<TabConfig>;
 
 // What a navigator gives the circuit map: its car markers and how far it zooms.

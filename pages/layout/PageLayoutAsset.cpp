@@ -24,16 +24,23 @@ struct ContentEntry {
 };
 BOOST_DESCRIBE_STRUCT(ContentEntry, (), (Label, Icon, ShowInMenu, ShowFooter, RecordAnalytics, PageType, Page))
 
+// The configuration class of a tab.
+enum class TabKind { Leaderboard, Insights, DriverTracker, CollapsibleDriverTracker };
+BOOST_DESCRIBE_ENUM(TabKind, Leaderboard, Insights, DriverTracker, CollapsibleDriverTracker)
+
 struct TabEntry : ContentEntry {
     std::string Prototype;
+    TabKind Kind = TabKind::Leaderboard;
     TabName Name = TabName::None;
+    InsightsTabName InsightsTab = InsightsTabName::None;
     std::string Grid;
+    std::string SecondaryGrid;
     std::string DataNotAvailablePlaceholderView;
     std::string LegendCTAPrototype;
     std::string LegendBodyPrototype;
 };
 BOOST_DESCRIBE_STRUCT(TabEntry, (ContentEntry),
-                      (Prototype, Name, Grid, DataNotAvailablePlaceholderView, LegendCTAPrototype,
+                      (Prototype, Kind, Name, InsightsTab, Grid, SecondaryGrid, DataNotAvailablePlaceholderView, LegendCTAPrototype,
                        LegendBodyPrototype))
 
 struct MapEntry {
@@ -71,6 +78,22 @@ void Fill(NavigatorContentConfig& config, const ContentEntry& entry) {
     config.Page = entry.Page;
 }
 
+std::shared_ptr<TabConfig> MakeTabConfig(const TabEntry& entry) {
+    switch (entry.Kind) {
+    case TabKind::Insights: {
+        auto tab = std::make_shared<InsightsTabConfig>();
+        tab->tabName = entry.InsightsTab;
+        return tab;
+    }
+    case TabKind::DriverTracker: return std::make_shared<DriverTrackerTabConfig>();
+    case TabKind::CollapsibleDriverTracker: return std::make_shared<CollapsibleDriverTrackerTabConfig>();
+    case TabKind::Leaderboard: break;
+    }
+    auto tab = std::make_shared<LeaderboardTabConfig>();
+    tab->tabName = entry.Name;
+    return tab;
+}
+
 Display::DataGridConfigurationPtr CatalogGrid(const std::string& key) {
     for (const auto& entry : engine::Addressables::Catalog())
         if (entry.Key == key)
@@ -97,19 +120,22 @@ PageLayoutAsset PageLayoutAsset::Read(const boost::json::value& document, const 
         if (entry.Map)
             navigator->MapConfig = std::make_shared<MapConfig>(MapConfig{
                 entry.Map->CarRendererPrototype, entry.Map->SafetyCarRendererPrototype, entry.Map->ZoomRadius});
+        const auto grid = [&](const std::string& key) -> Display::DataGridConfigurationPtr {
+            if (key.empty() || !grids) return nullptr;
+            auto [found, added] = gridsByKey.try_emplace(key);
+            if (added) found->second = grids(key);
+            return found->second;
+        };
         for (const TabEntry& tabEntry : entry.Tabs) {
-            auto tab = std::make_shared<LeaderboardTabConfig>();
+            auto tab = MakeTabConfig(tabEntry);
             Fill(*tab, tabEntry);
-            tab->tabName = tabEntry.Name;
             tab->TabViewPrototype = tabEntry.Prototype;
             tab->DataNotAvailablePlaceholderView = tabEntry.DataNotAvailablePlaceholderView;
             tab->LegendCTAPrototype = tabEntry.LegendCTAPrototype;
             tab->LegendBodyPrototype = tabEntry.LegendBodyPrototype;
-            if (!tabEntry.Grid.empty() && grids) {
-                auto [found, added] = gridsByKey.try_emplace(tabEntry.Grid);
-                if (added) found->second = grids(tabEntry.Grid);
-                tab->DataGridConfig = found->second;
-            }
+            tab->DataGridConfig = grid(tabEntry.Grid);
+            if (auto* insights = dynamic_cast<InsightsTabConfig*>(tab.get()))
+                insights->SecondaryDataGridConfig = grid(tabEntry.SecondaryGrid);
             navigator->TabViewConfigs.push_back(std::move(tab));
         }
         asset._navigators[entry.Key] = std::move(navigator);

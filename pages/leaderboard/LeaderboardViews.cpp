@@ -13,24 +13,9 @@ void LeaderboardTabView::ShowData() {
     UpdateDataGrid(DataGrid());
 }
 
-void LeaderboardTabView::Populate() {
-    Populate(DataGrid());
-}
-
-void LeaderboardTabView::Populate(Display::DataGrid* grid) {
-    if (HasConfiguration()) TabView::Populate(grid, Config()->DataGridConfig);
-}
-
 void LeaderboardTabView::UpdateDataGrid(Display::DataGrid* grid) {
     Populate(grid);
     if (DriverDataModel) TabView::UpdateDataGrid(grid, DriverDataModel->DriverData2(), DriverDataModel->SelectedDrivers());
-}
-
-void RegisterTabPrototype(const char* name, void (*addView)(engine::GameObject&)) {
-    PrototypeRegistry::Register(name, [addView](engine::GameObject& object) {
-        Built(object).Child("Grid", Anchor::Fill).Add<Display::DataGrid>();
-        addView(object);
-    });
 }
 
 void RegisterLeaderboardPrototypes() {

@@ -16,14 +16,12 @@ public:
     NavigatorViewModel* ViewModel() const override { return LeaderboardNavigatorViewModel.get(); }
 };
 
-class LeaderboardTabView : public TabView {
+class LeaderboardTabView : public ConfiguredGridTabView {
 public:
     void ShowData() override;
 
 protected:
     void UpdateDataGrid(Display::DataGrid* grid) override;
-    void Populate() override;
-    void Populate(Display::DataGrid* grid) override;
 };
 
 class LapsView : public LeaderboardTabView {};
@@ -31,12 +29,6 @@ class SectorsView : public LeaderboardTabView {};
 class BestSectorsView : public LeaderboardTabView {};
 class CurrentTyreView : public LeaderboardTabView {};
 class SegmentTabView : public LeaderboardTabView {};
-
-// Registers the prototype of a tab: its view over a grid that fills it.
-void RegisterTabPrototype(const char* name, void (*addView)(engine::GameObject&));
-template <class View> void RegisterTabPrototype(const char* name) {
-    RegisterTabPrototype(name, [](engine::GameObject& object) { object.AddComponent<View>(); });
-}
 
 // Registers the navigator's and the timing tabs' prototypes ("LeaderboardNavigator", "LapsView", ...).
 void RegisterLeaderboardPrototypes();

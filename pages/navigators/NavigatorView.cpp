@@ -48,13 +48,29 @@ void NavigatorView::InitUI(NavigatorViewModel* model) {
     bar->SetPreviousTab(TabOf(model->PreviousTab()));
 }
 
+void NavigatorView::AddTabBarListeners(Navigation::NavBar& bar) {
+    bar.OnSelectedIndexChanged.AddListener(this, &NavigatorView::HandleNavBarIndex);
+    bar.OnCurrentTabChanged.AddListener(this, &NavigatorView::HandleNavBarCurrentTab);
+    bar.OnPreviousTabChanged.AddListener(this, &NavigatorView::HandleNavBarPreviousTab);
+}
+
+void NavigatorView::RemoveTabBarListeners(Navigation::NavBar& bar) {
+    bar.OnSelectedIndexChanged.RemoveListener(this, &NavigatorView::HandleNavBarIndex);
+    bar.OnCurrentTabChanged.RemoveListener(this, &NavigatorView::HandleNavBarCurrentTab);
+    bar.OnPreviousTabChanged.RemoveListener(this, &NavigatorView::HandleNavBarPreviousTab);
+}
+
+void NavigatorView::UseTabBar(Navigation::NavBar& bar) {
+    if (auto* stack = viewStack_.Get()) bar.SetViewStack(*stack);
+    if (navBar_.Get() == &bar) return;
+    if (auto* old = navBar_.Get()) RemoveTabBarListeners(*old);
+    navBar_ = &bar;
+    AddTabBarListeners(bar);
+}
+
 void NavigatorView::AddListeners() {
     NavigatorContent::AddListeners();
-    if (auto* bar = navBar_.Get()) {
-        bar->OnSelectedIndexChanged.AddListener(this, &NavigatorView::HandleNavBarIndex);
-        bar->OnCurrentTabChanged.AddListener(this, &NavigatorView::HandleNavBarCurrentTab);
-        bar->OnPreviousTabChanged.AddListener(this, &NavigatorView::HandleNavBarPreviousTab);
-    }
+    if (auto* bar = navBar_.Get()) AddTabBarListeners(*bar);
     if (auto* model = ViewModel()) {
         model->OnNavigationSelectedIndexChanged.AddListener(this, &NavigatorView::HandleModelIndex);
         model->OnNavigationCurrentTabChanged.AddListener(this, &NavigatorView::HandleModelCurrentTab);
@@ -63,11 +79,7 @@ void NavigatorView::AddListeners() {
 }
 
 void NavigatorView::RemoveListeners() {
-    if (auto* bar = navBar_.Get()) {
-        bar->OnSelectedIndexChanged.RemoveListener(this, &NavigatorView::HandleNavBarIndex);
-        bar->OnCurrentTabChanged.RemoveListener(this, &NavigatorView::HandleNavBarCurrentTab);
-        bar->OnPreviousTabChanged.RemoveListener(this, &NavigatorView::HandleNavBarPreviousTab);
-    }
+    if (auto* bar = navBar_.Get()) RemoveTabBarListeners(*bar);
     if (auto* model = ViewModel()) {
         model->OnNavigationSelectedIndexChanged.RemoveListener(this, &NavigatorView::HandleModelIndex);
         model->OnNavigationCurrentTabChanged.RemoveListener(this, &NavigatorView::HandleModelCurrentTab);

@@ -45,8 +45,12 @@ protected:
     void RemoveListeners() override;
     void CommitProperties() override;
     void InitUI(NavigatorViewModel* model);
+    // Makes the bar the stack's tab bar, moving the bar's listeners to it.
+    void UseTabBar(Navigation::NavBar& bar);
 
 private:
+    void AddTabBarListeners(Navigation::NavBar& bar);
+    void RemoveTabBarListeners(Navigation::NavBar& bar);
     void HandleNavBarIndex(int index);
     void HandleNavBarCurrentTab(const Navigation::TabName& name);
     void HandleNavBarPreviousTab(const Navigation::TabName& name);

@@ -6,6 +6,7 @@
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "model/DriverMessages.h"
+#include "ui/UI.h"
 
 namespace Korvane {
 
@@ -94,6 +95,18 @@ void TabView::UpdateDataGrid(Display::DataGrid* grid, const Timing::RowListPtr& 
 
 void TabView::HandleGridSelectedItemsChanged(const Display::GridSelection::Items& items) {
     SendUsing(Timing::DriversSelectedMessage::InstanceOf()->SetSelectedDrivers(items), Dispatcher);
+}
+
+void ConfiguredGridTabView::Populate(Display::DataGrid* grid) {
+    if (HasConfiguration()) TabView::Populate(grid, Config()->DataGridConfig);
+}
+
+void RegisterTabPrototype(const char* name, void (*addView)(engine::GameObject&)) {
+    using Quillory::Sprigo::UI::Builder::Anchor;
+    Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register(name, [addView](engine::GameObject& object) {
+        Quillory::Sprigo::UI::Builder::Built(object).Child("Grid", Anchor::Fill).Add<Display::DataGrid>();
+        addView(object);
+    });
 }
 
 } // namespace Korvane

@@ -28,7 +28,10 @@ public:
     virtual void UpdateUI();
     virtual void ShowData() { Populate(); }
     virtual void HideData() {}
-    void RegisterActiveColumns(const std::vector<Timing::ColumnName>& additionalColumns = {});
+    // The configuration's columns (a tab with more grids adds theirs).
+    virtual void RegisterActiveColumns() { RegisterActiveColumns(std::vector<Timing::ColumnName>{}); }
+    // The configuration's columns followed by the additional ones.
+    virtual void RegisterActiveColumns(const std::vector<Timing::ColumnName>& additionalColumns);
     void UnregisterActiveColumns();
     void DispatchRedispatchMessage();
 
@@ -56,5 +59,18 @@ private:
     engine::Ref<Display::DataGrid> dataGrid_;
     bool registered_ = false;
 };
+
+// A tab whose grid shows its configuration's grid.
+class ConfiguredGridTabView : public TabView {
+protected:
+    void Populate() override { Populate(DataGrid()); }
+    void Populate(Display::DataGrid* grid) override;
+};
+
+// Registers the prototype of a tab: its view over a grid that fills it.
+void RegisterTabPrototype(const char* name, void (*addView)(engine::GameObject&));
+template <class View> void RegisterTabPrototype(const char* name) {
+    RegisterTabPrototype(name, [](engine::GameObject& object) { object.AddComponent<View>(); });
+}
 
 } // namespace Korvane

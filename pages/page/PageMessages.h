@@ -4,6 +4,7 @@
 
 #include "framework/Framework.h"
 #include "framework/messages/Message.h"
+#include "ui/navigation/DrawerUtils.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ public:
     float Position = 0;
 };
 
-enum class DrawerState : int { Open = 0, Close = 1 };
+using DrawerState = Quillory::Sprigo::UI::Component::Navigation::DrawerState;
 
 class DrawerStateChangedMessage : public MessageOf<DrawerStateChangedMessage> {
 public:

@@ -50,11 +50,12 @@ TEST(SessionEndRedirectTest, OpensTheFirstInsightsNavigatorOnlyAfterTheSessionEn
 class SessionEndRedirectPageTest : public PageTest {};
 
 TEST_F(SessionEndRedirectPageTest, ARacePageAsksAsItStartsAndOtherPagesDoNot) {
-    // Per page: whether starting it used up the launch's redirect.
+    // Per page: whether starting it used up the launch's redirect, and the navigator it opens on.
     struct Case {
         const char* scene;
         bool asked;
-    } cases[] = {{"QualifyingSessionPage", false}, {"RaceSessionPage", true}};
+        const char* navigator;
+    } cases[] = {{"QualifyingSessionPage", false, "Leaderboard"}, {"RaceSessionPage", true, "Insights"}};
     for (const Case& c : cases) {
         session->SetStatus(StreamFeeds::SessionStatusStatus::Ends);
         session->SetAllowManualRedirect(true);
@@ -63,6 +64,8 @@ TEST_F(SessionEndRedirectPageTest, ARacePageAsksAsItStartsAndOtherPagesDoNot) {
         auto* layout = Korvane::SessionPageScenes::Context()->gameObject().GetComponentInChildren<Korvane::OrientationView>();
         ASSERT_NE(layout, nullptr);
         ASSERT_NE(layout->NavigatorBar(), nullptr);
-        EXPECT_EQ(layout->NavigatorBar()->SelectedIndex(), 0) << "no insights navigator is authored";
+        const int index = layout->NavigatorBar()->SelectedIndex();
+        ASSERT_LT(index, int(layout->Navigators().size()));
+        EXPECT_EQ(layout->Navigators()[index]->Key, c.navigator) << c.scene;
     }
 }

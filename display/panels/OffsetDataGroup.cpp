@@ -1,4 +1,4 @@
-#include "shell/behaviours/OffsetDataGroup.h"
+#include "display/panels/OffsetDataGroup.h"
 
 namespace Korvane {
 

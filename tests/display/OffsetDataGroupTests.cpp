@@ -4,7 +4,7 @@
 #include "framework/ContextTestSupport.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "shell/behaviours/OffsetDataGroup.h"
+#include "display/panels/OffsetDataGroup.h"
 #include "ui/authoring/PrototypeRegistry.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // and makes its renderers anew when a page asks (RebuildDataGroupMessage).
 #pragma once
 
-#include "shell/behaviours/SelectionOrderSortableDataGroup.h"
+#include "ui/data/SelectionOrderSortableDataGroup.h"
 #include "shell/common/RebuildDataGroupMessage.h"
 
 namespace Korvane {
 
-class OffsetDataGroup : public SelectionOrderSortableDataGroup {
+class OffsetDataGroup : public Quillory::Sprigo::UI::Component::Data::SelectionOrderSortableDataGroup {
     VELLOCH_CONFIGURE(SelectionOrderSortableDataGroup, VELLOCH_HANDLERS(HandleRebuildDataGroup))
 
 public:

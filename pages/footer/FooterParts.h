@@ -1,0 +1,96 @@
+// Small parts of the footer view: the toaster's pop-up and its effect, the play-state drop-down, the
+// scrubber toggle button, and the message that shows or hides the footer's overlays.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/Framework.h"
+#include "framework/components/StructuredBehaviour.h"
+#include "framework/messages/Message.h"
+#include "playback/clock/PlaybackModel.h"
+#include "ui/component/UIComponent.h"
+#include "ui/kit/SimpleButtonComponent.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Dropdown;
+}
+namespace Quillory::Sprigo::UI::Effects {
+class EffectDynamic;
+}
+
+namespace Korvane {
+
+class OverlayVisibilityChanged : public Messaging::MessageOf<OverlayVisibilityChanged> {
+public:
+    auto SetVisible(bool value) { return Set(Visible, value); }
+    bool Visible = false;
+};
+
+// Clicks become ScrubberControlMessage in the footer view.
+class ScrubberControlButton : public Common::UI::Components::Inputs::SimpleButtonComponent {
+    VELLOCH_CONFIGURE(Common::UI::Components::Inputs::SimpleButtonComponent)
+};
+
+class ToasterPopupComponent : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent)
+
+public:
+    bool IsPopUp() const { return isPopUp; }
+    void SetIsPopUp(bool value) {
+        isPopUp = value;
+        SetIsVisible(value);
+    }
+
+private:
+    bool isPopUp = false;
+};
+
+// Starts hidden; each Play shows it and runs the movement on its object.
+class ToasterPopupEffect : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent)
+
+public:
+    void Play();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<Quillory::Sprigo::UI::Effects::EffectDynamic> effect;
+};
+
+// The options carry the play states' names.
+class PlayStateDropdown : public Quillory::Common::Behaviour::StructuredBehaviour {
+public:
+    engine::Dropdown* Dropdown() const;
+    // The index of the one option with that text; -1 for none.
+    int GetValue(const std::string& text) const;
+    void SetValue(int index);
+
+protected:
+    void CollectComponents() override;
+
+private:
+    engine::Ref<engine::Dropdown> dropdown;
+};
+
+} // namespace Korvane
+
+namespace Korvane {
+
+// The play/pause button's icon: "play" while the clock is paused, "pause" otherwise.
+class PlayPauseIcon : public Quillory::Sprigo::UI::Component::UIComponent {
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(PlaybackModel))
+
+public:
+    std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
+    engine::Ref<engine::GameObject> PlayIcon, PauseIcon;
+
+protected:
+    void AddListeners() override;
+    void CommitProperties() override;
+};
+
+} // namespace Korvane

@@ -1,0 +1,245 @@
+// The driver tracker on a race page: its drawer on a phone (what moves at once and what half a second
+// later), the battle-mode state of the telemetry and compare tabs by selection, what their interval
+// and placeholder show in each state, leaving battle mode by hand, and the columns the tabs compute.
+#include "PageFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include "framework/Framework.h"
+#include "pages/layout/OrientationView.h"
+#include "pages/tracker/DriverTrackerNavigatorView.h"
+#include "pages/tracker/DriverTrackerTabs.h"
+
+using namespace pagetest;
+using namespace Korvane;
+using Display::BattleModeState;
+
+namespace {
+
+std::vector<std::string>* heard = nullptr;
+
+class TrackerListener : public Framework::Controller {
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_HANDLERS(HearDrawer, HearBattle))
+
+public:
+    void HearDrawer(const DrawerStateChangedMessage& message) {
+        if (heard) heard->push_back(message.State == DrawerState::Open ? "drawer open" : "drawer close");
+    }
+    void HearBattle(const Display::BattleModeStateChangeMessage& message) {
+        if (heard) heard->push_back("battle " + std::to_string(int(message.State)));
+    }
+};
+
+class DriverTrackerTest : public PageTest {
+protected:
+    DriverTrackerTest() {
+        extraSingletons = [](TestContext& t) { t.MapSingleton<TrackerListener>(); };
+    }
+    void SetUp() override {
+        PageTest::SetUp();
+        heard = &lines;
+    }
+    void TearDown() override {
+        heard = nullptr;
+        PageTest::TearDown();
+    }
+    // Opens the page's driver tracker (its navigator of that key) and waits for it.
+    template <class Navigator> Navigator* OpenTracker(int width, int height, float dpi) {
+        Open("RaceSessionPage", width, height, dpi);
+        Send(model_test::RaceSnapshot(12));
+        auto* orientation = SessionPageScenes::Context()->gameObject().GetComponentInChildren<OrientationView>();
+        for (std::size_t i = 0; i < orientation->Navigators().size(); ++i)
+            if (orientation->Navigators()[i]->PageType == AnalyticsPageType::DriverTracker)
+                orientation->NavigatorBar()->SetSelectedIndex(int(i));
+        Navigator* navigator = nullptr;
+        FramesUntil([&] {
+            navigator = SessionPageScenes::Context()->gameObject().GetComponentInChildren<Navigator>();
+            return navigator && navigator->gameObject().template GetComponentInChildren<TabView>();
+        });
+        Frames(2);
+        return navigator;
+    }
+    template <class Tab> Tab* ShowTab(NavigatorView& navigator, int index) {
+        Tab* previous = navigator.gameObject().GetComponentInChildren<Tab>();
+        navigator.TabBar()->SetSelectedIndex(index);
+        Tab* tab = nullptr;
+        FramesUntil([&] {
+            tab = navigator.gameObject().GetComponentInChildren<Tab>();
+            return tab && tab != previous && tab->IsVisible();
+        });
+        Frames(2);
+        return tab;
+    }
+    // Selects the cars of those places; the next snapshot brings the rows' comparisons.
+    void Select(const std::vector<int>& places) {
+        Timing::RowList rows;
+        for (int place : places) rows.push_back(Holder(place));
+        Model()->SetSelectedDrivers(rows);
+        Frames(1);
+        Send(model_test::RaceSnapshot(12));
+        Frames(1);
+    }
+    // The holder of the car in that place (1 the first).
+    Timing::CellHolderPtr Holder(int place) const {
+        for (const auto& holder : *Model()->DriverData2())
+            if (std::dynamic_pointer_cast<Timing::DriverDataVO>(holder->Value()) && --place == 0) return holder;
+        return nullptr;
+    }
+    // Set TIMING_SCREENSHOT_DIR to keep the screen.
+    void Keep(const std::string& name) {
+        const char* folder = std::getenv("TIMING_SCREENSHOT_DIR");
+        if (!folder) return;
+        EXPECT_TRUE(display->SaveScreenshot((std::filesystem::path(folder) / (name + ".png")).string()));
+    }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(DriverTrackerTest, ThePhoneDrawerOpensFirstThenFoldsItsBarAtOnceAndNarrowsHalfASecondLater) {
+    auto* tracker = OpenTracker<CollapsibleDriverTrackerNavigatorView>(1080, 1920, 480);
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->CollapsibleState(), DrawerState::Open) << "the first tracker of a page opens";
+    auto* panel = tracker->ExpandableComponent();
+    auto* bar = tracker->Navbar();
+    auto* banner = tracker->RaceStateComponent();
+    ASSERT_TRUE(panel && bar && banner && tracker->DrawerHandle());
+    Frames(40); // the opening's second half is through
+
+    struct Step {
+        const char* what;
+        int frames; // after the previous row
+        DrawerState panel, bar;
+        bool iconOnly;
+    };
+    const auto check = [&](const Step (&steps)[3]) {
+        for (const Step& step : steps) {
+            Frames(step.frames);
+            EXPECT_EQ(panel->State(), step.panel) << step.what;
+            EXPECT_EQ(bar->State(), step.bar) << step.what;
+            EXPECT_EQ(banner->IconOnly(), step.iconOnly) << step.what;
+        }
+    };
+    lines.clear();
+    tracker->DrawerHandle()->SetState(Display::SwitchState::Off);
+    check({{"closing: the bar folds, the banner shrinks", 1, DrawerState::Open, DrawerState::Close, true},
+           {"the panel still wide", 10, DrawerState::Open, DrawerState::Close, true},
+           {"half a second later the panel narrows", 8, DrawerState::Close, DrawerState::Close, true}});
+    Frames(40);
+    EXPECT_NEAR(panel->Element()->preferredWidth(), panel->CollapsedWidth, 0.5f) << "over one second";
+    EXPECT_EQ(PageSingleton<DriverTrackerNavigatorViewModel>()->DrawerState(), DrawerState::Close);
+
+    tracker->DrawerHandle()->SetState(Display::SwitchState::On);
+    check({{"opening: the panel widens at once", 1, DrawerState::Open, DrawerState::Close, true},
+           {"the bar still folded", 10, DrawerState::Open, DrawerState::Close, true},
+           {"half a second later the bar and the banner", 8, DrawerState::Open, DrawerState::Open, false}});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "drawer close");
+
+    lines.clear();
+    tracker->Invalidate();
+    Frames(1);
+    EXPECT_EQ(lines, std::vector<std::string>{"drawer open"}) << "any commit announces the unchanged state";
+}
+
+TEST_F(DriverTrackerTest, TheBattleModeStateFollowsTheSelectionInEachTab) {
+    auto* tracker = OpenTracker<DriverTrackerNavigatorView>(1280, 720, 96);
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->RaceStateBanner() != nullptr, true);
+    struct Row {
+        std::vector<int> selected;
+        BattleModeState state;
+        bool placeholder, interval, container;
+    };
+    struct Case {
+        int tab;
+        std::vector<Row> rows;
+    } cases[] = {
+        {2, // telemetry: one driver waits for a second only after a battle
+         {{{1}, BattleModeState::Default, false, false, true},
+          {{1, 4}, BattleModeState::BattleMode, false, true, true},
+          {{1}, BattleModeState::WaitingForAnotherDriver, true, true, true},
+          {{4}, BattleModeState::Default, false, false, true},
+          {{}, BattleModeState::Default, true, false, true}}},
+        {3, // compare: one driver always waits, with its car data shown
+         {{{1}, BattleModeState::WaitingForAnotherDriver, true, true, true},
+          {{1, 4}, BattleModeState::BattleMode, false, true, true},
+          {{4}, BattleModeState::WaitingForAnotherDriver, true, true, true},
+          {{}, BattleModeState::Default, true, false, false}}},
+    };
+    for (const Case& c : cases) {
+        Select({});
+        auto* tab = ShowTab<BattleModeTelemetryView>(*tracker, c.tab);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->Placeholder() && tab->IntervalComponent() && tab->TelemetryDataContainer());
+        for (const Row& row : c.rows) {
+            SCOPED_TRACE("tab " + std::to_string(c.tab) + " with " + std::to_string(row.selected.size()));
+            lines.clear();
+            Select(row.selected);
+            EXPECT_EQ(PageSingleton<TelemetryTabBattleModeViewModel>()->State(), row.state);
+            EXPECT_EQ(lines, std::vector<std::string>{"battle " + std::to_string(int(row.state))});
+            EXPECT_EQ(tab->Placeholder()->gameObject().activeSelf(), row.placeholder);
+            EXPECT_EQ(tab->IntervalComponent()->gameObject().activeSelf(), row.interval);
+            EXPECT_EQ(tab->TelemetryDataContainer()->gameObject().activeSelf(), row.container);
+            const bool battle = row.state == BattleModeState::BattleMode;
+            EXPECT_EQ(tab->IntervalComponent()->Data() != nullptr, battle) << "only a battle has an interval";
+            if (battle) {
+                auto second = std::dynamic_pointer_cast<Timing::DriverDataVO>(Holder(row.selected.back())->Value());
+                EXPECT_EQ(tab->IntervalComponent()->Data(), second->IntervalDiff());
+            }
+            EXPECT_EQ(tab->TelemetryDataGroup()->ItemRenderers.size(), row.selected.size());
+            if (row.selected.size() == 1) Keep("tracker-tab" + std::to_string(c.tab) + "-" + std::to_string(int(row.state)));
+            if (battle) Keep("tracker-tab" + std::to_string(c.tab) + "-battle");
+        }
+    }
+}
+
+TEST_F(DriverTrackerTest, LeavingABattleByHandKeepsTheSelection) {
+    auto* tracker = OpenTracker<DriverTrackerNavigatorView>(1280, 720, 96);
+    auto* tab = ShowTab<BattleModeTelemetryView>(*tracker, 2);
+    ASSERT_NE(tab, nullptr);
+    const auto state = [] { return PageSingleton<TelemetryTabBattleModeViewModel>()->State(); };
+    // The waiting placeholder's button, after a battle lost its second driver.
+    Select({1, 4});
+    Select({1});
+    ASSERT_EQ(state(), BattleModeState::WaitingForAnotherDriver);
+    auto* content = tab->Placeholder()->Current()->GetComponentInChildren<Display::TelemetryPlaceholderComponent>();
+    ASSERT_TRUE(content && content->RemoveDriverButton);
+    lines.clear();
+    content->RemoveDriverButton->DispatchOnClick();
+    Frames(2);
+    EXPECT_EQ(lines, std::vector<std::string>{"battle 0"});
+    EXPECT_EQ(state(), BattleModeState::Default);
+    EXPECT_EQ(Model()->SelectedDrivers().size(), 1u);
+    EXPECT_FALSE(tab->Placeholder()->gameObject().activeSelf()) << "one driver shown, nobody awaited";
+
+    // Left with both drivers selected: the groups are made anew, no interval, no placeholder.
+    Select({1, 4});
+    ASSERT_EQ(state(), BattleModeState::BattleMode);
+    const auto* before = tab->TelemetryDataGroup()->ItemRenderers.front();
+    SendUsing(Display::BattleModeStateChangeMessage::InstanceOf()->SetState(BattleModeState::Default),
+              root->GetMessageDispatcher());
+    Frames(2);
+    EXPECT_EQ(state(), BattleModeState::Default);
+    EXPECT_EQ(Model()->SelectedDrivers().size(), 2u);
+    EXPECT_FALSE(tab->IntervalComponent()->gameObject().activeSelf());
+    EXPECT_FALSE(tab->Placeholder()->gameObject().activeSelf());
+    EXPECT_NE(tab->TelemetryDataGroup()->ItemRenderers.front(), before) << "the groups were made anew";
+    EXPECT_EQ(tab->TelemetryDataGroup()->ItemRenderers.size(), 2u);
+}
+
+TEST_F(DriverTrackerTest, EachTabComputesTheDriverTrackerColumnsAndTheCompareTabItsDifferences) {
+    using Timing::ColumnName;
+    auto* tracker = OpenTracker<DriverTrackerNavigatorView>(1280, 720, 96);
+    ASSERT_NE(tracker, nullptr);
+    const std::vector<ColumnName> tracker6{ColumnName::PositionZ,         ColumnName::Telemetry,
+                                           ColumnName::SectorTime,        ColumnName::SectorSegmentTime,
+                                           ColumnName::IntervalDiffrence, ColumnName::IntervalTime};
+    for (ColumnName column : tracker6) EXPECT_TRUE(Model()->IsActiveColumn(column)) << int(column);
+    EXPECT_FALSE(Model()->IsActiveColumn(ColumnName::Sector1Diffrence));
+    ShowTab<DataCompareTabView>(*tracker, 3);
+    for (ColumnName column : {ColumnName::Sector1Diffrence, ColumnName::Sector2Diffrence, ColumnName::Sector3Diffrence,
+                              ColumnName::LapTimeDiffrence, ColumnName::BestLapTimeDiffrence})
+        EXPECT_TRUE(Model()->IsActiveColumn(column)) << int(column);
+    for (ColumnName column : tracker6) EXPECT_TRUE(Model()->IsActiveColumn(column)) << int(column);
+}
