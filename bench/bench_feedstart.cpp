@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +55,12 @@ void SetLaunchLogHandler() {
                      std::chrono::duration<double, std::milli>(Clock::now() - trace.start).count(),
                      text.c_str());
     });
+}
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 using LoopbackRace::Race;
@@ -115,6 +122,7 @@ void BM_ReplayLaunchToFirstSnapshot(benchmark::State& state) {
     const std::string curl = LoopbackRace::CurlCommand(server, race);
     SetLaunchLogHandler();
     double curlSeconds = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         const auto curlStart = Clock::now();
         if (std::system(curl.c_str()) != 0) state.SkipWithError("curl failed");
@@ -122,13 +130,19 @@ void BM_ReplayLaunchToFirstSnapshot(benchmark::State& state) {
         Module module(state.range(0) > 0 ? 1.0 / static_cast<double>(state.range(0)) : 0);
         const std::string launch = R"({"CdnBaseUrl":")" + folder + "\"}";
         const auto start = Clock::now();
+        const double cpuStart = ProcessCpuSeconds();
         TheTrace() = Trace{};
         timing_call(module.module, "LaunchReplayMode", launch.c_str());
         if (!module.Until([&] { return module.Get<StreamFeeds::OmbrixModel>()->Current() != nullptr; }, 60))
             state.SkipWithError("no snapshot");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        cpuSeconds += ProcessCpuSeconds() - cpuStart;
+        engine::Log::Info("first snapshot");
     }
     state.counters["curl_ms"] = 1000 * curlSeconds / static_cast<double>(state.iterations());
+    // What the launch asks of the machine (every thread, the in-process server's too): on a loaded
+    // machine the launch takes longer by roughly this over the cores it gets.
+    state.counters["cpu_ms"] = 1000 * cpuSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReplayLaunchToFirstSnapshot)
     ->Arg(0)

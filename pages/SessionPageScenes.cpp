@@ -21,8 +21,7 @@
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
 #include "pages/footer/header/HeaderPrototypes.h"
-#include "pages/footer/header/WeatherItemRenderers.h"
-#include "pages/footer/notifications/NotificationPrototypes.h"
+#include "pages/footer/toaster/ToasterPrototypes.h"
 #include "ui/builder/Built.h"
 
 namespace Korvane {
@@ -71,8 +70,7 @@ void SessionPageScenes::Register() {
     RegisterDriverTrackerTabPrototypes();
     TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
-    Notification::NotificationPrototypes::Register();
-    Header::WeatherPrototypes::Register();
+    Toaster::ToasterPrototypes::Register();
     Header::HeaderPrototypes::Register();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");

@@ -6,8 +6,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -29,11 +36,16 @@ std::uint32_t ReadBigEndian32(const std::byte* bytes) {
            (std::to_integer<std::uint32_t>(bytes[2]) << 8) | std::to_integer<std::uint32_t>(bytes[3]);
 }
 
-bool PngTooLarge(std::span<const std::byte> bytes) {
+// Width and height as a PNG's header gives them; none for other bytes.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<const std::byte> bytes) {
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0) return false;
-    return ReadBigEndian32(bytes.data() + 16) > MaximumSide ||
-           ReadBigEndian32(bytes.data() + 20) > MaximumSide;
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0) return std::nullopt;
+    return std::pair{ReadBigEndian32(bytes.data() + 16), ReadBigEndian32(bytes.data() + 20)};
+}
+
+bool PngTooLarge(std::span<const std::byte> bytes) {
+    const auto size = PngHeaderSize(bytes);
+    return size && (size->first > MaximumSide || size->second > MaximumSide);
 }
 
 // Converts to ARGB8888 and frees the original; nullptr when the image is unusable.
@@ -66,7 +78,58 @@ SDL_Surface* DecodeSurface(std::span<const std::byte> bytes, std::string_view or
     return Normalise(IMG_Load_RW(stream, 1), origin);
 }
 
+// The PNG's size from its header, or none for other bytes and sizes that are not usable.
+std::optional<std::pair<int, int>> PngSize(std::span<const std::byte> bytes) {
+    const auto size = PngHeaderSize(bytes);
+    if (!size || size->first == 0 || size->second == 0 || PngTooLarge(bytes)) return std::nullopt;
+    return std::pair{static_cast<int>(size->first), static_cast<int>(size->second)};
+}
+
+// One thread decoding images in the order asked; it ends with the process.
+class BackgroundDecoder {
+public:
+    static BackgroundDecoder& Instance() {
+        static BackgroundDecoder decoder;
+        return decoder;
+    }
+    std::future<SDL_Surface*> Decode(std::vector<std::byte> bytes, std::string origin) {
+        std::packaged_task<SDL_Surface*()> task(
+            [bytes = std::move(bytes), origin = std::move(origin)] { return DecodeSurface(bytes, origin); });
+        auto decoded = task.get_future();
+        std::lock_guard guard(mutex_);
+        tasks_.push_back(std::move(task));
+        wake_.notify_one();
+        return decoded;
+    }
+
+private:
+    BackgroundDecoder()
+        : thread_([this](std::stop_token stop) { Run(stop); }) {}
+    void Run(std::stop_token stop) {
+        for (;;) {
+            std::packaged_task<SDL_Surface*()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, stop, [this] { return !tasks_.empty(); });
+                if (tasks_.empty()) return SDL_TLSCleanup(); // the error texts SDL keeps per thread
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::packaged_task<SDL_Surface*()>> tasks_;
+    std::jthread thread_; // last: stopped before the queue goes
+};
+
 } // namespace
+
+struct Texture::Decoding {
+    std::future<SDL_Surface*> surface;
+};
 
 Texture::Texture(int width, int height)
     : width_(std::max(1, width))
@@ -75,6 +138,7 @@ Texture::Texture(int width, int height)
 }
 
 Texture::~Texture() {
+    if (SDL_Surface* decoded = TakeDecoded()) SDL_FreeSurface(decoded);
     DropNative();
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -92,6 +156,42 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::byte> bytes, std::
     std::shared_ptr<Texture> texture(new Texture(surface->w, surface->h));
     texture->surface_ = surface;
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodeInBackground(std::vector<std::byte> bytes, std::string origin) {
+    const auto size = PngSize(bytes);
+    if (!size) return Decode(bytes, origin);
+    // The PNG reader is set up here once, so the decoder thread only reads that it is.
+    static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!pngReady) return Decode(bytes, origin);
+    std::shared_ptr<Texture> texture(new Texture(size->first, size->second));
+    texture->decoding_ = std::make_unique<Decoding>(
+        Decoding{BackgroundDecoder::Instance().Decode(std::move(bytes), std::move(origin))});
+    return texture;
+}
+
+SDL_Surface* Texture::TakeDecoded() const {
+    if (!decoding_) return nullptr;
+    SDL_Surface* decoded = nullptr;
+    try {
+        decoded = decoding_->surface.get();
+    } catch (const std::future_error&) {
+        // The decoder went first (the process is ending).
+    }
+    decoding_.reset();
+    if (decoded && (decoded->w != width_ || decoded->h != height_)) {
+        SDL_FreeSurface(decoded);
+        return nullptr;
+    }
+    return decoded;
+}
+
+void Texture::Resolve() const {
+    if (!decoding_) return;
+    SDL_Surface* decoded = TakeDecoded();
+    auto& self = const_cast<Texture&>(*this);
+    self.surface_ = decoded ? decoded : NewSurface(width_, height_);
+    self.dirty_ = true;
 }
 
 std::shared_ptr<Texture> Texture::DecodeSvg(std::string_view svg, int width, int height,
@@ -127,6 +227,7 @@ void Texture::SetFilterMode(FilterMode mode) {
 }
 
 std::span<std::uint32_t> Texture::pixels() {
+    Resolve();
     return {static_cast<std::uint32_t*>(surface_->pixels), static_cast<std::size_t>(width_) * height_};
 }
 
@@ -155,6 +256,7 @@ void Texture::ApplyRows(int first, int count) {
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    Resolve();
     const std::uint32_t p = static_cast<const std::uint32_t*>(surface_->pixels)[y * width_ + x];
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
             static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
@@ -169,6 +271,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 bool Texture::LoadImage(std::span<const std::byte> bytes, std::string_view origin) {
     SDL_Surface* surface = DecodeSurface(bytes, origin);
     if (!surface) return false;
+    if (SDL_Surface* decoded = TakeDecoded()) SDL_FreeSurface(decoded);
     Adopt(surface);
     return true;
 }
@@ -210,6 +313,7 @@ SDL_Texture* Texture::native() {
                                                                           : SDL_ScaleModeLinear);
         dirty_ = true;
     }
+    Resolve();
     if (dirty_ && surface_) {
         SDL_UpdateTexture(native_, nullptr, surface_->pixels, surface_->pitch);
         dirty_ = false;

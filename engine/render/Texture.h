@@ -1,6 +1,7 @@
 // A 2-D image the renderer draws: straight-alpha RGBA pixels kept in memory, uploaded to the render
 // device when first drawn and again after Apply(). Shared through std::shared_ptr; files load through
-// TextureCache so one file is decoded once while anyone holds it. Main thread only.
+// TextureCache so one file is decoded once while anyone holds it. Main thread only (a texture decoded
+// in the background is waited for by whatever first touches its pixels).
 #pragma once
 
 #include "engine/core/Color.h"
@@ -12,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -26,6 +28,10 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height);
     // PNG, JPEG or SVG bytes; nullptr and a log line naming origin when they do not decode.
     static std::shared_ptr<Texture> Decode(std::span<const std::byte> bytes, std::string_view origin);
+    // PNG bytes whose header gives a usable size: the texture has that size at once and its pixels are
+    // decoded on a background thread, waited for when first used (transparent, with a log line, when
+    // they do not decode). Other bytes decode here, as Decode.
+    static std::shared_ptr<Texture> DecodeInBackground(std::vector<std::byte> bytes, std::string origin);
     // SVG text rasterised at the given size (0 keeps the document's own size).
     static std::shared_ptr<Texture> DecodeSvg(std::string_view svg, int width, int height,
                                               std::string_view origin);
@@ -79,6 +85,13 @@ protected:
 
 private:
     void Adopt(SDL_Surface* surface);
+    // Takes the background decode's pixels, waiting for them (transparent when they did not decode).
+    void Resolve() const;
+    // The background decode's surface once done, nullptr when it failed or there is none.
+    SDL_Surface* TakeDecoded() const;
+
+    struct Decoding;
+    mutable std::unique_ptr<Decoding> decoding_; // the background decode not yet taken
 };
 
 } // namespace engine

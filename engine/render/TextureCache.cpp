@@ -41,7 +41,8 @@ std::shared_ptr<Texture> ReadFile(const std::string& path) {
     if (path.ends_with(".svg")) {
         return Texture::DecodeSvg({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, 0, 0, path);
     }
-    return Texture::Decode(bytes, path);
+    // Decoded off the main thread: a page's pictures load long before they are drawn.
+    return Texture::DecodeInBackground(std::move(bytes), path);
 }
 
 } // namespace

@@ -336,7 +336,7 @@ void RegisterBattlePlaceholder(const char* name, const char* key, bool removeBut
     PrototypeRegistry::Register(name, [key, removeButton](engine::GameObject& object) {
         Built view = Built(object).Background("raised");
         view.Column(8, Quillory::Sprigo::UI::Builder::Margins::All(8));
-        Caption(view.Cell("Text", 0, 40), key, "cell");
+        Caption(view.Cell("Text", 0, 60), key, "cell"); // room for three lines in a narrow slot
         // Last, so it finds its button.
         if (!removeButton) return void(view.Add<Display::TelemetryPlaceholderComponent>());
         Built button = view.Cell("RemoveDriver", 0, 32).Background("surface");

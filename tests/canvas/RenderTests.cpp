@@ -2,12 +2,16 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/LogCapture.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace engine;
 
@@ -152,6 +156,77 @@ TEST_F(RenderTest, BadImagesAreRefusedWithoutATexture) {
                               'R',  0,   1,   0x86, 0xa0, 0,    1,    0x86, 0xa0, 8, 6, 0,  0,   0};
     EXPECT_EQ(Texture::Decode(std::as_bytes(std::span(huge)), "huge"), nullptr);
     EXPECT_EQ(TextureCache::Load("/nonexistent/image.png"), nullptr);
+}
+
+// A PNG decoded in the background has its size at once, and whatever first touches its pixels sees
+// the decoded ones.
+TEST_F(RenderTest, PicturesDecodedInTheBackgroundShowTheirPixelsHoweverFirstTouched) {
+    const auto bytesOf = [&](Color32 top) {
+        DrawList list;
+        list.Fill({0, 0, 64, 24}, top);
+        device->Clear(Color::white());
+        device->Draw(list);
+        const auto path = (std::filesystem::temp_directory_path() / "render-test-background.png").string();
+        EXPECT_TRUE(device->SavePng(path));
+        std::ifstream file(path, std::ios::binary);
+        std::vector<char> text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(path);
+        std::vector<std::byte> bytes(text.size());
+        std::memcpy(bytes.data(), text.data(), text.size());
+        return bytes;
+    };
+    const Color32 green(10, 200, 30, 255), white(255, 255, 255, 255), red(200, 0, 0, 255);
+    const auto other = bytesOf(red);
+    struct Case {
+        const char* touch;
+        std::function<void(Texture&)> act;
+        Color32 top, bottom;
+    };
+    const Case cases[] = {
+        {"a pixel read", [](Texture&) {}, green, white},
+        {"drawn",
+         [&](Texture& texture) {
+             DrawList list;
+             list.Copy(texture, texture.rect(), {0, 0, 64, 48});
+             device->Clear(Color::black());
+             device->Draw(list);
+             EXPECT_EQ(device->ReadPixel(5, 5), green);
+             EXPECT_EQ(device->ReadPixel(5, 40), white);
+         },
+         green, white},
+        {"a pixel written", [&](Texture& texture) { texture.SetPixel(5, 40, red); }, green, red},
+        {"replaced by another image",
+         [&](Texture& texture) { EXPECT_TRUE(texture.LoadImage(other, "other")); }, red, white},
+    };
+    const auto bytes = bytesOf(green);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.touch);
+        auto texture = Texture::DecodeInBackground(bytes, "background");
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width(), 64);
+        EXPECT_EQ(texture->height(), 48);
+        each.act(*texture);
+        EXPECT_EQ(texture->GetPixel(5, 5), each.top);
+        EXPECT_EQ(texture->GetPixel(5, 40), each.bottom);
+    }
+    // Dropped before anyone looked: its pixels go with it (the leak check sees them otherwise).
+    Texture::DecodeInBackground(bytes, "unused").reset();
+}
+
+TEST_F(RenderTest, APngWhoseBodyDoesNotDecodeInTheBackgroundStaysTransparentAtItsSize) {
+    testsupport::LogCapture log;
+    // The header of a 4 x 4 image, then no image data.
+    unsigned char broken[40] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H',
+                                'D',  'R', 0,   0,   0,    4,    0,    0,    0, 4, 8, 6,  0,   0, 0};
+    const auto bytes = std::as_bytes(std::span(broken));
+    auto texture = Texture::DecodeInBackground({bytes.begin(), bytes.end()}, "broken.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(texture->GetPixel(1, 1).a, 0);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "Image broken.png could not be decoded"), 1);
+    // Bytes that are no PNG decode at once, as Decode does.
+    const std::byte junk[] = {std::byte{1}, std::byte{2}, std::byte{3}};
+    EXPECT_EQ(Texture::DecodeInBackground({std::begin(junk), std::end(junk)}, "junk"), nullptr);
 }
 
 TEST_F(RenderTest, SvgRasterisesAtTheAskedSize) {

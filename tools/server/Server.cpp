@@ -566,7 +566,7 @@ Response Server::Impl::ServeFile(const Request& request, std::string_view relati
     std::filesystem::path file = options.contentRoot / path;
     if (!escapes && std::filesystem::is_directory(file, error)) escapes = true;
     bool missing = !options.faults.missingTopic.empty() && stem == options.faults.missingTopic;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (escapes || missing || !in) {
         if (!escapes && !missing && name == "StreamingStatus.json") {
             response.body() = "{\"Status\":\"" + options.streamingStatus + "\"}";
@@ -575,8 +575,16 @@ Response Server::Impl::ServeFile(const Request& request, std::string_view relati
         response.result(http::status::not_found);
         return response;
     }
-    response.body().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     const bool head = request.method() == http::verb::head;
+    // A HEAD needs only the size; a GET reads the file in one call (a byte at a time held every
+    // download behind this one thread).
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    if (!head) {
+        response.body().resize(size);
+        in.seekg(0);
+        in.read(response.body().data(), static_cast<std::streamsize>(size));
+        response.body().resize(static_cast<std::size_t>(in.gcount()));
+    }
     const auto& f = options.faults;
     if (head && !f.unsizedTopic.empty() && stem == f.unsizedTopic) {
         response.result(http::status::not_found);
@@ -596,8 +604,7 @@ Response Server::Impl::ServeFile(const Request& request, std::string_view relati
         if (truncatedLeft > 0) --truncatedLeft;
     }
     if (head) {
-        response.content_length(response.body().size());
-        response.body().clear();
+        response.content_length(size);
         return response;
     }
     if (auto range = request.find(http::field::range); range != request.end() && !truncated) {
