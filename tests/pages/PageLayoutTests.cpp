@@ -5,7 +5,8 @@
 #include "pages/settings/SettingsPopup.h"
 #include "ui/authoring/ViewAsset.h"
 #include "engine/canvas/CanvasScaler.h"
-#include "map/MapComponent.h"
+#include "map/cars/CarsDataGroup.h"
+#include "map/view/MapComponent.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
@@ -215,14 +216,17 @@ TEST_F(AuthoredChainTest, TheSwitcherKeepsOneLayoutAndRebuildsOnlyForANewPick) {
 }
 
 TEST_F(AuthoredChainTest, TheLayoutGivesTheMapItsNavigatorsMapConfiguration) {
-    auto& map = engine::GameObject::Create("Map", &root->gameObject()).AddComponent<MapComponent>();
+    auto& mapObject = engine::GameObject::Create("Map", &root->gameObject());
+    auto& cars = engine::GameObject::Create("Cars", &mapObject).AddComponent<CarsDataGroup>();
+    auto& safetyCars = engine::GameObject::Create("SafetyCars", &mapObject).AddComponent<SafetyCarsDataGroup>();
+    auto& map = mapObject.AddComponent<MapComponent>();
     Open("RaceSessionPage");
     auto* layout = SessionPageScenes::Context()->gameObject().GetComponentInChildren<OrientationView>();
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->Map(), &map);
-    EXPECT_EQ(map.CarRendererPrototype, "CarMarker");
-    EXPECT_EQ(map.SafetyCarRendererPrototype, "SafetyCarMarker");
-    EXPECT_FLOAT_EQ(map.ZoomRadius, 250);
+    EXPECT_EQ(cars.CarItemRenderer(), "CarMarker");
+    EXPECT_EQ(safetyCars.CarItemRenderer(), "SafetyCarMarker");
+    EXPECT_FLOAT_EQ(map.ZoomRadius(), 250);
 }
 
 // A desktop window and a phone.
