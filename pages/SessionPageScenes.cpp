@@ -5,7 +5,9 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "map/cars/CarMarkerPrototypes.h"
 #include "map/touch/TouchInputComponent.h"
+#include "map/view/MapPrototypes.h"
 #include "pages/footer/FooterPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
@@ -60,6 +62,8 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    MapPrototypes::Register();
+    CarMarkerPrototypes::Register();
     FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
