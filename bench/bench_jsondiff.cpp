@@ -182,6 +182,11 @@ void PatchValidateThenMerge(boost::json::value& working, const boost::json::valu
     JsonDiff::ApplyPatchAtomic(working, delta);
 }
 
+// What the store does with each delta: the padding bound, the check and the merge in one walk.
+void PatchBoundedOneWalk(boost::json::value& working, const boost::json::value& delta) {
+    benchmark::DoNotOptimize(JsonDiff::ApplyPatchWithin(working, delta, JsonDiff::MaxIndex));
+}
+
 void PatchMergeIntoCopy(boost::json::value& working, const boost::json::value& delta) {
     boost::json::value copy = working;
     JsonDiff::ApplyPatch(copy, delta);
@@ -191,6 +196,7 @@ void PatchMergeIntoCopy(boost::json::value& working, const boost::json::value& d
 BENCHMARK_CAPTURE(MergeStream, InPlace, PatchInPlace)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MergeStream, AllOrNothingValidateThenMerge, PatchValidateThenMerge)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MergeStream, BoundedOneWalk, PatchBoundedOneWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MergeStream, AllOrNothingMergeIntoCopy, PatchMergeIntoCopy)->Unit(benchmark::kMillisecond);
 
 // ---- compressed frames -----------------------------------------------------------------------------

@@ -20,6 +20,9 @@
 
 namespace {
 
+// A map as the row commands see it: only its projection.
+struct ProjectionMap : engine::Component, Korvane::MapProjection {};
+
 using namespace Korvane::Timing;
 using Clock = std::chrono::steady_clock;
 constexpr engine::TimeSpan Tick = engine::TimeSpan::FromTicks(engine::TimeSpan::TicksPerSecond / 30);
@@ -87,7 +90,7 @@ struct Page {
         model->RegisterActiveColumns(&map, {ColumnName::Telemetry, ColumnName::PositionZ});
         clock->AssignFirstDeltaTime(firstDeltaTime);
         mapObject = &engine::GameObject::Create("Map");
-        map->SetMap(&mapObject->AddComponent<Korvane::MapComponent>());
+        map->SetMap(&mapObject->AddComponent<ProjectionMap>());
         raceState->SetRaceState(Korvane::RaceState::SafetyCar);
         auto data = std::make_shared<Korvane::ApplicationConfigData>();
         data->SafetyCarNos = {"241", "242"};

@@ -4,6 +4,7 @@
 #include "display/grid/DataGridController.h"
 #include "display/grid/DataGridModel.h"
 #include "framework/Framework.h"
+#include "map/MapController.h"
 #include "map/MapModel.h"
 #include "map/touch/TouchInputModel.h"
 #include "model/DriverDataController.h"
@@ -53,6 +54,7 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<RemoteTextureInMemoryCacheModel>();
     MapSingleton<RemoteTextureController>();
     MapSingleton<MapModel>();
+    MapSingleton<MapController>();
     MapSingleton<Display::DataGridModel>();
     MapSingleton<Display::DataGridController>();
     MapSingleton<SettingsViewModel>();

@@ -5,7 +5,9 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "map/cars/CarMarkerPrototypes.h"
 #include "map/touch/TouchInputComponent.h"
+#include "map/view/MapPrototypes.h"
 #include "pages/footer/FooterPrototypes.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageScreenReader.h"
@@ -20,8 +22,7 @@
 #include "pages/tyrehistory/TyreHistoryView.h"
 #include "pages/PagePlaceholders.h"
 #include "pages/footer/header/HeaderPrototypes.h"
-#include "pages/footer/header/WeatherItemRenderers.h"
-#include "pages/footer/notifications/NotificationPrototypes.h"
+#include "pages/footer/toaster/ToasterPrototypes.h"
 #include "ui/builder/Built.h"
 
 namespace Korvane {
@@ -61,6 +62,8 @@ void SessionPageScenes::Register() {
     Display::RegisterDisplayAssetTypes();
     RegisterPageNavBarPrototypes();
     OrientationView::RegisterPrototype();
+    MapPrototypes::Register();
+    CarMarkerPrototypes::Register();
     FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
@@ -69,8 +72,7 @@ void SessionPageScenes::Register() {
     RegisterDriverTrackerTabPrototypes();
     TyreHistoryView::RegisterPrototypes();
     RegisterPagePlaceholders();
-    Notification::NotificationPrototypes::Register();
-    Header::WeatherPrototypes::Register();
+    Toaster::ToasterPrototypes::Register();
     Header::HeaderPrototypes::Register();
     RegisterPage<PracticeSessionPageContext>("PracticeSessionPage");
     RegisterPage<QualifyingSessionPageContext>("QualifyingSessionPage");

@@ -43,8 +43,13 @@ void LineRenderer::DrawVectors(cairo_t* cairo, const CameraProjection& projectio
     cairo_set_source_rgba(cairo, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
     cairo_set_line_width(cairo, width_ * projection.pixelsPerUnit);
     cairo_set_line_join(cairo, roundJoins_ ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_cap(cairo, roundJoins_ ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_cap(cairo, roundJoins_ && !dashed_ ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    if (dashed_) {
+        const double dash = 2.0 * width_ * projection.pixelsPerUnit;
+        cairo_set_dash(cairo, &dash, 1, 0);
+    }
     cairo_stroke(cairo);
+    cairo_set_dash(cairo, nullptr, 0, 0);
 }
 
 } // namespace engine

@@ -26,6 +26,9 @@ public:
     // Round joins and caps (the default), or mitred joins and flat caps.
     bool roundJoins() const { return roundJoins_; }
     void SetRoundJoins(bool round) { Change(roundJoins_, round); }
+    // Stroked in dashes twice the line's width long, with gaps as long.
+    bool dashed() const { return dashed_; }
+    void SetDashed(bool dashed) { Change(dashed_, dashed); }
 
     Bounds bounds() const override;
 
@@ -48,6 +51,7 @@ private:
     Color color_ = Color::white();
     bool useWorldSpace_ = true;
     bool roundJoins_ = true;
+    bool dashed_ = false;
     std::uint64_t version_ = 1;
 };
 

@@ -74,6 +74,14 @@ public:
         slot = std::move(span);
     }
 
+    // Forgets every span (its store was cleared).
+    void Clear() {
+        std::lock_guard guard(mutex_);
+        for (const auto& [keyframe, span] : spans_)
+            reserved_ -= span->reserved;
+        spans_.clear();
+    }
+
     // Entries' worth of states held, for measurements.
     std::size_t States() const {
         std::lock_guard guard(mutex_);

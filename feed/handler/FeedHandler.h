@@ -18,9 +18,13 @@
 #include "feed/topics/TopicDiffs.h"
 
 #include <memory>
+#include <mutex>
 #include <simdjson.h>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace FeedHandler {
 
@@ -30,7 +34,15 @@ public:
     class Window;
 
     explicit FeedHandler(std::string feedName)
-        : store(std::move(feedName)) {}
+        : store(std::move(feedName)) {
+        store.SetSpanListener(&spanBuilds, Checkpoints<T>::MinStep);
+    }
+    ~FeedHandler() override {
+        store.SetSpanListener(nullptr, 0);
+        spanBuilds.Abandon();
+    }
+    FeedHandler(const FeedHandler&) = delete;
+    FeedHandler& operator=(const FeedHandler&) = delete;
 
     const std::string& FeedName() const override { return store.FeedName(); }
     using IFeedHandler<T>::Read;
@@ -96,32 +108,33 @@ private:
     // The states of a window that applies every entry from the keyframe on, at every step. The
     // keyframe is applied to a state that already holds what it names, as in a window that jumps
     // there from elsewhere: a keyframe clears what it does not name in objects that exist, where a
-    // new window's objects keep what their classes set up.
+    // new window's objects keep what their classes set up. The span's entries are viewed once, so
+    // a span that has ended is replayed while the store goes on storing.
     std::shared_ptr<const typename Checkpoints<T>::Span> BuildSpan(int32_t keyframe) {
         using Kept = Checkpoints<T>;
         auto span = std::make_shared<typename Kept::Span>();
-        span->scannedTo = store.Frames();
+        std::vector<EntryView> entries;
+        span->scannedTo = store.ViewSpan(keyframe, entries);
         span->step = Step();
-        int32_t end = keyframe + 1; // past the span's last entry
-        while (end < span->scannedTo && store.ViewEntry(end).KeyframeIndex == keyframe)
-            ++end;
+        if (entries.empty()) return span;
+        const int32_t end = keyframe + static_cast<int32_t>(entries.size()); // past the span's last entry
         const auto states = static_cast<std::size_t>((end - 1 - keyframe) / span->step) + 1;
         // A span no longer than a step gains nothing from kept states.
         if (states < 2) return span;
-        const std::size_t estimate = states * Kept::BytesPerTextByte * store.TextLength(keyframe);
+        const std::size_t estimate = states * Kept::BytesPerTextByte * FeedStore::TextLengthOf(entries.front());
         if (!checkpoints.Reserve(estimate)) return span;
         span->reserved = estimate;
-        Window window(this->shared_from_this(), false);
+        SpanReplay replay(store, entries, keyframe);
         auto kept = std::make_shared<KeptStates>();
         try {
-            window.Seek(keyframe);
-            window.Seek(keyframe + 1);
+            replay.Seek(keyframe);
+            replay.Seek(keyframe + 1);
             std::size_t keptBytes = 0;
             std::string bytes; // reused
             for (int32_t entry = keyframe; entry < end; entry += span->step) {
-                window.Seek(entry);
+                replay.Seek(entry);
                 bytes.clear();
-                StreamLibrary::detail::WriteState(*window.State(), bytes);
+                StreamLibrary::detail::WriteState(replay.State(), bytes);
                 // The estimate bounds what the span takes; states past it are not kept.
                 if (keptBytes + bytes.size() > estimate) break;
                 keptBytes += bytes.size();
@@ -135,15 +148,19 @@ private:
         return span;
     }
 
-    // After a read, the states of every span, made side by side on the worker pool.
+    // After a read, the states of every span: those built while the read went on, then the rest
+    // side by side on the worker pool.
     void BuildCheckpoints() {
+        for (auto& [keyframe, span] : spanBuilds.Finish())
+            checkpoints.Add(keyframe, Checkpoints<T>::CopiedHere(*span));
         if (!UsesCheckpoints()) return;
         const std::vector<int32_t> all = store.Keyframes();
         const int32_t frames = store.Frames();
         // Spans no longer than a step gain nothing.
         std::vector<int32_t> keyframes;
         for (std::size_t i = 0; i < all.size(); ++i)
-            if ((i + 1 < all.size() ? all[i + 1] : frames) - all[i] > Step()) keyframes.push_back(all[i]);
+            if ((i + 1 < all.size() ? all[i + 1] : frames) - all[i] > Step() && !checkpoints.Find(all[i]))
+                keyframes.push_back(all[i]);
         const std::vector<std::size_t> weights(keyframes.size(), 1);
         std::vector<std::shared_ptr<const typename Checkpoints<T>::Span>> built(keyframes.size());
         StreamLibrary::RunInOrder(
@@ -162,8 +179,116 @@ private:
             });
     }
 
+    // A window's seeks over a span's viewed entries, without kept states.
+    class SpanReplay final : private WindowCursor::Target {
+    public:
+        SpanReplay(const FeedStore& store, std::span<const EntryView> entries, int32_t keyframe)
+            : cursor(store, entries, keyframe) {}
+        void Seek(int32_t index) { cursor.Seek(index, *this); }
+        const T& State() const { return *state; }
+
+    private:
+        void ResetState() override { state = std::make_shared<T>(); }
+        void ApplyJson(std::string_view json, bool keyframe) override { ApplyText(json, *state, keyframe); }
+        void ApplyPadded(std::string_view json, bool keyframe) override { ApplyPaddedText(json, *state, keyframe); }
+        void Updated() override { Notify(*state); }
+        void Diverged() override {}
+        int32_t SkipAhead(int32_t, int32_t at, int32_t, bool) override { return at; }
+
+        std::shared_ptr<T> state = std::make_shared<T>();
+        WindowCursor cursor;
+    };
+
+    static void ApplyText(std::string_view json, T& state, bool keyframe) {
+        StreamLibrary::JsonDiff::ApplyDiff(json, state, keyframe);
+    }
+    static void ApplyPaddedText(std::string_view json, T& state, bool keyframe) {
+        StreamLibrary::JsonDiff::ApplyDiffPadded(
+            simdjson::padded_string_view(json.data(), json.size(), json.size() + simdjson::SIMDJSON_PADDING),
+            state, keyframe);
+    }
+    static void Notify(T& state) {
+        if constexpr (std::is_base_of_v<StreamFeeds::INotifiable, T>) state.Updated();
+    }
+
+    // The spans a read ends, built on the worker pool while the read goes on (off the reading
+    // thread, which stores in order); the read's end takes what they made.
+    class SpanBuilds final : public SpanListener, private StreamLibrary::WorkerPool::Job {
+    public:
+        explicit SpanBuilds(FeedHandler& owner)
+            : owner(owner) {}
+
+        void SpanEnded(int32_t keyframe, int32_t end) override {
+            if (!owner.UsesCheckpoints() || end - keyframe <= owner.Step()) return;
+            std::lock_guard guard(mutex);
+            pending.push_back(keyframe);
+            StreamLibrary::WorkerPool& pool = StreamLibrary::WorkerPool::Shared();
+            if (!std::exchange(joined, true))
+                pool.Join(*this);
+            else
+                pool.Wake();
+        }
+
+        void Clearing() override {
+            for (auto& [keyframe, span] : Abandon())
+                owner.checkpoints.Release(span->reserved);
+            owner.checkpoints.Clear();
+        }
+
+        // Finish without building what no thread has started.
+        auto Abandon() {
+            {
+                std::lock_guard guard(mutex);
+                next = pending.size();
+            }
+            return Finish();
+        }
+
+        // Builds what is left on the calling thread, waits for the pool's builds, and answers
+        // every span built since the last call.
+        std::vector<std::pair<int32_t, std::shared_ptr<const typename Checkpoints<T>::Span>>> Finish() {
+            while (RunPiece()) {
+            }
+            bool leave = false;
+            {
+                std::lock_guard guard(mutex);
+                leave = std::exchange(joined, false);
+            }
+            if (leave) StreamLibrary::WorkerPool::Shared().Leave(*this);
+            std::lock_guard guard(mutex);
+            return std::exchange(built, {});
+        }
+
+    private:
+        bool RunPiece() noexcept override {
+            int32_t keyframe = 0;
+            {
+                std::lock_guard guard(mutex);
+                if (next == pending.size()) return false;
+                keyframe = pending[next++];
+            }
+            std::shared_ptr<const typename Checkpoints<T>::Span> span;
+            try {
+                span = owner.BuildSpan(keyframe);
+            } catch (...) {
+                // Without them the span is applied entry by entry.
+            }
+            std::lock_guard guard(mutex);
+            if (span) built.emplace_back(keyframe, std::move(span));
+            return true;
+        }
+
+        FeedHandler& owner;
+        std::mutex mutex;
+        std::vector<int32_t> pending;
+        std::size_t next = 0; // pending[next] is the next to build
+        std::vector<std::pair<int32_t, std::shared_ptr<const typename Checkpoints<T>::Span>>> built;
+        bool joined = false;
+    };
+
     FeedStore store;
     Checkpoints<T> checkpoints;
+    SpanBuilds spanBuilds{*this}; // last: its builds end before the store and states go
 };
 
 // A window's state follows the store's kept states of a span (lineage) from the moment it equals
@@ -199,17 +324,13 @@ private:
     }
     void ApplyJson(std::string_view json, bool keyframe) override {
         if (keyframe) lineage = -1;
-        StreamLibrary::JsonDiff::ApplyDiff(json, *state, keyframe);
+        FeedHandler::ApplyText(json, *state, keyframe);
     }
     void ApplyPadded(std::string_view json, bool keyframe) override {
         if (keyframe) lineage = -1;
-        StreamLibrary::JsonDiff::ApplyDiffPadded(
-            simdjson::padded_string_view(json.data(), json.size(), json.size() + simdjson::SIMDJSON_PADDING),
-            *state, keyframe);
+        FeedHandler::ApplyPaddedText(json, *state, keyframe);
     }
-    void Updated() override {
-        if constexpr (std::is_base_of_v<StreamFeeds::INotifiable, T>) state->Updated();
-    }
+    void Updated() override { FeedHandler::Notify(*state); }
     void Diverged() override { lineage = -1; }
     int32_t SkipAhead(int32_t keyframe, int32_t at, int32_t target, bool keyframeApplied) override {
         if (!useCheckpoints || target - at < MinSkip) return at;

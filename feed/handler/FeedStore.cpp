@@ -114,13 +114,13 @@ void FeedStore::StoreFrame(TimeSpan timestamp, FrameData frame, const boost::jso
         return;
     }
     if (working_->is_null()) throw FeedStoreError("Delta without a full state");
-    const std::size_t padding = StreamLibrary::JsonDiff::PaddingOf(*working_, token);
-    if (padding > limits_.MaxPaddedElements - workingPadding_)
+    // All or nothing: a rejected delta must not leave part of itself in later full keyframes.
+    const std::optional<std::size_t> padding =
+        StreamLibrary::JsonDiff::ApplyPatchWithin(*working_, token, limits_.MaxPaddedElements - workingPadding_);
+    if (!padding)
         throw FeedStoreError(engine::Format("frame pads lists past the limit of {0} elements for the topic",
                                             limits_.MaxPaddedElements));
-    // All or nothing: a rejected delta must not leave part of itself in later full keyframes.
-    StreamLibrary::JsonDiff::ApplyPatchAtomic(*working_, token);
-    workingPadding_ += padding;
+    workingPadding_ += *padding;
     const int32_t keyframeIndex = entries_.back().keyframeIndex;
     if (index - keyframeIndex > maxKeyframeInterval_) {
         AppendWorking(timestamp.Ticks(), index);
@@ -164,8 +164,50 @@ TimeSpan FeedStore::TimestampOf(std::optional<engine::DateTime> utc) {
     return *utc - *epoc_;
 }
 
-void FeedStore::Clear() {
+void FeedStore::NoteSpanEnd(int32_t index, int32_t keyframeBefore) {
+    if (!spanListener_ || keyframeBefore < 0 || index >= static_cast<int32_t>(entries_.size())) return;
+    if (entries_[index].keyframeIndex != index || index - keyframeBefore <= spanMinEntries_) return;
+    endedSpans_.emplace_back(keyframeBefore, index);
+}
+
+void FeedStore::ReportEndedSpans() {
+    std::vector<std::pair<int32_t, int32_t>> ended;
+    SpanListener* listener = nullptr;
+    {
+        std::lock_guard guard(lock_);
+        if (endedSpans_.empty()) return;
+        ended.swap(endedSpans_);
+        listener = spanListener_;
+    }
+    if (!listener) return;
+    for (const auto& [keyframe, end] : ended)
+        listener->SpanEnded(keyframe, end);
+}
+
+void FeedStore::SetSpanListener(SpanListener* listener, int32_t minEntries) {
     std::lock_guard guard(lock_);
+    spanListener_ = listener;
+    spanMinEntries_ = minEntries;
+}
+
+int32_t FeedStore::ViewSpan(int32_t keyframe, std::vector<EntryView>& views) const {
+    std::lock_guard guard(lock_);
+    views.clear();
+    const auto count = static_cast<int32_t>(entries_.size());
+    for (int32_t i = std::max(keyframe, 0); i < count && entries_[i].keyframeIndex == keyframe; ++i)
+        views.push_back(ToView(entries_[i]));
+    return count;
+}
+
+void FeedStore::Clear() {
+    SpanListener* listener = nullptr;
+    {
+        std::lock_guard guard(lock_);
+        listener = spanListener_;
+    }
+    if (listener) listener->Clearing();
+    std::lock_guard guard(lock_);
+    endedSpans_.clear();
     entries_ = {};
     texts_.Clear();
     *working_ = boost::json::value();
@@ -265,7 +307,10 @@ int32_t FeedStore::FindIndex(TimeSpan t, int32_t hint) const {
 }
 
 std::size_t FeedStore::TextLength(int32_t index) const {
-    const EntryView view = ViewEntry(index);
+    return TextLengthOf(ViewEntry(index));
+}
+
+std::size_t FeedStore::TextLengthOf(const EntryView& view) {
     return view.Gapped ? ExpandedGapsLength(view.Data) : view.Data.size();
 }
 

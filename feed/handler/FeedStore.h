@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace FeedHandler {
@@ -57,6 +58,18 @@ struct FeedLimits {
 class FeedStoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Told of a read's spans as they end, on the reading thread and outside the store's lock.
+class SpanListener {
+public:
+    // Entries [keyframe, end) are a whole span: the entry at end is the next keyframe.
+    virtual void SpanEnded(int32_t keyframe, int32_t end) = 0;
+    // Every frame is about to go (Clear).
+    virtual void Clearing() = 0;
+
+protected:
+    ~SpanListener() = default;
 };
 
 class FeedStore {
@@ -116,6 +129,14 @@ public:
     // Indexes of the entries that are keyframes, in order.
     std::vector<int32_t> Keyframes() const;
 
+    // The entries of the span of keyframe stored so far, into views (one lock); answers Frames().
+    int32_t ViewSpan(int32_t keyframe, std::vector<EntryView>& views) const;
+    // TextLength of a viewed entry.
+    static std::size_t TextLengthOf(const EntryView& view);
+
+    // Spans of more than minEntries entries that a read stores are reported to listener (null for none).
+    void SetSpanListener(SpanListener* listener, int32_t minEntries);
+
     // Bytes held by entry texts and entry records, for measurements.
     std::size_t MemoryUsage() const;
 
@@ -146,6 +167,10 @@ private:
     // Algorithm shared by AddFrame and Read: token is the parsed form of the frame.
     void StoreFrame(engine::TimeSpan timestamp, FrameData frame, const boost::json::value& token);
     void Append(int64_t ticks, FrameData frame, int32_t keyframeIndex);
+    // After a read stored the entry at index (lock held): notes the span it ended, if any.
+    void NoteSpanEnd(int32_t index, int32_t keyframeBefore);
+    // Tells the listener of the spans noted (lock not held).
+    void ReportEndedSpans();
     void SetWorking(const boost::json::value& token);
     // The working state as a full keyframe, its padding compacted.
     void AppendWorking(int64_t ticks, int32_t index);
@@ -162,6 +187,9 @@ private:
     std::size_t storedBytes_ = 0;
     int32_t maxKeyframeInterval_ = INT32_MAX;
     FeedLimits limits_;
+    SpanListener* spanListener_ = nullptr;
+    int32_t spanMinEntries_ = 0;
+    std::vector<std::pair<int32_t, int32_t>> endedSpans_; // noted under the lock, reported outside it
 };
 
 } // namespace FeedHandler

@@ -229,16 +229,23 @@ public:
     // Stores the prepared frames in order, numbering lines from lineBase, and empties the batch. A
     // frame the store refuses is reported as "<topic> line <n>: ..." and skipped.
     void Store(FeedStore& store, int64_t lineBase, ReadReport& report) {
-        std::lock_guard guard(store.lock_);
-        for (const Frame& frame : frames_) {
-            const std::string_view data =
-                frame.owned ? std::string_view(owned_).substr(frame.offset, frame.length) : frame.input;
-            try {
-                store.StoreFrame(TimeSpan(frame.ticks), {data, frame.deflated}, *frame.token);
-            } catch (const std::exception& e) {
-                report.Skip(engine::Format("{0} line {1}: {2}", store.feedName_, lineBase + frame.line, e.what()));
+        {
+            std::lock_guard guard(store.lock_);
+            for (const Frame& frame : frames_) {
+                const std::string_view data =
+                    frame.owned ? std::string_view(owned_).substr(frame.offset, frame.length) : frame.input;
+                const auto index = static_cast<int32_t>(store.entries_.size());
+                const int32_t keyframe = index ? store.entries_.back().keyframeIndex : -1;
+                try {
+                    store.StoreFrame(TimeSpan(frame.ticks), {data, frame.deflated}, *frame.token);
+                } catch (const std::exception& e) {
+                    report.Skip(
+                        engine::Format("{0} line {1}: {2}", store.feedName_, lineBase + frame.line, e.what()));
+                }
+                store.NoteSpanEnd(index, keyframe);
             }
         }
+        store.ReportEndedSpans();
         Clear();
     }
 

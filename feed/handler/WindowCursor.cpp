@@ -31,8 +31,19 @@ int32_t WindowCursor::FindIndex(engine::DateTime utc, std::optional<int32_t> hin
     return store_.FindIndex(t, hint.value_or(-1));
 }
 
+int32_t WindowCursor::Count() const {
+    return viewed_ ? first_ + static_cast<int32_t>(entries_.size()) : store_.Frames();
+}
+
+EntryView WindowCursor::View(int32_t index) const {
+    if (!viewed_) return store_.ViewEntry(index);
+    if (index < first_ || index >= Count())
+        throw std::out_of_range(store_.FeedName() + ": no viewed entry " + std::to_string(index));
+    return entries_[static_cast<std::size_t>(index - first_)];
+}
+
 bool WindowCursor::Seek(int32_t target, Target& state) {
-    const int32_t count = store_.Frames();
+    const int32_t count = Count();
     if (target >= count) target = count - 1;
     if (index_ && *index_ == target) return false;
     if (target < 0) {
@@ -41,7 +52,7 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
         timestamp_ = engine::TimeSpan::Zero();
         return true;
     }
-    const int32_t keyframe = store_.ViewEntry(target).KeyframeIndex;
+    const int32_t keyframe = View(target).KeyframeIndex;
     int32_t start = index_.value_or(-1);
     if (target < start) start = -1;
     if (start < keyframe - 1) start = keyframe - 1;
@@ -55,7 +66,7 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
         const int32_t at = state.SkipAhead(keyframe, next - 1, target, keyframeApplied && !failure);
         if (at >= next) {
             index_ = at;
-            timestamp_ = store_.ViewEntry(at).Timestamp;
+            timestamp_ = View(at).Timestamp;
             next = at + 1;
         }
     }
@@ -68,7 +79,7 @@ bool WindowCursor::Seek(int32_t target, Target& state) {
 }
 
 void WindowCursor::Apply(int32_t entryIndex, Target& state, std::optional<FrameApplyError>& failure) {
-    const EntryView entry = store_.ViewEntry(entryIndex);
+    const EntryView entry = View(entryIndex);
     try {
         ApplyEntry(entry, entryIndex, state);
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +52,13 @@ public:
 
     explicit WindowCursor(const FeedStore& store)
         : store_(store) {}
+    // A cursor over entries viewed from the store, entry `first` first, which reads nothing else
+    // from it but its name and limits: it can replay a span while the store goes on storing.
+    WindowCursor(const FeedStore& store, std::span<const EntryView> entries, int32_t first)
+        : store_(store)
+        , entries_(entries)
+        , first_(first)
+        , viewed_(true) {}
 
     int32_t Index() const { return index_.value_or(-1); }
     engine::TimeSpan Timestamp() const { return timestamp_; }
@@ -65,10 +73,15 @@ public:
     int32_t FindIndex(engine::DateTime utc, std::optional<int32_t> hint) const;
 
 private:
+    int32_t Count() const;
+    EntryView View(int32_t index) const;
     void Apply(int32_t entryIndex, Target& state, std::optional<FrameApplyError>& failure);
     void ApplyEntry(const EntryView& entry, int32_t entryIndex, Target& state);
 
     const FeedStore& store_;
+    const std::span<const EntryView> entries_;
+    const int32_t first_ = 0;
+    const bool viewed_ = false;
     std::optional<int32_t> index_; // none for a new window, -1 after a reset
     engine::TimeSpan timestamp_;
 };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace StreamLibrary {
 namespace detail {
@@ -426,6 +427,129 @@ std::size_t Padding(const json::value& state, const json::value& delta) {
     return padding;
 }
 
+
+// A delta merged in two steps: one read-only walk that checks it, counts the list elements it pads
+// and notes where each of its values goes, then the changes made from those notes without looking
+// anything up again. The changes to a container's own members come before the container grows (new
+// members appended, a list padded), so that no note points into storage a growth has moved; with
+// unique keys that order gives what merging member by member gives. A delta the walk does not take
+// (an error, "_deleted", an index with leading zeros) answers false and goes the checked way.
+class PlannedPatch {
+public:
+    bool Plan(json::value& state, const json::value& delta) {
+        steps_.clear();
+        added_.clear();
+        padding_ = 0;
+        return PlanValue(state, delta);
+    }
+    std::size_t Padding() const noexcept { return padding_; }
+
+    void Apply() const {
+        for (const Step& step : steps_) {
+            switch (step.kind) {
+            case Step::Assign:
+                *static_cast<json::value*>(step.target) = *step.source;
+                break;
+            case Step::AddMember:
+                static_cast<json::object*>(step.target)->emplace(step.key, *step.source);
+                break;
+            case Step::Grow:
+                static_cast<json::array*>(step.target)->resize(step.index);
+                break;
+            case Step::AssignAt:
+                (*static_cast<json::array*>(step.target))[step.index] = *step.source;
+                break;
+            }
+        }
+    }
+
+    // Steps and notes can grow large for a keyframe-sized delta; do not keep such room for long.
+    void Trim() {
+        constexpr std::size_t MaxKept = 4096;
+        if (steps_.capacity() > MaxKept) std::vector<Step>().swap(steps_);
+        if (added_.capacity() > MaxKept) std::vector<Added>().swap(added_);
+    }
+
+private:
+    struct Step {
+        enum Kind : std::uint8_t { Assign, AddMember, Grow, AssignAt } kind;
+        void* target;
+        const json::value* source = nullptr;
+        std::string_view key{};
+        std::size_t index = 0;
+    };
+    // A member the container does not have yet, appended once its other members are planned.
+    struct Added {
+        std::string_view key;
+        std::size_t index;
+        const json::value* value;
+    };
+
+    bool PlanValue(json::value& state, const json::value& delta) {
+        switch (delta.kind()) {
+        case json::kind::object:
+            if (json::object* object = state.if_object()) return PlanObject(*object, delta.get_object());
+            if (json::array* array = state.if_array()) return PlanArray(*array, delta.get_object());
+            return true; // an object on a plain value is ignored
+        case json::kind::array:
+            return false;
+        default:
+            if (state.is_object() || state.is_array()) return false;
+            steps_.push_back({Step::Assign, &state, &delta});
+            return true;
+        }
+    }
+
+    bool PlanObject(json::object& state, const json::object& delta) {
+        const std::size_t first = added_.size();
+        for (const auto& member : delta) {
+            if (member.key() == "_deleted") return false;
+            if (json::value* existing = state.if_contains(member.key())) {
+                if (!PlanValue(*existing, member.value())) return false;
+            } else {
+                added_.push_back({member.key(), 0, &member.value()});
+            }
+        }
+        for (std::size_t i = first; i < added_.size(); ++i)
+            steps_.push_back({Step::AddMember, &state, added_[i].value, added_[i].key});
+        added_.resize(first);
+        return true;
+    }
+
+    bool PlanArray(json::array& state, const json::object& delta) {
+        const std::size_t first = added_.size();
+        std::size_t end = state.size();
+        for (const auto& member : delta) {
+            std::size_t index = 0;
+            if (detail::TryParseIndex(member.key(), index)) return false;
+            if (member.key().size() > 1 && member.key()[0] == '0') return false;
+            if (index >= state.size()) {
+                end = std::max(end, index);
+                added_.push_back({{}, index, &member.value()});
+            } else if (IsPlaceholder(state[index])) {
+                steps_.push_back({Step::Assign, &state[index], &member.value()});
+            } else if (!PlanValue(state[index], member.value())) {
+                return false;
+            }
+        }
+        if (added_.size() > first) {
+            padding_ += end - state.size();
+            steps_.push_back({Step::Grow, &state, nullptr, {}, end + 1});
+            for (std::size_t i = first; i < added_.size(); ++i)
+                steps_.push_back({Step::AssignAt, &state, added_[i].value, {}, added_[i].index});
+        }
+        added_.resize(first);
+        return true;
+    }
+
+    std::vector<Step> steps_;
+    std::vector<Added> added_;
+    std::size_t padding_ = 0;
+};
+
+thread_local PlannedPatch plannedPatch;
+[[maybe_unused]] const bool plannedPatchReleased = ThreadScratch::Add([] { plannedPatch.Trim(); });
+
 } // namespace
 
 std::size_t JsonDiff::PaddingOf(const boost::json::value& state, const boost::json::value& delta) {
@@ -446,6 +570,19 @@ bool JsonDiff::CanApplyPatch(const boost::json::value& state, const boost::json:
 void JsonDiff::ApplyPatchAtomic(boost::json::value& state, const boost::json::value& delta) {
     if (auto failure = Check(state, delta)) throw JsonDiffError(*failure);
     Patch(state, delta);
+}
+
+std::optional<std::size_t> JsonDiff::ApplyPatchWithin(boost::json::value& state, const boost::json::value& delta,
+                                                      std::size_t maxPadding) {
+    if (plannedPatch.Plan(state, delta)) {
+        if (plannedPatch.Padding() > maxPadding) return std::nullopt;
+        plannedPatch.Apply();
+        return plannedPatch.Padding();
+    }
+    const std::size_t padding = Padding(state, delta);
+    if (padding > maxPadding) return std::nullopt;
+    ApplyPatchAtomic(state, delta);
+    return padding;
 }
 
 } // namespace StreamLibrary

@@ -6,6 +6,7 @@
 #include "feed/library/JsonDiffTyped.h"
 
 #include <boost/json/value.hpp>
+#include <optional>
 #include <simdjson.h>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ public:
 
     // All-or-nothing ApplyPatch: a rejected delta throws and leaves the state as it was.
     static void ApplyPatchAtomic(boost::json::value& state, const boost::json::value& delta);
+
+    // ApplyPatchAtomic that also refuses, leaving the state as it was, a delta that would pad lists by
+    // more than maxPadding elements: the elements padded, or nullopt when refused for its padding
+    // (which is judged before the delta's other faults). One walk finds, checks and counts.
+    static std::optional<std::size_t> ApplyPatchWithin(boost::json::value& state, const boost::json::value& delta,
+                                                       std::size_t maxPadding);
 
     // List elements ApplyPatch(state, delta) would add by padding lists up to the indexes it names.
     static std::size_t PaddingOf(const boost::json::value& state, const boost::json::value& delta);

@@ -113,8 +113,8 @@ public:
     };
 
     // Enough for the turnover of the batches in flight; more only stays idle in memory, where a
-    // read's peak lies (a cap of 4 MB raised the peak by about 2 MB, for no measurable speed).
-    static constexpr std::size_t MaxCached = 2 * 1024 * 1024;
+    // read's peak lies (each MB above this raised the peak by about as much, for no measurable speed).
+    static constexpr std::size_t MaxCached = 1024 * 1024;
     // Sizes are rounded up to a power of two from this on.
     static constexpr std::size_t SmallestBlock = 64 * 1024;
 

@@ -53,10 +53,10 @@ const V* Find(const StreamLibrary::Dictionary<std::shared_ptr<V>>& entries, std:
     return found ? found->get() : nullptr;
 }
 
-bool IsValid(const PositionEntry* entry, const MapComponent* map) {
+bool IsValid(const PositionEntry* entry, const MapProjection* map) {
     if (!entry || !map) return false;
     const engine::Vector3 point(static_cast<float>(entry->X), 2000.0f, static_cast<float>(entry->Y));
-    return !MapComponent::IsInvalidPosition(map->AdjustPosition(point));
+    return !MapProjection::IsInvalidPosition(map->AdjustPosition(point));
 }
 
 } // namespace
@@ -109,7 +109,7 @@ std::optional<CarData::Car> PhysicalSamples::CarAt(const OmbrixData2::CarDataQue
 
 std::optional<PositionEntry> PhysicalSamples::PositionAt(const OmbrixData2::PositionQueue* queue,
                                                          engine::DateTime now, std::string_view racingNumber,
-                                                         const MapComponent* map) {
+                                                         const MapProjection* map) {
     try {
         if (!queue || queue->empty()) return std::nullopt;
         auto [previous, next] = Neighbours(*queue, now, [](const PositionBlock& b) { return b.Timestamp; });

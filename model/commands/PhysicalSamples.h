@@ -3,7 +3,7 @@
 #pragma once
 
 #include "feed/processor/OmbrixData2.h"
-#include "map/MapComponent.h"
+#include "map/MapProjection.h"
 
 #include <optional>
 #include <string_view>
@@ -20,7 +20,7 @@ public:
     // a usable point on the map on screen; otherwise the later sample's entry is taken.
     static std::optional<StreamFeeds::PositionEntry>
     PositionAt(const StreamFeeds::OmbrixData2::PositionQueue* queue, engine::DateTime now,
-               std::string_view racingNumber, const MapComponent* map);
+               std::string_view racingNumber, const MapProjection* map);
 
     // Between two samples: progress from the earlier to the later, clamped to 0..1.
     static float Progress(engine::DateTime earlier, engine::DateTime later, engine::DateTime now);

@@ -10,6 +10,8 @@
 #include "pages/footer/ScrubberTimelineComponent.h"
 #include "pages/footer/TransportComponent.h"
 #include "pages/footer/header/HeaderPrototypes.h"
+#include "pages/footer/notifications/NotificationPrototypes.h"
+#include "pages/footer/toaster/ToasterPrototypes.h"
 #include "ui/UI.h"
 #include "ui/kit/LastSiblingComponent.h"
 
@@ -59,7 +61,9 @@ template <class Timeline> Timeline& MarkerTimeline(const Built& at, std::string 
 TransportComponent& BuildTransport(const Built& footer) {
     const float bar = footer.theme().Size("bar");
     const float pad = footer.theme().Size("panel.padding");
-    Built panel = footer.Child("Transport", Anchor::BottomBar, 2 * pad + 24, {.bottom = bar}).Background("surface");
+    Built panel = footer.Child("Transport", Anchor::BottomBar, 2 * pad + 24,
+                               {.bottom = bar + footer.theme().Size("toaster.collapsed")})
+                        .Background("surface");
     Fades(panel);
     // Made hidden: the fade in brings it up.
     auto* group = panel.object().GetComponent<engine::CanvasGroup>();
@@ -120,6 +124,10 @@ void BuildFooterView(engine::GameObject& root) {
     icon.PlayIcon = &playIcon.object();
     icon.PauseIcon = &pauseIcon.object();
     strip.Cell("TaskBar").Flexible().Instantiate(Header::HeaderPrototypes::TaskBar);
+    // The toaster stands on the bar and grows over the page; the new-updates button sits over its feed.
+    footer.Child("Toaster", Anchor::Fill).Instantiate(Toaster::ToasterPrototypes::Container);
+    footer.Child("NewUpdates", Anchor::BottomBar, 40, {.bottom = bar + footer.theme().Size("toaster.collapsed") + 8})
+        .Instantiate(Notification::NotificationPrototypes::NewNotifications);
 }
 
 } // namespace

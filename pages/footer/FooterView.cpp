@@ -5,6 +5,7 @@
 #include "pages/page/PageMessages.h"
 #include "shell/common/AnalyticsRecords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Korvane {
@@ -32,6 +33,7 @@ void FooterView::CollectComponents() {
     UIComponent::CollectComponents();
     TaskBarComponent = gameObject().GetComponentInChildren<Header::TaskBarComponent>(true);
     TransportComponent = gameObject().GetComponentInChildren<Korvane::TransportComponent>(true);
+    ToasterContainerComponent = gameObject().GetComponentInChildren<Toaster::ToasterContainerComponent>(true);
     NotificationFeedComponent = gameObject().GetComponentInChildren<Notification::NotificationFeedComponent>(true);
     NumberOfNewNotificationsComponent =
         gameObject().GetComponentInChildren<Notification::NumberOfNewNotificationsComponent>(true);
@@ -40,6 +42,60 @@ void FooterView::CollectComponents() {
     ToasterPopupComponent = gameObject().GetComponentInChildren<Korvane::ToasterPopupComponent>(true);
     ToasterPopupEffect = gameObject().GetComponentInChildren<Korvane::ToasterPopupEffect>(true);
     PlayStateDropdown = gameObject().GetComponentInChildren<Korvane::PlayStateDropdown>(true);
+    FindToasterParts();
+    FindNewToasterControlButtons();
+}
+
+void FooterView::FindToasterParts() {
+    ToasterComponent = gameObject().GetComponentInChildren<Toaster::ToasterComponent>(true);
+    ToasterStateDisplayComponent = gameObject().GetComponentInChildren<Toaster::ToasterStateDisplayComponent>(true);
+    ToasterPopupComponent = gameObject().GetComponentInChildren<Korvane::ToasterPopupComponent>(true);
+    NotificationFeedComponent = gameObject().GetComponentInChildren<Notification::NotificationFeedComponent>(true);
+}
+
+std::vector<Toaster::ToasterControlButton*> FooterView::FindNewToasterControlButtons() {
+    std::vector<Toaster::ToasterControlButton*> found;
+    for (auto* button : gameObject().GetComponentsInChildren<Toaster::ToasterControlButton>(true)) {
+        const bool known = std::any_of(ToasterControlButtons.begin(), ToasterControlButtons.end(),
+                                       [button](const auto& each) { return each.Get() == button; });
+        if (known) continue;
+        ToasterControlButtons.emplace_back(button);
+        found.push_back(button);
+    }
+    return found;
+}
+
+void FooterView::HandleToasterInitialised() {
+    const bool hadFeed = NotificationFeedComponent.Get() != nullptr;
+    FindToasterParts();
+    for (auto* button : FindNewToasterControlButtons())
+        Bind(button->OnClicked, this, &FooterView::HandleToasterControlClicked);
+    if (auto* feed = NotificationFeedComponent.Get(); feed && !hadFeed) {
+        Bind(feed->OnScrollValueChanged, this, &FooterView::HandleFeedScrollValue);
+        Bind(feed->OnScrollPositionChanged, this, &FooterView::HandleFeedScrollPosition);
+    }
+    Update();
+}
+
+void FooterView::HandleToasterControlClicked(Korvane::ToasterControl control) {
+    SendUsing(ToasterControlMessage::InstanceOf()->SetToasterAction(control), Dispatcher);
+}
+
+void FooterView::HandleWeatherSourceChanged(const std::shared_ptr<std::vector<Weather::WeatherDataVOPtr>>& items) {
+    if (auto* toaster = ToasterComponent.Get()) toaster->UpdateWeatherData(items);
+}
+
+void FooterView::HandleWeatherIndexChanged(int index) {
+    if (auto* toaster = ToasterComponent.Get()) toaster->UpdateWeatherDataDisplayIndex(index);
+}
+
+void FooterView::HandleCurrentAlertChanged(Notification::NotificationDataVOPtr alert) {
+    if (auto* toaster = ToasterComponent.Get()) toaster->DisplayAlert(std::move(alert));
+}
+
+void FooterView::ApplyWeatherData() {
+    if (!FooterViewModel || !FooterViewModel->WeatherData()) return;
+    if (const auto& items = FooterViewModel->WeatherData()->Source()) HandleWeatherSourceChanged(items);
 }
 
 void FooterView::AddListeners() {
@@ -49,7 +105,14 @@ void FooterView::AddListeners() {
         Bind(FooterViewModel->OnNotificationDataChanged, this, &FooterView::ApplyNotificationData);
         Bind(FooterViewModel->OnNotificationFeedScrollValueChanged, this, &FooterView::ApplyFeedScrollValue);
         Bind(FooterViewModel->OnNumberOfNewNotificationsChanged, this, &FooterView::ApplyNumberOfNewNotifications);
+        Bind(FooterViewModel->WeatherData()->OnSourceChanged, this, &FooterView::HandleWeatherSourceChanged);
+        Bind(FooterViewModel->WeatherDataDisplayIndex()->OnValueChanged, this, &FooterView::HandleWeatherIndexChanged);
+        Bind(FooterViewModel->CurrentAlert()->OnValueChanged, this, &FooterView::HandleCurrentAlertChanged);
     }
+    if (auto* container = ToasterContainerComponent.Get())
+        Bind(container->OnToasterInitialised, this, &FooterView::HandleToasterInitialised);
+    for (auto& button : ToasterControlButtons)
+        if (auto* each = button.Get()) Bind(each->OnClicked, this, &FooterView::HandleToasterControlClicked);
     if (auto* feed = NotificationFeedComponent.Get()) {
         Bind(feed->OnScrollValueChanged, this, &FooterView::HandleFeedScrollValue);
         Bind(feed->OnScrollPositionChanged, this, &FooterView::HandleFeedScrollPosition);
@@ -84,16 +147,24 @@ void FooterView::Update() {
         UpdateTransportVisibility(PlaybackModel ? PlaybackModel->GetPlayState() : PlayState::Unknown);
         ReRaiseLastAlert();
         UpdateOverlays();
+        ApplyWeatherData();
     }
     if (PlaybackModel) SelectPlayState(PlaybackModel->GetPlayState());
 }
 
 void FooterView::ApplyToasterState(bool expanded) {
+    if (auto* toaster = ToasterComponent.Get()) toaster->SetIsExpanded(expanded);
+    if (auto* state = ToasterStateDisplayComponent.Get()) state->SetIsExpanded(expanded);
     if (auto* popup = ToasterPopupComponent.Get()) popup->SetIsPopUp(expanded);
     if (auto* effect = ToasterPopupEffect.Get(); effect && expanded) effect->Play();
 }
 
-void FooterView::ApplyNotificationData(const FooterViewModel::NotificationListPtr&) {}
+void FooterView::ApplyNotificationData(const FooterViewModel::NotificationListPtr& list) {
+    auto* toaster = ToasterComponent.Get();
+    if (!list || !toaster) return;
+    toaster->SetNotificationData(list);
+    toaster->ScrollTo(1);
+}
 
 void FooterView::UpdateTransportVisibility(PlayState state) {
     if (auto* transport = TransportComponent.Get()) transport->SetIsVisible(ShowsTransport(state));

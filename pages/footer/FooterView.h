@@ -11,6 +11,8 @@
 #include "pages/footer/TransportComponent.h"
 #include "pages/footer/header/TaskBarComponent.h"
 #include "pages/footer/notifications/NotificationFeedComponent.h"
+#include "pages/footer/toaster/ToasterComponent.h"
+#include "pages/footer/toaster/ToasterParts.h"
 #include "pages/footer/notifications/NumberOfNewNotificationsComponent.h"
 #include "playback/clock/PlaybackModel.h"
 #include "ui/component/UIComponent.h"
@@ -32,9 +34,13 @@ public:
 
     engine::Ref<Header::TaskBarComponent> TaskBarComponent;
     engine::Ref<Korvane::TransportComponent> TransportComponent;
+    engine::Ref<Toaster::ToasterContainerComponent> ToasterContainerComponent;
+    engine::Ref<Toaster::ToasterComponent> ToasterComponent;
+    engine::Ref<Toaster::ToasterStateDisplayComponent> ToasterStateDisplayComponent;
     std::vector<engine::Ref<Common::UI::Components::Common::OverlayComponent>> OverlayComponents;
     engine::Ref<Notification::NotificationFeedComponent> NotificationFeedComponent;
     engine::Ref<Notification::NumberOfNewNotificationsComponent> NumberOfNewNotificationsComponent;
+    std::vector<engine::Ref<Toaster::ToasterControlButton>> ToasterControlButtons;
     std::vector<engine::Ref<Korvane::ScrubberControlButton>> ScrubberControlButtons;
     engine::Ref<Korvane::ToasterPopupComponent> ToasterPopupComponent;
     engine::Ref<Korvane::ToasterPopupEffect> ToasterPopupEffect;
@@ -72,6 +78,16 @@ private:
     void HandleNewNotificationsClicked();
     void ApplyFeedScrollValue(float value);
     void ApplyNumberOfNewNotifications(int number);
+    // The toaster's parts, found again once the container made the toaster.
+    void FindToasterParts();
+    // Control buttons not known before (each is listened to once).
+    std::vector<Toaster::ToasterControlButton*> FindNewToasterControlButtons();
+    void HandleToasterInitialised();
+    void HandleToasterControlClicked(Korvane::ToasterControl control);
+    void HandleWeatherSourceChanged(const std::shared_ptr<std::vector<Weather::WeatherDataVOPtr>>& items);
+    void HandleWeatherIndexChanged(int index);
+    void HandleCurrentAlertChanged(Notification::NotificationDataVOPtr alert);
+    void ApplyWeatherData();
 };
 
 } // namespace Korvane

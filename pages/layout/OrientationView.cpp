@@ -1,6 +1,7 @@
 #include "pages/layout/OrientationView.h"
 
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/RectTransform.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/footer/header/HeaderPrototypes.h"
@@ -13,6 +14,7 @@
 #include "shell/screen/ScreenModel.h"
 #include "ui/UI.h"
 #include "pages/navigators/Spawn.h"
+#include "map/view/MapPrototypes.h"
 
 namespace Korvane {
 
@@ -40,6 +42,8 @@ void OrientationView::Awake() {
     top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);
     viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
     viewStack_->StartRedirect = [this] { return StartRedirect(); };
+    mapPanel_ = &view.Child("MapPanel", Anchor::Fill, 0, {.top = bar}).object();
+    mapPanel_->SetActive(false);
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     // Last, so the popup covers the page.
     view.Child("Popup", Anchor::Fill).Instantiate(SettingsPopup::Host);
@@ -108,12 +112,24 @@ void OrientationView::ApplyViewport() {
                                           *scaler);
 }
 
+// The footer bar covers the page's bottom edge: a layout with a footer ends its navigators above it.
+void OrientationView::FitNavigatorsAboveFooter(bool hasFooter) {
+    auto* stack = viewStack_.Get();
+    auto* footer = footer_.Get();
+    if (!stack || !footer) return;
+    auto& rect = engine::RectOf(stack->gameObject());
+    const float bottom = hasFooter ? engine::RectOf(footer->gameObject()).sizeDelta().y : 0.0f;
+    rect.SetOffsetMin({rect.offsetMin().x, bottom});
+}
+
 void OrientationView::ApplyOrientation() {
     const auto& config = ViewportConfigModel->OrientationConfig() ? ViewportConfigModel->OrientationConfig() : config_;
     if (!config || config == applied_) return;
     applied_ = config;
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
+    FitNavigatorsAboveFooter(!config->FooterViewConfig.empty());
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
+    PlaceMap(config->ViewportOrientation);
     ApplyMap();
     auto* stack = viewStack_.Get();
     if (!stack) return;
@@ -129,15 +145,31 @@ void OrientationView::ApplyOrientation() {
     stack->Invalidate();
 }
 
+// Until the driver tracker hosts it, a landscape layout shows the circuit map beside its navigators.
+void OrientationView::PlaceMap(ViewportOrientation orientation) {
+    auto* panel = mapPanel_.Get();
+    auto* stack = viewStack_.Get();
+    if (!panel || !stack) return;
+    const bool beside = orientation == ViewportOrientation::Landscape;
+    constexpr float NavigatorsShare = 0.62f;
+    if (auto* rect = stack->gameObject().GetComponent<engine::RectTransform>())
+        rect->SetAnchorMax({beside ? NavigatorsShare : 1.0f, 1});
+    if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->SetAnchorMin({NavigatorsShare, 0});
+    if (beside && panel->childCount() == 0)
+        Built(*panel).Child("Map", Anchor::Fill).Instantiate(MapPrototypes::CircuitMap);
+    panel->SetActive(beside);
+    if (!map_) map_ = engine::Object::FindObjectOfType<MapComponent>(true);
+}
+
 // Every navigator with a map configuration sets it; the last one wins.
 void OrientationView::ApplyMap() const {
     auto* map = map_.Get();
     if (!map) return;
     for (const auto& navigator : navigators_) {
         if (!navigator || !navigator->MapConfig) continue;
-        map->CarRendererPrototype = navigator->MapConfig->CarRendererPrototype;
-        map->SafetyCarRendererPrototype = navigator->MapConfig->SafetyCarRendererPrototype;
-        map->ZoomRadius = navigator->MapConfig->ZoomRadius;
+        map->SetCarItemRenderer(navigator->MapConfig->CarItemRenderePrototype);
+        map->SetSafetyCarItemRenderer(navigator->MapConfig->SafetyCarItemRenderePrototype);
+        map->SetZoomRadius(navigator->MapConfig->CameraZoomRadius);
     }
 }
 

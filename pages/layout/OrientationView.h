@@ -4,7 +4,7 @@
 // its session ended opens on its insights navigator, once per launch.
 #pragma once
 
-#include "map/MapComponent.h"
+#include "map/view/MapComponent.h"
 #include "pages/footer/FooterComponent.h"
 #include "pages/layout/PageConfigs.h"
 #include "pages/navigators/NavigatorView.h"
@@ -52,7 +52,9 @@ protected:
 private:
     void ApplyViewport();
     void ApplyOrientation();
+    void FitNavigatorsAboveFooter(bool hasFooter);
     void ApplyMap() const;
+    void PlaceMap(ViewportOrientation orientation);
     void HandleNavBarIndex(int index);
     void HandleModelIndex(int index);
     // A race page started after its session ended opens on its insights navigator.
@@ -66,6 +68,7 @@ private:
     engine::Ref<Navigation::RaceStateViewStack> viewStack_;
     engine::Ref<FooterComponent> footer_;
     engine::Ref<MapComponent> map_;
+    engine::Ref<engine::GameObject> mapPanel_;
 };
 
 } // namespace Korvane

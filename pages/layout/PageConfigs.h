@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display/grid/DataGridConfiguration.h"
+#include "map/MapConfigs.h"
 #include "ui/content/INavigatorContent.h"
 #include "shell/common/AnalyticsPage.h"
 
@@ -78,13 +79,6 @@ class DriverTrackerTabConfig : public TabConfig {};
 class CollapsibleDriverTrackerTabConfig : public DriverTrackerTabConfig {};
 
 using TabConfigPtr = std::shared_ptr<TabConfig>;
-
-// What a navigator gives the circuit map: its car markers and how far it zooms.
-struct MapConfig {
-    std::string CarRendererPrototype;
-    std::string SafetyCarRendererPrototype;
-    float ZoomRadius = 0;
-};
 
 class NavigatorViewConfig : public NavigatorContentConfig {
 public:

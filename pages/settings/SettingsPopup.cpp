@@ -21,8 +21,12 @@ using Messaging::SendUsing;
 
 void SettingsButton::HandleOnClick() {
     SimpleButtonComponent::HandleOnClick();
-    SendUsing(ShowSettingsScreenPopupMessage::InstanceOf(), Dispatcher);
-    SendUsing(ShowSettingsMessage::InstanceOf(), Dispatcher);
+    SettingsPopup::Open(Dispatcher);
+}
+
+void SettingsPopup::Open(const Messaging::MessageDispatcher& dispatcher) {
+    SendUsing(ShowSettingsScreenPopupMessage::InstanceOf(), dispatcher);
+    SendUsing(ShowSettingsMessage::InstanceOf(), dispatcher);
 }
 
 void CloseSettingsModalButton::HandleOnClick() {

@@ -28,6 +28,8 @@ struct SettingsPopup {
     static constexpr const char* OpenButton = "Settings.OpenButton";
     static constexpr const char* Host = "Settings.PopupHost";
     static constexpr const char* Tab = "SettingsTabView"; // the screen as a navigator's tab
+    // Opens the popup and loads the stored settings into it: every settings button's one route.
+    static void Open(const Messaging::MessageDispatcher& dispatcher);
     // Registers the body (the settings screen under a close button), the open button, the host and the
     // tab (once).
     static void Register();

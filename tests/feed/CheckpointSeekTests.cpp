@@ -102,20 +102,52 @@ std::vector<std::string> Frames(int count) {
 // seek leaves exactly the state that applying every entry leaves.
 TEST(CheckpointSeek, JumpsGiveWhatApplyingEveryEntryGives) {
     const std::vector<std::string> frames = Frames(2600);
-    for (auto [read, interval] : {std::pair{true, 500}, std::pair{false, 500}, std::pair{true, 100}}) {
+    std::string text;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        text += "00:00:" + std::to_string(10 + i / 100) + "." + std::to_string(100 + i % 100) + frames[i] + "\n";
+    // Spans that end while a read goes on are kept while it goes on: a read in parts, and one
+    // cleared part-way (a dropped download) and read again, keep what a whole read keeps.
+    enum class Way { Read, Live, ReadInParts, ClearedAndReadAgain };
+    std::size_t keptByRead = 0;
+    for (auto [way, interval] : {std::pair{Way::Read, 500}, std::pair{Way::Live, 500}, std::pair{Way::Read, 100},
+                                 std::pair{Way::ReadInParts, 500}, std::pair{Way::ClearedAndReadAgain, 500}}) {
         auto store = std::make_shared<Store>("TimingData");
         store->SetMaxKeyframeInterval(interval);
-        if (read) {
-            std::string text;
-            for (std::size_t i = 0; i < frames.size(); ++i)
-                text += "00:00:" + std::to_string(10 + i / 100) + "." + std::to_string(100 + i % 100) +
-                        frames[i] + "\n";
+        const auto readInParts = [&](std::size_t parts) {
+            FeedHandler::ReadReport report;
+            int64_t line = 1;
+            std::size_t start = 0;
+            for (std::size_t part = 1; part <= parts; ++part) {
+                const std::size_t end = part == parts ? text.size() : text.find('\n', text.size() * part / 7) + 1;
+                line += store->Store().ReadPart(std::string_view(text).substr(start, end - start), line, report);
+                start = end;
+            }
+        };
+        switch (way) {
+        case Way::Read:
             store->Read(text);
-        } else {
+            break;
+        case Way::Live:
             for (const std::string& frame : frames)
                 store->AddFrame(FeedTest::Json(frame), FeedTest::Utc("2023-07-09T14:00:00Z"));
+            break;
+        case Way::ReadInParts:
+            readInParts(7);
+            store->EndRead();
+            break;
+        case Way::ClearedAndReadAgain:
+            readInParts(5);
+            store->Store().Clear();
+            ASSERT_EQ(store->Frames(), 0);
+            ASSERT_EQ(store->CheckpointStates(), 0u);
+            store->Read(text);
+            break;
         }
         ASSERT_EQ(store->Frames(), 2600);
+        if (way == Way::Read && interval == 500) keptByRead = store->CheckpointStates();
+        if (way == Way::ReadInParts || way == Way::ClearedAndReadAgain) {
+            EXPECT_EQ(store->CheckpointStates(), keptByRead);
+        }
         auto jumping = store->GetTypedWindow();
         Store::Window reference(store, false);
         std::mt19937 random(11);

@@ -112,6 +112,13 @@ TEST_P(JsonDiffPatchRejects, AllOrNothingLeavesTheStateAsItWas) {
     EXPECT_EQ(error, GetParam().message);
     EXPECT_THROW(JsonDiff::ApplyPatchAtomic(state, Json(GetParam().delta)), JsonDiffError);
     EXPECT_EQ(state, original);
+    try {
+        JsonDiff::ApplyPatchWithin(state, Json(GetParam().delta), JsonDiff::MaxIndex);
+        ADD_FAILURE() << "no error";
+    } catch (const JsonDiffError& failure) {
+        EXPECT_STREQ(failure.what(), GetParam().message);
+    }
+    EXPECT_EQ(boost::json::serialize(state), boost::json::serialize(original));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +152,56 @@ TEST(JsonDiffPatch, AllOrNothingMergesAnAcceptedDeltaLikeThePlainMerge) {
     EXPECT_TRUE(JsonDiff::CanApplyPatch(atomic, Json(delta)));
     JsonDiff::ApplyPatchAtomic(atomic, Json(delta));
     EXPECT_EQ(boost::json::serialize(atomic), Patched(state, {delta}));
+}
+
+// The one-walk merge notes where each value goes before changing anything: it must give what the
+// member-by-member merge gives (order included), also where a container grows after members of it
+// were patched (new members appended, lists padded, at several depths), and count the same padding.
+TEST(JsonDiffPatch, BoundedMergeEqualsTheMemberByMemberMerge) {
+    std::string many = R"("n0":0)";
+    for (int i = 1; i < 40; ++i)
+        many += ",\"n" + std::to_string(i) + "\":" + std::to_string(i);
+    const struct {
+        const char* name;
+        std::string state;
+        std::string delta;
+    } cases[] = {
+        {"new member before a patched one", R"({"A":{"x":1}})", R"({"N":[1],"A":{"x":2,"y":3}})"},
+        {"new members ahead of patched ones outgrow the table", R"({"A":{"x":1},"B":2})",
+         "{" + many + R"(,"B":3,"A":{"x":5}})"},
+        {"nested object grows, then its parent", R"({"A":{"B":{"c":1}}})",
+         R"({"A":{)" + many + R"(,"B":{)" + many + R"(,"c":2}}})"},
+        {"list grows at indexes out of order", R"({"L":[{"a":0},null]})",
+         R"({"L":{"6":6,"0":{"b":1},"3":{"v":3},"1":{"p":1},"9":9}})"},
+        {"list element grows, then the list", R"({"L":[[1],{"q":[]}]})",
+         R"({"L":{"1":{"q":{"5":5},"r":1},"0":{"2":2},"4":4}})"},
+        {"placeholder takes a copy", R"({"L":[null,1]})", R"({"L":{"0":{"x":[1,2]}}})"},
+        {"object on a plain value is ignored", R"({"A":5})", R"({"A":{"B":1},"C":2})"},
+        {"deleted goes the checked way", R"({"a":1,"b":{"c":2}})", R"({"b":{"c":3},"_deleted":["a"],"d":4})"},
+        {"leading zeros go the checked way", R"({"L":[{"a":1}]})", R"({"L":{"00":{"b":2},"2":3}})"},
+    };
+    for (const auto& c : cases) {
+        boost::json::value expected = Json(c.state);
+        JsonDiff::ApplyPatch(expected, Json(c.delta));
+        boost::json::value bounded = Json(c.state);
+        const std::size_t padding = JsonDiff::PaddingOf(bounded, Json(c.delta));
+        EXPECT_EQ(JsonDiff::ApplyPatchWithin(bounded, Json(c.delta), JsonDiff::MaxIndex), padding) << c.name;
+        EXPECT_EQ(boost::json::serialize(bounded), boost::json::serialize(expected)) << c.name;
+    }
+}
+
+// The padding bound holds exactly: a delta padding one element more than allowed changes nothing.
+TEST(JsonDiffPatch, BoundedMergeRefusesPaddingPastItsBoundWhole) {
+    for (const char* delta : {R"({"A":1,"L":{"0":{"x":{"3":1}},"5":2}})", R"({"_deleted":["B"],"L":{"5":2}})"}) {
+        const boost::json::value original = Json(R"({"A":0,"B":1,"L":[{"x":[]}]})");
+        const std::size_t padding = JsonDiff::PaddingOf(original, Json(delta));
+        ASSERT_GT(padding, 0u) << delta;
+        boost::json::value state = original;
+        EXPECT_EQ(JsonDiff::ApplyPatchWithin(state, Json(delta), padding - 1), std::nullopt) << delta;
+        EXPECT_EQ(boost::json::serialize(state), boost::json::serialize(original)) << delta;
+        EXPECT_EQ(JsonDiff::ApplyPatchWithin(state, Json(delta), padding), padding) << delta;
+        EXPECT_NE(state, original) << delta;
+    }
 }
 
 TEST(JsonDiffPatch, AStateWithGapsIsWrittenAsValidJson) {

@@ -1,7 +1,9 @@
 // Telemetry and map positions between samples, the columns that gate them, and the safety-car rows
 // that live only while the safety car is out.
 #include "SnapshotFixture.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "map/MapModel.h"
 #include "framework/ContextTestSupport.h"
 #include "model/commands/PhysicalDriverDataCommand.h"
 #include "model/commands/PhysicalSamples.h"
@@ -18,6 +20,10 @@ using StreamFeeds::PositionBlock;
 using StreamFeeds::PositionEntry;
 
 namespace {
+
+// A map as the row commands see it: only its projection.
+struct ProjectionMap : engine::Component, Korvane::MapProjection {};
+
 
 const engine::DateTime Start(2026, 5, 3, 14, 0, 0, 0, engine::DateTimeKind::Utc);
 
@@ -109,7 +115,7 @@ TEST(PhysicalSamplesTest, PositionsInterpolateOnlyOnAMap) {
         PositionSample(10.0, {{"1", Entry(100, -200)}}),
         PositionSample(10.2, {{"1", Entry(200, -100, PositionEntry::StatusEnum::OffTrack)}})};
     auto& object = engine::GameObject::Create("Map");
-    auto& map = object.AddComponent<Korvane::MapComponent>();
+    auto& map = object.AddComponent<ProjectionMap>();
 
     auto onMap = PhysicalSamples::PositionAt(&queue, At(10.05), "1", &map);
     ASSERT_TRUE(onMap);
@@ -198,7 +204,7 @@ protected:
 
 TEST_F(PhysicalDriverDataTest, RowsMoveBetweenSamplesAndPittedCarsLeaveTheMap) {
     auto& object = engine::GameObject::Create("Map");
-    Get<Korvane::MapModel>()->SetMap(&object.AddComponent<Korvane::MapComponent>());
+    Get<Korvane::MapModel>()->SetMap(&object.AddComponent<ProjectionMap>());
     auto* pitted =
         dynamic_cast<StreamFeeds::DriverLine*>(snapshot->TimingData()->GetLines().Find("2")->get());
     pitted->InPit = true;

@@ -5,7 +5,8 @@
 #include "pages/settings/SettingsPopup.h"
 #include "ui/authoring/ViewAsset.h"
 #include "engine/canvas/CanvasScaler.h"
-#include "map/MapComponent.h"
+#include "map/cars/CarsDataGroup.h"
+#include "map/view/MapComponent.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/layout/PageLayoutAsset.h"
 #include "pages/layout/PageLayoutLookups.h"
@@ -215,24 +216,29 @@ TEST_F(AuthoredChainTest, TheSwitcherKeepsOneLayoutAndRebuildsOnlyForANewPick) {
 }
 
 TEST_F(AuthoredChainTest, TheLayoutGivesTheMapItsNavigatorsMapConfiguration) {
-    auto& map = engine::GameObject::Create("Map", &root->gameObject()).AddComponent<MapComponent>();
+    auto& mapObject = engine::GameObject::Create("Map", &root->gameObject());
+    auto& cars = engine::GameObject::Create("Cars", &mapObject).AddComponent<CarsDataGroup>();
+    auto& safetyCars = engine::GameObject::Create("SafetyCars", &mapObject).AddComponent<SafetyCarsDataGroup>();
+    auto& map = mapObject.AddComponent<MapComponent>();
     Open("RaceSessionPage");
     auto* layout = SessionPageScenes::Context()->gameObject().GetComponentInChildren<OrientationView>();
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->Map(), &map);
-    EXPECT_EQ(map.CarRendererPrototype, "CarMarker");
-    EXPECT_EQ(map.SafetyCarRendererPrototype, "SafetyCarMarker");
-    EXPECT_FLOAT_EQ(map.ZoomRadius, 250);
+    EXPECT_EQ(cars.CarItemRenderer(), "CarMarker");
+    EXPECT_EQ(safetyCars.CarItemRenderer(), "SafetyCarMarker");
+    EXPECT_FLOAT_EQ(map.ZoomRadius(), 250);
 }
+
+// A desktop window and a phone.
+const struct DeviceCase {
+    const char* name;
+    int width, height;
+    float dpi;
+} deviceCases[] = {{"desktop", 1280, 720, 96}, {"phone", 1080, 1920, 480}};
 
 // The top bar leaves its room to the tabs: the settings button is a square icon at its right end.
 TEST_F(AuthoredChainTest, TheSettingsButtonIsASquareAtTheRightOfTheTopBar) {
-    const struct Case {
-        const char* name;
-        int width, height;
-        float dpi;
-    } cases[] = {{"desktop", 1280, 720, 96}, {"phone", 1080, 1920, 480}};
-    for (const Case& c : cases) {
+    for (const DeviceCase& c : deviceCases) {
         SCOPED_TRACE(c.name);
         Open("RaceSessionPage", c.width, c.height, c.dpi);
         auto* page = SessionPageScenes::Context();
@@ -244,5 +250,22 @@ TEST_F(AuthoredChainTest, TheSettingsButtonIsASquareAtTheRightOfTheTopBar) {
         EXPECT_FLOAT_EQ(square.width, top.height);
         EXPECT_FLOAT_EQ(square.height, top.height);
         EXPECT_LT(square.width, 0.15f * top.width) << "of a top bar " << top.width << " wide";
+    }
+}
+
+// The footer bar covers the page's bottom edge: the navigators (and the grid in them) end above it.
+TEST_F(AuthoredChainTest, TheNavigatorsEndAboveTheFooterBar) {
+    for (const DeviceCase& c : deviceCases) {
+        SCOPED_TRACE(c.name);
+        Open("RaceSessionPage", c.width, c.height, c.dpi);
+        auto& page = SessionPageScenes::Context()->gameObject();
+        auto* navigators = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(page, "Navigators");
+        auto* footer = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(page, "Footer");
+        ASSERT_TRUE(navigators && footer);
+        engine::Vector3 content[4], bar[4];
+        engine::RectOf(*navigators).GetWorldCorners(content);
+        engine::RectOf(*footer).GetWorldCorners(bar);
+        EXPECT_GT(bar[1].y - bar[0].y, 0.0f) << "the footer bar has its height";
+        EXPECT_NEAR(content[0].y, bar[1].y, 0.01f) << "the navigators start where the bar ends";
     }
 }

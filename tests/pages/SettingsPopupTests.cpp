@@ -4,6 +4,7 @@
 #include "PageFixture.h"
 #include "engine/canvas/Button.h"
 #include "engine/platform/SettingsStore.h"
+#include "pages/footer/header/TaskBarComponent.h"
 #include "pages/leaderboard/LeaderboardViews.h"
 #include "pages/settings/SettingsPopup.h"
 #include "pages/settings/SettingsService.h"
@@ -71,6 +72,29 @@ TEST_F(SettingsPopupTest, TheSettingsButtonOpensTheScreenOnceAndItsCloseButtonSt
         engine::SettingsStore::Default().GetString(SettingsService::SettingsFileName)).as_object();
     EXPECT_TRUE(stored.at("HideBlueFlags").as_bool()) << "closing stores";
     engine::SettingsStore::Default().DeleteKey(SettingsService::SettingsFileName);
+}
+
+// Every settings button on the page takes the one route to the popup.
+TEST_F(SettingsPopupTest, EveryGearOnThePageOpensTheScreen) {
+    using Korvane::Common::UI::Components::Inputs::SimpleButtonComponent;
+    const auto gears = [] {
+        auto& page = SessionPageScenes::Context()->gameObject();
+        std::vector<std::pair<std::string, SimpleButtonComponent*>> found;
+        if (auto* top = page.GetComponentInChildren<SettingsButton>(true)) found.emplace_back("top bar", top);
+        if (auto* bar = page.GetComponentInChildren<Header::TaskBarComponent>(true))
+            found.emplace_back("task bar", bar->gameObject().GetComponentInChildren<SimpleButtonComponent>(true));
+        return found;
+    };
+    Open("RaceSessionPage");
+    ASSERT_EQ(gears().size(), 2u) << "the top bar's and the footer's task bar's gear";
+    for (const auto& [where, gear] : gears()) {
+        ASSERT_NE(gear, nullptr) << where;
+        EXPECT_EQ(Screens(), 0u) << where;
+        gear->Button()->onClick.Invoke();
+        Frames(1);
+        EXPECT_EQ(Screens(), 1u) << where;
+        Click<CloseSettingsModalButton>();
+    }
 }
 
 TEST_F(SettingsPopupTest, AsANavigatorsTabTheScreenIsMadeByTheTabFactoryAndStoresWhenReplaced) {

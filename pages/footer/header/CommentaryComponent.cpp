@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "pages/settings/SettingsMessages.h"
+#include "pages/settings/SettingsPopup.h"
 
 namespace Korvane::Header {
 
@@ -43,7 +43,7 @@ void CommentaryComponent::ShowName(const Commentary::CommentaryStreamVOPtr& stre
 }
 
 void CommentaryComponent::HandleButtonClick() {
-    Messaging::SendUsing(ShowSettingsMessage::InstanceOf(), Dispatcher);
+    SettingsPopup::Open(Dispatcher);
 }
 
 } // namespace Korvane::Header

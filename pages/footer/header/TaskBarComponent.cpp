@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
-#include "pages/settings/SettingsMessages.h"
+#include "pages/settings/SettingsPopup.h"
 
 namespace Korvane::Header {
 
@@ -64,7 +64,7 @@ void TaskBarComponent::HandleCurrentTimeChanged(double time) {
 
 void TaskBarComponent::HandleSettingsButtonOnClick() {
     engine::Log::Info("HandleSettingsButtonOnClick");
-    SendUsing(ShowSettingsMessage::InstanceOf(), Dispatcher);
+    SettingsPopup::Open(Dispatcher);
 }
 
 void TaskBarComponent::SetPlaybackStatusVisible(bool visible) {

@@ -2,6 +2,7 @@
 // the settings button.
 #pragma once
 
+#include "engine/canvas/Slider.h" // Ref<Slider> needs the complete type
 #include "engine/core/Ref.h"
 #include "playback/clock/PlaybackModel.h"
 #include "ui/component/UIComponent.h"

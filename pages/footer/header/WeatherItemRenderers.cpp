@@ -106,6 +106,7 @@ template <class Renderer> engine::Prefab::Builder Item(const char* icon) {
 }
 
 void View(engine::GameObject& root) {
+    FillParent(root);
     Built view(root);
     view.Add<Quillory::Sprigo::UI::Component::Data::DataGroup>();
     auto& weather = view.Add<WeatherComponent>();

@@ -29,7 +29,7 @@ using SettingsPrototypes::FillParent;
 using SettingsPrototypes::RegisterOnce;
 
 // A card: the accent edge, the kind's icon in its colour, title over message, time over lap.
-// Compact (an alert) fills the collapsed strip and leaves out the lap.
+// Compact (an alert) fills the collapsed strip.
 template <class Renderer> engine::Prefab::Builder Card(const char* icon, bool compact) {
     return [icon, compact](engine::GameObject& root) {
         Built card(root);
@@ -43,16 +43,19 @@ template <class Renderer> engine::Prefab::Builder Card(const char* icon, bool co
         surface.Background("raised");
         surface.Child("Accent", Anchor::LeftColumn, theme.Size("card.accent")).Background("line");
         surface.Child("Marker", Anchor::LeftColumn, 20, {.left = 14}).Picture(icon, "text.secondary");
-        const float right = compact ? 64 : 72;
+        // An alert leaves out the time and lap: it is news now, and the strip is narrow on a phone.
+        const float right = compact ? 8 : 72;
         Built body = surface.Child("Body", Anchor::Fill, 0, {.left = 44, .right = right});
         auto& title = body.Child("Title", Anchor::TopBar, 20, {.top = compact ? 3.0f : 8.0f}).Label("", "driver");
         title.SetEllipsis(true);
         auto& message =
             body.Child("Message", Anchor::Fill, 0, {.top = compact ? 23.0f : 28.0f, .bottom = 2}).Label("", "footnote", engine::TextAnchor::UpperLeft);
         message.SetEllipsis(true);
-        Built when = surface.Child("When", Anchor::RightColumn, right - 8, {.right = 10});
-        when.Child("Time", Anchor::TopBar, 20, {.top = compact ? 3.0f : 8.0f}).Label("", "cell", engine::TextAnchor::MiddleRight);
-        if (!compact) when.Child("Lap", Anchor::TopBar, 16, {.top = 30}).Label("", "footnote", engine::TextAnchor::MiddleRight);
+        if (!compact) {
+            Built when = surface.Child("When", Anchor::RightColumn, right - 8, {.right = 10});
+            when.Child("Time", Anchor::TopBar, 20, {.top = 8}).Label("", "cell", engine::TextAnchor::MiddleRight);
+            when.Child("Lap", Anchor::TopBar, 16, {.top = 30}).Label("", "footnote", engine::TextAnchor::MiddleRight);
+        }
         card.Add<Renderer>();
     };
 }
@@ -87,6 +90,7 @@ template <class Renderer> void AccordionCard(engine::GameObject& root) {
 }
 
 void FeedView(engine::GameObject& root) {
+    FillParent(root);
     Built view(root);
     Built content = view.ScrollList("Scroll", {}, 4);
     auto& group = content.Add<VerticalDataGroupByTime>();
@@ -102,6 +106,7 @@ void FeedView(engine::GameObject& root) {
 }
 
 void AlertView(engine::GameObject& root) {
+    FillParent(root);
     Built view(root);
     view.Add<Quillory::Sprigo::UI::Component::Data::DataGroup>();
     auto& alert = view.Add<AlertComponent>();
@@ -113,6 +118,7 @@ void AlertView(engine::GameObject& root) {
 }
 
 void NewNotificationsButton(engine::GameObject& root) {
+    FillParent(root);
     Built view(root);
     Built contents = view.Child("Contents", Anchor::CentredBox, 200, {}, 32);
     contents.Background("accent").Get<engine::Image>().SetRaycastTarget(true);
