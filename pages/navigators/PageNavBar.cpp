@@ -37,7 +37,7 @@ void RegisterPageNavBarPrototypes() {
     });
     PrototypeRegistry::Register("Page.NavBarButton", [](engine::GameObject& root) {
         Built button(root);
-        button.Flexible().Background("raised");
+        button.Flexible().HitBackground("raised");
         auto& label = button.Child("Label", Anchor::Fill, 0, {.left = 4, .right = 4})
                           .Label("", "button", engine::TextAnchor::MiddleCenter);
         // A long tab name on a narrow phone shrinks rather than breaking inside a word.

@@ -1,12 +1,16 @@
 // The leaderboard navigator and its tabs on a race page: which view the tab factory makes for a page
 // without data, the page analytics of a tab switch, the footer request, the tabs' column
-// registrations, a hidden tab's grid, and the awaiting view of an ended live session.
+// registrations, a hidden tab's grid, the awaiting view of an ended live session, and a click on a
+// bar's button.
 #include "PageFixture.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/input/Input.h"
 #include "framework/Framework.h"
 #include "pages/footer/FooterMessages.h"
 #include "pages/leaderboard/LeaderboardViews.h"
 #include "pages/navigators/AlphaVisibilityComponent.h"
 #include "shell/common/AnalyticsRecords.h"
+#include "ui/navigation/NavBarButton.h"
 
 using namespace pagetest;
 using namespace Korvane;
@@ -151,5 +155,33 @@ TEST_F(NavigatorTest, AnEndedLiveSessionShowsTheAwaitingViewAndAReplayNever) {
         Frames(1);
         EXPECT_EQ(navigator->AwaitingView()->gameObject().activeSelf(), c.awaiting) << c.live << int(c.status);
         EXPECT_EQ(navigator->Content()->IsVisible(), !c.awaiting);
+    }
+}
+
+// A user's click goes through the engine's input and the canvas hit test, not the toggle: each bar's
+// button must take the pointer, or the click falls through and nothing switches.
+TEST_F(NavigatorTest, AClickOnATabButtonShowsItsView) {
+    struct Case {
+        int button; // among the page's buttons on show, in hierarchy order
+        std::string shown;
+    } cases[] = {{4, "SectorsView"}, {1, "Tracker"}};
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    auto* page = &SessionPageScenes::Context()->gameObject();
+    auto shownContains = [page](const std::string& name) {
+        for (auto* view : page->GetComponentsInChildren<Quillory::Sprigo::UI::Component::UIComponent>())
+            if (view->gameObject().name().find(name) != std::string::npos) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        auto buttons = page->GetComponentsInChildren<Quillory::Sprigo::UI::Component::Navigation::NavBarButton>();
+        ASSERT_GT(buttons.size(), std::size_t(c.button));
+        auto* button = buttons[c.button];
+        const engine::Vector2 centre = engine::RectOf(button->gameObject()).worldRect().center();
+        engine::Input::SetMousePosition(centre);
+        engine::Input::SetMouseButton(0, true);
+        Frames(1);
+        engine::Input::SetMouseButton(0, false);
+        EXPECT_TRUE(FramesUntil([&] { return shownContains(c.shown); })) << button->Text();
+        EXPECT_TRUE(button->Selected()) << button->Text();
     }
 }

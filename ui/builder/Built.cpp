@@ -183,6 +183,11 @@ Built& Built::Background(std::string_view colourRole) {
     return *this;
 }
 
+Built& Built::HitBackground(std::string_view colourRole) {
+    Background(colourRole).Get<engine::Image>().SetRaycastTarget(true);
+    return *this;
+}
+
 engine::Image& Built::Picture(std::string_view spriteKey, std::string_view colourRole) const {
     auto& image = Add<engine::Image>();
     image.SetSprite(Authoring::AuthoredSprite(std::string(spriteKey)).Resolve());
@@ -203,7 +208,7 @@ engine::Text& Built::Label(std::string text, std::string_view fontRole, engine::
 
 engine::Button& Built::Button(std::string label, std::function<void()> onClick, std::string_view colourRole) const {
     Built self = *this;
-    self.Background(colourRole).Get<engine::Image>().SetRaycastTarget(true);
+    self.HitBackground(colourRole);
     auto& button = Add<engine::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
     Child("Label", Anchor::Fill).Label(std::move(label), "button", engine::TextAnchor::MiddleCenter);

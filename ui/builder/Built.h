@@ -78,6 +78,8 @@ public:
     // Graphics on this object, from the theme's roles.
     // A plain image in the colour of the role behind this object's content.
     Built& Background(std::string_view colourRole);
+    // A background that also takes the pointer: the hit area of a button or toggle on this object.
+    Built& HitBackground(std::string_view colourRole);
     engine::Image& Picture(std::string_view spriteKey, std::string_view colourRole = "text.primary") const;
     engine::Text& Label(std::string text, std::string_view fontRole = "cell",
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) const;

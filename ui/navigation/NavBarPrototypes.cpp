@@ -25,7 +25,7 @@ void BuildController(engine::GameObject& root) {
 
 void BuildButton(engine::GameObject& root) {
     Builder::Built button(root);
-    button.Size(button.theme().Size("navbar.button"), 0).Background("surface");
+    button.Size(button.theme().Size("navbar.button"), 0).HitBackground("surface");
     Builder::Built label = button.Child("Label", Builder::Anchor::Fill);
     label.Label("", "banner", engine::TextAnchor::MiddleCenter);
     label.Add<Localisation::UI::Component::Display::LocalisedText>().SetResourceBundle("Navigation");
