@@ -148,6 +148,15 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         const auto budget = std::make_shared<engine::net::ByteBudget>(DownloadAllowance(announced));
         std::int64_t downloaded = 0;
         std::size_t current = mappings.size();
+        // A file past its allowance is refused and dropped from its store.
+        const auto oversized = [&](std::size_t i) {
+            return announced[i] >= 0 && streams[i]->Received() > FileAllowance(announced[i]);
+        };
+        const auto refuse = [&](std::size_t i, engine::net::HttpRequest& request) {
+            refused[i] = true;
+            request.ReleaseBudget();
+            streams[i]->Drop();
+        };
         const auto send = [&, this](std::size_t i) {
             auto request = engine::net::HttpRequest::Get(addresses[i]);
             request->stallTimeoutSeconds = REQUEST_TIMEOUT_SECONDS;
@@ -162,13 +171,18 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
                 SendProgressMessage("Load session info: Load", Fraction(downloaded + received, total), total,
                                     false);
             };
-            request->OnCompleted([this, &sizes, &streams, &early, &announced, &sizesIn,
+            request->OnCompleted([this, &sizes, &streams, &early, &announced, &sizesIn, &oversized, &refuse,
                                   i](engine::AsyncOperation& operation) {
                 auto& done = static_cast<engine::net::HttpRequest&>(operation);
                 if (ended_ || !done.Succeeded()) return;
                 ExtendBound();
                 if (!sizesIn && announced[i] < 0) {
                     early[i] = true;
+                    return;
+                }
+                // The transfer may have ended before its bound was set from the size.
+                if (oversized(i)) {
+                    refuse(i, done);
                     return;
                 }
                 sizes[i] = streams[i]->Received();
@@ -197,14 +211,11 @@ engine::Routine NegotiateConnectionCommand::DownloadSession(std::string folder, 
         for (std::size_t i = 0; i < mappings.size(); ++i) {
             if (!early[i]) continue;
             early[i] = false;
-            const std::int64_t size = streams[i]->Received();
-            if (announced[i] >= 0 && size > FileAllowance(announced[i])) {
-                refused[i] = true;
-                requests[i]->ReleaseBudget();
-                streams[i]->Drop();
+            if (oversized(i)) {
+                refuse(i, *requests[i]);
                 continue;
             }
-            sizes[i] = size;
+            sizes[i] = streams[i]->Received();
             streams[i]->Finish();
         }
         SendProgressMessage("", 0, total);
