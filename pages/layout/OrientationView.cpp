@@ -118,7 +118,9 @@ void OrientationView::FitNavigatorsAboveFooter(bool hasFooter) {
     auto* footer = footer_.Get();
     if (!stack || !footer) return;
     auto& rect = engine::RectOf(stack->gameObject());
-    const float bottom = hasFooter ? engine::RectOf(footer->gameObject()).sizeDelta().y : 0.0f;
+    // The footer view's closed toaster strip stands on the bar: the content ends above both.
+    const float strip = Built(gameObject()).theme().Size("toaster.collapsed");
+    const float bottom = hasFooter ? engine::RectOf(footer->gameObject()).sizeDelta().y + strip : 0.0f;
     rect.SetOffsetMin({rect.offsetMin().x, bottom});
 }
 

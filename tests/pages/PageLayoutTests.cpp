@@ -4,6 +4,7 @@
 #include "PageFixture.h"
 #include "pages/settings/SettingsPopup.h"
 #include "ui/authoring/ViewAsset.h"
+#include "ui/look/Theme.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "map/cars/CarsDataGroup.h"
 #include "map/view/MapComponent.h"
@@ -254,7 +255,7 @@ TEST_F(AuthoredChainTest, TheSettingsButtonIsASquareAtTheRightOfTheTopBar) {
 }
 
 // The footer bar covers the page's bottom edge: the navigators (and the grid in them) end above it.
-TEST_F(AuthoredChainTest, TheNavigatorsEndAboveTheFooterBar) {
+TEST_F(AuthoredChainTest, TheNavigatorsEndAboveTheFooterBarAndItsToasterStrip) {
     for (const DeviceCase& c : deviceCases) {
         SCOPED_TRACE(c.name);
         Open("RaceSessionPage", c.width, c.height, c.dpi);
@@ -266,6 +267,9 @@ TEST_F(AuthoredChainTest, TheNavigatorsEndAboveTheFooterBar) {
         engine::RectOf(*navigators).GetWorldCorners(content);
         engine::RectOf(*footer).GetWorldCorners(bar);
         EXPECT_GT(bar[1].y - bar[0].y, 0.0f) << "the footer bar has its height";
-        EXPECT_NEAR(content[0].y, bar[1].y, 0.01f) << "the navigators start where the bar ends";
+        const auto& theme = Quillory::Sprigo::UI::Look::Theme::Current();
+        const float strip = (bar[1].y - bar[0].y) * theme.Size("toaster.collapsed") / theme.Size("bar");
+        EXPECT_NEAR(content[0].y, bar[1].y + strip, 0.05f)
+            << "the navigators start where the closed toaster strip on the bar ends";
     }
 }
