@@ -185,7 +185,8 @@ TEST_F(AuthoredChainTest, EveryViewportSessionModeAndOrientationHasALayoutWithLo
                         ASSERT_FALSE(navigator->TabViewConfigs.empty());
                         for (const auto& tab : navigator->TabViewConfigs) {
                             labels.insert(tab->Label());
-                            EXPECT_TRUE(tab->DataGridConfig) << tab->TabViewPrototype;
+                            // Every tab but the live blog, a web page, shows a grid.
+                            EXPECT_NE(!tab->DataGridConfig, tab->TabViewPrototype == "LiveBlogView") << tab->TabViewPrototype;
                             EXPECT_TRUE(Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Contains(tab->TabViewPrototype));
                         }
                     }
