@@ -17,7 +17,7 @@ namespace {
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 
-constexpr float PanelWidth = 400; // fits a phone's width
+constexpr float PanelWidth = 344; // fits a phone's 360 units
 constexpr float RowHeight = 28;
 
 engine::Dropdown& StateDropdown(Built at) {
@@ -47,9 +47,9 @@ template <class Panel> Built Frame(const Built& column, const char* name, Panel*
     Built frame = column.Cell(name, PanelWidth, RowHeight * 2 + 12).Background("surface");
     frame.Column(4, {.left = 6, .right = 6, .top = 4, .bottom = 4});
     panel = &frame.Add<Panel>();
-    Built row = frame.Cell("Controls", 0, RowHeight).Row(6);
-    panel->PlayPauseButton = &row.Cell("PlayPause", 80).Button("Play/Pause", [panel] { panel->HandlePlayPauseButtonPressed(); });
-    panel->PlayStateDropdown = &StateDropdown(row.Cell("PlayState", 100));
+    Built row = frame.Cell("Controls", 0, RowHeight).Row(4);
+    panel->PlayPauseButton = &row.Cell("PlayPause", 70).Button("Play/Pause", [panel] { panel->HandlePlayPauseButtonPressed(); });
+    panel->PlayStateDropdown = &StateDropdown(row.Cell("PlayState", 88));
     auto& slider = TimeSlider(frame.Cell("Time", 0, RowHeight));
     slider.onBeginDrag.AddListener(panel, &Panel::HandleSliderBeginDrag);
     slider.onEndDrag.AddListener(panel, &Panel::HandleSliderEndDrag);
@@ -73,9 +73,9 @@ void Build(engine::GameObject& canvas) {
 
     TempPlaybackView* rates = nullptr;
     Built first = Frame(column, "TempPlaybackView", rates);
-    rates->DataLabel = &Rate(first, "Data", 64);
-    rates->FramesLabel = &Rate(first, "Frames", 64);
-    rates->DrawTimeLabel = &Rate(first, "DrawTime", 44);
+    rates->DataLabel = &Rate(first, "Data", 56);
+    rates->FramesLabel = &Rate(first, "Frames", 60);
+    rates->DrawTimeLabel = &Rate(first, "DrawTime", 40);
 
     TempPlaybackView2* smoothed = nullptr;
     Built second = Frame(column, "TempPlaybackView2", smoothed);

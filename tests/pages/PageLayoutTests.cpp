@@ -186,7 +186,7 @@ TEST_F(AuthoredChainTest, EveryViewportSessionModeAndOrientationHasALayoutWithLo
                         for (const auto& tab : navigator->TabViewConfigs) {
                             labels.insert(tab->Label());
                             // Every tab but the live blog, a web page, shows a grid.
-                            EXPECT_NE(!tab->DataGridConfig, tab->TabViewPrototype == "LiveBlogView") << tab->TabViewPrototype;
+                            EXPECT_EQ(bool(tab->DataGridConfig), tab->TabViewPrototype != "LiveBlogView") << tab->TabViewPrototype;
                             EXPECT_TRUE(Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Contains(tab->TabViewPrototype));
                         }
                     }
