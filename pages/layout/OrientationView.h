@@ -52,7 +52,7 @@ protected:
 private:
     void ApplyViewport();
     void ApplyOrientation();
-    void FitNavigatorsAboveFooter(bool hasFooter);
+    void FitNavigatorsAboveFooter();
     void ApplyMap() const;
     void PlaceMap(ViewportOrientation orientation);
     void HandleNavBarIndex(int index);
