@@ -148,6 +148,7 @@ void BuildPlayState(const Built& strip) {
         item.Size(0, options->itemHeight).HitBackground("raised");
         auto& row = item.Add<engine::DropdownItem>();
         row.toggle = &item.Add<engine::Toggle>();
+        row.toggle->graphic = &item.Child("Chosen", Anchor::LeftColumn, 3).Background("accent").Get<engine::Image>();
         // Items are made in option order: the row's place names its state.
         const auto index = static_cast<size_t>(root.GetSiblingIndex());
         Built label = item.Child("Label", Anchor::Fill, 0, {.left = 12});
