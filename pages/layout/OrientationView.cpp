@@ -15,7 +15,6 @@
 #include "shell/screen/ScreenModel.h"
 #include "ui/UI.h"
 #include "pages/navigators/Spawn.h"
-#include "map/view/MapPrototypes.h"
 
 namespace Korvane {
 
@@ -53,8 +52,6 @@ void OrientationView::Awake() {
     }
     viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
     viewStack_->StartRedirect = [this] { return StartRedirect(); };
-    mapPanel_ = &view.Child("MapPanel", Anchor::Fill, 0, {.top = bar}).object();
-    mapPanel_->SetActive(false);
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     // Last, so the popup covers the page.
     view.Child("Popup", Anchor::Fill).Instantiate(SettingsPopup::Host);
@@ -141,7 +138,6 @@ void OrientationView::ApplyOrientation() {
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
     FitNavigatorsAboveFooter();
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
-    PlaceMap(config->ViewportOrientation);
     ApplyMap();
     auto* stack = viewStack_.Get();
     if (!stack) return;
@@ -155,22 +151,6 @@ void OrientationView::ApplyOrientation() {
         bar->SetViewStack(*stack);
     }
     stack->Invalidate();
-}
-
-// Until the driver tracker hosts it, a landscape layout shows the circuit map beside its navigators.
-void OrientationView::PlaceMap(ViewportOrientation orientation) {
-    auto* panel = mapPanel_.Get();
-    auto* stack = viewStack_.Get();
-    if (!panel || !stack) return;
-    const bool beside = orientation == ViewportOrientation::Landscape;
-    constexpr float NavigatorsShare = 0.62f;
-    if (auto* rect = stack->gameObject().GetComponent<engine::RectTransform>())
-        rect->SetAnchorMax({beside ? NavigatorsShare : 1.0f, 1});
-    if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->SetAnchorMin({NavigatorsShare, 0});
-    if (beside && panel->childCount() == 0)
-        Built(*panel).Child("Map", Anchor::Fill).Instantiate(MapPrototypes::CircuitMap);
-    panel->SetActive(beside);
-    if (!map_) map_ = engine::Object::FindObjectOfType<MapComponent>(true);
 }
 
 // Every navigator with a map configuration sets it; the last one wins.
