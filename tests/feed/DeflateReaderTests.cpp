@@ -28,15 +28,19 @@ std::string Positions(int blocks) {
     return json + "]}";
 }
 
-void ExpectFails(std::string_view frame, const char* messagePart,
-                 std::size_t maxOutput = DeflateReader::DefaultMaxOutput) {
+template <class Decode> void ExpectFailure(Decode decode, const char* messagePart) {
     std::string buffer = "old";
     try {
-        DecodeCompressedFrame(frame, buffer, maxOutput);
+        decode(buffer);
         FAIL() << "no error";
     } catch (const InflateError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr(messagePart));
     }
+}
+
+void ExpectFails(std::string_view frame, const char* messagePart,
+                 std::size_t maxOutput = DeflateReader::DefaultMaxOutput) {
+    ExpectFailure([&](std::string& buffer) { DecodeCompressedFrame(frame, buffer, maxOutput); }, messagePart);
 }
 
 // The raw DEFLATE bytes of a stored frame, as the store keeps a frame whose base64 is canonical.
@@ -48,13 +52,7 @@ std::string Bytes(std::string_view frame) {
 
 void ExpectBytesFail(std::string_view bytes, const char* messagePart,
                      std::size_t maxOutput = DeflateReader::DefaultMaxOutput) {
-    std::string buffer = "old";
-    try {
-        DecodeCompressedBytes(bytes, buffer, maxOutput);
-        FAIL() << "no error";
-    } catch (const InflateError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr(messagePart));
-    }
+    ExpectFailure([&](std::string& buffer) { DecodeCompressedBytes(bytes, buffer, maxOutput); }, messagePart);
 }
 
 } // namespace
