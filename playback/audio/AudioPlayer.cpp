@@ -15,9 +15,10 @@ void AudioPlayer::SetData(std::shared_ptr<IAudioViewData> value) {
     RemoveListeners(data);
     data = std::move(value);
     AddListeners(data);
+    // The address first: an item that is already playing would otherwise start with none.
+    if (Output && data) Output->SetUrl(data->Url());
     OnClipChanged(data ? data->Clip() : nullptr);
     OnPlayingStateChanged(data ? data->GetPlayingState() : PlayingState::Stopped);
-    if (Output && data) Output->SetUrl(data->Url());
 }
 
 void AudioPlayer::AddListeners() {

@@ -13,7 +13,6 @@ void CommentaryPlayer::Start() {
 }
 
 void CommentaryPlayer::Show(const CommentaryStreamVOPtr& stream) {
-    if (Output && stream && stream != Data()) Output->SetUrl(stream->Url());
     SetData(stream);
 }
 

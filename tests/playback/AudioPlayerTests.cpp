@@ -59,16 +59,16 @@ protected:
     std::shared_ptr<HeldItemController> controller = std::make_shared<HeldItemController>();
 };
 
-TEST_F(AudioPlaybackTest, BindingAnItemAppliesItsClipStateAndAddress) {
+TEST_F(AudioPlaybackTest, BindingAnItemAppliesItsAddressThenItsClipAndState) {
     struct Row {
         PlayingState state;
         bool withClip;
         Calls expected;
     } rows[] = {
-        {PlayingState::Playing, false, {"Stop", "NoClip", "Play", "Url https://media.test/clip.mp3"}},
-        {PlayingState::Paused, true, {"Stop", "Clip", "Pause", "Url https://media.test/clip.mp3"}},
-        {PlayingState::Loading, false, {"Stop", "NoClip", "Url https://media.test/clip.mp3"}},
-        {PlayingState::Stopped, false, {"Stop", "NoClip", "Stop", "Url https://media.test/clip.mp3"}},
+        {PlayingState::Playing, false, {"Url https://media.test/clip.mp3", "Stop", "NoClip", "Play"}},
+        {PlayingState::Paused, true, {"Url https://media.test/clip.mp3", "Stop", "Clip", "Pause"}},
+        {PlayingState::Loading, false, {"Url https://media.test/clip.mp3", "Stop", "NoClip"}},
+        {PlayingState::Stopped, false, {"Url https://media.test/clip.mp3", "Stop", "NoClip", "Stop"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.state));
