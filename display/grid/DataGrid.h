@@ -61,6 +61,8 @@ public:
     // The rows top to bottom.
     std::vector<Row*> OrderedRows() const;
     DataGridHeader* Header() const { return header_.Get(); }
+    // The scrolled column the rows stand in; what else it holds (a legend) follows the rows.
+    engine::GameObject* Content() const { return content_.Get(); }
     // The row showing the holder; none without one.
     Row* GetRowUsing(const Timing::CellHolderPtr& holder) const;
 
