@@ -153,9 +153,14 @@ void AddOptions(CLI::App& program, Options& options) {
         .add_option("--report", options.report, "Write a JSON summary of the module's state here at the end")
         ->check(CannotWrite);
     program
-        .add_option_function<std::string>(
-            "--click", [&options](const std::string& text) { options.click = ParsePair(text, ','); },
-            "Tap this point (X,Y in pixels from the top left) once the session page has shown for a second")
+        .add_option_function<std::vector<std::string>>(
+            "--click",
+            [&options](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) options.clicks.push_back(*ParsePair(text, ','));
+            },
+            "Tap this point (X,Y in pixels from the top left) once the session page has shown for a second; "
+            "repeated, each a second after the one before")
+        ->allow_extra_args(false)
         ->check([](const std::string& text) {
             return ParsePair(text, ',') ? std::string() : std::string("expected X,Y, for instance 1220,20");
         });

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,7 +26,8 @@ struct Options {
     std::string report;         // --report FILE
     std::string screenshot;     // --screenshot FILE: the last frame as PNG
     std::optional<double> seek; // --seek HH:MM:SS, in seconds of session time
-    std::optional<std::pair<int, int>> click; // --click X,Y: a tap on the session page, pixels from the top left
+    // --click X,Y (repeatable): taps on the session page, pixels from the top left, a second apart.
+    std::vector<std::pair<int, int>> clicks;
     std::string content;        // --content DIR: the module's content folder
     std::string logFile;        // --log FILE: the module's log there, errors on the console too
     bool logOnScreen = false;   // --log-on-screen: the module's log over its pages instead

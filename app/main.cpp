@@ -124,7 +124,7 @@ int Run(const app::Options& options) {
     std::optional<app::SeekOnFirstSnapshot> seek;
     if (options.seek) seek.emplace(*options.seek);
     std::optional<app::ClickOnSessionPage> click;
-    if (options.click) click.emplace(options.click->first, options.click->second, seek ? &*seek : nullptr);
+    if (!options.clicks.empty()) click.emplace(options.clicks, seek ? &*seek : nullptr);
     app::RunWatch watch(options.headless);
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);

@@ -273,15 +273,9 @@ using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
 using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 
-// The legend under the rows of a tab's grid.
-template <class Grid> Grid& WithLegend(Grid& grid) {
-    if (auto* content = grid.Content()) Built(*content).Cell("Legend").template Add<Display::LegendComponent>();
-    return grid;
-}
-
 template <class View> void RegisterGridTab(const char* name) {
     PrototypeRegistry::Register(name, [](engine::GameObject& object) {
-        WithLegend(Built(object).Child("Grid", Anchor::Fill).Add<Display::AutoSizeDataGrid>());
+        Built(object).Child("Grid", Anchor::Fill).Add<Display::AutoSizeDataGrid>().AddLegend();
         object.AddComponent<View>();
     });
 }
@@ -304,14 +298,14 @@ template <class Group> Group& Activate(Built cell) {
 // The difference over a pair of arrow strips: gaining, both point away from the middle; losing, both
 // point at it.
 void IntervalCell(Built row, float height) {
-    Built interval = row.Cell("Interval", 72, height);
+    Built interval = row.Cell("Interval", 84, height);
     auto& component = interval.Add<Display::IntervalDiffComponent>();
-    component.Label = &interval.Child("Label", Anchor::Fill, 0, {.bottom = 16}).Label("", "title", engine::TextAnchor::MiddleCenter);
+    component.Label = &interval.Child("Label", Anchor::Fill, 0, {.bottom = 16}).Label("", "driver", engine::TextAnchor::MiddleCenter);
     engine::ConstructionScope scope; // the strips know their arrow before they are made
     Built trend = interval.Child("Trend", Anchor::BottomBar, 12, {.bottom = 4});
     component.arrowComponent = &trend.Add<Display::ArrowDirectionComponent>();
     for (auto [name, anchor] : {std::pair{"Ahead", Anchor::LeftColumn}, {"Behind", Anchor::RightColumn}}) {
-        auto& strip = trend.Child(name, anchor, 36).Add<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateArrow>();
+        auto& strip = trend.Child(name, anchor, 42).Add<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateArrow>();
         strip.arrow = Display::IntervalArrowPrototype;
         strip.fadeInDuration = 0.3f;
         strip.offesetBetTwo = 6;
@@ -346,7 +340,7 @@ template <class View, class CarGroup> void RegisterBattleTab(const char* name, b
         if (teams) Activate<OffsetDataGroup>(GroupRow<OffsetDataGroup>(view, "Teams", 52));
         Built grid = view.Cell("Grid");
         grid.Add<engine::LayoutElement>().SetFlexibleHeight(1); // the cars' grid takes what is left
-        WithLegend(grid.Add<Display::DataGrid>()); // rows of their own height, scrolled
+        grid.Add<Display::DataGrid>().AddLegend(); // rows of their own height, scrolled
         auto& tab = object.AddComponent<View>();
         tab.CompactDriverItemRendererPrototype = "DriverInfoItemRenderer.Compact";
         if constexpr (std::is_same_v<View, BattleModeTelemetryView>) tab.CompactTelemetryItemRendererPrototype = "TelemetryItemRenderer.Compact";

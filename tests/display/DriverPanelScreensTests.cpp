@@ -166,7 +166,7 @@ TEST_F(DriverPanelScreensTest, TheDriverPanelsShowTheTwoSelectedDriversAtBothSiz
             for (std::size_t i = 0; i < 2; ++i) {
                 const auto* renderer = dynamic_cast<Display::DriverDataItemRenderer*>(group->GetItemRendererDisplayingItem(items[i]));
                 ASSERT_NE(renderer, nullptr);
-                EXPECT_EQ(renderer->DriverData(), items[i]);
+                EXPECT_EQ(renderer->DriverData(), items[i].get());
             }
             EXPECT_LT(group->GetItemRendererDisplayingItem(items[0])->gameObject().GetSiblingIndex(),
                       group->GetItemRendererDisplayingItem(items[1])->gameObject().GetSiblingIndex());
@@ -186,9 +186,10 @@ TEST_F(DriverPanelScreensTest, TheDriverPanelsShowTheTwoSelectedDriversAtBothSiz
                 EXPECT_EQ(renderer->LaptimeDiffComponent->Flashable->Label->text(), shown);
             }
         EXPECT_FALSE(second->LapTimeDiff()->Text().empty());
-        auto* battle = dynamic_cast<Display::TelemetryItemRenderer*>(firstTelemetry)->BattleModeButton.Get();
+        auto* telemetryCard = dynamic_cast<Display::TelemetryItemRenderer*>(firstTelemetry);
+        auto* battle = telemetryCard->BattleModeButton.Get();
         ASSERT_NE(battle, nullptr) << "the telemetry card carries the battle-mode switch";
-        EXPECT_NE(firstTelemetry->RemoveDriverButton.Get(), battle->SimpleButtonComponent.Get()) << "apart from its remove button";
+        EXPECT_NE(telemetryCard->RemoveDriverButton.Get(), battle->SimpleButtonComponent.Get()) << "apart from its remove button";
         for (const auto& line : Lines(engine::LogType::Error))
             ADD_FAILURE() << line;
         Keep("driver-panels", size);

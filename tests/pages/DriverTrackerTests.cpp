@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include "display/arrows/ArrowDirectionComponent.h"
 #include "display/rows/DriverDataItemRenderer.h"
+#include "ui/effects/arrows/AnimateArrow.h"
 #include "framework/Framework.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/tracker/DriverTrackerNavigatorView.h"
@@ -176,7 +178,7 @@ TEST_F(DriverTrackerTest, TheBattleModeStateFollowsTheSelectionInEachTab) {
         bool all = !group->ItemRenderers.empty();
         for (auto* renderer : group->ItemRenderers) {
             auto* row = dynamic_cast<Display::DriverDataItemRenderer*>(renderer);
-            all = all && row && !(telemetry ? row->SectorTime1.Get() : row->BestLapTimeComponent.Get());
+            all = all && row && !(telemetry ? row->SectorTime1.Get() != nullptr : row->BestLapTimeComponent.Get() != nullptr);
         }
         return all;
     };
@@ -199,10 +201,20 @@ TEST_F(DriverTrackerTest, TheBattleModeStateFollowsTheSelectionInEachTab) {
             if (battle) {
                 auto second = std::dynamic_pointer_cast<Timing::DriverDataVO>(Holder(row.selected.back())->Value());
                 EXPECT_EQ(tab->IntervalComponent()->Data(), second->IntervalDiff());
+                // Its arrows: a pair of strips turned to the difference's trend.
+                auto* arrows = tab->IntervalComponent()->arrowComponent.Get();
+                ASSERT_NE(arrows, nullptr);
+                ASSERT_EQ(arrows->arrows.size(), 2u);
+                EXPECT_GT(arrows->arrows[0]->Steps(), 1);
+                const auto* diff = dynamic_cast<Timing::TimeDiffVO*>(second->IntervalDiff().get());
+                ASSERT_NE(diff, nullptr);
+                EXPECT_EQ(arrows->OffsetState(), diff->Text().empty() ? Timing::DataOffsetState::Unknown : diff->State());
             }
             EXPECT_EQ(tab->TelemetryDataGroup()->ItemRenderers.size(), row.selected.size());
             EXPECT_EQ(compact(tab->DriverInfoDataGroup(), false), row.compact) << "the cards";
-            if (c.tab == 2) EXPECT_EQ(compact(tab->TelemetryDataGroup(), true), row.compact) << "the car data";
+            if (c.tab == 2) {
+                EXPECT_EQ(compact(tab->TelemetryDataGroup(), true), row.compact) << "the car data";
+            }
             if (row.selected.size() == 1) Keep("tracker-tab" + std::to_string(c.tab) + "-" + std::to_string(int(row.state)));
             if (battle) Keep("tracker-tab" + std::to_string(c.tab) + "-battle");
         }
