@@ -25,19 +25,19 @@ ClickOnSessionPage::ClickOnSessionPage(std::vector<std::pair<int, int>> points, 
 
 void ClickOnSessionPage::Step() {
     if (Done()) return;
-    const auto [x, y] = points_[next_];
     switch (stage_) {
-    case Stage::Waiting:
+    case Stage::Waiting: {
         if (!OnSessionPage() || (seek_ && !seek_->Done()) || ++framesOnPage_ < FramesBeforeTheClick) return;
+        const auto [x, y] = points_[next_];
         // The pointer's origin is the bottom left.
         engine::Input::SetMousePosition({static_cast<float>(x), static_cast<float>(engine::Screen::height() - y)});
         engine::Input::SetMouseButton(0, true);
         stage_ = Stage::Pressed;
         engine::Log::Info("timing: clicked at {0},{1}", x, y);
         return;
+    }
     case Stage::Pressed:
         engine::Input::SetMouseButton(0, false);
-        // The next point waits its second from here.
         stage_ = Stage::Waiting;
         framesOnPage_ = 0;
         ++next_;

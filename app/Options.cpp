@@ -156,14 +156,15 @@ void AddOptions(CLI::App& program, Options& options) {
         .add_option_function<std::vector<std::string>>(
             "--click",
             [&options](const std::vector<std::string>& texts) {
-                for (const std::string& text : texts) options.clicks.push_back(*ParsePair(text, ','));
+                for (const auto& text : texts)
+                    if (const auto point = ParsePair(text, ',')) options.clicks.push_back(*point);
             },
             "Tap this point (X,Y in pixels from the top left) once the session page has shown for a second; "
             "repeated, each a second after the one before")
-        ->allow_extra_args(false)
         ->check([](const std::string& text) {
             return ParsePair(text, ',') ? std::string() : std::string("expected X,Y, for instance 1220,20");
-        });
+        })
+        ->allow_extra_args(false);
     program
         .add_option_function<std::string>(
             "--seek", [&options](const std::string& text) { options.seek = ParseClockTime(text); },

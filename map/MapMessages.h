@@ -1,5 +1,6 @@
 // What the map's parts tell each other: which map and render texture are active, a zoom step of the
-// buttons, and the map's rotation for everything that turns with it.
+// buttons, and the map's rotation for everything that turns with it (CameraRotationChangedMessage is its
+// plain-number form, which nothing sends).
 #pragma once
 
 #include "engine/core/Quaternion.h"
@@ -55,6 +56,12 @@ public:
 
 private:
     engine::Quaternion cameraRotationInput = engine::Quaternion::identity();
+};
+
+class CameraRotationChangedMessage : public Messaging::MessageOf<CameraRotationChangedMessage> {
+public:
+    auto SetMapRotation(float value) { return Set(MapRotation, value); }
+    float MapRotation = 0;
 };
 
 } // namespace Korvane

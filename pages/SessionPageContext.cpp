@@ -29,7 +29,10 @@
 #include "playback/insights/ChampionStandingsDriverDataCommand.h"
 #include "playback/notifications/BuildNotificationDataCommand.h"
 #include "playback/rcm/UpdateRCMDataCommand.h"
+#include "playback/teamradio/TeamRadioClipService.h"
 #include "playback/teamradio/TeamRadioDataVO.h"
+#include "playback/teamradio/TeamRadioPlaybackController.h"
+#include "playback/teamradio/TeamRadioPlaybackModel.h"
 #include "playback/weather/WeatherDataVO.h"
 #include "shell/resources/RemoteTextureController.h"
 #include "shell/resources/RemoteTextureInMemoryCacheModel.h"
@@ -66,6 +69,9 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<RaceStateController>();
     MapSingleton<Commentary::CommentaryViewModel>();
     MapSingleton<Commentary::CommentaryDataController>();
+    MapSingleton<TeamRadio::TeamRadioPlaybackModel>();
+    MapSingleton<TeamRadio::TeamRadioPlaybackController>();
+    MapSingleton<TeamRadio::TeamRadioClipService>();
     MapSingleton<LeaderboardNavigatorViewModel>();
     MapSingleton<LeaderboardNavigatorViewController>();
     MapSingleton<LapsViewModel>();

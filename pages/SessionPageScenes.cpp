@@ -23,6 +23,7 @@
 #include "pages/PagePlaceholders.h"
 #include "pages/footer/header/HeaderPrototypes.h"
 #include "pages/footer/toaster/ToasterPrototypes.h"
+#include "ui/authoring/PrototypeRegistry.h"
 #include "ui/builder/Built.h"
 
 namespace Korvane {
@@ -52,6 +53,8 @@ template <class C> void RegisterPage(const char* name) {
         root.AddComponent<PageScreenReader>();
         auto& touch = root.AddComponent<TouchInputComponent>();
         touch.gestureHost = engine::Ref<engine::GestureHost>(&root.AddComponent<engine::GestureHost>());
+        // The circuit map lives as long as the page; the driver tracker's window shows it.
+        Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Instantiate(MapPrototypes::CircuitMapScene, &root);
         AddContent(root);
     });
 }

@@ -36,6 +36,10 @@ public:
     void SetView(GameObject* view) { view_ = Ref<GameObject>(view); }
 
     GestureRecognizerState state() const { return state_; }
+    // Under way: it began and has not ended.
+    bool executing() const {
+        return state_ == GestureRecognizerState::Began || state_ == GestureRecognizerState::Executing;
+    }
     // Mean position of the tracked touches (pixels), where they started, and its movement since the last
     // update.
     float focusX() const { return focus_.x; }
@@ -71,9 +75,6 @@ protected:
     virtual void Process(const TouchFrame& frame, double now) = 0;
     // Puts recogniser-specific progress back to the start.
     virtual void ResetGesture() {}
-    bool executing() const {
-        return state_ == GestureRecognizerState::Began || state_ == GestureRecognizerState::Executing;
-    }
     // Began and Executing may be refused (false) while another recogniser executes. Ended and Failed
     // are raised and the state returns to Possible.
     bool SetState(GestureRecognizerState state);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <libdeflate.h>
+#include <new>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -53,17 +55,27 @@ std::string_view Compress(std::string_view bytes) {
     return {compressed.data(), written};
 }
 
+// One decompressor per thread, made on a jump's first kept state.
+struct Decompressor {
+    libdeflate_decompressor* whole = nullptr;
+    ~Decompressor() { Release(); }
+    void Release() {
+        if (whole) libdeflate_free_decompressor(whole);
+        whole = nullptr;
+    }
+};
+thread_local Decompressor decompressor;
+[[maybe_unused]] const bool decompressorReleased =
+    StreamLibrary::ThreadScratch::Add([] { decompressor.Release(); });
+
 void Inflate(std::string_view in, std::size_t length, std::string& out) {
     out.resize(length);
-    z_stream stream{};
-    if (inflateInit2(&stream, -12) != Z_OK) throw std::runtime_error("inflateInit2 failed");
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    stream.avail_in = static_cast<uInt>(in.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-    if (result != Z_STREAM_END || stream.avail_out != 0) throw std::runtime_error("a kept state does not inflate");
+    if (!decompressor.whole) decompressor.whole = libdeflate_alloc_decompressor();
+    if (!decompressor.whole) throw std::bad_alloc();
+    // The state's length is known: anything else than exactly that many bytes is a fault.
+    if (libdeflate_deflate_decompress(decompressor.whole, in.data(), in.size(), out.data(), length, nullptr) !=
+        LIBDEFLATE_SUCCESS)
+        throw std::runtime_error("a kept state does not inflate");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <simdjson.h>
+#include <libdeflate.h>
 #include <span>
 
 namespace StreamLibrary {
@@ -31,6 +32,7 @@ DeflateReader::DeflateReader(std::size_t maxOutput)
 
 DeflateReader::~DeflateReader() {
     inflateEnd(&_stream);
+    if (_whole) libdeflate_free_decompressor(_whole);
 }
 
 namespace {
@@ -59,8 +61,35 @@ std::string_view DeflateReader::Inflate(std::string_view base64, std::string& ou
 }
 
 std::string_view DeflateReader::InflateBytes(std::string_view bytes, std::string& out) {
+    // Whole-buffer inflating takes about half zlib's time; what it refuses takes zlib's way, which
+    // tells what is wrong with it.
+    if (InflateWhole(bytes, out)) return Finished(out);
     ByteSource input(bytes);
     return InflateFrom(input, bytes.size() * 5, out);
+}
+
+bool DeflateReader::InflateWhole(std::string_view bytes, std::string& out) {
+    if (!_whole) _whole = libdeflate_alloc_decompressor();
+    if (!_whole) return false;
+    std::size_t room = std::min(std::max({out.capacity(), bytes.size() * 5, std::size_t(4096)}), _maxOutput);
+    for (;;) {
+        out.resize(room);
+        std::size_t produced = 0;
+        const libdeflate_result result =
+            libdeflate_deflate_decompress(_whole, bytes.data(), bytes.size(), out.data(), room, &produced);
+        if (result == LIBDEFLATE_SUCCESS) {
+            out.resize(produced);
+            return true;
+        }
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE || room >= _maxOutput) return false;
+        room = std::min(room * 2, _maxOutput);
+    }
+}
+
+std::string_view DeflateReader::Finished(std::string& out) {
+    if (std::string_view(out).starts_with(ByteOrderMark)) out.erase(0, ByteOrderMark.size());
+    out.reserve(out.size() + simdjson::SIMDJSON_PADDING);
+    return out;
 }
 
 template <class Source>
@@ -105,9 +134,7 @@ std::string_view DeflateReader::InflateFrom(Source& input, std::size_t sizeHint,
         throw InflateError("compressed frame inflates to more than " + std::to_string(_maxOutput) + " bytes");
     }
     out.resize(produced);
-    if (std::string_view(out).starts_with(ByteOrderMark)) out.erase(0, ByteOrderMark.size());
-    out.reserve(out.size() + simdjson::SIMDJSON_PADDING);
-    return out;
+    return Finished(out);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <zlib.h>
 
+struct libdeflate_decompressor;
+
 namespace StreamLibrary {
 
 // A compressed frame that does not decode: bad base64, corrupt or truncated data, or too large.
@@ -39,8 +41,12 @@ public:
 private:
     template <class Source>
     std::string_view InflateFrom(Source& input, std::size_t sizeHint, std::string& out);
+    // The bytes inflated in one call into out; false for anything but good data within maxOutput.
+    bool InflateWhole(std::string_view bytes, std::string& out);
+    static std::string_view Finished(std::string& out);
 
     z_stream _stream{};
+    libdeflate_decompressor* _whole = nullptr; // made on first use
     std::size_t _maxOutput;
 };
 

@@ -140,6 +140,7 @@ void OmbrixDataProcessor2::BuildFeedHandlers(const std::string& sessionType) {
     std::lock_guard guard(feedsLock_);
     handlers_ = std::move(built);
     windows_ = std::move(builtWindows);
+    lastSeek_ = DateTime::MinValue();
     windowKinds_ = std::move(builtKinds);
     failedEntries_.assign(windows_.size(), -1);
     queueIndexes_.assign(windows_.size(), std::nullopt);
@@ -380,9 +381,7 @@ bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data
         data = LastResult;
         return data != nullptr;
     }
-    bool moved = false;
-    for (std::size_t i = 0; i < windows_.size(); ++i)
-        SeekWindow(i, utc, moved);
+    const bool moved = SeekWindows(utc);
     if (moved || !LastResult) {
         try {
             LastResult = OmbrixData2::Factory(windows_, lookAhead_->telemetry, lookAhead_->positions);
@@ -392,6 +391,40 @@ bool OmbrixDataProcessor2::Seek(DateTime utc, std::shared_ptr<OmbrixData2>& data
     }
     data = LastResult;
     return data != nullptr;
+}
+
+bool OmbrixDataProcessor2::SeekWindows(DateTime utc) {
+    const bool jump = lastSeek_ == DateTime::MinValue() || utc < lastSeek_ || utc - lastSeek_ > JumpBeyond;
+    lastSeek_ = utc;
+    bool moved = false;
+    const bool lookAhead =
+        std::ranges::any_of(windowKinds_, [](WindowKind kind) { return kind != WindowKind::Other; });
+    if (!jump || !lookAhead) {
+        for (std::size_t i = 0; i < windows_.size(); ++i)
+            SeekWindow(i, utc, moved);
+        return moved;
+    }
+    // The look-ahead's windows and queues are touched by the side thread alone until Finish.
+    bool lookAheadMoved = false;
+    jumpSide_.Start([this, utc, &lookAheadMoved] {
+        for (std::size_t i = 0; i < windows_.size(); ++i) {
+            if (windowKinds_[i] == WindowKind::Other) continue;
+            try {
+                SeekWindow(i, utc, lookAheadMoved);
+            } catch (...) {
+                // SeekWindow logs what fails; only its log line could throw here.
+            }
+        }
+    });
+    try {
+        for (std::size_t i = 0; i < windows_.size(); ++i)
+            if (windowKinds_[i] == WindowKind::Other) SeekWindow(i, utc, moved);
+    } catch (...) {
+        jumpSide_.Finish();
+        throw;
+    }
+    jumpSide_.Finish();
+    return moved || lookAheadMoved;
 }
 
 void OmbrixDataProcessor2::SeekWindow(std::size_t index, DateTime utc, bool& moved) {
@@ -547,6 +580,7 @@ void OmbrixDataProcessor2::Reset() {
         StopIncomingDataThread();
     }
     lookAhead_->Clear();
+    lastSeek_ = DateTime::MinValue();
     std::lock_guard guard(feedsLock_);
     windows_.clear();
     windowKinds_.clear();

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/TimeSpan.h"
 #include "feed/handler/IFeedHandler.h"
+#include "feed/library/SideTask.h"
 #include "framework/Framework.h"
 #include "framework/mvc/Service.h"
 
@@ -127,6 +128,11 @@ private:
     // False when the entry itself does not apply; failures of entries not read before are logged.
     bool SeekClockEntry(FeedHandler::IWindow<ExtrapolatedClock>& window, int32_t entry); // feedsLock held
     void StopIncomingDataThread();                                                       // threadLock held
+    // A seek further than JumpBeyond, or back, is a jump: the look-ahead then inflates and reads
+    // three frames of car data and of positions afresh, on a side thread while this one applies
+    // the other windows' keyframes. A tick reads a frame or none, all on this thread.
+    static constexpr engine::TimeSpan JumpBeyond = engine::TimeSpan::FromTicks(engine::TimeSpan::TicksPerSecond);
+    bool SeekWindows(engine::DateTime utc);
     void SeekWindow(std::size_t index, engine::DateTime utc, bool& moved);
     // Sets the queue index of a car-data or position window to target, clamped to its frames;
     // false when it already stood there.
@@ -152,7 +158,9 @@ private:
     bool clockMissing_ = false;    // the keyframe had no clock: the first timed frame gives the epoch
     int32_t clockEntriesRead_ = 0; // clock entries already found to give no epoch
 
-    std::unique_ptr<LookAhead> lookAhead_; // main thread only
+    std::unique_ptr<LookAhead> lookAhead_; // main thread only (and jumpSide_ within a jump)
+    engine::DateTime lastSeek_ = engine::DateTime::MinValue(); // main thread only
+    StreamLibrary::SideTask jumpSide_; // moves the look-ahead within a jump
 };
 
 template <class T>

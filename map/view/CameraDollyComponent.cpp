@@ -16,6 +16,15 @@ void CameraDollyComponent::CollectComponents() {
     zoomPercentage = 0.15f;
 }
 
+void CameraDollyComponent::AddListeners() {
+    UIComponent::AddListeners();
+    if (!TouchInputModel) return;
+    Bind(TouchInputModel->OnPinchZoom, this,
+         static_cast<void (CameraDollyComponent::*)(engine::GestureRecognizer&, float)>(
+             &CameraDollyComponent::HandlePinchZoom));
+    Bind(TouchInputModel->OnUIDoubleTap, this, &CameraDollyComponent::HandleDoubleTap);
+}
+
 engine::Camera* CameraDollyComponent::Camera() const { return camera.Get(); }
 
 void CameraDollyComponent::SetDollyState(DollyStatePtr state) {

@@ -8,6 +8,7 @@
 #include "map/DollyState.h"
 #include "map/MapMessages.h"
 #include "map/MapModel.h"
+#include "map/touch/TouchInputModel.h"
 #include "shell/resources/circuits/MapViewModel.h"
 #include "ui/component/UIComponent.h"
 
@@ -18,12 +19,13 @@ class Camera;
 namespace Korvane {
 
 class CameraDollyComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(MapModel, MapViewModel),
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(MapModel, MapViewModel, TouchInputModel),
                       VELLOCH_HANDLERS(HandleRenderTexture, HandleZoomState))
 
 public:
     std::shared_ptr<Korvane::MapModel> MapModel;
     std::shared_ptr<Korvane::MapViewModel> MapViewModel;
+    std::shared_ptr<Korvane::TouchInputModel> TouchInputModel;
 
     float MoveEase = 0.1f;
     float ZoomEase = 0.1f;
@@ -43,11 +45,16 @@ public:
     // One glide step toward the target (the each-frame motion).
     void Glide();
     void HandlePinchZoom(float scale);
+    // The touch model's pinch: a zoom step while it is under way.
+    void HandlePinchZoom(engine::GestureRecognizer& gesture, float scale) {
+        if (gesture.executing()) HandlePinchZoom(scale);
+    }
     void HandleDoubleTap() { MapZoom(ZoomStateChangedMessage::ZoomState::ZoomIn); }
     void MapZoom(ZoomStateChangedMessage::ZoomState state);
 
 protected:
     void CollectComponents() override;
+    void AddListeners() override;
     void CommitProperties() override;
     void LateUpdate() override { Glide(); }
 

@@ -78,6 +78,12 @@ void MapComponent::AddListeners() {
     if (auto* cars = CarsContainer.Get()) Bind(cars->OnItemRendererChanged, this, &MapComponent::Invalidate);
     if (auto* cars = SafetyCarsContainer.Get()) Bind(cars->OnItemRendererChanged, this, &MapComponent::Invalidate);
     if (ViewportModel) Bind(ViewportModel->OnOrientationChanged, this, &MapComponent::HandleOrientationChanged);
+    if (TouchInputModel) {
+        Bind(TouchInputModel->OnPan, this, &MapComponent::HandlePan);
+        Bind(TouchInputModel->OnPinchZoom, this,
+             static_cast<void (MapComponent::*)(engine::GestureRecognizer&, float)>(&MapComponent::HandlePinchZoom));
+        Bind(TouchInputModel->OnUIDoubleTap, this, &MapComponent::HandleDoubleTap);
+    }
     if (SessionModel)
         if (auto flag = SessionModel->GetPageDataAvailable(AnalyticsPageType::Leaderboard, AnalyticsPage::Segments))
             Bind(flag->OnPageDataAvailableChanged, this, &MapComponent::Invalidate);
@@ -99,6 +105,11 @@ void MapComponent::HandleSafetyDriverDataChanged(const Timing::RowListPtr& rows)
 
 void MapComponent::HandleZoomChanged(Korvane::Zoom zoom) {
     Invalidate();
+    // However the zoom leaves the whole circuit (a pinch, a double tap, a zoom button), panning starts
+    // from the view's centre, not from wherever the pan target was left.
+    if (shownZoom == Korvane::Zoom::Circuit && zoom == Korvane::Zoom::Pan)
+        if (auto* target = PanTarget(); target && dollyState) target->SetLocalPosition(dollyState->Centre());
+    shownZoom = zoom;
     SetPanPosition(zoom);
 }
 
@@ -332,6 +343,28 @@ void MapComponent::SetPanPosition(Korvane::Zoom zoom) {
     auto* first = targets->front().Get();
     auto* target = PanTarget();
     if (first && target) target->SetLocalPosition(first->position());
+}
+
+void MapComponent::HandlePan(engine::GestureRecognizer& gesture) {
+    if (MapViewModel && MapViewModel->IsManualRotationOn()) {
+        HandleRotation(gesture);
+        return;
+    }
+    if (gesture.state() == engine::GestureRecognizerState::Began) HandlePanBegan();
+    else if (gesture.state() == engine::GestureRecognizerState::Executing)
+        HandlePanMoved({gesture.deltaX(), gesture.deltaY()});
+}
+
+void MapComponent::HandleRotation(engine::GestureRecognizer& gesture) {
+    const auto& touches = gesture.currentTrackedTouches();
+    if (touches.empty()) return;
+    if (gesture.state() == engine::GestureRecognizerState::Began) HandleRotationBegan(touches.front().position);
+    else if (gesture.state() == engine::GestureRecognizerState::Executing)
+        HandleRotationMoved(touches.front().position, engine::Time::deltaTime());
+}
+
+void MapComponent::HandlePinchZoom(engine::GestureRecognizer& gesture, float) {
+    if (gesture.executing()) HandlePinchZoom();
 }
 
 void MapComponent::HandlePanBegan() {

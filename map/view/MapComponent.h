@@ -12,6 +12,7 @@
 #include "map/MapLookAssets.h"
 #include "map/MapMessages.h"
 #include "map/MapProjection.h"
+#include "map/touch/TouchInputModel.h"
 #include "model/DriverDataModel.h"
 #include "model/SessionModel.h"
 #include "shell/resources/circuits/MapViewModel.h"
@@ -41,7 +42,8 @@ using MapValuePtr = std::shared_ptr<Quillory::Common::Model::VO::ValueObject>;
 
 class MapComponent : public Quillory::Sprigo::UI::Component::UIComponent, public MapProjection {
     VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent,
-                      VELLOCH_OPTIONAL(MapViewModel, DriverDataModel, SettingsModel, SessionModel, ViewportModel),
+                      VELLOCH_OPTIONAL(MapViewModel, DriverDataModel, SettingsModel, SessionModel, ViewportModel,
+                                       TouchInputModel),
                       VELLOCH_HANDLERS(HandleCameraRotation))
 
 public:
@@ -55,6 +57,7 @@ public:
     std::shared_ptr<SettingsViewModel> SettingsModel;
     std::shared_ptr<Korvane::SessionModel> SessionModel;
     std::shared_ptr<Korvane::ViewportModel> ViewportModel;
+    std::shared_ptr<Korvane::TouchInputModel> TouchInputModel;
 
     std::vector<engine::Ref<CameraDollyComponent>> CameraDollys;
     engine::Ref<CarsDataGroup> CarsContainer;
@@ -105,7 +108,10 @@ public:
     bool HideStoppedCars() const { return hideStoppedCars; }
     float RotationRadiansDelta = 0;
 
-    // Gestures (the touch model calls them through the page's gesture bindings).
+    // Gestures: the touch model's pan (a rotation while manual rotation is on), pinch and double tap.
+    void HandlePan(engine::GestureRecognizer& gesture);
+    void HandleRotation(engine::GestureRecognizer& gesture);
+    void HandlePinchZoom(engine::GestureRecognizer& gesture, float scale);
     void HandlePanBegan();
     void HandlePanMoved(engine::Vector2 focusDelta);
     void HandleRotationBegan(engine::Vector2 touch);
@@ -130,6 +136,7 @@ private:
     void HandleDriverData2Changed(const Timing::RowListPtr& rows);
     void HandleSafetyDriverDataChanged(const Timing::RowListPtr& rows);
     void HandleZoomChanged(Korvane::Zoom zoom);
+
     void HandleOrientationChanged(ViewportOrientation orientation) { UpdateCircuitBound(orientation); }
     void UpdateDollyState();
     void HandDollyState();
@@ -159,6 +166,7 @@ private:
     float startAngle = std::numeric_limits<float>::lowest();
     float previousAngle = 0;
     float previousAngleSign = 0;
+    Korvane::Zoom shownZoom = Korvane::Zoom::Circuit;
 };
 
 } // namespace Korvane

@@ -1,11 +1,13 @@
-// The map's prototypes: "CircuitMap", the map window with its image, the map component, its camera
-// and its car groups, ready for a page to place.
+// The map's prototypes: "CircuitMapScene", the map component with its camera and car groups, which a
+// page keeps for as long as it lives; and "CircuitMap", the window a view places to show it, with the
+// north indicator and the zoom, follow and rotation buttons over its image.
 #pragma once
 
 namespace Korvane {
 
 class MapPrototypes {
 public:
+    static constexpr const char* CircuitMapScene = "CircuitMapScene";
     static constexpr const char* CircuitMap = "CircuitMap";
     static void Register();
 };

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderTexture.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "framework/utils/AngleClampUtils.h"
@@ -49,6 +50,23 @@ void MapWindowComponent::AddListeners() {
         Bind(DriverDataModel->OnHasSelectedDriverChanged, this, &MapWindowComponent::HandleHasSelectedDriverChanged);
         Bind(DriverDataModel->OnSelectedDriversChanged, this, &MapWindowComponent::HandleSelectedDriversChanged);
     }
+    if (TouchInputModel) {
+        Bind(TouchInputModel->OnTouchRotate, this,
+             static_cast<void (MapWindowComponent::*)(engine::GestureRecognizer&, float)>(
+                 &MapWindowComponent::HandleOnTouchRotate));
+        Bind(TouchInputModel->OnPan, this, &MapWindowComponent::HandleOnPan);
+    }
+}
+
+// The map gestures land on the image while this window shows the map.
+void MapWindowComponent::Begin() {
+    UIComponent::Begin();
+    if (TouchInputModel) TouchInputModel->SetMapComponent(image ? &image->gameObject() : nullptr);
+}
+
+void MapWindowComponent::End() {
+    if (TouchInputModel) TouchInputModel->SetMapComponent(nullptr);
+    UIComponent::End();
 }
 
 void MapWindowComponent::SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) {
@@ -95,9 +113,13 @@ void MapWindowComponent::LateUpdate() {
     UIComponent::LateUpdate();
     // A texture made before the page's first layout (or before a height change) has the wrong shape;
     // texture coordinates only make up for a change of width.
+    // A texture made while the image was narrower (a phone's drawer open beside the map) would show
+    // stretched once the image widens: it is remade at the new width once the width stays put.
     if (auto* shown = image.Get(); shown && textureUpdated) {
-        const int height = static_cast<int>(ShownRect(*shown).height);
-        if (height > 0 && height != ObservedLocalHeight) {
+        const engine::Rect rect = ShownRect(*shown);
+        const int height = static_cast<int>(rect.height);
+        const bool widened = static_cast<int>(rect.width) > totalWidthOfMap && rect.width == LastUVBoundWidth;
+        if ((height > 0 && height != ObservedLocalHeight) || widened) {
             textureUpdated = false;
             Invalidate();
         }
@@ -124,6 +146,15 @@ void MapWindowComponent::HandleOnTouchRotate(float value, float gestureSpeed, fl
     const float degrees = std::isnan(value) ? 0 : value * 180.0f / std::numbers::pi_v<float>;
     MapViewModel->SetRotation(
         AngleClampUtils::ClampAngle(MapViewModel->Rotation() + degrees * speed * frameSeconds, -360, 360));
+}
+
+void MapWindowComponent::HandleOnTouchRotate(engine::GestureRecognizer& gesture, float value) {
+    if (gesture.executing()) HandleOnTouchRotate(value, gesture.speed(), engine::Time::deltaTime());
+}
+
+void MapWindowComponent::HandleOnPan(engine::GestureRecognizer& gesture) {
+    if (!gesture.executing()) return;
+    if (auto* mode = flyMode.Get()) mode->SetToogleData(true);
 }
 
 // FlyMode ------------------------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 // The window the map shows in: it owns the render texture the map cameras draw into, made at Scale
 // times the size of its image once the image has a size, published to the page and remade when the
 // screen changes. A later change of the image's width only moves the texture coordinates, so the map
-// keeps its scale. Two-finger rotation of the map lands here.
+// keeps its scale. It binds the page's map gestures to its image while it lives; two-finger rotation of
+// the map lands here.
 #pragma once
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "map/touch/TouchInputModel.h"
 #include "model/DriverDataModel.h"
 #include "shell/resources/circuits/MapViewModel.h"
 #include "shell/viewport/ViewportMessages.h"
@@ -25,7 +27,7 @@ namespace Korvane {
 class FlyMode;
 
 class MapWindowComponent : public Quillory::Sprigo::UI::Component::UIComponent {
-    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(MapViewModel, DriverDataModel),
+    VELLOCH_CONFIGURE(Quillory::Sprigo::UI::Component::UIComponent, VELLOCH_OPTIONAL(MapViewModel, DriverDataModel, TouchInputModel),
                       VELLOCH_HANDLERS(HandleScreenDimensions))
 
 public:
@@ -36,6 +38,7 @@ public:
 
     std::shared_ptr<Korvane::MapViewModel> MapViewModel;
     std::shared_ptr<Timing::DriverDataModel> DriverDataModel;
+    std::shared_ptr<Korvane::TouchInputModel> TouchInputModel;
 
     int AntiAlias = 8;
     int Scale = 3;
@@ -58,6 +61,9 @@ public:
     void UpdateRectangleBounds(bool force);
     // One executing step of a two-finger rotation: value in radians, speed of the gesture.
     void HandleOnTouchRotate(float value, float gestureSpeed, float frameSeconds);
+    void HandleOnTouchRotate(engine::GestureRecognizer& gesture, float value);
+    // A pan under way marks the follow toggle as left.
+    void HandleOnPan(engine::GestureRecognizer& gesture);
     void SetFlyMode(FlyMode* mode);
 
 protected:
@@ -65,6 +71,8 @@ protected:
     void OnDestroy() override;
     void AddListeners() override;
     void CommitProperties() override;
+    void Begin() override;
+    void End() override;
     void LateUpdate() override;
 
 private:

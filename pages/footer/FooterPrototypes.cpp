@@ -12,6 +12,8 @@
 #include "pages/footer/header/HeaderPrototypes.h"
 #include "pages/footer/notifications/NotificationPrototypes.h"
 #include "pages/footer/toaster/ToasterPrototypes.h"
+#include "playback/audio/AudioSourceAudioOutput.h"
+#include "playback/teamradio/TeamRadioPlayer.h"
 #include "ui/UI.h"
 #include "ui/kit/LastSiblingComponent.h"
 
@@ -128,6 +130,9 @@ void BuildFooterView(engine::GameObject& root) {
     footer.Child("Toaster", Anchor::Fill).Instantiate(Toaster::ToasterPrototypes::Container);
     footer.Child("NewUpdates", Anchor::BottomBar, 40, {.bottom = bar + footer.theme().Size("toaster.collapsed") + 8})
         .Instantiate(Notification::NotificationPrototypes::NewNotifications);
+    Built radio = footer.Child("TeamRadioPlayer", Anchor::TopBar, 0);
+    radio.Add<Audio::AudioSourceAudioOutput>();
+    radio.Add<TeamRadio::TeamRadioPlayer>();
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "shell/screen/ScreenModel.h"
 #include "ui/UI.h"
 #include "pages/navigators/Spawn.h"
-#include "map/view/MapPrototypes.h"
 
 namespace Korvane {
 
@@ -42,8 +41,6 @@ void OrientationView::Awake() {
     top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);
     viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
     viewStack_->StartRedirect = [this] { return StartRedirect(); };
-    mapPanel_ = &view.Child("MapPanel", Anchor::Fill, 0, {.top = bar}).object();
-    mapPanel_->SetActive(false);
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
     // Last, so the popup covers the page.
     view.Child("Popup", Anchor::Fill).Instantiate(SettingsPopup::Host);
@@ -131,7 +128,6 @@ void OrientationView::ApplyOrientation() {
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
     FitNavigatorsAboveFooter(!config->FooterViewConfig.empty());
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
-    PlaceMap(config->ViewportOrientation);
     ApplyMap();
     auto* stack = viewStack_.Get();
     if (!stack) return;
@@ -145,22 +141,6 @@ void OrientationView::ApplyOrientation() {
         bar->SetViewStack(*stack);
     }
     stack->Invalidate();
-}
-
-// Until the driver tracker hosts it, a landscape layout shows the circuit map beside its navigators.
-void OrientationView::PlaceMap(ViewportOrientation orientation) {
-    auto* panel = mapPanel_.Get();
-    auto* stack = viewStack_.Get();
-    if (!panel || !stack) return;
-    const bool beside = orientation == ViewportOrientation::Landscape;
-    constexpr float NavigatorsShare = 0.62f;
-    if (auto* rect = stack->gameObject().GetComponent<engine::RectTransform>())
-        rect->SetAnchorMax({beside ? NavigatorsShare : 1.0f, 1});
-    if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->SetAnchorMin({NavigatorsShare, 0});
-    if (beside && panel->childCount() == 0)
-        Built(*panel).Child("Map", Anchor::Fill).Instantiate(MapPrototypes::CircuitMap);
-    panel->SetActive(beside);
-    if (!map_) map_ = engine::Object::FindObjectOfType<MapComponent>(true);
 }
 
 // Every navigator with a map configuration sets it; the last one wins.

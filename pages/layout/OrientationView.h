@@ -54,7 +54,6 @@ private:
     void ApplyOrientation();
     void FitNavigatorsAboveFooter(bool hasFooter);
     void ApplyMap() const;
-    void PlaceMap(ViewportOrientation orientation);
     void HandleNavBarIndex(int index);
     void HandleModelIndex(int index);
     // A race page started after its session ended opens on its insights navigator.
@@ -68,7 +67,6 @@ private:
     engine::Ref<Navigation::RaceStateViewStack> viewStack_;
     engine::Ref<FooterComponent> footer_;
     engine::Ref<MapComponent> map_;
-    engine::Ref<engine::GameObject> mapPanel_;
 };
 
 } // namespace Korvane

@@ -7,6 +7,7 @@
 #include "engine/canvas/LayoutElement.h"
 #include "engine/core/Routine.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "map/view/MapPrototypes.h"
 #include "ui/UI.h"
 #include "ui/kit/SimpleButtonComponent.h"
 #include "ui/navigation/PlatformEnabledNavbar.h"
@@ -26,6 +27,11 @@ void DriverTrackerNavigatorView::Start() {
     AwaitableNavigatorView::Start();
 }
 
+MapWindowComponent* DriverTrackerNavigatorView::MapWindow() const {
+    auto* slot = mapSlot_.Get();
+    return slot ? slot->gameObject().GetComponentInChildren<MapWindowComponent>(true) : nullptr;
+}
+
 float DriverTrackerNavigatorView::PanelWidth() {
     return Built(gameObject()).theme().Size("tracker.panel");
 }
@@ -35,6 +41,7 @@ engine::GameObject& DriverTrackerNavigatorView::ContentObject() {
     Built row = Built(AwaitableNavigatorView::ContentObject()).Child("Tracker", Anchor::Fill).Row();
     Built map = row.Cell("Map").Flexible();
     mapSlot_ = &map.Add<MapSlotComponent>();
+    map.Instantiate(MapPrototypes::CircuitMap);
     Built banner = map.Child("RaceState", Anchor::TopBar, "bar", Quillory::Sprigo::UI::Builder::Margins::All(8));
     banner.object().SetActive(false); // its looks before it starts
     auto& notification = banner.Add<Display::RaceStateNotificationComponent>();
@@ -82,6 +89,7 @@ engine::GameObject& CollapsibleDriverTrackerNavigatorView::ContentObject() {
 void CollapsibleDriverTrackerNavigatorView::Awake() {
     DriverTrackerNavigatorView::Awake();
     banner_ = RaceStateBanner();
+    window_ = MapWindow();
     if (auto* bar = TabBar()) {
         auto& holder = bar->gameObject().AddComponent<VerticalExpandableComponent>();
         holder.CollapsedHeight = 0;

@@ -6,6 +6,7 @@
 
 #include "display/banners/RaceStateNotificationComponent.h"
 #include "display/toggles/OnOffButton.h"
+#include "map/view/MapWindowComponent.h"
 #include "pages/navigators/AwaitableNavigatorView.h"
 #include "pages/page/PageMessages.h"
 #include "pages/tracker/DriverTrackerTypes.h"
@@ -13,7 +14,7 @@
 
 namespace Korvane {
 
-// Where the map window goes, left of the tab panel.
+// The map window's place, left of the tab panel; the race-state banner lies over its top.
 class MapSlotComponent : public Quillory::Sprigo::UI::Component::UIComponent {};
 
 class DriverTrackerNavigatorView : public AwaitableNavigatorView {
@@ -24,6 +25,7 @@ public:
     NavigatorViewModel* ViewModel() const override { return DriverTrackerNavigatorViewModel.get(); }
 
     MapSlotComponent* MapSlot() const { return mapSlot_.Get(); }
+    MapWindowComponent* MapWindow() const;
     Display::RaceStateNotificationComponent* RaceStateBanner() const { return raceState_.Get(); }
     engine::GameObject* Panel() const { return panel_.Get(); }
 
@@ -46,7 +48,8 @@ public:
     void SetExpandableComponent(HorizontalExpandableComponent* value) { drawer_ = value; }
     VerticalExpandableComponent* Navbar() const { return navbar_.Get(); }
     void SetNavbar(VerticalExpandableComponent* value) { navbar_ = value; }
-    MapSlotComponent* ParentMapWindowComponent() const { return MapSlot(); }
+    MapWindowComponent* ParentMapWindowComponent() const { return window_.Get(); }
+    void SetParentMapWindowComponent(MapWindowComponent* value) { window_ = value; }
     Display::RaceStateNotificationComponent* RaceStateComponent() const { return banner_.Get(); }
     void SetRaceStateComponent(Display::RaceStateNotificationComponent* value) { banner_ = value; }
     Display::OnOffButton* DrawerHandle() const { return handle_.Get(); }
@@ -74,6 +77,7 @@ private:
     engine::Ref<HorizontalExpandableComponent> drawer_;
     engine::Ref<VerticalExpandableComponent> navbar_;
     engine::Ref<Display::RaceStateNotificationComponent> banner_;
+    engine::Ref<MapWindowComponent> window_;
     engine::Ref<Display::OnOffButton> handle_;
     engine::Ref<engine::GameObject> tabs_;
 };

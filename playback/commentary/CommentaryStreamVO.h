@@ -6,16 +6,18 @@
 #include "framework/Framework.h"
 #include "framework/mvc/ViewModel.h"
 #include "model/SessionModel.h"
+#include "playback/audio/AudioViewData.h"
 
 namespace Korvane::Commentary {
 
-class CommentaryStreamVO : public Quillory::Common::Model::VO::ValueObjectOf<CommentaryStreamVO> {
+class CommentaryStreamVO : public Quillory::Common::Model::VO::ValueObjectOf<CommentaryStreamVO>,
+                           public Audio::AudioViewData {
 public:
     const std::string& Name() const { return _name; }
     const std::string& LanguageCode() const { return _languageCode; }
     engine::DateTime StartedAt() const { return _startedAt; }
     // Empty when the feed's address was refused.
-    const std::string& Url() const { return _url; }
+    const std::string& Url() const override { return _url; }
 
     // Each of the three sets the identity anew: the digest of "Commentary.{name}.{language}.{ticks}".
     CommentaryStreamVO& SetName(std::string_view value);

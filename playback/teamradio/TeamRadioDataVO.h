@@ -6,12 +6,14 @@
 #include "framework/Framework.h"
 #include "framework/commands/GenericCommand.h"
 #include "model/SessionModel.h"
+#include "playback/audio/AudioViewData.h"
 #include "playback/notifications/NotificationDataVO.h"
 
 namespace Korvane::TeamRadio {
 
 class TeamRadioDataVO
-    : public Quillory::Common::Model::VO::ValueObjectOf<TeamRadioDataVO, Notification::NotificationDataVO> {
+    : public Quillory::Common::Model::VO::ValueObjectOf<TeamRadioDataVO, Notification::NotificationDataVO>,
+      public Audio::AudioViewData {
 public:
     engine::Event<const std::string&> OnRacingNumberChanged;
     engine::Event<const std::string&> OnDriverNameChanged;
@@ -24,7 +26,7 @@ public:
     const std::string& DriverName() const { return _driverName; }
     const std::string& TeamName() const { return _teamName; }
     // Empty when the capture's address was refused.
-    const std::string& Url() const { return _url; }
+    const std::string& Url() const override { return _url; }
 
     TeamRadioDataVO& SetRacingNumber(std::string_view value, int index);
     TeamRadioDataVO& SetDriverName(std::string_view value);
@@ -34,6 +36,10 @@ public:
         _url.assign(value);
         return *this;
     }
+
+protected:
+    // A seek on a clip is a fraction of it: the total duration is dropped.
+    bool KeepsTotalDuration() const override { return false; }
 
 private:
     std::string _racingNumber;

@@ -1,4 +1,5 @@
 #include "feed/DeflateTestSupport.h"
+#include "feed/handler/CompressedText.h"
 #include "feed/library/DeflateReader.h"
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include <simdjson.h>
 #include <string>
 
+using StreamLibrary::DecodeCompressedBytes;
 using StreamLibrary::DecodeCompressedFrame;
 using StreamLibrary::DeflateReader;
 using StreamLibrary::InflateError;
@@ -26,18 +28,61 @@ std::string Positions(int blocks) {
     return json + "]}";
 }
 
-void ExpectFails(std::string_view frame, const char* messagePart,
-                 std::size_t maxOutput = DeflateReader::DefaultMaxOutput) {
+template <class Decode> void ExpectFailure(Decode decode, const char* messagePart) {
     std::string buffer = "old";
     try {
-        DecodeCompressedFrame(frame, buffer, maxOutput);
+        decode(buffer);
         FAIL() << "no error";
     } catch (const InflateError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr(messagePart));
     }
 }
 
+void ExpectFails(std::string_view frame, const char* messagePart,
+                 std::size_t maxOutput = DeflateReader::DefaultMaxOutput) {
+    ExpectFailure([&](std::string& buffer) { DecodeCompressedFrame(frame, buffer, maxOutput); }, messagePart);
+}
+
+// The raw DEFLATE bytes of a stored frame, as the store keeps a frame whose base64 is canonical.
+std::string Bytes(std::string_view frame) {
+    std::string bytes;
+    EXPECT_TRUE(FeedHandler::DecodeCanonicalBase64(frame.substr(1, frame.size() - 2), bytes));
+    return bytes;
+}
+
+void ExpectBytesFail(std::string_view bytes, const char* messagePart,
+                     std::size_t maxOutput = DeflateReader::DefaultMaxOutput) {
+    ExpectFailure([&](std::string& buffer) { DecodeCompressedBytes(bytes, buffer, maxOutput); }, messagePart);
+}
+
 } // namespace
+
+// Raw bytes are inflated whole, and whatever that refuses takes the streaming way: the same text,
+// limits and errors as for the base64 text.
+TEST(DeflateReader, RawBytesGiveWhatTheirTextGives) {
+    std::string buffer(100000, 'x'); // reused, as a thread's buffer is: larger than most frames here
+    for (const std::string& json :
+         {std::string(R"({"a":1})"), std::string("\xEF\xBB\xBF{\"a\":1}"), Positions(3), Positions(5000)}) {
+        const std::string frame = Frame(json);
+        std::string expectedBuffer;
+        const std::string expected(DecodeCompressedFrame(frame, expectedBuffer));
+        std::string_view text = DecodeCompressedBytes(Bytes(frame), buffer);
+        EXPECT_EQ(text, expected);
+        EXPECT_GE(buffer.capacity() - buffer.size(), simdjson::SIMDJSON_PADDING);
+    }
+    const std::string json = Positions(50);
+    const std::string bytes = Bytes(Frame(json));
+    EXPECT_EQ(DecodeCompressedBytes(bytes, buffer, json.size()), json);
+    ExpectBytesFail(bytes, "inflates to more than", json.size() - 1);
+    ExpectBytesFail(Bytes(Frame(std::string(DeflateReader::DefaultMaxOutput + 10, ' '))),
+                    "inflates to more than 67108864 bytes");
+    std::string corrupt = bytes;
+    for (std::size_t i = 0; i < 8; ++i)
+        corrupt[i] = static_cast<char>(0xFF - i);
+    ExpectBytesFail(bytes.substr(0, bytes.size() / 2), "ends early");
+    ExpectBytesFail(corrupt, "corrupt compressed frame");
+    ExpectBytesFail("", "ends early");
+}
 
 TEST(DeflateReader, RoundTripsAFrameDeflatedByZlib) {
     std::string buffer;

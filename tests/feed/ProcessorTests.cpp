@@ -168,6 +168,37 @@ TEST_F(ProcessorTest, PositionQueueHoldsThePreviousCurrentAndNextFrame) {
     }
 }
 
+// A jump (back, or more than a second on) moves the look-ahead on a side thread: every snapshot
+// equals that of a processor that ticked there from the start.
+TEST_F(ProcessorTest, JumpsGiveTheSnapshotsOfTicksThere) {
+    const auto load = [](OmbrixDataProcessor2& target) {
+        target.BuildFeedHandlers("Race");
+        target.GetFeedHandler("ExtrapolatedClock")
+            ->Read(R"(00:00:00{"Utc":"2023-07-09T14:00:00Z","Remaining":"01:00:00","Extrapolating":false})");
+        target.GetFeedHandler("LapCount")
+            ->Read(Lines({R"(00:00:00{"CurrentLap":1,"TotalLaps":50})", R"(00:00:03{"CurrentLap":2})"}));
+        target.GetFeedHandler("CarData.z")
+            ->Read(Lines({CarLine(0), CarLine(1), CarLine(2, 2), CarLine(3), CarLine(4)}));
+        target.GetFeedHandler("Position.z")
+            ->Read(Lines({PositionLine(0), PositionLine(1), PositionLine(2), PositionLine(3), PositionLine(4)}));
+        target.InitEpoch();
+    };
+    load(*processor);
+    for (const double seconds : {4.0, 0.0, 3.5, 1.0, 4.0, 2.0, 0.5}) {
+        std::shared_ptr<OmbrixData2> jumped;
+        ASSERT_TRUE(processor->Seek(At(seconds), jumped));
+        auto ticking = OmbrixDataProcessor2::InstanceOf();
+        load(*ticking);
+        std::shared_ptr<OmbrixData2> ticked;
+        for (double t = 0; t <= seconds; t += 0.5)
+            ticking->Seek(At(t), ticked);
+        EXPECT_EQ(CarTimes(*jumped), CarTimes(*ticked)) << seconds;
+        EXPECT_EQ(PositionTimes(*jumped), PositionTimes(*ticked)) << seconds;
+        EXPECT_EQ(jumped->LapCount->CurrentLap, ticked->LapCount->CurrentLap) << seconds;
+        ticking->Reset();
+    }
+}
+
 TEST_F(ProcessorTest, CarDataFrameWithoutEntriesAddsNoRecordAndTheQueueIsRebuilt) {
     LoadArchive({CarLine(0), CarLine(1, 0), CarLine(2, 2), CarLine(3)});
     std::shared_ptr<OmbrixData2> data;

@@ -10,6 +10,13 @@
 #include "display/rows/DriverDataItemRenderer.h"
 #include "ui/effects/arrows/AnimateArrow.h"
 #include "framework/Framework.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/render/RenderTexture.h"
+#include "map/MapModel.h"
+#include "map/view/MapComponent.h"
+#include "map/view/MapControlButtons.h"
+#include "map/view/MapWindowComponent.h"
+#include "map/view/NorthComponent.h"
 #include "pages/layout/OrientationView.h"
 #include "pages/tracker/DriverTrackerNavigatorView.h"
 #include "pages/tracker/DriverTrackerTabs.h"
@@ -144,6 +151,76 @@ TEST_F(DriverTrackerTest, ThePhoneDrawerOpensFirstThenFoldsItsBarAtOnceAndNarrow
     tracker->Invalidate();
     Frames(1);
     EXPECT_EQ(lines, std::vector<std::string>{"drawer open"}) << "any commit announces the unchanged state";
+}
+
+// Per layout (a desktop window, a phone with the drawer): the page keeps one map, the leaderboard shows
+// none, and the tracker's slot hosts the window that shows it, with the north indicator and the zoom,
+// follow and rotation buttons down its right edge below the race-state banner.
+TEST_F(DriverTrackerTest, TheTrackersMapSlotHostsTheMapWindowOnEveryLayout) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float dpi;
+        bool drawer;
+    } cases[] = {{"desktop", 1280, 720, 96, false}, {"phone", 1080, 1920, 480, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("RaceSessionPage", c.width, c.height, c.dpi);
+        auto& leaderboard = SessionPageScenes::Context()->gameObject();
+        EXPECT_EQ(leaderboard.GetComponentsInChildren<MapComponent>(true).size(), 1u);
+        EXPECT_EQ(leaderboard.GetComponentInChildren<MapWindowComponent>(true), nullptr) << "the leaderboard shows no map";
+
+        auto* tracker = OpenTracker<DriverTrackerNavigatorView>(c.width, c.height, c.dpi);
+        auto& page = SessionPageScenes::Context()->gameObject();
+        ASSERT_NE(tracker, nullptr);
+        EXPECT_EQ(dynamic_cast<CollapsibleDriverTrackerNavigatorView*>(tracker) != nullptr, c.drawer);
+        auto* window = tracker->MapWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->gameObject().GetComponentInParent<MapSlotComponent>(), tracker->MapSlot());
+        if (auto* drawer = dynamic_cast<CollapsibleDriverTrackerNavigatorView*>(tracker)) {
+            EXPECT_EQ(drawer->ParentMapWindowComponent(), window);
+        }
+        ASSERT_NE(window->RenderTexture(), nullptr);
+        EXPECT_EQ(PageSingleton<MapModel>()->RenderTexture(), window->RenderTexture()) << "the page's map draws into it";
+        EXPECT_EQ(page.GetComponentInChildren<MapComponent>(true)->RendererImage(), window->Image());
+
+        engine::Vector3 banner[4], image[4];
+        engine::RectOf(tracker->RaceStateBanner()->gameObject()).GetWorldCorners(banner);
+        engine::RectOf(window->Image()->gameObject()).GetWorldCorners(image);
+        const auto controls = std::vector<engine::GameObject*>{
+            &window->gameObject().GetComponentInChildren<NorthComponent>()->gameObject(),
+            &window->gameObject().GetComponentsInChildren<ZoomButton>().at(0)->gameObject(),
+            &window->gameObject().GetComponentsInChildren<ZoomButton>().at(1)->gameObject(),
+            &window->gameObject().GetComponentInChildren<FlyMode>()->gameObject(),
+            &window->gameObject().GetComponentInChildren<ManualRotationTrackingButton>()->gameObject()};
+        float above = banner[0].y; // screen pixels, y up: each control below the one before
+        for (auto* control : controls) {
+            engine::Vector3 box[4];
+            engine::RectOf(*control).GetWorldCorners(box);
+            EXPECT_LE(box[1].y, above + 0.5f) << control->name();
+            EXPECT_GT(box[0].y, image[0].y) << control->name() << " inside the map";
+            EXPECT_LT(box[2].x, image[2].x) << control->name();
+            EXPECT_GT(box[2].x, image[2].x - 3 * (box[2].x - box[0].x)) << control->name() << " at the right edge";
+            above = box[0].y;
+        }
+    }
+}
+
+// A phone's map is a sliver while the drawer is open; closed, the map is remade at its new width, not
+// shown stretched from the sliver's texture.
+TEST_F(DriverTrackerTest, ClosingThePhoneDrawerRemakesTheMapsTextureAtItsNewWidth) {
+    auto* tracker = OpenTracker<CollapsibleDriverTrackerNavigatorView>(1080, 1920, 480);
+    ASSERT_TRUE(tracker && tracker->MapWindow() && tracker->DrawerHandle());
+    Frames(40);
+    auto* window = tracker->MapWindow();
+    const int sliver = window->ObservedLocalWidth;
+    tracker->DrawerHandle()->SetState(Display::SwitchState::Off);
+    Frames(70);
+    const float width = engine::RectOf(window->Image()->gameObject()).rect().width;
+    EXPECT_GT(width, 4.0f * sliver);
+    EXPECT_EQ(window->ObservedLocalWidth, int(width));
+    ASSERT_NE(window->RenderTexture(), nullptr);
+    EXPECT_EQ(window->RenderTexture()->width(), window->GetRenderWidth());
 }
 
 TEST_F(DriverTrackerTest, TheBattleModeStateFollowsTheSelectionInEachTab) {

@@ -2,6 +2,7 @@
 // held-back notifications, the card faces, and the heading, weather, mute, commentary and task bar.
 #include "../display/ContentTexts.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
@@ -26,6 +27,10 @@
 #include "playback/clock/PlaybackModel.h"
 #include "playback/rcm/RCMDataVO.h"
 #include "playback/teamradio/TeamRadioDataVO.h"
+#include "playback/teamradio/TeamRadioMessages.h"
+#include "shell/common/AnalyticsRecords.h"
+#include "engine/audio/AudioClip.h"
+#include "support/AudioTestItems.h"
 #include "ui/authoring/PrototypeRegistry.h"
 #include "ui/data/DataGroup.h"
 #include "ui/kit/SimpleButtonComponent.h"
@@ -63,6 +68,26 @@ private:
     void HandleSettings(const ShowSettingsMessage&) { sent.push_back("settings"); }
 };
 
+// What a team-radio card sends, as words.
+class RadioMessages : public Framework::Controller {
+    VELLOCH_CONFIGURE(Controller, VELLOCH_HANDLERS(HandleSelect, HandleControl, HandleAnalytics))
+
+public:
+    Journal sent;
+
+private:
+    void HandleSelect(const TeamRadio::SelectTeamRadioMessage& m) {
+        sent.push_back("select " + (m.TeamRadio ? m.TeamRadio->RacingNumber() : std::string("none")));
+    }
+    void HandleControl(const TeamRadio::TeamRadioPlaybackControlMessage& m) {
+        sent.push_back("control " + std::to_string(static_cast<int>(m.Control)));
+    }
+    void HandleAnalytics(const LogAnalyticsMessage& m) {
+        auto log = std::dynamic_pointer_cast<TeamRadioInteractionLog>(m.Log);
+        sent.push_back(log ? log->ActionType + " " + log->DriverName + " - " + log->DriverTeam : "other log");
+    }
+};
+
 class NotificationCardsTest : public FrameworkTest {
 protected:
     std::shared_ptr<Korvane::SessionModel> session = std::make_shared<Korvane::SessionModel>();
@@ -71,6 +96,7 @@ protected:
     std::shared_ptr<PlaybackModel> playback = std::make_shared<PlaybackModel>();
     std::shared_ptr<Quillory::Sprigo::Localisation::LocalisationController> texts = displaytests::EnglishTexts();
     std::shared_ptr<SentMessages> recorder = std::make_shared<SentMessages>();
+    std::shared_ptr<RadioMessages> radioRecorder = std::make_shared<RadioMessages>();
     TestContext* context = nullptr;
     Journal& sent = recorder->sent;
 
@@ -87,6 +113,7 @@ protected:
                 t.MapSingleton<LocalisationModel>(texts->LocalisationModel);
                 t.MapSingleton<LocalisationController>(texts);
                 t.MapSingleton<SentMessages>(recorder);
+                t.MapSingleton<RadioMessages>(radioRecorder);
             };
         });
         Frames(1);
@@ -399,4 +426,95 @@ TEST_F(NotificationCardsTest, AHiddenHeaderKeepsItsPartsEnabled) {
         EXPECT_EQ(header->Masthead()->IsVisible(), show);
         EXPECT_TRUE(header->Masthead()->gameObject().activeSelf());
     }
+}
+
+namespace {
+
+using Audio::PlayingState;
+
+bool Shown(engine::GameObject& root, const std::string& name) {
+    for (auto* image : root.GetComponentsInChildren<engine::Image>(true))
+        if (image->gameObject().name() == name) return image->gameObject().activeSelf();
+    ADD_FAILURE() << "no part " << name;
+    return false;
+}
+
+TeamRadio::TeamRadioDataVOPtr Radio(const char* number, PlayingState state) {
+    auto item = Item<TeamRadio::TeamRadioDataVO>(3);
+    item->SetRacingNumber(number, 0);
+    item->SetDriverName("Varga").SetTeamName("Halden");
+    item->SetPlayingState(state);
+    return item;
+}
+
+} // namespace
+
+TEST_F(NotificationCardsTest, ATeamRadioCardsIconsFollowItsCaptureFromTheStart) {
+    // Per state: the play, pause and loading icons shown; the card is made for a capture already in it.
+    struct Row {
+        PlayingState state;
+        bool play, pause, loading;
+    } rows[] = {{PlayingState::Stopped, true, false, false},
+                {PlayingState::Playing, false, true, false},
+                {PlayingState::Paused, true, false, false},
+                {PlayingState::Loading, false, false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.state));
+        auto& card = Make(Protos::TeamRadioCard);
+        auto* renderer = card.GetComponent<TeamRadioCardItemRenderer>();
+        auto item = Radio("7", PlayingState::Stopped);
+        item->SetPlayingState(row.state);
+        renderer->SetData(item);
+        EXPECT_EQ(Shown(card, "PlayIcon"), row.play);
+        EXPECT_EQ(Shown(card, "PauseIcon"), row.pause);
+        EXPECT_EQ(Shown(card, "Loading"), row.loading);
+        // ... and every later change.
+        item->SetPlayingState(PlayingState::Playing);
+        EXPECT_TRUE(Shown(card, "PauseIcon"));
+        EXPECT_FALSE(Shown(card, "PlayIcon"));
+        item->SetPlayingState(PlayingState::Stopped);
+        EXPECT_TRUE(Shown(card, "PlayIcon"));
+    }
+}
+
+TEST_F(NotificationCardsTest, ATeamRadioCardShowsProgressOnceItsClipArrives) {
+    auto& card = Make(Protos::TeamRadioCard);
+    auto* renderer = card.GetComponent<TeamRadioCardItemRenderer>();
+    auto* slider = card.GetComponentInChildren<engine::Slider>(true);
+    ASSERT_NE(slider, nullptr);
+    auto item = Radio("7", PlayingState::Stopped);
+    renderer->SetData(item);
+    item->SetClip(audioplayback::SilentClip(4));
+    EXPECT_NEAR(slider->maxValue(), 4, 0.01);
+    item->SetPlayProgress(1.5f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.5f);
+    Frames(1);
+}
+
+TEST_F(NotificationCardsTest, PressingATeamRadioCardLogsSelectsAndToggles) {
+    auto& card = Make(Protos::TeamRadioCard);
+    auto* renderer = card.GetComponent<TeamRadioCardItemRenderer>();
+    auto* button = card.GetComponentInChildren<engine::Button>(true);
+    ASSERT_NE(button, nullptr);
+    auto item = Radio("7", PlayingState::Stopped);
+    renderer->SetData(item);
+    button->onClick.Invoke();
+    item->SetPlayingState(PlayingState::Playing);
+    button->onClick.Invoke();
+    const std::string toggle = "control " + std::to_string(static_cast<int>(Audio::PlaybackControl::TogglePlay));
+    EXPECT_EQ(radioRecorder->sent, (Journal{"teamRadioPlay Varga - Halden", "select 7", toggle,
+                                            "teamRadioPause Varga - Halden", "select 7", toggle}));
+
+    // A card with none of its parts still selects and toggles.
+    radioRecorder->sent.clear();
+    TeamRadioCardItemRenderer* bare = nullptr;
+    {
+        engine::ConstructionScope scope;
+        bare = &engine::GameObject::Create("Bare", &context->gameObject()).AddComponent<TeamRadioCardItemRenderer>();
+    }
+    Frames(1);
+    bare->SetData(item);
+    item->SetPlayingState(PlayingState::Paused);
+    bare->OnPlayPauseClicked();
+    EXPECT_EQ(radioRecorder->sent, (Journal{"teamRadioPlay Varga - Halden", "select 7", toggle}));
 }

@@ -216,18 +216,16 @@ TEST_F(AuthoredChainTest, TheSwitcherKeepsOneLayoutAndRebuildsOnlyForANewPick) {
     EXPECT_EQ(layouts[0]->Config(), other);
 }
 
-TEST_F(AuthoredChainTest, TheLayoutGivesTheMapItsNavigatorsMapConfiguration) {
-    auto& mapObject = engine::GameObject::Create("Map", &root->gameObject());
-    auto& cars = engine::GameObject::Create("Cars", &mapObject).AddComponent<CarsDataGroup>();
-    auto& safetyCars = engine::GameObject::Create("SafetyCars", &mapObject).AddComponent<SafetyCarsDataGroup>();
-    auto& map = mapObject.AddComponent<MapComponent>();
+TEST_F(AuthoredChainTest, TheLayoutGivesThePagesMapItsNavigatorsMapConfiguration) {
     Open("RaceSessionPage");
-    auto* layout = SessionPageScenes::Context()->gameObject().GetComponentInChildren<OrientationView>();
-    ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(layout->Map(), &map);
-    EXPECT_EQ(cars.CarItemRenderer(), "CarMarker");
-    EXPECT_EQ(safetyCars.CarItemRenderer(), "SafetyCarMarker");
-    EXPECT_FLOAT_EQ(map.ZoomRadius(), 250);
+    auto& page = SessionPageScenes::Context()->gameObject();
+    auto* layout = page.GetComponentInChildren<OrientationView>();
+    auto* map = page.GetComponentInChildren<MapComponent>(true);
+    ASSERT_TRUE(layout && map && map->CarsContainer && map->SafetyCarsContainer);
+    EXPECT_EQ(layout->Map(), map);
+    EXPECT_EQ(map->CarsContainer->CarItemRenderer(), "CarMarker");
+    EXPECT_EQ(map->SafetyCarsContainer->CarItemRenderer(), "SafetyCarMarker");
+    EXPECT_FLOAT_EQ(map->ZoomRadius(), 250);
 }
 
 // A desktop window and a phone.

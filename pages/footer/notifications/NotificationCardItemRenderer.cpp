@@ -1,6 +1,9 @@
 #include "pages/footer/notifications/NotificationCardItemRenderer.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
 #include "engine/text/TextCase.h"
@@ -8,7 +11,10 @@
 #include "feed/streaming/OmbrixModel.h"
 #include "model/commands/DriverDataCommand.h"
 #include "playback/rcm/RCMDataVO.h"
+#include "framework/messages/IMessageExtensions.h"
 #include "playback/teamradio/TeamRadioDataVO.h"
+#include "playback/teamradio/TeamRadioMessages.h"
+#include "shell/common/AnalyticsRecords.h"
 #include "ui/look/Theme.h"
 
 #include <cstdio>
@@ -176,6 +182,96 @@ CardFace TeamRadioCardItemRenderer::Face() const {
             face.Accent = hex;
         }
     return face;
+}
+
+std::shared_ptr<TeamRadio::TeamRadioDataVO> TeamRadioCardItemRenderer::TeamRadioData() const {
+    return As<TeamRadio::TeamRadioDataVO>(Notification());
+}
+
+void TeamRadioCardItemRenderer::CollectComponents() {
+    NotificationCardItemRenderer::CollectComponents();
+    playPauseButton = FindNamed<engine::Button>(gameObject(), "PlayPause");
+    playIconImage = FindNamed<engine::Image>(gameObject(), "PlayIcon");
+    pauseIconImage = FindNamed<engine::Image>(gameObject(), "PauseIcon");
+    loadingIndicatorImage = FindNamed<engine::Image>(gameObject(), "Loading");
+    trackProgressSlider = FindNamed<engine::Slider>(gameObject(), "TrackProgress");
+}
+
+void TeamRadioCardItemRenderer::AddListeners() {
+    NotificationCardItemRenderer::AddListeners();
+    if (auto* button = playPauseButton.Get()) button->onClick.AddListener(this, &TeamRadioCardItemRenderer::OnPlayPauseClicked);
+}
+
+void TeamRadioCardItemRenderer::RemoveListeners() {
+    if (auto* button = playPauseButton.Get())
+        button->onClick.RemoveListener(this, &TeamRadioCardItemRenderer::OnPlayPauseClicked);
+    NotificationCardItemRenderer::RemoveListeners();
+}
+
+// A card bound to a capture shows where it stands at once: a card made (or reused) for a capture that
+// is already playing must not offer "play".
+void TeamRadioCardItemRenderer::AddListeners(const ValueObjectPtr& item) {
+    NotificationCardItemRenderer::AddListeners(item);
+    const auto radio = std::dynamic_pointer_cast<TeamRadio::TeamRadioDataVO>(item);
+    if (radio) {
+        radio->ClipChanged.AddListener(this, &TeamRadioCardItemRenderer::OnClipChanged);
+        radio->PlayingStateChanged.AddListener(this, &TeamRadioCardItemRenderer::OnPlayingStateChanged);
+        radio->PlayProgressChanged.AddListener(this, &TeamRadioCardItemRenderer::OnPlayProgressChanged);
+    }
+    OnClipChanged(radio ? radio->Clip() : nullptr);
+    OnPlayingStateChanged(radio ? radio->GetPlayingState() : Audio::PlayingState::Stopped);
+    OnPlayProgressChanged(radio ? radio->PlayProgress() : 0);
+}
+
+void TeamRadioCardItemRenderer::RemoveListeners(const ValueObjectPtr& item) {
+    if (const auto radio = std::dynamic_pointer_cast<TeamRadio::TeamRadioDataVO>(item)) {
+        radio->ClipChanged.RemoveListener(this, &TeamRadioCardItemRenderer::OnClipChanged);
+        radio->PlayingStateChanged.RemoveListener(this, &TeamRadioCardItemRenderer::OnPlayingStateChanged);
+        radio->PlayProgressChanged.RemoveListener(this, &TeamRadioCardItemRenderer::OnPlayProgressChanged);
+    }
+    NotificationCardItemRenderer::RemoveListeners(item);
+}
+
+void TeamRadioCardItemRenderer::OnClipChanged(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (auto* slider = trackProgressSlider.Get()) slider->SetMaxValue(clip ? clip->length() : 1);
+}
+
+void TeamRadioCardItemRenderer::OnPlayingStateChanged(Audio::PlayingState playingState) {
+    using Audio::PlayingState;
+    const bool canPlay = playingState == PlayingState::Stopped || playingState == PlayingState::Paused;
+    if (auto* icon = playIconImage.Get()) icon->gameObject().SetActive(canPlay);
+    if (auto* icon = pauseIconImage.Get()) icon->gameObject().SetActive(playingState == PlayingState::Playing);
+    if (auto* icon = loadingIndicatorImage.Get()) icon->gameObject().SetActive(playingState == PlayingState::Loading);
+}
+
+void TeamRadioCardItemRenderer::OnPlayProgressChanged(float progress) {
+    if (auto* slider = trackProgressSlider.Get()) slider->SetValueWithoutNotify(progress);
+}
+
+void TeamRadioCardItemRenderer::OnPlayPauseClicked() {
+    const auto item = TeamRadioData();
+    if (!item) return;
+    LogPlayPause();
+    Messaging::SendUsing(TeamRadio::SelectTeamRadioMessage::InstanceOf()->SetTeamRadio(item), Dispatcher);
+    Messaging::SendUsing(TeamRadio::TeamRadioPlaybackControlMessage::InstanceOf()->SetControl(Audio::PlaybackControl::TogglePlay),
+                         Dispatcher);
+}
+
+// Analytics never stand in the way of the press.
+void TeamRadioCardItemRenderer::LogPlayPause() const {
+    try {
+        const auto item = TeamRadioData();
+        const auto* play = playIconImage.Get();
+        const bool playAction = play ? play->gameObject().activeSelf()
+                                     : item->GetPlayingState() == Audio::PlayingState::Stopped ||
+                                           item->GetPlayingState() == Audio::PlayingState::Paused;
+        auto log = TeamRadioInteractionLog::InstanceWith(
+            playAction, SessionPageViewModel ? SessionPageViewModel->GetAnalyticsPageType() : AnalyticsPageType::None,
+            SessionPageViewModel ? SessionPageViewModel->GetAnalyticsPage() : AnalyticsPage::None);
+        log->SetDriverName(item->DriverName()).SetDriverTeam(item->TeamName());
+        Messaging::SendUsing(LogAnalyticsMessage::InstanceOf()->SetLog(log), Dispatcher);
+    } catch (...) {
+    }
 }
 
 } // namespace Korvane::Notification

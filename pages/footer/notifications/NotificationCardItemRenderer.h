@@ -10,13 +10,25 @@
 #include "model/SessionModel.h"
 #include "playback/notifications/NotificationDataVO.h"
 #include "ui/data/ItemRenderer.h"
+#include "views/common/SessionPageViewModel.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
+class AudioClip;
+class Button;
 class Image;
+class Slider;
 class Text;
 } // namespace engine
+
+namespace Korvane::Audio {
+enum class PlayingState : std::int32_t;
+}
+namespace Korvane::TeamRadio {
+class TeamRadioDataVO;
+}
 
 
 namespace Korvane::Notification {
@@ -46,6 +58,8 @@ public:
 protected:
     void Awake() override;
     void CollectComponents() override;
+    using ItemRenderer::AddListeners;
+    using ItemRenderer::RemoveListeners;
     void AddListeners(const ValueObjectPtr& item) override;
     void RemoveListeners(const ValueObjectPtr& item) override;
     void PopulateUI() override;
@@ -88,12 +102,35 @@ public:
     CardFace Face() const override;
 };
 
-// A team-radio capture: the car's number and driver, the team's colour from the current driver list.
+// A team-radio capture: the car's number and driver, the team's colour from the current driver list,
+// and (where the card has them) a play/pause button with a loading indicator and the seconds played.
+// A press selects the capture and toggles its playback. Parts found by name: "PlayPause" (button),
+// "PlayIcon", "PauseIcon", "Loading" (images), "TrackProgress" (slider); each optional.
 class TeamRadioCardItemRenderer : public NotificationCardItemRenderer {
-    VELLOCH_CONFIGURE(NotificationCardItemRenderer, VELLOCH_OPTIONAL(OmbrixModel))
+    VELLOCH_CONFIGURE(NotificationCardItemRenderer, VELLOCH_OPTIONAL(OmbrixModel, SessionPageViewModel))
 public:
     std::shared_ptr<StreamFeeds::OmbrixModel> OmbrixModel;
+    std::shared_ptr<Korvane::SessionPageViewModel> SessionPageViewModel;
     CardFace Face() const override;
+    std::shared_ptr<TeamRadio::TeamRadioDataVO> TeamRadioData() const;
+    void OnPlayPauseClicked();
+
+protected:
+    void CollectComponents() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void AddListeners(const ValueObjectPtr& item) override;
+    void RemoveListeners(const ValueObjectPtr& item) override;
+
+private:
+    void OnClipChanged(const std::shared_ptr<engine::AudioClip>& clip);
+    void OnPlayingStateChanged(Audio::PlayingState playingState);
+    void OnPlayProgressChanged(float progress);
+    void LogPlayPause() const;
+
+    engine::Ref<engine::Button> playPauseButton;
+    engine::Ref<engine::Image> playIconImage, pauseIconImage, loadingIndicatorImage;
+    engine::Ref<engine::Slider> trackProgressSlider;
 };
 
 } // namespace Korvane::Notification

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Text.h"
@@ -28,6 +29,26 @@ using Quillory::Sprigo::UI::Component::Data::VerticalDataGroupByTime;
 using SettingsPrototypes::FillParent;
 using SettingsPrototypes::RegisterOnce;
 
+constexpr float PlayButtonWidth = 40;
+
+// A team-radio card's play control, left of the time: the button with its play, pause and loading
+// icons, and the seconds played as a thin bar along the card's foot.
+void PlayControl(Built& surface, float right) {
+    Built button = surface.Child("PlayPause", Anchor::RightColumn, PlayButtonWidth - 4, {.right = right, .top = 12, .bottom = 12});
+    button.Background("surface").object().GetComponent<engine::Image>()->SetRaycastTarget(true);
+    button.Add<engine::Button>();
+    button.Child("PlayIcon", Anchor::CentredBox, 20).Picture("icon/play", "text.primary");
+    button.Child("PauseIcon", Anchor::CentredBox, 20).Picture("icon/pause", "text.primary").gameObject().SetActive(false);
+    button.Child("Loading", Anchor::CentredBox, 20).Picture("icon/loading", "text.secondary").gameObject().SetActive(false);
+    Built bar = surface.Child("TrackProgress", Anchor::BottomBar, 3, {.left = 44, .right = right, .bottom = 4});
+    bar.Background("line");
+    auto& slider = bar.Add<engine::Slider>();
+    slider.SetInteractable(false);
+    Built fill = bar.Child("FillArea", Anchor::Fill).Child("Fill", Anchor::Fill).Background("text.primary");
+    slider.SetFillRect(&fill.rect());
+    slider.SetValueWithoutNotify(0);
+}
+
 // A card: the accent edge, the kind's icon in its colour, title over message, time over lap.
 // Compact (an alert) fills the collapsed strip.
 template <class Renderer> engine::Prefab::Builder Card(const char* icon, bool compact) {
@@ -45,7 +66,10 @@ template <class Renderer> engine::Prefab::Builder Card(const char* icon, bool co
         surface.Child("Marker", Anchor::LeftColumn, 20, {.left = 14}).Picture(icon, "text.secondary");
         // An alert leaves out the time and lap: it is news now, and the strip is narrow on a phone.
         const float right = compact ? 8 : 72;
-        Built body = surface.Child("Body", Anchor::Fill, 0, {.left = 44, .right = right});
+        constexpr bool playable = std::is_same_v<Renderer, TeamRadioCardItemRenderer>;
+        if (playable && !compact) PlayControl(surface, right);
+        const float bodyRight = playable && !compact ? right + PlayButtonWidth : right;
+        Built body = surface.Child("Body", Anchor::Fill, 0, {.left = 44, .right = bodyRight});
         auto& title = body.Child("Title", Anchor::TopBar, 20, {.top = compact ? 3.0f : 8.0f}).Label("", "driver");
         title.SetEllipsis(true);
         auto& message =
