@@ -147,6 +147,8 @@ void AddOptions(CLI::App& program, Options& options) {
                                                                {"error", engine::LogType::Error}};
     program.add_flag("--log-on-screen", options.logOnScreen,
                      "Show the module's log over its pages (it then no longer reaches the console, but for exceptions)");
+    program.add_flag("--debug-panels", options.debugPanels,
+                     "Show the development playback panels (play/pause, play state, time slider, frame rates)");
     program.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
     program

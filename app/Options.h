@@ -31,6 +31,7 @@ struct Options {
     std::string content;        // --content DIR: the module's content folder
     std::string logFile;        // --log FILE: the module's log there, errors on the console too
     bool logOnScreen = false;   // --log-on-screen: the module's log over its pages instead
+    bool debugPanels = false;   // --debug-panels: the development playback panels over every page
 
     // The launch: "replay" with a folder or URL, "live" with a hub URL, or "launcher" with a content
     // server (a development run: the launch screen).

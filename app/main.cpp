@@ -111,6 +111,7 @@ int Run(const app::Options& options) {
                                              : TIMING_ORIENTATION_LANDSCAPE;
     timing_set_screen(module, options.dpi.value_or(0), orientation);
     if (options.logOnScreen) Korvane::ShellScenes::ShowLogOnScreen();
+    if (options.debugPanels) Korvane::ShellScenes::ShowDebugPanels();
     app::Console console;
     if (description) {
         const std::string json = engine::json::Serialize(*description);

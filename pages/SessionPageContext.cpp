@@ -17,6 +17,8 @@
 #include "pages/footer/FooterViewController.h"
 #include "pages/insights/InsightsViews.h"
 #include "pages/leaderboard/LeaderboardTypes.h"
+#include "pages/liveblog/LiveBlogController.h"
+#include "pages/liveblog/UpdateLiveBlogCommand.h"
 #include "pages/tracker/DriverTrackerTypes.h"
 #include "pages/page/PageView.h"
 #include "pages/settings/SettingsCommands.h"
@@ -84,6 +86,8 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<CurrentTyreController>();
     MapSingleton<TyreHistoryViewModel>();
     MapSingleton<TyreHistoryController>();
+    MapSingleton<LiveBlogViewModel>();
+    MapSingleton<LiveBlogController>();
     MapSingleton<DriverTrackerNavigatorViewModel>();
     MapSingleton<DriverTrackerNavigatorController>();
     MapSingleton<TrackerTabViewModel>();
@@ -124,6 +128,7 @@ Context& SessionPageContext::MapCommands() {
     MapCommand<RCM::UpdateRCMDataCommandRequest, RCM::UpdateRCMDataCommand>();
     MapCommand<Weather::UpdateWeatherDataCommandRequest, Weather::UpdateWeatherDataCommand>();
     MapCommand<Commentary::UpdateCommentaryDataCommandRequest, Commentary::UpdateCommentaryDataCommand>();
+    MapCommand<UpdateLiveBlogCommandRequest, UpdateLiveBlogCommand>();
     MapCommand<DriverBattleCommandRequest, DriverBattleCommand>();
     MapCommand<DriverBattleCommandRequest, DataCompareCommand>();
     MapCommand<TabularDriverDataCommandRequest, DataAvailableCommand>();

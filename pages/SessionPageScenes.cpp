@@ -14,6 +14,7 @@
 #include "pages/layout/ViewSwitcherComponent.h"
 #include "pages/insights/InsightsViews.h"
 #include "pages/leaderboard/LeaderboardViews.h"
+#include "pages/liveblog/LiveBlogPrototypes.h"
 #include "pages/tracker/DriverTrackerNavigatorView.h"
 #include "pages/tracker/DriverTrackerTabs.h"
 #include "pages/navigators/PageNavBar.h"
@@ -43,6 +44,7 @@ void AddContent(engine::GameObject& root) {
     Quillory::Sprigo::UI::Builder::Built(canvas)
         .Child("ViewSwitcher", Quillory::Sprigo::UI::Builder::Anchor::Fill)
         .Add<ViewSwitcherComponent>();
+    LiveBlogPrototypes::AddPageLiveBlog(canvas);
 }
 
 template <class C> void RegisterPage(const char* name) {
@@ -70,6 +72,7 @@ void SessionPageScenes::Register() {
     FooterPrototypes::Register();
     SettingsPopup::Register();
     RegisterLeaderboardPrototypes();
+    LiveBlogPrototypes::Register();
     RegisterInsightsPrototypes();
     RegisterDriverTrackerNavigatorPrototypes();
     RegisterDriverTrackerTabPrototypes();

@@ -19,6 +19,7 @@
 #include "shell/helpers/FontPrecache.h"
 #include "shell/helpers/OverrideBaseInput.h"
 #include "shell/log/LogToScreen.h"
+#include "playback/debug/DebugPanels.h"
 #include "shell/loading/LoadingView.h"
 #include "shell/orientation/AuthoredOrientationView.h"
 #include "shell/resources/circuits/CircuitAssets.h"
@@ -43,6 +44,7 @@ namespace Korvane {
 namespace {
 
 engine::Ref<ApplicationContext> rootContext;
+bool debugPanelsAsked = false;
 engine::Ref<ShellBridge> rootBridge;
 
 void NamedRoot(engine::Scene&, const char* name) {
@@ -126,6 +128,16 @@ void ShellScenes::ShowDevelopmentLauncher(std::string token) {
     page.Add<DevelopmentLaunchView>().Token = std::move(token);
 }
 
+void ShellScenes::ShowDebugPanels() {
+    debugPanelsAsked = true;
+    if (!rootContext || engine::GameObject::Find("DebugPanelsCanvas")) return;
+    // Under the root context, which injects the clock into them.
+    auto& canvas = ScreenCanvas("DebugPanelsCanvas");
+    canvas.GetComponent<engine::Canvas>()->SetSortingOrder(150);
+    canvas.SetParent(&rootContext->gameObject());
+    Debug::DebugPanels::Build(canvas);
+}
+
 void ShellScenes::ShowLogOnScreen() {
     if (engine::GameObject::Find("LogOnScreen")) return;
     auto& canvas = ScreenCanvas("LogOnScreen");
@@ -185,6 +197,7 @@ void ShellScenes::Register() {
         dialogs.GetComponent<engine::Canvas>()->SetSortingOrder(100);
         dialogs.SetParent(&root);
         dialogs.AddComponent<CloseDialog>();
+        if (debugPanelsAsked) ShowDebugPanels();
         LoadingPage();
     });
     engine::SceneManager::RegisterScene("Loading", [](engine::Scene&) { LoadingPage(); });

@@ -25,6 +25,9 @@ public:
     // The log on screen over every page from now on (once); the log then no longer reaches the
     // platform's, except exceptions.
     static void ShowLogOnScreen();
+    // The development playback panels over every page (once), under the root context: at once, or
+    // as soon as "Application" is built.
+    static void ShowDebugPanels();
 };
 
 // The splash scene's component: loads "Application" when it starts.

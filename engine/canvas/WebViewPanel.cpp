@@ -9,6 +9,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/WebView.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -53,6 +55,11 @@ void WebViewPanel::Awake() {
         .SetText("Open in browser");
 }
 
+Rect WebViewPanel::FrameOf(const RectTransform& rect) {
+    const Rect box = rect.worldRect();
+    return Rect(box.x, static_cast<float>(Screen::height()) - box.yMax(), box.width, box.height);
+}
+
 Rect WebViewPanel::ScreenFrame() const {
     return view_ ? view_->frame() : Rect();
 }
@@ -71,11 +78,18 @@ void WebViewPanel::LateUpdate() {
     if (!visible) return;
     group_->SetAlpha(view_->alpha());
     const Rect frame = ScreenFrame();
-    const float scale = panel_->GetComponent<Canvas>()->scaleFactor();
+    auto* canvas = panel_->GetComponent<Canvas>();
+    // Its texts keep their size to the eye on a dense screen (160 dpi a unit, as the host's layouts).
+    const float scale = std::max(1.0f, Screen::dpi() / 160.0f);
+    if (canvas->scaleFactor() != scale) canvas->SetScaleFactor(scale);
     const float bottom = static_cast<float>(Screen::height()) - frame.yMax();
     box_->SetAnchoredPosition(Vector2(frame.x, bottom) / scale);
     box_->SetSizeDelta(frame.size() / scale);
     if (caption_->text() != view_->caption()) caption_->SetText(view_->caption());
+}
+
+void WebViewPanel::OnDisable() {
+    if (panel_) panel_->SetActive(false);
 }
 
 void WebViewPanel::OnDestroy() {

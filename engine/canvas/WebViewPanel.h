@@ -21,10 +21,15 @@ public:
     // Above the module's own canvases.
     static constexpr int SortingOrder = 30000;
 
+    // A screen-space UI rectangle as a web view's frame: screen pixels from the top left.
+    static Rect FrameOf(const RectTransform& rect);
+
 protected:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
+    // A web view whose object is inactive shows nothing (a blocking layer took it away).
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

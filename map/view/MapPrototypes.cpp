@@ -82,7 +82,7 @@ void ToggledIcon(Built& icon, const engine::Color& off, const engine::Color& on)
     icon.Add<SimpleToggleComponent>().Duration = icon.theme().Size("motion.toggle");
 }
 
-void BuildControls(Built& window) {
+engine::GameObject& BuildControls(Built& window) {
     const auto& theme = window.theme();
     const float padding = theme.Size("panel.padding");
     const float size = theme.Size("control.height");
@@ -115,6 +115,7 @@ void BuildControls(Built& window) {
     Built rotateIcon(rotate.Get<engine::Button>().targetGraphic()->gameObject());
     ToggledIcon(rotateIcon, theme.Colour("text.primary"), theme.Colour("accent"));
     rotate.Add<ManualRotationTrackingButton>();
+    return column.object();
 }
 
 } // namespace
@@ -133,9 +134,12 @@ void MapPrototypes::Register() {
         Built image = window.Child("Image", Anchor::Fill);
         image.Add<engine::RawImage>().SetRaycastTarget(true); // the map gestures' view
         image.Add<MapRenderer>();
-        BuildControls(window);
+        auto& controls = BuildControls(window);
+        auto& component = window.Add<MapWindowComponent>();
         // Two texture pixels per layout unit: sharp on desktop and phone without the cost of three.
-        window.Add<MapWindowComponent>().Scale = 2;
+        component.Scale = 2;
+        component.Controls = &controls;
+        component.ControlsMinimumWidth = window.theme().Size("control.height") + 2 * window.theme().Size("panel.padding");
     });
 }
 

@@ -124,6 +124,10 @@ void MapWindowComponent::LateUpdate() {
             Invalidate();
         }
     }
+    if (auto* controls = Controls.Get(); controls && image) {
+        const bool room = ShownRect(*image.Get()).width >= ControlsMinimumWidth;
+        if (controls->activeSelf() != room) controls->SetActive(room);
+    }
     UpdateRectangleBounds(false);
 }
 

@@ -47,6 +47,9 @@ public:
     int ObservedLocalWidth = 0;
     int ObservedLocalHeight = 0;
     float LastUVBoundWidth = 0;
+    // The buttons over the map, hidden while the image is narrower than they need (a phone's open drawer).
+    engine::Ref<engine::GameObject> Controls;
+    float ControlsMinimumWidth = 0;
 
     engine::Event<const std::shared_ptr<engine::RenderTexture>&> OnRenderTextureChanged;
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "pages/footer/FooterView.h"
 #include "pages/navigators/Spawn.h"
 #include "ui/authoring/PrototypeRegistry.h"
 
@@ -27,6 +28,15 @@ void FooterComponent::CommitProperties() {
     if (auto* rect = view->GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition({rectTransformPosition.x, rectTransformPosition.y});
     ShowView(false);
+    OnFooterViewMade.Invoke();
+}
+
+float FooterComponent::ClosedHeight() const {
+    const auto* view = footerView_.Get();
+    const auto* footer = view ? view->GetComponent<Korvane::FooterView>() : nullptr;
+    if (footer && footer->ClosedHeight > 0) return footer->ClosedHeight;
+    const auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    return rect ? rect->sizeDelta().y : 0.0f;
 }
 
 // A view component hides with its effects and stays enabled; a plain object is switched off.

@@ -3,6 +3,7 @@
 // session's awaiting-session placeholder shows. Every request brings it to the front.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "model/SessionModel.h"
 #include "pages/footer/AwaitingSessionViewComponent.h"
@@ -28,6 +29,11 @@ public:
     bool IsVisible() const override { return showFooter_; }
     void SetIsVisible(bool visible);
     engine::GameObject* FooterView() const { return footerView_.Get(); }
+    // How far up from its bottom edge the closed footer view covers the page; the holder's own height
+    // until the view is made (or when it says nothing).
+    float ClosedHeight() const;
+    // Raised once the footer view is made.
+    engine::Event<> OnFooterViewMade;
 
     void HandleFooterVisibilityChanged(const FooterVisibilityAndSiblingIndexChanged& message);
     void HandleBarredFooterAreaMessage(const BarredFooterAreaMessage& message);

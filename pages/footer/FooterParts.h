@@ -2,6 +2,7 @@
 // scrubber toggle button, and the message that shows or hides the footer's overlays.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/Framework.h"
 #include "framework/components/StructuredBehaviour.h"
@@ -11,10 +12,14 @@
 #include "ui/kit/SimpleButtonComponent.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
 class Dropdown;
+}
+namespace Quillory::Sprigo::Localisation::UI::Component::Display {
+class LocalisedText;
 }
 namespace Quillory::Sprigo::UI::Effects {
 class EffectDynamic;
@@ -61,18 +66,31 @@ private:
     engine::Ref<Quillory::Sprigo::UI::Effects::EffectDynamic> effect;
 };
 
-// The options carry the play states' names.
+// The options carry the play states' names; the caption shows the chosen one's localised name.
 class PlayStateDropdown : public Quillory::Common::Behaviour::StructuredBehaviour {
 public:
+    static constexpr const char* KeyPrefix = "Components.PlayState.";
+
+    static const char* NameOf(PlayState state);
+    static std::optional<PlayState> StateNamed(const std::string& name);
+
     engine::Dropdown* Dropdown() const;
     // The index of the one option with that text; -1 for none.
     int GetValue(const std::string& text) const;
     void SetValue(int index);
+    // The play state the chosen option names, none for an option of no state's name.
+    std::optional<PlayState> Chosen() const;
+    // Raised with the index of each newly chosen option (by the user or by SetValue).
+    engine::Event<int> OnValueChanged;
+
+    engine::Ref<Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText> Caption;
 
 protected:
     void CollectComponents() override;
 
 private:
+    void ShowCaption();
+
     engine::Ref<engine::Dropdown> dropdown;
 };
 

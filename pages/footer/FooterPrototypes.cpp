@@ -4,6 +4,7 @@
 #include "display/states/CatalogueLooks.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 #include "pages/footer/FooterView.h"
@@ -16,6 +17,8 @@
 #include "playback/teamradio/TeamRadioPlayer.h"
 #include "ui/UI.h"
 #include "ui/kit/LastSiblingComponent.h"
+#include "ui/kit/OverlayComponent.h"
+#include "ui/localisation/display/LocalisedText.h"
 
 namespace Korvane::FooterPrototypes {
 
@@ -26,8 +29,12 @@ using Quillory::Sprigo::UI::Builder::Anchor;
 using Quillory::Sprigo::UI::Builder::Built;
 using Common::UI::Components::Common::LastSiblingComponent;
 namespace Effects = Quillory::Sprigo::UI::Effects;
+using Quillory::Sprigo::Localisation::UI::Component::Display::LocalisedText;
 
 constexpr float FadeSeconds = 0.25f;
+constexpr float PlayStateWidth = 96;
+// Past the top of any page: the overlay dims everything above the footer bar.
+constexpr float PageReach = 4096;
 
 // Shows and hides with a fade; hidden, it stays enabled and lets clicks through.
 void Fades(const Built& at) {
@@ -36,6 +43,13 @@ void Fades(const Built& at) {
     in.Duration = FadeSeconds;
     in.PlayImmadiately = false; // the view's own visibility decides
     at.Add<Effects::UIExtendedFadeOut>().Duration = FadeSeconds;
+}
+
+// Made hidden: the fade in brings it up, and hidden it lets clicks through.
+void StartsHidden(const Built& at) {
+    auto* group = at.object().GetComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
 }
 
 engine::Slider& SliderWithFill(const Built& at, std::string_view fillRole, Quillory::Sprigo::UI::Builder::Margins fill,
@@ -67,10 +81,7 @@ TransportComponent& BuildTransport(const Built& footer) {
                                {.bottom = bar + footer.theme().Size("toaster.collapsed")})
                         .Background("surface");
     Fades(panel);
-    // Made hidden: the fade in brings it up.
-    auto* group = panel.object().GetComponent<engine::CanvasGroup>();
-    group->SetAlpha(0);
-    group->SetBlocksRaycasts(false);
+    StartsHidden(panel);
     auto& transport = panel.Add<TransportComponent>();
 
     Built axis = panel.Child("Axis", Anchor::Fill, 0, {.left = 2 * pad, .right = 2 * pad, .top = pad, .bottom = pad});
@@ -103,11 +114,65 @@ TransportComponent& BuildTransport(const Built& footer) {
     return transport;
 }
 
+// Dims the page behind the open toaster and the paused transport. Taps pass through it: the page stays
+// usable while playback is paused.
+void BuildOverlay(const Built& footer) {
+    Built overlay = footer.Child("Overlay", Anchor::Fill, 0, {.top = -PageReach});
+    overlay.Background("scrim").Get<engine::Image>().SetRaycastTarget(false);
+    overlay.Add<engine::Button>();
+    Fades(overlay);
+    StartsHidden(overlay);
+    overlay.Add<Common::UI::Components::Common::OverlayComponent>();
+}
+
+LocalisedText& PlayStateText(const Built& label) {
+    auto& text = label.Add<LocalisedText>();
+    text.SetResourceBundle("Components");
+    return text;
+}
+
+// The clock's state beside the play button; its list opens upwards over the page, one row a state.
+void BuildPlayState(const Built& strip) {
+    Built cell = strip.Cell("PlayState", PlayStateWidth, strip.theme().Size("bar"));
+    cell.HitBackground("surface");
+    auto& dropdown = cell.Add<engine::Dropdown>();
+    std::vector<std::string> names;
+    for (int i = 0; const char* name = PlayStateDropdown::NameOf(static_cast<PlayState>(i)); ++i) names.emplace_back(name);
+    dropdown.AddOptions(names);
+    dropdown.itemHeight = strip.theme().Size("control.height");
+    Built list = cell.Child("List", Anchor::TopBar, dropdown.itemHeight * static_cast<float>(names.size()),
+                            {.top = -dropdown.itemHeight * static_cast<float>(names.size())});
+    list.object().SetActive(false);
+    dropdown.templateRect = &list.rect();
+    auto* options = &dropdown;
+    dropdown.itemPrefab = engine::Prefab("PlayStateItem", [options](engine::GameObject& root) {
+        Built item(root);
+        item.Size(0, options->itemHeight).HitBackground("raised");
+        auto& row = item.Add<engine::DropdownItem>();
+        row.toggle = &item.Add<engine::Toggle>();
+        row.toggle->graphic = &item.Child("Chosen", Anchor::LeftColumn, 3).Background("accent").Get<engine::Image>();
+        // Items are made in option order: the row's place names its state.
+        const auto index = static_cast<size_t>(root.GetSiblingIndex());
+        Built label = item.Child("Label", Anchor::Fill, 0, {.left = 12});
+        label.Label("", "button");
+        if (index < options->options().size())
+            PlayStateText(label).SetResourceKey(PlayStateDropdown::KeyPrefix + options->options()[index].text);
+    });
+    cell.Child("Chevron", Anchor::RightColumn, 12, {.right = 6}).Picture("icon/chevron", "text.secondary");
+    Built caption = cell.Child("Caption", Anchor::Fill, 0, {.left = 4, .right = 20});
+    auto& captionText = caption.Label("", "button");
+    captionText.SetResizeTextForBestFit(true);
+    captionText.SetResizeTextLimits(captionText.fontSize() * 0.6f, captionText.fontSize());
+    auto& chosen = cell.Add<PlayStateDropdown>();
+    chosen.Caption = &PlayStateText(caption);
+}
+
 void BuildFooterView(engine::GameObject& root) {
     Built footer(root);
     auto& view = footer.Add<FooterView>();
-    (void)view;
+    view.ClosedHeight = footer.theme().Size("bar") + footer.theme().Size("toaster.collapsed");
     Fades(footer);
+    BuildOverlay(footer);
     TransportComponent& transport = BuildTransport(footer);
 
     const float bar = footer.theme().Size("bar");
@@ -125,6 +190,7 @@ void BuildFooterView(engine::GameObject& root) {
     pauseIcon.Picture("icon/pause", "text.primary");
     icon.PlayIcon = &playIcon.object();
     icon.PauseIcon = &pauseIcon.object();
+    BuildPlayState(strip);
     strip.Cell("TaskBar").Flexible().Instantiate(Header::HeaderPrototypes::TaskBar);
     // The toaster stands on the bar and grows over the page; the new-updates button sits over its feed.
     footer.Child("Toaster", Anchor::Fill).Instantiate(Toaster::ToasterPrototypes::Container);

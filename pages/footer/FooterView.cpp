@@ -3,10 +3,10 @@
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "pages/page/PageMessages.h"
+#include "playback/clock/PlaybackRequests.h"
 #include "shell/common/AnalyticsRecords.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Korvane {
 
@@ -14,12 +14,6 @@ using Common::UI::Components::Common::OverlayComponent;
 using Messaging::SendUsing;
 
 namespace {
-
-const char* NameOf(PlayState state) {
-    static constexpr std::array<const char*, 6> names{"Unknown", "Stopped", "Buffering", "Playing", "Paused", "Scrubbing"};
-    const auto index = static_cast<size_t>(state);
-    return index < names.size() ? names[index] : nullptr;
-}
 
 template <class T> std::vector<engine::Ref<T>> AllIn(const engine::GameObject& object) {
     std::vector<engine::Ref<T>> found;
@@ -122,6 +116,8 @@ void FooterView::AddListeners() {
     for (auto& button : ScrubberControlButtons)
         if (auto* each = button.Get()) Bind(each->OnClick, this, &FooterView::HandleScrubberControlClicked);
     if (PlaybackModel) Bind(PlaybackModel->OnPlayStateChanged, this, &FooterView::HandlePlayStateChanged);
+    if (auto* dropdown = PlayStateDropdown.Get())
+        Bind(dropdown->OnValueChanged, this, &FooterView::HandlePlayStateChosen);
 }
 
 void FooterView::RemoveListeners() {
@@ -185,7 +181,18 @@ void FooterView::UpdateOverlays() {
 void FooterView::SelectPlayState(PlayState state) {
     auto* dropdown = PlayStateDropdown.Get();
     if (!dropdown) return;
-    if (const char* name = NameOf(state)) dropdown->SetValue(dropdown->GetValue(name));
+    if (const char* name = Korvane::PlayStateDropdown::NameOf(state)) dropdown->SetValue(dropdown->GetValue(name));
+}
+
+// A choice of another state asks the clock for it; the drop-down then shows the state the clock is in
+// (the clock refuses Unknown).
+void FooterView::HandlePlayStateChosen(int) {
+    auto* dropdown = PlayStateDropdown.Get();
+    if (!dropdown || !PlaybackModel) return;
+    const auto chosen = dropdown->Chosen();
+    if (chosen && *chosen != PlaybackModel->GetPlayState())
+        SendUsing(SetPlayStateMessage::InstanceOf()->SetPlayState(*chosen), Dispatcher);
+    SelectPlayState(PlaybackModel->GetPlayState());
 }
 
 void FooterView::HandleToasterIsExpandedChanged(bool expanded) {

@@ -48,6 +48,9 @@ public:
     std::shared_ptr<Korvane::FooterViewModel> FooterViewModel;
     std::shared_ptr<Korvane::PlaybackModel> PlaybackModel;
     std::shared_ptr<Korvane::SessionPageViewModel> SessionPageViewModel;
+    // How far up from the page's bottom edge the closed footer covers the page (its bar and what stands
+    // on it); set by its prototype.
+    float ClosedHeight = 0;
 
     void HandleOverlayVisibilityChanged(const OverlayVisibilityChanged& message);
 
@@ -72,6 +75,7 @@ private:
 
     void HandleToasterIsExpandedChanged(bool expanded);
     void HandlePlayStateChanged(PlayState state);
+    void HandlePlayStateChosen(int index);
     void HandleScrubberControlClicked();
     void HandleFeedScrollValue(float value);
     void HandleFeedScrollPosition(float position);

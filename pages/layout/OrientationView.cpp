@@ -1,6 +1,7 @@
 #include "pages/layout/OrientationView.h"
 
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/RectTransform.h"
 #include "framework/Framework.h"
 #include "framework/messages/IMessageExtensions.h"
@@ -32,13 +33,23 @@ void OrientationView::RegisterPrototype() {
 void OrientationView::Awake() {
     Built view(gameObject());
     const float bar = view.theme().Size("bar");
-    const float settingsWidth = bar; // a square icon
-    Built top = view.Child("TopBar", Anchor::TopBar, bar);
-    const float headingWidth = view.theme().Size("header.heading");
-    top.Child("Heading", Anchor::LeftColumn, headingWidth).Instantiate(Header::HeaderPrototypes::Header);
-    navBar_ = &top.Child("NavigatorBar", Anchor::Fill, 0, {.left = headingWidth, .right = settingsWidth})
-                   .Add<Navigation::NavBar>();
-    top.Child("Settings", Anchor::RightColumn, settingsWidth).Instantiate(SettingsPopup::OpenButton);
+    // The heading, the navigators and two square icons (settings, close). A bar too short for the
+    // heading's and the navigators' widths narrows both towards their least widths, so on a phone the
+    // navigators' names keep a readable size.
+    const auto& theme = view.theme();
+    Built top = view.Child("TopBar", Anchor::TopBar, bar).Row();
+    Built heading = top.Cell("Heading", theme.Size("header.heading"), bar);
+    heading.Get<engine::LayoutElement>().SetMinWidth(theme.Size("header.heading.least"));
+    heading.Instantiate(Header::HeaderPrototypes::Header);
+    Built navigators = top.Cell("NavigatorBar", theme.Size("header.navigators"), bar, true);
+    navigators.Get<engine::LayoutElement>().SetMinWidth(theme.Size("header.navigators.least"));
+    navBar_ = &navigators.Add<Navigation::NavBar>();
+    for (const auto& [name, prototype] : {std::pair{"Settings", SettingsPopup::OpenButton},
+                                          std::pair{"Close", Header::HeaderPrototypes::CloseButton}}) {
+        Built square = top.Cell(name, bar, bar);
+        square.Get<engine::LayoutElement>().SetMinWidth(bar);
+        square.Instantiate(prototype);
+    }
     viewStack_ = &view.Child("Navigators", Anchor::Fill, 0, {.top = bar}).Add<Navigation::RaceStateViewStack>();
     viewStack_->StartRedirect = [this] { return StartRedirect(); };
     footer_ = &view.Child("Footer", Anchor::BottomBar, "bar").Add<FooterComponent>();
@@ -67,6 +78,7 @@ void OrientationView::AddListeners() {
         Bind(ViewportConfigModel->OnOrientationConfigChanged, this, &OrientationView::Invalidate);
     }
     if (auto* bar = navBar_.Get()) bar->OnSelectedIndexChanged.AddListener(this, &OrientationView::HandleNavBarIndex);
+    if (auto* footer = footer_.Get()) Bind(footer->OnFooterViewMade, this, &OrientationView::FitNavigatorsAboveFooter);
     if (SessionPageViewModel)
         SessionPageViewModel->OnNavigationSelectedIndexChanged.AddListener(this, &OrientationView::HandleModelIndex);
 }
@@ -109,15 +121,13 @@ void OrientationView::ApplyViewport() {
                                           *scaler);
 }
 
-// The footer bar covers the page's bottom edge: a layout with a footer ends its navigators above it.
-void OrientationView::FitNavigatorsAboveFooter(bool hasFooter) {
+// The closed footer covers the page's bottom edge: a layout with a footer ends its navigators above it.
+void OrientationView::FitNavigatorsAboveFooter() {
     auto* stack = viewStack_.Get();
     auto* footer = footer_.Get();
     if (!stack || !footer) return;
     auto& rect = engine::RectOf(stack->gameObject());
-    // The footer view's closed toaster strip stands on the bar: the content ends above both.
-    const float strip = Built(gameObject()).theme().Size("toaster.collapsed");
-    const float bottom = hasFooter ? engine::RectOf(footer->gameObject()).sizeDelta().y + strip : 0.0f;
+    const float bottom = footer->FooterViewConfig().empty() ? 0.0f : footer->ClosedHeight();
     rect.SetOffsetMin({rect.offsetMin().x, bottom});
 }
 
@@ -126,7 +136,7 @@ void OrientationView::ApplyOrientation() {
     if (!config || config == applied_) return;
     applied_ = config;
     if (auto* footer = footer_.Get()) footer->SetFooterViewConfig(config->FooterViewConfig);
-    FitNavigatorsAboveFooter(!config->FooterViewConfig.empty());
+    FitNavigatorsAboveFooter();
     navigators_ = PageLayoutAsset::Load().Navigators(config->NavigatorViewConfigs);
     ApplyMap();
     auto* stack = viewStack_.Get();

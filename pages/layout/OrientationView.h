@@ -52,7 +52,7 @@ protected:
 private:
     void ApplyViewport();
     void ApplyOrientation();
-    void FitNavigatorsAboveFooter(bool hasFooter);
+    void FitNavigatorsAboveFooter();
     void ApplyMap() const;
     void HandleNavBarIndex(int index);
     void HandleModelIndex(int index);

@@ -2,6 +2,7 @@
 // The states of the session clock.
 
 #include <cstdint>
+#include <string_view>
 
 namespace Korvane {
 
@@ -13,5 +14,12 @@ enum class PlayState : std::int32_t {
     Paused = 4,
     Scrubbing = 5,
 };
+
+// The state's name ("Playing"); empty for a value outside the enumeration.
+constexpr std::string_view ToString(PlayState state) {
+    constexpr std::string_view names[] = {"Unknown", "Stopped", "Buffering", "Playing", "Paused", "Scrubbing"};
+    const auto index = static_cast<std::int32_t>(state);
+    return index >= 0 && index < 6 ? names[index] : std::string_view();
+}
 
 } // namespace Korvane

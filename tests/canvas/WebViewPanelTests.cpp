@@ -42,6 +42,14 @@ TEST_F(WebViewPanelTest, DrawsInTheFrameAndOpensThePageOnlyWhenClicked) {
     EXPECT_TRUE(Application::openedURLs().empty());
     Click({150, 50});
     EXPECT_THAT(Application::openedURLs(), ElementsAre("http://127.0.0.1:1/blog"));
+
+    // A blocked web view (its object inactive) leaves the screen, and comes back with it.
+    view.gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(Pixel(105, 5), Color32(0, 0, 0, 255));
+    view.gameObject().SetActive(true);
+    Frame();
+    EXPECT_NE(Pixel(105, 5), Color32(0, 0, 0, 255));
 }
 
 } // namespace

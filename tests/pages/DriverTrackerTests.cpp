@@ -155,7 +155,8 @@ TEST_F(DriverTrackerTest, ThePhoneDrawerOpensFirstThenFoldsItsBarAtOnceAndNarrow
 
 // Per layout (a desktop window, a phone with the drawer): the page keeps one map, the leaderboard shows
 // none, and the tracker's slot hosts the window that shows it, with the north indicator and the zoom,
-// follow and rotation buttons down its right edge below the race-state banner.
+// follow and rotation buttons down its right edge below the race-state banner (on the phone once the
+// drawer is closed).
 TEST_F(DriverTrackerTest, TheTrackersMapSlotHostsTheMapWindowOnEveryLayout) {
     struct Case {
         const char* name;
@@ -184,6 +185,10 @@ TEST_F(DriverTrackerTest, TheTrackersMapSlotHostsTheMapWindowOnEveryLayout) {
         EXPECT_EQ(PageSingleton<MapModel>()->RenderTexture(), window->RenderTexture()) << "the page's map draws into it";
         EXPECT_EQ(page.GetComponentInChildren<MapComponent>(true)->RendererImage(), window->Image());
 
+        if (auto* drawer = dynamic_cast<CollapsibleDriverTrackerNavigatorView*>(tracker)) {
+            drawer->DrawerHandle()->SetState(Display::SwitchState::Off); // the buttons need the room
+            Frames(70);
+        }
         engine::Vector3 banner[4], image[4];
         engine::RectOf(tracker->RaceStateBanner()->gameObject()).GetWorldCorners(banner);
         engine::RectOf(window->Image()->gameObject()).GetWorldCorners(image);
@@ -206,16 +211,19 @@ TEST_F(DriverTrackerTest, TheTrackersMapSlotHostsTheMapWindowOnEveryLayout) {
     }
 }
 
-// A phone's map is a sliver while the drawer is open; closed, the map is remade at its new width, not
-// shown stretched from the sliver's texture.
+// A phone's map is a sliver while the drawer is open, too narrow for its buttons; closed, the map is
+// remade at its new width, not shown stretched from the sliver's texture, and shows its buttons.
 TEST_F(DriverTrackerTest, ClosingThePhoneDrawerRemakesTheMapsTextureAtItsNewWidth) {
     auto* tracker = OpenTracker<CollapsibleDriverTrackerNavigatorView>(1080, 1920, 480);
     ASSERT_TRUE(tracker && tracker->MapWindow() && tracker->DrawerHandle());
     Frames(40);
     auto* window = tracker->MapWindow();
     const int sliver = window->ObservedLocalWidth;
+    ASSERT_NE(window->Controls.Get(), nullptr);
+    EXPECT_FALSE(window->Controls->activeSelf());
     tracker->DrawerHandle()->SetState(Display::SwitchState::Off);
     Frames(70);
+    EXPECT_TRUE(window->Controls->activeSelf());
     const float width = engine::RectOf(window->Image()->gameObject()).rect().width;
     EXPECT_GT(width, 4.0f * sliver);
     EXPECT_EQ(window->ObservedLocalWidth, int(width));

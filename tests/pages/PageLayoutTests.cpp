@@ -2,9 +2,16 @@
 // their fallbacks, the canvas scaling of a viewport, the authored chain for every combination, and
 // the view switcher's one layout instance.
 #include "PageFixture.h"
+#include "tests/display/ContentTexts.h"
 #include "pages/settings/SettingsPopup.h"
 #include "ui/authoring/ViewAsset.h"
 #include "ui/look/Theme.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Text.h"
+#include "pages/footer/header/CloseApplicationButton.h"
+#include "pages/footer/header/ScrollViewComponent.h"
+#include "shell/common/ApplicationCloseMessages.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "map/cars/CarsDataGroup.h"
 #include "map/view/MapComponent.h"
@@ -185,7 +192,8 @@ TEST_F(AuthoredChainTest, EveryViewportSessionModeAndOrientationHasALayoutWithLo
                         ASSERT_FALSE(navigator->TabViewConfigs.empty());
                         for (const auto& tab : navigator->TabViewConfigs) {
                             labels.insert(tab->Label());
-                            EXPECT_TRUE(tab->DataGridConfig) << tab->TabViewPrototype;
+                            // Every tab but the live blog, a web page, shows a grid.
+                            EXPECT_EQ(bool(tab->DataGridConfig), tab->TabViewPrototype != "LiveBlogView") << tab->TabViewPrototype;
                             EXPECT_TRUE(Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Contains(tab->TabViewPrototype));
                         }
                     }
@@ -269,5 +277,125 @@ TEST_F(AuthoredChainTest, TheNavigatorsEndAboveTheFooterBarAndItsToasterStrip) {
         const float strip = (bar[1].y - bar[0].y) * theme.Size("toaster.collapsed") / theme.Size("bar");
         EXPECT_NEAR(content[0].y, bar[1].y + strip, 0.05f)
             << "the navigators start where the closed toaster strip on the bar ends";
+    }
+}
+
+namespace {
+
+int shutDowns = 0;
+
+class ShutDownListener : public Framework::Controller {
+    VELLOCH_CONFIGURE(Framework::Controller, VELLOCH_HANDLERS(Hear))
+
+public:
+    void Hear(const ApplicationShutDownBeginMessage&) { ++shutDowns; }
+};
+
+class TopBarTest : public PageTest {
+protected:
+    TopBarTest() {
+        extraSingletons = [](TestContext& t) { t.MapSingleton<ShutDownListener>(); };
+    }
+    // The English names, so the labels have their real lengths.
+    void SetUp() override {
+        PageTest::SetUp();
+        namespace L = Quillory::Sprigo::Localisation;
+        auto* dependency = dynamic_cast<const SingletonDependency*>(root->GetDependency(typeid(L::LocalisationModel)));
+        ASSERT_NE(dependency, nullptr);
+        auto model = std::static_pointer_cast<L::LocalisationModel>(dependency->Instance().Shared);
+        model->LoadedResourceBundles = std::make_shared<std::vector<std::shared_ptr<L::ResourceBundle>>>();
+        for (const char* bundle : {"Application", "Components"})
+            model->LoadedResourceBundles->push_back(
+                displaytests::ReadContent<L::ResourceBundle>(std::string("localisation/en/") + bundle + ".json"));
+        model->SetCurrent(L::LocaleCode::en);
+    }
+    engine::Rect WorldRect(const engine::GameObject& object) const {
+        return engine::RectOf(const_cast<engine::GameObject&>(object)).worldRect();
+    }
+    engine::GameObject& Node(const char* name) const {
+        auto* node = Quillory::Sprigo::UI::Authoring::ViewAsset::FindNode(SessionPageScenes::Context()->gameObject(), name);
+        EXPECT_NE(node, nullptr) << name;
+        return *node;
+    }
+};
+
+// Whether a laid-out label broke a word over two lines.
+bool BreaksAWord(const engine::Text& label) {
+    const auto layout = label.layout();
+    if (!layout) return false;
+    const std::string& text = layout->text();
+    for (const auto& line : layout->lines()) {
+        const auto at = static_cast<size_t>(line.firstCharacter);
+        if (at > 0 && at < text.size() && text[at - 1] != ' ' && text[at - 1] != '\n') return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The top bar ends in two squares, the settings gear and then the close button, which closes the module.
+TEST_F(TopBarTest, TheCloseButtonIsTheLastSquareOfTheTopBarAndClosesTheModule) {
+    for (const DeviceCase& c : deviceCases) {
+        SCOPED_TRACE(c.name);
+        Open("RaceSessionPage", c.width, c.height, c.dpi);
+        auto* close = SessionPageScenes::Context()->gameObject().GetComponentInChildren<Header::CloseApplicationButton>();
+        auto* gear = SessionPageScenes::Context()->gameObject().GetComponentInChildren<SettingsButton>();
+        ASSERT_TRUE(close && gear);
+        const auto top = WorldRect(Node("TopBar"));
+        const auto square = WorldRect(close->gameObject());
+        EXPECT_NEAR(square.width, top.height, 0.01f);
+        EXPECT_NEAR(square.xMax(), top.xMax(), 0.01f) << "at the right end";
+        EXPECT_NEAR(WorldRect(gear->gameObject()).xMax(), square.x, 0.01f) << "the gear stands just left of it";
+
+        shutDowns = 0;
+        close->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(shutDowns, 1);
+    }
+}
+
+// A navigator's or a tab's name may shrink or wrap between words, never break inside one
+// ("LEADERBOAR" over "D" on a phone).
+TEST_F(TopBarTest, NoNavigatorOrTabNameBreaksInsideAWord) {
+    for (const DeviceCase& c : deviceCases) {
+        SCOPED_TRACE(c.name);
+        Open("RaceSessionPage", c.width, c.height, c.dpi);
+        Frames(2);
+        int labels = 0;
+        for (const char* bar : {"NavigatorBar", "TabBar"})
+            for (auto* label : Node(bar).GetComponentsInChildren<engine::Text>()) {
+                if (label->text().empty()) continue;
+                ++labels;
+                EXPECT_FALSE(BreaksAWord(*label)) << bar << ": " << label->text();
+            }
+        EXPECT_GE(labels, 4) << "the navigators' and the leaderboard tabs' names";
+    }
+}
+
+// The leaderboard's tabs fill a wide bar; on a phone they keep a readable width and the strip scrolls,
+// starting at the selected tab.
+TEST_F(TopBarTest, TheLeaderboardTabStripScrollsOnAPhoneAndStartsAtTheSelectedTab) {
+    const struct Row {
+        int selected, tabs;
+        float position;
+    } rows[] = {{0, 6, 0}, {3, 6, 0.5f}, {5, 6, 5.0f / 6}, {2, 0, 0}};
+    for (const auto& row : rows)
+        EXPECT_FLOAT_EQ(Header::ScrollViewComponent::TargetPosition(row.selected, row.tabs), row.position);
+
+    for (const DeviceCase& c : deviceCases) {
+        SCOPED_TRACE(c.name);
+        Open("RaceSessionPage", c.width, c.height, c.dpi);
+        auto& bar = Node("TabBar");
+        auto* strip = bar.GetComponentInChildren<Header::ScrollViewComponent>();
+        ASSERT_NE(strip, nullptr) << "the leaderboard's tab strip glides to its selected tab";
+        auto* scroll = strip->gameObject().GetComponent<engine::ScrollRect>();
+        ASSERT_TRUE(scroll && scroll->content);
+        Frames(30); // past the glide
+        const float content = scroll->content->rect().width;
+        const float viewport = engine::RectOf(strip->gameObject()).rect().width;
+        if (std::string(c.name) == "phone")
+            EXPECT_GT(content, viewport + 1) << "too narrow for six readable tabs: it scrolls";
+        else
+            EXPECT_NEAR(content, viewport, 0.5f) << "wide enough: the tabs fill it";
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0, 0.01f) << "at the first, selected tab";
     }
 }

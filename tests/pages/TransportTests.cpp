@@ -3,6 +3,8 @@
 // request, marker widths and reuse.
 #include "engine/assets/Addressables.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Dropdown.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
@@ -18,6 +20,7 @@
 #include "playback/clock/WallClock.h"
 #include "shell/common/AnalyticsRecords.h"
 #include "ui/authoring/PrototypeRegistry.h"
+#include "ui/localisation/display/LocalisedText.h"
 #include "ui/look/Theme.h"
 
 using namespace frameworktest;
@@ -222,6 +225,63 @@ TEST_F(FooterViewTest, OpeningOrClosingTheToasterTogglesTheScrubberPanel) {
     Send(ToasterControlMessage::InstanceOf()->SetToasterAction(ToasterControl::Open));
     Send(ToasterControlMessage::InstanceOf()->SetToasterAction(ToasterControl::Close));
     EXPECT_EQ(scrubber, (std::vector<bool>{true, false}));
+}
+
+// The authored overlay dims the page while the toaster is open or playback paused, and never takes
+// the page's taps.
+TEST_F(FooterViewTest, TheAuthoredOverlayDimsThePageAndLetsItsTapsThrough) {
+    ASSERT_EQ(view->OverlayComponents.size(), 1u);
+    auto* overlay = view->OverlayComponents[0].Get();
+    auto* group = overlay->gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_FALSE(overlay->gameObject().GetComponent<engine::Image>()->raycastTarget());
+    struct Row {
+        bool open;
+        PlayState state;
+        float alpha;
+    } rows[] = {{false, PlayState::Playing, 0}, {true, PlayState::Playing, 1}, {false, PlayState::Paused, 1},
+                {false, PlayState::Buffering, 0}, {true, PlayState::Paused, 1}, {false, PlayState::Unknown, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.open << " " << static_cast<int>(row.state));
+        playback->SetPlayState(row.state);
+        footer->SetToasterIsExpanded(row.open);
+        Frames(10); // past the fade
+        EXPECT_EQ(group->alpha(), row.alpha);
+        EXPECT_FALSE(group->blocksRaycasts() && row.alpha == 0) << "hidden, it lets every tap through";
+    }
+}
+
+// The drop-down beside the play button names the clock's state; choosing another state asks the clock
+// for it, and the drop-down then shows what the clock is in.
+TEST_F(FooterViewTest, ThePlayStateDropDownFollowsTheClockAndItsChoiceDrivesIt) {
+    auto* choice = view->PlayStateDropdown.Get();
+    ASSERT_TRUE(choice && choice->Dropdown() && choice->Caption.Get());
+    auto& dropdown = *choice->Dropdown();
+    auto shown = [&] { return dropdown.options()[dropdown.value()].text; };
+    for (const char* name : {"Playing", "Buffering", "Paused", "Scrubbing", "Stopped", "Unknown"}) {
+        SCOPED_TRACE(name);
+        playback->SetPlayState(*PlayStateDropdown::StateNamed(name));
+        EXPECT_EQ(shown(), name);
+        EXPECT_EQ(choice->Caption.Get()->ResourceKey(), std::string("Components.PlayState.") + name);
+    }
+
+    struct Row {
+        PlayState before;
+        const char* chosen;
+        PlayState after;
+    } rows[] = {
+        {PlayState::Playing, "Paused", PlayState::Paused},
+        {PlayState::Paused, "Playing", PlayState::Playing},
+        {PlayState::Playing, "Stopped", PlayState::Stopped},
+        {PlayState::Paused, "Unknown", PlayState::Paused}, // the clock refuses Unknown: back to its state
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        playback->SetPlayState(row.before);
+        dropdown.SetValue(choice->GetValue(row.chosen));
+        EXPECT_EQ(playback->GetPlayState(), row.after);
+        EXPECT_EQ(shown(), PlayStateDropdown::NameOf(row.after));
+        EXPECT_EQ(transport->IsVisible(), FooterView::ShowsTransport(row.after));
+    }
 }
 
 // ---- marker timelines

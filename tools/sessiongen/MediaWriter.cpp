@@ -36,7 +36,8 @@ void MediaWriter::Start(Millis at) {
                 {"Streams", json::array{json::object{{"Type", "Commentary"},
                                                      {"Name", "Commentary"},
                                                      {"Language", "en"},
-                                                     {"Uri", std::string(StreamHost) + "commentary-en.m3u8"},
+                                                     // The written commentary: the live blog's page.
+                                                     {"Uri", std::string(StreamHost) + "blog-en.html"},
                                                      {"Path", CommentaryPath},
                                                      {"Utc", utc}},
                                         json::object{{"Type", "Audio"},

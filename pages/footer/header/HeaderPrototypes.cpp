@@ -6,6 +6,7 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
+#include "pages/footer/header/CloseApplicationButton.h"
 #include "pages/footer/header/CommentaryComponent.h"
 #include "pages/footer/header/HeaderComponent.h"
 #include "pages/footer/header/HeadingComponent.h"
@@ -40,8 +41,23 @@ void MakeHeader(engine::GameObject& root) {
     auto& heading = masthead.Add<HeadingComponent>();
     heading.ShowFullCircuitName = true;
     heading.ShowSessionYear = true;
-    heading.CountryNameLabel = &masthead.Child("Country", Anchor::TopBar, 24, {.top = 2}).Label("", "banner");
+    auto& country = masthead.Child("Country", Anchor::TopBar, 24, {.top = 2}).Label("", "banner");
+    // One line that shrinks on a narrow heading (a phone's), rather than a year wrapped out of sight.
+    country.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    country.SetResizeTextForBestFit(true);
+    country.SetResizeTextLimits(country.fontSize() * 0.6f, country.fontSize());
+    heading.CountryNameLabel = &country;
     heading.SessionTypeLabel = &masthead.Child("Session", Anchor::BottomBar, 18, {.bottom = 4}).Label("", "footnote");
+}
+
+// A square icon that closes the module.
+void MakeCloseButton(engine::GameObject& root) {
+    FillParent(root);
+    Built button(root);
+    button.Background("surface").Get<engine::Image>().SetRaycastTarget(true);
+    button.Add<engine::Button>();
+    button.Child("Icon", Anchor::Fill, 0, Quillory::Sprigo::UI::Builder::Margins::All(14)).Picture("icon/close");
+    button.Add<CloseApplicationButton>();
 }
 
 void MakeCommentary(engine::GameObject& root) {
@@ -107,6 +123,7 @@ void Register() {
     RegisterOnce(Commentary, MakeCommentary);
     RegisterOnce(MuteToggle, MakeMuteToggle);
     RegisterOnce(TaskBar, MakeTaskBar);
+    RegisterOnce(CloseButton, MakeCloseButton);
 }
 
 } // namespace Korvane::Header::HeaderPrototypes
