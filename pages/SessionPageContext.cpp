@@ -26,6 +26,7 @@
 #include "pages/settings/SettingsReaders.h"
 #include "pages/tyrehistory/TyreHistoryController.h"
 #include "playback/accordion/ToasterNotificationViewModel.h"
+#include "playback/commentary/CommentaryPlaybackController.h"
 #include "playback/commentary/CommentaryStreamVO.h"
 #include "playback/insights/ChampionStandingsConstructorDataCommand.h"
 #include "playback/insights/ChampionStandingsDriverDataCommand.h"
@@ -71,6 +72,8 @@ Context& SessionPageContext::MapSingletons() {
     MapSingleton<RaceStateController>();
     MapSingleton<Commentary::CommentaryViewModel>();
     MapSingleton<Commentary::CommentaryDataController>();
+    MapSingleton<Commentary::CommentaryPlaybackModel>();
+    MapSingleton<Commentary::CommentaryPlaybackController>();
     MapSingleton<TeamRadio::TeamRadioPlaybackModel>();
     MapSingleton<TeamRadio::TeamRadioPlaybackController>();
     MapSingleton<TeamRadio::TeamRadioClipService>();

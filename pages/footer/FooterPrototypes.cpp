@@ -13,7 +13,10 @@
 #include "pages/footer/header/HeaderPrototypes.h"
 #include "pages/footer/notifications/NotificationPrototypes.h"
 #include "pages/footer/toaster/ToasterPrototypes.h"
+#include "engine/audio/MediaPlayer.h"
 #include "playback/audio/AudioSourceAudioOutput.h"
+#include "playback/audio/StreamAudioOutput.h"
+#include "playback/commentary/CommentaryPlayer.h"
 #include "playback/teamradio/TeamRadioPlayer.h"
 #include "ui/UI.h"
 #include "ui/kit/LastSiblingComponent.h"
@@ -199,6 +202,10 @@ void BuildFooterView(engine::GameObject& root) {
     Built radio = footer.Child("TeamRadioPlayer", Anchor::TopBar, 0);
     radio.Add<Audio::AudioSourceAudioOutput>();
     radio.Add<TeamRadio::TeamRadioPlayer>();
+    Built commentary = footer.Child("CommentaryPlayer", Anchor::TopBar, 0);
+    commentary.Add<engine::MediaPlayer>();
+    commentary.Add<Audio::StreamAudioOutput>();
+    commentary.Add<Commentary::CommentaryPlayer>();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "framework/Framework.h"
 #include "framework/messages/Gateway.h"
 #include "framework/messages/IMessageExtensions.h"
+#include "playback/audio/PlaybackControlMessage.h"
 #include "shell/ShellScenes.h"
 #include "shell/analytics/AnalyticsLog.h"
 #include "shell/common/LaunchSessionCommandRequest.h"
@@ -276,8 +277,10 @@ void ShellBridge::SetTargetFPS(int targetFPS) {
 }
 
 void ShellBridge::RestartAudio() {
-    // The commentary player is not part of the module yet.
     engine::Log::Info("[{0}] RestartAudio", ToString());
+    // After an audio interruption the commentary stream starts again, unless the clock is held.
+    SendUsing(Audio::CommentaryPlaybackControlMessage::InstanceOf()->SetControl(Audio::PlaybackControl::Restart),
+              Dispatcher);
 }
 
 } // namespace Korvane
