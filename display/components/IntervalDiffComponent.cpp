@@ -1,5 +1,7 @@
 #include "display/components/IntervalDiffComponent.h"
 
+#include "display/arrows/ArrowDirectionComponent.h"
+
 #include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
 
@@ -65,6 +67,11 @@ void IntervalDiffComponent::Relisten() {
 
 void IntervalDiffComponent::HandleText(const std::string& text) {
     if (!updateOnLoopChangeOnly || text.empty()) UpdateUI();
+}
+
+void IntervalDiffComponent::SetState(Timing::DataOffsetState state) {
+    arrowState_ = state;
+    if (auto* arrows = arrowComponent.Get()) arrows->SetOffsetState(state);
 }
 
 void IntervalDiffComponent::UpdateUI(const Timing::TimeDiffVO* diff) {

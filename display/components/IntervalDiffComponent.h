@@ -1,5 +1,5 @@
 // The difference between two compared drivers as a label ("{0}s", "--" without one) and the trend for
-// the arrows. In loop-change mode the label follows the time of the driver who is not leading: a new
+// the arrows (when it has them). In loop-change mode the label follows the time of the driver who is not leading: a new
 // difference waits for that time to change, unless it became empty.
 #pragma once
 
@@ -18,9 +18,13 @@ class Text;
 
 namespace Korvane::Display {
 
+class ArrowDirectionComponent;
+
 class IntervalDiffComponent : public Quillory::Sprigo::UI::Component::UIComponent {
 public:
     engine::Ref<engine::Text> Label;
+    // Arrows showing gaining or losing; may be missing.
+    engine::Ref<ArrowDirectionComponent> arrowComponent;
     std::string ConstantText = "--";
     std::string TextFormat = "{0}s";
     bool updateOnLoopChangeOnly = false;
@@ -31,7 +35,7 @@ public:
     void UpdateUI() { UpdateUI(diff_.get()); }
     // The arrows' trend.
     Timing::DataOffsetState ArrowState() const { return arrowState_; }
-    void SetState(Timing::DataOffsetState state) { arrowState_ = state; }
+    void SetState(Timing::DataOffsetState state);
 
 protected:
     void AddListeners() override;

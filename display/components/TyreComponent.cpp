@@ -43,8 +43,12 @@ void TyreCompoundComponent::ShowData(const Timing::TyreVO* data) {
     const auto state = StateOf(compound, displayUnknown ? Timing::TyreState::Unknown : Timing::TyreState::Hidden);
     auto look = FindAsset(state, compound && compound->Used());
     if (!look) return;
-    if (auto* border = TyreBorder.Get()) border->SetSprite(look->Border);
-    if (auto* icon = TyreImage.Get()) icon->SetSprite(look->Icon);
+    // A part without a sprite draws nothing (an image without one would paint its whole rect).
+    for (auto [image, sprite] : {std::pair{TyreBorder.Get(), look->Border}, {TyreImage.Get(), look->Icon}})
+        if (image) {
+            image->SetSprite(sprite);
+            image->SetEnabled(sprite != nullptr);
+        }
     if (auto* flashable = EnsureFlashable())
         flashable->Flash("", overrideForegroundAnimation ? foregroundAnimation : look->Colour, look->Colour, look->Colour,
                          look->LabelKey);

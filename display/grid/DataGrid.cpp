@@ -1,5 +1,7 @@
 #include "display/grid/DataGrid.h"
 
+#include "display/legend/LegendComponent.h"
+
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +45,15 @@ void DataGrid::Awake() {
     Built content = grid.ScrollList("Body", {.top = headerHeight_});
     content_ = engine::Ref<engine::GameObject>(&content.object());
     body_ = engine::Ref<engine::GameObject>(content.object().parent());
+    if (withLegend_) AddLegend();
     UIComponent::Awake();
+}
+
+DataGrid& DataGrid::AddLegend() {
+    withLegend_ = true;
+    // The rows take the first places of the column, so the legend stays after them.
+    if (content_ && !legend_) legend_ = &Built(*content_).Cell("Legend").Add<LegendComponent>().gameObject();
+    return *this;
 }
 
 void DataGrid::AddListeners() {

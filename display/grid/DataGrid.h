@@ -61,6 +61,8 @@ public:
     // The rows top to bottom.
     std::vector<Row*> OrderedRows() const;
     DataGridHeader* Header() const { return header_.Get(); }
+    // A legend under the rows, in their scrolled column (made with the grid when it is not made yet).
+    DataGrid& AddLegend();
     // The row showing the holder; none without one.
     Row* GetRowUsing(const Timing::CellHolderPtr& holder) const;
 
@@ -93,6 +95,8 @@ private:
     engine::Ref<DataGridHeader> header_;
     engine::Ref<engine::GameObject> content_;
     engine::Ref<engine::GameObject> body_;
+    bool withLegend_ = false;
+    engine::Ref<engine::GameObject> legend_;
 };
 
 } // namespace Korvane::Display

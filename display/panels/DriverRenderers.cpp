@@ -1,6 +1,7 @@
 #include "display/panels/DriverRenderers.h"
 
 #include "display/panels/BattleModeStateChangeMessage.h"
+#include "model/DriverMessages.h"
 
 #include "engine/core/GameObject.h"
 
@@ -8,14 +9,24 @@ namespace Korvane::Display {
 
 namespace {
 
+using Common::UI::Components::Inputs::SimpleButtonComponent;
+
 // The first button that is not a switch's own.
-template <class R> void FindRemoveButton(R& renderer) {
-    using Common::UI::Components::Inputs::SimpleButtonComponent;
-    for (auto* button : renderer.gameObject().template GetComponentsInChildren<SimpleButtonComponent>(true))
-        if (!button->gameObject().template GetComponentInParent<OnOffButton>(true)) {
-            renderer.RemoveDriverButton = button;
-            return;
-        }
+SimpleButtonComponent* FindRemoveButton(const engine::GameObject& renderer) {
+    for (auto* button : renderer.GetComponentsInChildren<SimpleButtonComponent>(true))
+        if (!button->gameObject().GetComponentInParent<OnOffButton>(true)) return button;
+    return nullptr;
+}
+
+// The lap-time, best-lap and current-stint holders: what both cards follow of their row.
+template <class R> void FollowTimesAndStint(R& renderer, Timing::DriverDataVO& row, Quillory::Common::Behaviour::Bindings& bindings) {
+    bindings.Bind(row._lapTime2, &renderer, &R::HandleOnLapTimeHolderChanged);
+    bindings.Bind(row._bestLapTime2, &renderer, &R::HandleOnBestLapTimeHolderChanged);
+    bindings.Bind(row._currentStint, &renderer, &R::HandleOnCurrentStintHolderChanged);
+}
+
+std::shared_ptr<Timing::DriversDeSelectedMessage> DeselectMessage(const DriverDataItemRenderer& renderer) {
+    return Timing::DriversDeSelectedMessage::InstanceOf()->SetDriver(renderer.Data());
 }
 
 } // namespace
@@ -23,13 +34,13 @@ template <class R> void FindRemoveButton(R& renderer) {
 // ---- telemetry
 
 void TelemetryItemRenderer::CollectComponents() {
-    DriverPanelRenderer::CollectComponents();
-    FindRemoveButton(*this);
+    DriverDataItemRenderer::CollectComponents();
+    RemoveDriverButton = FindRemoveButton(gameObject());
     BattleModeButton = gameObject().GetComponentInChildren<OnOffButton>(true);
 }
 
 void TelemetryItemRenderer::AddListeners() {
-    DriverPanelRenderer::AddListeners();
+    DriverDataItemRenderer::AddListeners();
     if (auto* button = RemoveDriverButton.Get()) Bind(button->OnClick, this, &TelemetryItemRenderer::HandleRemoveClicked);
     if (auto* battle = BattleModeButton.Get())
         Bind(battle->OnStateChanged, this, &TelemetryItemRenderer::HandleBattleModeStateChanged);
@@ -40,69 +51,78 @@ void TelemetryItemRenderer::HandleBattleModeStateChanged(SwitchState state) {
         Dispatcher(BattleModeStateChangeMessage::InstanceOf()->SetState(BattleModeState::WaitingForAnotherDriver));
 }
 
-void TelemetryItemRenderer::AddListeners(Timing::DriverDataVO& row) {
-    rowBindings_.Bind(row.OnTelemetryChanged, this, &TelemetryItemRenderer::HandleOnTelemetryChanged);
-    rowBindings_.Bind(row._lapTime2, this, &TelemetryItemRenderer::HandleOnLapTimeChanged);
-    rowBindings_.Bind(row._bestLapTime2, this, &TelemetryItemRenderer::HandleOnBestLapTimeChanged);
-    rowBindings_.Bind(row._currentStint, this, &TelemetryItemRenderer::HandleOnCurrentStintChanged);
+void TelemetryItemRenderer::HandleRemoveClicked() {
+    Dispatcher(DeselectMessage(*this));
+}
+
+void TelemetryItemRenderer::AddListeners(Timing::DriverDataVO* row) {
+    DriverDataItemRenderer::AddListeners(row);
+    if (!row) return;
+    rowBindings_.Bind(row->OnTelemetryChanged, this, &TelemetryItemRenderer::HandleOnTelemetryChanged);
+    FollowTimesAndStint(*this, *row, rowBindings_);
 }
 
 void TelemetryItemRenderer::PopulateUI() {
-    DriverPanelRenderer::PopulateUI();
-    const auto row = DriverData();
+    DriverDataItemRenderer::PopulateUI();
+    const auto* row = DriverData();
     if (!row) return;
     PopulateTelemetryComponent(row->Telemetry());
-    PopulateSectorTime(1, row->SectorTime1());
-    PopulateSectorTime(2, row->SectorTime2());
-    PopulateSectorTime(3, row->SectorTime3());
+    PopulateSectorTime1(row->SectorTime1());
+    PopulateSectorTime2(row->SectorTime2());
+    PopulateSectorTime3(row->SectorTime3());
     PopulateLapTimeComponent(row->LapTime());
     PopulateCompoundComponent(row->CurrentStint());
     PopulateBestLapTimeComponent(row->BestLapTime());
-    PopulateSectorDiffComponent(1, row->Sector1Diff());
-    PopulateSectorDiffComponent(2, row->Sector2Diff());
-    PopulateSectorDiffComponent(3, row->Sector3Diff());
-    PopulateLapTimeDiffComponent(row->LapTimeDiff());
+    PopulateBestLapComponent(row->BestLapTime());
+    PopulateSector1DiffComponent(row->Sector1Diff());
+    PopulateSector2DiffComponent(row->Sector2Diff());
+    PopulateSector3DiffComponent(row->Sector3Diff());
+    PopulateLaptimeDiffComponent(row->LapTimeDiff());
 }
 
 // ---- comparison
 
-void DataCompareItemRenderer::AddListeners(Timing::DriverDataVO& row) {
-    rowBindings_.Bind(row._currentStint, this, &DataCompareItemRenderer::HandleOnCurrentStintChanged);
+void DataCompareItemRenderer::AddListeners(Timing::DriverDataVO* row) {
+    DriverDataItemRenderer::AddListeners(row);
+    if (row) rowBindings_.Bind(row->_currentStint, this, &DataCompareItemRenderer::HandleOnCurrentStintHolderChanged);
 }
 
 void DataCompareItemRenderer::PopulateUI() {
-    DriverPanelRenderer::PopulateUI();
-    const auto row = DriverData();
+    DriverDataItemRenderer::PopulateUI();
+    const auto* row = DriverData();
     if (!row) return;
-    PopulateLapTimeDiffComponent(row->LapTimeDiff());
+    PopulateLaptimeDiffComponent(row->LapTimeDiff());
     if (auto* best = BestLaptimeDiffComponent.Get()) best->SetData(row->BestLapTimeDiff());
     PopulateCompoundComponent(row->CurrentStint());
-    PopulateSectorDiffComponent(1, row->Sector1Diff());
-    PopulateSectorDiffComponent(2, row->Sector2Diff());
-    PopulateSectorDiffComponent(3, row->Sector3Diff());
+    PopulateSector1DiffComponent(row->Sector1Diff());
+    PopulateSector2DiffComponent(row->Sector2Diff());
+    PopulateSector3DiffComponent(row->Sector3Diff());
 }
 
 // ---- the card
 
 void DriverInfoItemRenderer::CollectComponents() {
-    DriverPanelRenderer::CollectComponents();
-    FindRemoveButton(*this);
+    DriverDataItemRenderer::CollectComponents();
+    RemoveDriverButton = FindRemoveButton(gameObject());
 }
 
 void DriverInfoItemRenderer::AddListeners() {
-    DriverPanelRenderer::AddListeners();
+    DriverDataItemRenderer::AddListeners();
     if (auto* button = RemoveDriverButton.Get()) Bind(button->OnClick, this, &DriverInfoItemRenderer::HandleRemoveClicked);
 }
 
-void DriverInfoItemRenderer::AddListeners(Timing::DriverDataVO& row) {
-    rowBindings_.Bind(row._lapTime2, this, &DriverInfoItemRenderer::HandleOnLapTimeChanged);
-    rowBindings_.Bind(row._bestLapTime2, this, &DriverInfoItemRenderer::HandleOnBestLapTimeChanged);
-    rowBindings_.Bind(row._currentStint, this, &DriverInfoItemRenderer::HandleOnCurrentStintChanged);
+void DriverInfoItemRenderer::HandleRemoveClicked() {
+    Dispatcher(DeselectMessage(*this));
+}
+
+void DriverInfoItemRenderer::AddListeners(Timing::DriverDataVO* row) {
+    DriverDataItemRenderer::AddListeners(row);
+    if (row) FollowTimesAndStint(*this, *row, rowBindings_);
 }
 
 void DriverInfoItemRenderer::PopulateUI() {
-    DriverPanelRenderer::PopulateUI();
-    const auto row = DriverData();
+    DriverDataItemRenderer::PopulateUI();
+    const auto* row = DriverData();
     if (!row) return;
     PopulatePositionComponent(row->Position());
     PopulateLapTimeComponent(row->LapTime());

@@ -1,5 +1,5 @@
-// The renderers of one selected driver outside the grid. Each subscribes only to the row cells it
-// shows; a click on its remove button asks for the row to leave the selection.
+// The renderers of one selected driver outside the grid, on the driver row renderer. Each subscribes
+// only to the row cells it shows; a click on its remove button asks for the row to leave the selection.
 //  - TelemetryItemRenderer (telemetry tab): telemetry, sector and lap times, compound, best lap and the
 //    differences to the other driver; switching its battle-mode button on asks to wait for a second
 //    driver.
@@ -8,40 +8,52 @@
 //  - DriverInfoItemRenderer (the card): position, lap time, best lap and compound.
 #pragma once
 
-#include "display/panels/DriverPanelRenderer.h"
+#include "display/rows/DriverDataItemRenderer.h"
 #include "display/toggles/OnOffButton.h"
+#include "ui/kit/SimpleButtonComponent.h"
 
 namespace Korvane::Display {
 
-class TelemetryItemRenderer : public DriverPanelRenderer {
+class TelemetryItemRenderer : public DriverDataItemRenderer {
 public:
     engine::Ref<OnOffButton> BattleModeButton;
+    engine::Ref<Common::UI::Components::Inputs::SimpleButtonComponent> RemoveDriverButton;
 
 protected:
     void CollectComponents() override;
     void AddListeners() override;
-    void AddListeners(Timing::DriverDataVO& row) override;
+    using DriverDataItemRenderer::AddListeners;
+    void AddListeners(Timing::DriverDataVO* row) override;
     void PopulateUI() override;
 
 private:
     void HandleBattleModeStateChanged(SwitchState state);
+    void HandleRemoveClicked();
 };
 
-class DataCompareItemRenderer : public DriverPanelRenderer {
+class DataCompareItemRenderer : public DriverDataItemRenderer {
 public:
     bool leftToRightAlignment = false;
 
 protected:
-    void AddListeners(Timing::DriverDataVO& row) override;
+    using DriverDataItemRenderer::AddListeners;
+    void AddListeners(Timing::DriverDataVO* row) override;
     void PopulateUI() override;
 };
 
-class DriverInfoItemRenderer : public DriverPanelRenderer {
+class DriverInfoItemRenderer : public DriverDataItemRenderer {
+public:
+    engine::Ref<Common::UI::Components::Inputs::SimpleButtonComponent> RemoveDriverButton;
+
 protected:
     void CollectComponents() override;
     void AddListeners() override;
-    void AddListeners(Timing::DriverDataVO& row) override;
+    using DriverDataItemRenderer::AddListeners;
+    void AddListeners(Timing::DriverDataVO* row) override;
     void PopulateUI() override;
+
+private:
+    void HandleRemoveClicked();
 };
 
 } // namespace Korvane::Display

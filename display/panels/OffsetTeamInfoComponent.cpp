@@ -98,12 +98,13 @@ void OffsetTeamInfoComponent::CommitProperties() {
 // ---- its renderer
 
 void TeamOffsetItemRenderer::CollectComponents() {
-    DriverPanelRenderer::CollectComponents();
+    DriverDataItemRenderer::CollectComponents();
     OffsetTeamInfoComponent = gameObject().GetComponentInChildren<Display::OffsetTeamInfoComponent>(true);
 }
 
-void TeamOffsetItemRenderer::AddListeners(Timing::DriverDataVO& row) {
-    rowBindings_.Bind(row._intervalDiff, this, &TeamOffsetItemRenderer::HandleIntervalDiffChanged);
+void TeamOffsetItemRenderer::AddListeners(Timing::DriverDataVO* row) {
+    DriverDataItemRenderer::AddListeners(row);
+    if (row) rowBindings_.Bind(row->_intervalDiff, this, &TeamOffsetItemRenderer::HandleIntervalDiffChanged);
 }
 
 void TeamOffsetItemRenderer::PopulateOffsetTeamInfoComponent(const std::shared_ptr<Timing::DriverDataVO>& row) {
@@ -111,8 +112,8 @@ void TeamOffsetItemRenderer::PopulateOffsetTeamInfoComponent(const std::shared_p
 }
 
 void TeamOffsetItemRenderer::PopulateUI() {
-    DriverPanelRenderer::PopulateUI();
-    if (auto row = DriverData()) PopulateOffsetTeamInfoComponent(row);
+    DriverDataItemRenderer::PopulateUI();
+    if (auto row = Row()) PopulateOffsetTeamInfoComponent(row);
 }
 
 } // namespace Korvane::Display

@@ -4,7 +4,7 @@
 // pictures stay as they are. The car slides out while more than one driver is selected.
 #pragma once
 
-#include "display/panels/DriverPanelRenderer.h"
+#include "display/rows/DriverDataItemRenderer.h"
 #include "model/DriverDataModel.h"
 #include "shell/resources/teams/TeamAssetService.h"
 
@@ -50,7 +50,7 @@ private:
 
 // A row renderer whose template holds a team panel: populating hands it the row, and so does a change
 // of the row's interval difference.
-class TeamOffsetItemRenderer : public DriverPanelRenderer {
+class TeamOffsetItemRenderer : public DriverDataItemRenderer {
 public:
     engine::Ref<Display::OffsetTeamInfoComponent> OffsetTeamInfoComponent;
 
@@ -58,11 +58,13 @@ public:
 
 protected:
     void CollectComponents() override;
-    void AddListeners(Timing::DriverDataVO& row) override;
+    using DriverDataItemRenderer::AddListeners;
+    void AddListeners(Timing::DriverDataVO* row) override;
     void PopulateUI() override;
 
 private:
-    void HandleIntervalDiffChanged() { PopulateOffsetTeamInfoComponent(DriverData()); }
+    std::shared_ptr<Timing::DriverDataVO> Row() const { return std::dynamic_pointer_cast<Timing::DriverDataVO>(Data()); }
+    void HandleIntervalDiffChanged() { PopulateOffsetTeamInfoComponent(Row()); }
 };
 
 } // namespace Korvane::Display

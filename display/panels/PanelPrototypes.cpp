@@ -4,10 +4,13 @@
 #include "display/panels/OffsetTeamInfoComponent.h"
 #include "display/panels/PanelCaption.h"
 #include "display/states/CatalogueLooks.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "ui/animations/TintableImageComponent.h"
 #include "ui/authoring/PrototypeRegistry.h"
+#include "ui/effects/MoveToIn.h"
+#include "ui/effects/arrows/Arrow.h"
 #include "ui/builder/Built.h"
 #include "ui/kit/SimpleToggleComponent.h"
 #include "ui/look/KitLooks.h"
@@ -55,7 +58,7 @@ OnOffButton& BattleModeSwitch(Built cell) {
 
 // The head of a card: team stripe, position and three-letter label (when it shows the driver), the
 // compound badge, the battle-mode switch of a telemetry card and the remove button (a close icon).
-void CardHead(DriverPanelRenderer& renderer, Built line, bool withDriver) {
+template <class R> void CardHead(R& renderer, Built line, bool withDriver) {
     line.Row(4, {.right = 4});
     if (withDriver) {
         Built stripe = line.Cell("Team", "column.teamBar");
@@ -73,7 +76,7 @@ void CardHead(DriverPanelRenderer& renderer, Built line, bool withDriver) {
     compound.Build(Looked<TyreCompoundStateAssets>("looks-TyreCompoundStateAssets"));
     renderer.CompoundComponent = &compound;
     line.Cell("Space").Flexible();
-    if (auto* telemetry = dynamic_cast<TelemetryItemRenderer*>(&renderer)) telemetry->BattleModeButton = &BattleModeSwitch(line.Cell("BattleMode", 56));
+    if constexpr (std::is_same_v<R, TelemetryItemRenderer>) renderer.BattleModeButton = &BattleModeSwitch(line.Cell("BattleMode", 56));
     Built remove = line.Cell("Remove", 24);
     remove.Background("#00000000").Get<engine::Image>().SetRaycastTarget(true);
     remove.Add<engine::Button>();
@@ -102,16 +105,35 @@ Built ValueColumns(Built column, const char* name) {
     return line;
 }
 
-void BuildTelemetryRenderer(engine::GameObject& root) {
-    Built card(root);
-    card.Flexible().Background("surface").Column(6, {.left = 8, .right = 8, .top = 6, .bottom = 8});
-    auto& renderer = card.Add<TelemetryItemRenderer>();
-    CardHead(renderer, card.Cell("Head", 0, 24), false);
-    Built telemetry = card.Cell("Telemetry", 0, 100);
+// The car data of a card: gauges, dials and indicators.
+void TelemetryPanel(DriverDataItemRenderer& renderer, Built card, float height) {
+    Built telemetry = card.Cell("Telemetry", 0, height);
     auto& panel = telemetry.Add<TelemetryComponent>();
     panel.Build(Looked<TelemetryGaugeRanges>("looks-TelemetryGaugeRanges"), Looked<GearIndicatorStates>("looks-GearIndicatorStates"),
                 Looked<DrsIndicatorStates>("looks-DrsIndicatorStates"));
     renderer.TelemetryComponent = &panel;
+}
+
+void BuildCompactTelemetry(TelemetryItemRenderer& renderer, Built card) {
+    TelemetryPanel(renderer, card, 100);
+    Captions(card, {"Components.Panel.LastLap", "Components.Panel.BestLap"});
+    Built times = ValueColumns(card, "Times");
+    renderer.LapTimeComponent = &TimeCell<LapTimeComponent>(times.Cell("LapTime", ValueWidth));
+    renderer.BestLapTimeComponent = &TimeCell<BestLapTimeComponent>(times.Cell("BestLap", ValueWidth));
+    Built diffs = ValueColumns(card, "Differences");
+    renderer.LaptimeDiffComponent = &TimeCell<LaptimeDiffComponent>(diffs.Cell("LapTimeDiff", ValueWidth));
+    diffs.Cell("BestLapDiff", ValueWidth);
+}
+
+// The telemetry card; the compact one, for half the width beside a second driver, keeps the laps and
+// leaves the sectors out.
+void BuildTelemetryRenderer(engine::GameObject& root, bool compact) {
+    Built card(root);
+    card.Flexible().Background("surface").Column(6, {.left = 8, .right = 8, .top = 6, .bottom = 8});
+    auto& renderer = card.Add<TelemetryItemRenderer>();
+    CardHead(renderer, card.Cell("Head", 0, 24), false);
+    if (compact) return BuildCompactTelemetry(renderer, card);
+    TelemetryPanel(renderer, card, 100);
     Captions(card, {"Components.Panel.LastLap", "Components.Panel.BestLap", "Components.Panel.Sector1",
                     "Components.Panel.Sector2", "Components.Panel.Sector3"});
     Built times = ValueColumns(card, "Times");
@@ -156,15 +178,20 @@ void BuildCompareRenderer(engine::GameObject& root, bool leftToRight) {
     if (!leftToRight) tyre.Cell("Space").Flexible();
 }
 
-void BuildDriverInfoRenderer(engine::GameObject& root) {
+// The driver's card; the compact one, beside a second driver, keeps the last lap only.
+void BuildDriverInfoRenderer(engine::GameObject& root, bool compact) {
     Built card(root);
     card.Flexible().Background("raised").Column(4, {.left = 8, .right = 8, .top = 6, .bottom = 8});
     auto& renderer = card.Add<DriverInfoItemRenderer>();
     CardHead(renderer, card.Cell("Driver", 0, 28), true);
-    Captions(card, {"Components.Panel.LastLap", "Components.Panel.BestLap"});
+    if (compact) {
+        Captions(card, {"Components.Panel.LastLap"});
+    } else {
+        Captions(card, {"Components.Panel.LastLap", "Components.Panel.BestLap"});
+    }
     Built times = ValueColumns(card, "Times");
     renderer.LapTimeComponent = &TimeCell<LapTimeComponent>(times.Cell("LapTime", ValueWidth));
-    renderer.BestLapTimeComponent = &TimeCell<BestLapTimeComponent>(times.Cell("BestLap", ValueWidth));
+    if (!compact) renderer.BestLapTimeComponent = &TimeCell<BestLapTimeComponent>(times.Cell("BestLap", ValueWidth));
 }
 
 void BuildTeamOffsetRenderer(engine::GameObject& root) {
@@ -177,15 +204,27 @@ void BuildTeamOffsetRenderer(engine::GameObject& root) {
     renderer.OffsetTeamInfoComponent = &team;
 }
 
+// One arrow of a strip: a chevron pointing right (the right-hand strip mirrors it), transparent until
+// its strip plays.
+void BuildIntervalArrow(engine::GameObject& root) {
+    Built(root).Picture("icon/chevron-right", "text.primary");
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<Quillory::Sprigo::UI::Effects::MoveToIn>().PlayImmadiately = false;
+    root.AddComponent<Quillory::Sprigo::UI::Effects::ArrowEffects::Arrow>();
+}
+
 } // namespace
 
 void RegisterPanelPrototypes() {
     using Quillory::Sprigo::UI::Authoring::PrototypeRegistry;
-    PrototypeRegistry::Register("TelemetryItemRenderer", BuildTelemetryRenderer);
+    PrototypeRegistry::Register("TelemetryItemRenderer", [](engine::GameObject& root) { BuildTelemetryRenderer(root, false); });
+    PrototypeRegistry::Register("TelemetryItemRenderer.Compact", [](engine::GameObject& root) { BuildTelemetryRenderer(root, true); });
     PrototypeRegistry::Register("DataCompareItemRenderer", [](engine::GameObject& root) { BuildCompareRenderer(root, false); });
     PrototypeRegistry::Register("DataCompareItemRenderer.Left", [](engine::GameObject& root) { BuildCompareRenderer(root, true); });
-    PrototypeRegistry::Register("DriverInfoItemRenderer", BuildDriverInfoRenderer);
+    PrototypeRegistry::Register("DriverInfoItemRenderer", [](engine::GameObject& root) { BuildDriverInfoRenderer(root, false); });
+    PrototypeRegistry::Register("DriverInfoItemRenderer.Compact", [](engine::GameObject& root) { BuildDriverInfoRenderer(root, true); });
     PrototypeRegistry::Register("TeamOffsetItemRenderer", BuildTeamOffsetRenderer);
+    PrototypeRegistry::Register(IntervalArrowPrototype, BuildIntervalArrow);
 }
 
 } // namespace Korvane::Display

@@ -44,6 +44,7 @@ void DriverDataItemRenderer::AddListeners(const Quillory::Sprigo::UI::Component:
 
 void DriverDataItemRenderer::RemoveListeners(const Quillory::Sprigo::UI::Component::Data::ItemRenderers::ValueObjectPtr& data) {
     RemoveListeners(dynamic_cast<Timing::DriverDataVO*>(data.get()));
+    rowBindings_.Clear();
     ItemRenderer::RemoveListeners(data);
 }
 
@@ -299,11 +300,24 @@ void DriverDataItemRenderer::PopulateTyreAgeComponent(const Timing::CountVOPtr& 
 }
 
 void DriverDataItemRenderer::HandleOnCurrentStintChanged(const Timing::StintVOPtr& cell) {
-    PopulateTyreCompoundShortStintComponent(cell);
+    PopulateCompoundComponent(cell);
 }
 
-void DriverDataItemRenderer::PopulateTyreCompoundShortStintComponent(const Timing::StintVOPtr& cell) {
+void DriverDataItemRenderer::PopulateCompoundComponent(const Timing::StintVOPtr& cell) {
     FillOrClear(TyreCompoundShortStintComponent, cell);
+    FillOrClear(CompoundComponent, cell);
+}
+
+void DriverDataItemRenderer::HandleOnLapTimeHolderChanged(const ValueObjectPtr& value) {
+    PopulateLapTimeComponent(std::dynamic_pointer_cast<Timing::TimeVO>(value));
+}
+
+void DriverDataItemRenderer::HandleOnBestLapTimeHolderChanged(const ValueObjectPtr& value) {
+    HandleOnBestLapTimeChanged(std::dynamic_pointer_cast<Timing::TimeVO>(value));
+}
+
+void DriverDataItemRenderer::HandleOnCurrentStintHolderChanged(const ValueObjectPtr& value) {
+    PopulateCompoundComponent(std::dynamic_pointer_cast<Timing::StintVO>(value));
 }
 
 void DriverDataItemRenderer::HandleOnSector1DiffChanged(const Timing::TimeVOPtr& cell) {

@@ -17,7 +17,9 @@
 #include "display/components/TimeComponent.h"
 #include "display/components/TimeDiffComponent.h"
 #include "display/components/TyreComponent.h"
+#include "display/panels/CurrentStintComponent.h"
 #include "display/panels/TelemetryComponent.h"
+#include "framework/components/Bindings.h"
 #include "display/toggles/HighlightComponent.h"
 #include "display/toggles/PositionZComponent.h"
 #include "model/rows/DriverDataVO.h"
@@ -60,6 +62,8 @@ public:
     engine::Ref<Display::PositionDeltaComponent> PositionDeltaComponent;
     engine::Ref<Display::TyreAgeComponent> TyreAgeComponent;
     engine::Ref<Display::TyreCompoundShortStintComponent> TyreCompoundShortStintComponent;
+    // The compound badge of a driver panel (ring and letter, no text).
+    engine::Ref<Display::CurrentStintComponent> CompoundComponent;
     engine::Ref<Display::SectorDiffComponent> Sector1DiffComponent;
     engine::Ref<Display::SectorDiffComponent> Sector2DiffComponent;
     engine::Ref<Display::SectorDiffComponent> Sector3DiffComponent;
@@ -113,6 +117,12 @@ public:
     virtual void HandleOnPositionZChanged(const Timing::PositionZVOPtr& cell);
     // Switching the map switch on or off selects or deselects the row.
     virtual void HandlePositionZComponentOnIsOnChanged(bool isOn);
+    using ValueObjectPtr = Quillory::Sprigo::UI::Component::Data::ItemRenderers::ValueObjectPtr;
+    // The handlers of a row's cell holders: each reads the new cell as the type its components show
+    // (none for another type) and populates them.
+    void HandleOnLapTimeHolderChanged(const ValueObjectPtr& value);
+    void HandleOnBestLapTimeHolderChanged(const ValueObjectPtr& value);
+    void HandleOnCurrentStintHolderChanged(const ValueObjectPtr& value);
 
     virtual void PopulateBackgroundComponent(const Timing::BackgroundVOPtr& cell);
     virtual void PopulatePositionComponent(const Timing::PositionVOPtr& cell);
@@ -143,7 +153,8 @@ public:
     virtual void PopulateTelemetryComponent(const Timing::TelemetryVOPtr& cell);
     virtual void PopulatePositionDeltaComponent(const std::shared_ptr<Timing::DeltaVO>& cell);
     virtual void PopulateTyreAgeComponent(const Timing::CountVOPtr& cell);
-    virtual void PopulateTyreCompoundShortStintComponent(const Timing::StintVOPtr& cell);
+    // The current stint into both compound badges.
+    virtual void PopulateCompoundComponent(const Timing::StintVOPtr& cell);
     virtual void PopulateSector1DiffComponent(const Timing::TimeVOPtr& cell);
     virtual void PopulateSector2DiffComponent(const Timing::TimeVOPtr& cell);
     virtual void PopulateSector3DiffComponent(const Timing::TimeVOPtr& cell);
@@ -161,6 +172,9 @@ protected:
     // What a derived renderer follows of a driver row; nothing here. Called with none for other data.
     virtual void AddListeners(Timing::DriverDataVO* data);
     virtual void RemoveListeners(Timing::DriverDataVO* data);
+
+    // A derived renderer's subscriptions to its row, removed whenever the row goes.
+    Quillory::Common::Behaviour::Bindings rowBindings_;
 
 private:
     engine::Event<bool> isSelectedChanged_;

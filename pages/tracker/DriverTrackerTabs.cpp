@@ -1,12 +1,16 @@
 #include "pages/tracker/DriverTrackerTabs.h"
 
+#include "display/arrows/ArrowDirectionComponent.h"
 #include "display/grid/AutoSizeDataGrid.h"
+#include "display/states/CatalogueLooks.h"
+#include "display/panels/PanelPrototypes.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/Text.h"
 #include "framework/messages/IMessageExtensions.h"
 #include "ui/UI.h"
+#include "ui/effects/arrows/AnimateArrow.h"
 #include "ui/localisation/display/LocalisedText.h"
 #include "model/rows/DriverDataVO.h"
 #include "pages/navigators/Spawn.h"
@@ -50,9 +54,20 @@ DataSource DriverTrackerTabView::GetSelectedDrivers(const Timing::RowList& selec
     return drivers;
 }
 
+void DriverTrackerTabView::CollectComponents() {
+    ConfiguredGridTabView::CollectComponents();
+    legend_ = gameObject().GetComponentInChildren<Display::LegendComponent>(true);
+}
+
 void DriverTrackerTabView::ShowData() {
     Populate();
+    Populate(Legend());
     UpdateDataGrid(DataGrid());
+}
+
+void DriverTrackerTabView::Populate(Display::LegendComponent* legend) {
+    if (legend && HasConfiguration())
+        legend->Configure(Config()->DataGridConfig, Display::CatalogueLooks::Get<Display::LegendAssets>("legend"));
 }
 
 void DriverTrackerTabView::UpdateDataGrid(Display::DataGrid* grid) {
@@ -260,7 +275,7 @@ using Quillory::Sprigo::UI::Builder::Built;
 
 template <class View> void RegisterGridTab(const char* name) {
     PrototypeRegistry::Register(name, [](engine::GameObject& object) {
-        Built(object).Child("Grid", Anchor::Fill).Add<Display::AutoSizeDataGrid>();
+        Built(object).Child("Grid", Anchor::Fill).Add<Display::AutoSizeDataGrid>().AddLegend();
         object.AddComponent<View>();
     });
 }
@@ -280,10 +295,21 @@ template <class Group> Group& Activate(Built cell) {
     return group;
 }
 
+// The difference over a pair of arrow strips: gaining, both point away from the middle; losing, both
+// point at it.
 void IntervalCell(Built row, float height) {
-    Built interval = row.Cell("Interval", 72, height);
+    Built interval = row.Cell("Interval", 84, height);
     auto& component = interval.Add<Display::IntervalDiffComponent>();
-    component.Label = &interval.Label("", "title", engine::TextAnchor::MiddleCenter);
+    component.Label = &interval.Child("Label", Anchor::Fill, 0, {.bottom = 16}).Label("", "driver", engine::TextAnchor::MiddleCenter);
+    engine::ConstructionScope scope; // the strips know their arrow before they are made
+    Built trend = interval.Child("Trend", Anchor::BottomBar, 12, {.bottom = 4});
+    component.arrowComponent = &trend.Add<Display::ArrowDirectionComponent>();
+    for (auto [name, anchor] : {std::pair{"Ahead", Anchor::LeftColumn}, {"Behind", Anchor::RightColumn}}) {
+        auto& strip = trend.Child(name, anchor, 42).Add<Quillory::Sprigo::UI::Effects::ArrowEffects::AnimateArrow>();
+        strip.arrow = Display::IntervalArrowPrototype;
+        strip.fadeInDuration = 0.3f;
+        strip.offesetBetTwo = 6;
+    }
 }
 
 // The battle-mode placeholder, in the second driver's place.
@@ -314,8 +340,10 @@ template <class View, class CarGroup> void RegisterBattleTab(const char* name, b
         if (teams) Activate<OffsetDataGroup>(GroupRow<OffsetDataGroup>(view, "Teams", 52));
         Built grid = view.Cell("Grid");
         grid.Add<engine::LayoutElement>().SetFlexibleHeight(1); // the cars' grid takes what is left
-        grid.Add<Display::DataGrid>(); // rows of their own height, scrolled
+        grid.Add<Display::DataGrid>().AddLegend(); // rows of their own height, scrolled
         auto& tab = object.AddComponent<View>();
+        tab.CompactDriverItemRendererPrototype = "DriverInfoItemRenderer.Compact";
+        if constexpr (std::is_same_v<View, BattleModeTelemetryView>) tab.CompactTelemetryItemRendererPrototype = "TelemetryItemRenderer.Compact";
         if constexpr (std::is_same_v<View, DataCompareTabView>) {
             tab.TelemetryItemRendererPrototype = "DataCompareItemRenderer.Left";
             tab.LeftToRightItemRendererPrototype = "DataCompareItemRenderer";

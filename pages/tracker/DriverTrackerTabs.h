@@ -6,6 +6,7 @@
 #pragma once
 
 #include "display/components/IntervalDiffComponent.h"
+#include "display/legend/LegendComponent.h"
 #include "display/panels/TwoDriverDataGroups.h"
 #include "pages/navigators/TabView.h"
 #include "pages/tracker/BattleModePlaceholder.h"
@@ -17,6 +18,7 @@ namespace Korvane {
 class DriverTrackerTabView : public ConfiguredGridTabView {
 public:
     void ShowData() override;
+    Display::LegendComponent* Legend() const { return legend_.Get(); }
     using TabView::RegisterActiveColumns;
     void RegisterActiveColumns() override { RegisterActiveColumns(std::vector<Timing::ColumnName>{}); }
     // The given columns, then the six every driver-tracker tab computes.
@@ -26,7 +28,14 @@ public:
     static Quillory::Sprigo::UI::Component::Data::DataGroup::DataSource GetSelectedDrivers(const Timing::RowList& selected);
 
 protected:
+    void CollectComponents() override;
     void UpdateDataGrid(Display::DataGrid* grid) override;
+    using ConfiguredGridTabView::Populate;
+    // The legend explains the configuration's grid (only with a configuration).
+    virtual void Populate(Display::LegendComponent* legend);
+
+private:
+    engine::Ref<Display::LegendComponent> legend_;
 };
 
 class TrackerTabView : public DriverTrackerTabView {};

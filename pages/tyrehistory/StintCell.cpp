@@ -1,5 +1,6 @@
 #include "pages/tyrehistory/StintCell.h"
 
+#include "display/components/FlashableBuilder.h"
 #include "display/states/CatalogueLooks.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
@@ -41,11 +42,15 @@ void StintCell::Build() {
         picture.SetRaycastTarget(false);
         *image = &picture;
     }
-    auto& laps = cell.Cell("Laps", 24).Add<Display::StintTotalLapsComponent>();
+    // A page puts three stints across a phone: small texts, with no room lost to padding.
+    Built lapsCell = cell.Cell("Laps", 18);
+    auto& laps = lapsCell.Add<Display::StintTotalLapsComponent>();
     laps.TyreAssets = Display::CatalogueLooks::Get<Display::TyreAssets>("looks-TyreAssets");
-    laps.Alignment = engine::TextAnchor::MiddleLeft;
-    auto& best = cell.Cell("Best").Flexible().Add<Display::BestLapTimeComponent>();
+    laps.Flashable = &Display::BuildFlashable(lapsCell.object(), "footnote", engine::TextAnchor::MiddleLeft, false, 1);
+    Built bestCell = cell.Cell("Best").Flexible();
+    auto& best = bestCell.Add<Display::BestLapTimeComponent>();
     best.TimeAssets = Display::CatalogueLooks::Get<Display::TimeAssets>("looks-TimeAssets");
+    best.Flashable = &Display::BuildFlashable(bestCell.object(), "footnote", engine::TextAnchor::MiddleRight, false, 1);
 }
 
 void StintCell::Awake() {

@@ -1,6 +1,7 @@
 #include "pages/tyrehistory/TyreHistoryTable.h"
 
 #include "display/states/CatalogueLooks.h"
+#include "pages/navigators/Spawn.h"
 #include "pages/tyrehistory/StintCell.h"
 #include "pages/tyrehistory/StintHeader.h"
 #include "pages/tyrehistory/TyreHistoryHeaderBar.h"
@@ -88,7 +89,12 @@ void RegisterTyreHistoryTablePrototypes() {
             object.AddComponent<T>();
         };
     };
-    PrototypeRegistry::Register("TyreHistory.Table", with(static_cast<TyreHistoryTable*>(nullptr)));
+    // The table fills the slot it is made in (a prototype's root otherwise keeps a size of its own, and
+    // its strips a third of that).
+    PrototypeRegistry::Register("TyreHistory.Table", [](engine::GameObject& object) {
+        FillParent(object);
+        object.AddComponent<TyreHistoryTable>();
+    });
     PrototypeRegistry::Register("TyreHistory.HeaderBar", BuildHeaderBar);
     PrototypeRegistry::Register("TyreHistory.Row", BuildRow);
     PrototypeRegistry::Register("TyreHistory.StintCell", with(static_cast<StintCell*>(nullptr)));

@@ -19,9 +19,11 @@ using Quillory::Sprigo::UI::Builder::Built;
 void TyreHistoryView::RegisterPrototypes() {
     RegisterTyreHistoryTablePrototypes();
     Quillory::Sprigo::UI::Authoring::PrototypeRegistry::Register("TyreHistoryView", [](engine::GameObject& object) {
-        // The table form is not placed yet: its strips do not take their window's width on a page.
-        Built(object).Child("Grid", Anchor::Fill).Add<Display::DataGrid>();
-        object.AddComponent<TyreHistoryView>();
+        Built view(object);
+        view.Child("Grid", Anchor::Fill).Add<Display::DataGrid>();
+        Built table = view.Child("Table", Anchor::Fill).Instantiate("TyreHistory.Table");
+        table.object().SetActive(false);
+        object.AddComponent<TyreHistoryView>().Table = &table.Get<TyreHistoryTable>();
     });
 }
 

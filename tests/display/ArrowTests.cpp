@@ -1,5 +1,7 @@
-// Arrow strips, the pair driven by a comparison, and the car slide, on the test clock.
+// Arrow strips, the pair driven by a comparison or an interval difference, and the car slide, on the
+// test clock.
 #include "display/arrows/ArrowDirectionComponent.h"
+#include "display/components/IntervalDiffComponent.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +114,40 @@ TEST_F(ArrowTests, TheComparisonPlaysThePairAndAnyOtherStateHidesThem) {
     direction.SetOffsetState(DataOffsetState::Faster);
     loop.Step(1.0 / 30);
     EXPECT_EQ(Active(first.BackwardArrows()), 3);
+}
+
+TEST_F(ArrowTests, AnIntervalDifferencePointsItsArrowsByItsState) {
+    engine::GameObject& interval = engine::GameObject::Create("Interval");
+    engine::RectOf(interval);
+    auto& component = interval.AddComponent<Korvane::Display::IntervalDiffComponent>();
+    auto& direction = interval.AddComponent<ArrowDirectionComponent>();
+    AnimateArrow& ahead = Holder(&interval, 60, 20);
+    AnimateArrow& behind = Holder(&interval, 60, 20);
+    component.arrowComponent = &direction;
+    loop.Step(1.0 / 30);
+    auto diff = Korvane::Timing::IntervalDiffVO::InstanceOf();
+    component.SetData(diff);
+    // Per difference: the arrow state and the arrows on show in the first holder's right and left
+    // strips and the second's.
+    struct Case {
+        const char* text;
+        DataOffsetState state, shown;
+        int aheadRight, aheadLeft, behindRight, behindLeft;
+    } cases[] = {{"+0.412", DataOffsetState::Faster, DataOffsetState::Faster, 3, 0, 0, 3},
+                 {"-0.100", DataOffsetState::Slower, DataOffsetState::Slower, 0, 3, 3, 0},
+                 {"", DataOffsetState::Slower, DataOffsetState::Unknown, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        diff->SetState(c.state);
+        diff->SetText(c.text);
+        Frames(1);
+        EXPECT_EQ(component.ArrowState(), c.shown);
+        EXPECT_EQ(direction.OffsetState(), c.shown);
+        EXPECT_EQ(Active(ahead.BackwardArrows()), c.aheadRight);
+        EXPECT_EQ(Active(ahead.ForwardArrows()), c.aheadLeft);
+        EXPECT_EQ(Active(behind.BackwardArrows()), c.behindRight);
+        EXPECT_EQ(Active(behind.ForwardArrows()), c.behindLeft);
+    }
 }
 
 TEST_F(ArrowTests, TheCarSlidesOnlyWhenItsStateChanges) {

@@ -81,7 +81,7 @@ protected:
     std::unique_ptr<engine::Display> display;
 };
 
-std::string LabelOf(const Display::DriverPanelRenderer& renderer) {
+std::string LabelOf(const Display::DriverDataItemRenderer& renderer) {
     const auto row = renderer.DriverData();
     return row && row->Position() ? row->Position()->DriverLabel() : "";
 }
@@ -164,31 +164,32 @@ TEST_F(DriverPanelScreensTest, TheDriverPanelsShowTheTwoSelectedDriversAtBothSiz
         for (DataGroup* group : {static_cast<DataGroup*>(&telemetry), static_cast<DataGroup*>(&cards), static_cast<DataGroup*>(&compare)}) {
             ASSERT_EQ(group->ItemRenderers.size(), 2u);
             for (std::size_t i = 0; i < 2; ++i) {
-                const auto* renderer = dynamic_cast<Display::DriverPanelRenderer*>(group->GetItemRendererDisplayingItem(items[i]));
+                const auto* renderer = dynamic_cast<Display::DriverDataItemRenderer*>(group->GetItemRendererDisplayingItem(items[i]));
                 ASSERT_NE(renderer, nullptr);
-                EXPECT_EQ(renderer->DriverData(), items[i]);
+                EXPECT_EQ(renderer->DriverData(), items[i].get());
             }
             EXPECT_LT(group->GetItemRendererDisplayingItem(items[0])->gameObject().GetSiblingIndex(),
                       group->GetItemRendererDisplayingItem(items[1])->gameObject().GetSiblingIndex());
         }
-        auto* firstCard = dynamic_cast<Display::DriverPanelRenderer*>(cards.GetItemRendererDisplayingItem(items[0]));
+        auto* firstCard = dynamic_cast<Display::DriverDataItemRenderer*>(cards.GetItemRendererDisplayingItem(items[0]));
         EXPECT_EQ(firstCard->PositionComponent->DriverLabel->text(), LabelOf(*firstCard));
         EXPECT_EQ(firstCard->LapTimeComponent->Flashable->Label->text(), first->LapTime()->Text());
-        auto* firstTelemetry = dynamic_cast<Display::DriverPanelRenderer*>(telemetry.GetItemRendererDisplayingItem(items[0]));
+        auto* firstTelemetry = dynamic_cast<Display::DriverDataItemRenderer*>(telemetry.GetItemRendererDisplayingItem(items[0]));
         EXPECT_EQ(firstTelemetry->TelemetryComponent->CarSpeedDial->Readout->gameObject().GetComponent<engine::Text>()->text(),
                   std::to_string(static_cast<int>(std::nearbyint(first->Telemetry()->CarSpeed()))));
         // The first driver is the reference: compared with itself it shows no difference.
         const auto second = std::dynamic_pointer_cast<Timing::DriverDataVO>(items[1]);
         for (DataGroup* group : {static_cast<DataGroup*>(&telemetry), static_cast<DataGroup*>(&compare)})
             for (const auto& [item, shown] : {std::pair{items[0], std::string()}, std::pair{items[1], second->LapTimeDiff()->Text()}}) {
-                auto* renderer = dynamic_cast<Display::DriverPanelRenderer*>(group->GetItemRendererDisplayingItem(item));
+                auto* renderer = dynamic_cast<Display::DriverDataItemRenderer*>(group->GetItemRendererDisplayingItem(item));
                 ASSERT_NE(renderer->LaptimeDiffComponent.Get(), nullptr);
                 EXPECT_EQ(renderer->LaptimeDiffComponent->Flashable->Label->text(), shown);
             }
         EXPECT_FALSE(second->LapTimeDiff()->Text().empty());
-        auto* battle = dynamic_cast<Display::TelemetryItemRenderer*>(firstTelemetry)->BattleModeButton.Get();
+        auto* telemetryCard = dynamic_cast<Display::TelemetryItemRenderer*>(firstTelemetry);
+        auto* battle = telemetryCard->BattleModeButton.Get();
         ASSERT_NE(battle, nullptr) << "the telemetry card carries the battle-mode switch";
-        EXPECT_NE(firstTelemetry->RemoveDriverButton.Get(), battle->SimpleButtonComponent.Get()) << "apart from its remove button";
+        EXPECT_NE(telemetryCard->RemoveDriverButton.Get(), battle->SimpleButtonComponent.Get()) << "apart from its remove button";
         for (const auto& line : Lines(engine::LogType::Error))
             ADD_FAILURE() << line;
         Keep("driver-panels", size);

@@ -230,7 +230,7 @@ std::vector<std::string> Order(const engine::GameObject& group) {
     std::vector<std::string> names;
     for (const engine::GameObject* child : group.children()) {
         if (!child->activeSelf()) continue;
-        auto* renderer = child->GetComponent<DriverPanelRenderer>();
+        auto* renderer = child->GetComponent<DriverDataItemRenderer>();
         names.push_back(renderer && renderer->DriverData() ? renderer->DriverData()->Position()->DriverLabel() : child->name());
     }
     return names;

@@ -4,6 +4,7 @@
 #include "../ui/NavigationFixture.h"
 #include "display/filters/FilterEnabledNavbarController.h"
 #include "display/filters/FilterEnabledUIComponent.h"
+#include "display/toggles/HorizontalBackgroundLimitComponent.h"
 #include "engine/canvas/RectTransform.h"
 
 namespace {
@@ -114,6 +115,33 @@ TEST_F(FilterRenderingTest, ARenderedComponentKeepsOneCopyAndClosesItWhenItGoes)
     engine::Object::Destroy(component.gameObject());
     Frames(2);
     EXPECT_FALSE(copy) << "the copy went with its component";
+}
+
+TEST_F(FilterRenderingTest, ABackgroundFillsItsParentAsSoonAsItIsEnabledWhenAFilterAllows) {
+    struct Case {
+        SessionType type;
+        bool fills;
+    } cases[] = {{SessionType::Race, true}, {SessionType::Qualifying, true}, {SessionType::Practice, false}};
+    const engine::Vector2 inset{12, 4};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        session->SetSessionType(c.type);
+        engine::GameObject* object = nullptr;
+        {
+            engine::ConstructionScope scope;
+            auto& component = Make<Korvane::Display::HorizontalBackgroundLimitComponent>();
+            object = &component.gameObject();
+            object->SetActive(false);
+        }
+        auto& rect = engine::RectOf(*object);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetOffsetMin(inset);
+        rect.SetOffsetMax({-inset.x, -inset.y});
+        object->SetActive(true); // decided at once, no frame run
+        EXPECT_EQ(rect.offsetMin().x, c.fills ? 0 : inset.x);
+        EXPECT_EQ(rect.offsetMax().y, c.fills ? 0 : -inset.y);
+        engine::Object::DestroyImmediate(*object);
+    }
 }
 
 class FilterEnabledNavBarTest : public NavigationTest {};

@@ -1,10 +1,14 @@
 // The driver tracker on a race page: its drawer on a phone (what moves at once and what half a second
 // later), the battle-mode state of the telemetry and compare tabs by selection, what their interval
-// and placeholder show in each state, leaving battle mode by hand, and the columns the tabs compute.
+// and placeholder show and which cards they hold in each state, leaving battle mode by hand, the
+// tabs' legends and the columns the tabs compute.
 #include "PageFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include "display/arrows/ArrowDirectionComponent.h"
+#include "display/rows/DriverDataItemRenderer.h"
+#include "ui/effects/arrows/AnimateArrow.h"
 #include "framework/Framework.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/RenderTexture.h"
@@ -231,26 +235,37 @@ TEST_F(DriverTrackerTest, TheBattleModeStateFollowsTheSelectionInEachTab) {
     auto* tracker = OpenTracker<DriverTrackerNavigatorView>(1280, 720, 96);
     ASSERT_NE(tracker, nullptr);
     EXPECT_EQ(tracker->RaceStateBanner() != nullptr, true);
+    // Per selection: the state, what is on show, and whether the cards (and on the telemetry tab the
+    // car data) are the compact ones.
     struct Row {
         std::vector<int> selected;
         BattleModeState state;
-        bool placeholder, interval, container;
+        bool placeholder, interval, container, compact;
     };
     struct Case {
         int tab;
         std::vector<Row> rows;
     } cases[] = {
         {2, // telemetry: one driver waits for a second only after a battle
-         {{{1}, BattleModeState::Default, false, false, true},
-          {{1, 4}, BattleModeState::BattleMode, false, true, true},
-          {{1}, BattleModeState::WaitingForAnotherDriver, true, true, true},
-          {{4}, BattleModeState::Default, false, false, true},
-          {{}, BattleModeState::Default, true, false, true}}},
+         {{{1}, BattleModeState::Default, false, false, true, false},
+          {{1, 4}, BattleModeState::BattleMode, false, true, true, true},
+          {{1}, BattleModeState::WaitingForAnotherDriver, true, true, true, true},
+          {{4}, BattleModeState::Default, false, false, true, false},
+          {{}, BattleModeState::Default, true, false, true, false}}},
         {3, // compare: one driver always waits, with its car data shown
-         {{{1}, BattleModeState::WaitingForAnotherDriver, true, true, true},
-          {{1, 4}, BattleModeState::BattleMode, false, true, true},
-          {{4}, BattleModeState::WaitingForAnotherDriver, true, true, true},
-          {{}, BattleModeState::Default, true, false, false}}},
+         {{{1}, BattleModeState::WaitingForAnotherDriver, true, true, true, true},
+          {{1, 4}, BattleModeState::BattleMode, false, true, true, true},
+          {{4}, BattleModeState::WaitingForAnotherDriver, true, true, true, true},
+          {{}, BattleModeState::Default, true, false, false, false}}},
+    };
+    // The compact card leaves the best lap out, the compact car data the sectors.
+    const auto compact = [](Quillory::Sprigo::UI::Component::Data::DataGroup* group, bool telemetry) {
+        bool all = !group->ItemRenderers.empty();
+        for (auto* renderer : group->ItemRenderers) {
+            auto* row = dynamic_cast<Display::DriverDataItemRenderer*>(renderer);
+            all = all && row && !(telemetry ? row->SectorTime1.Get() != nullptr : row->BestLapTimeComponent.Get() != nullptr);
+        }
+        return all;
     };
     for (const Case& c : cases) {
         Select({});
@@ -271,8 +286,20 @@ TEST_F(DriverTrackerTest, TheBattleModeStateFollowsTheSelectionInEachTab) {
             if (battle) {
                 auto second = std::dynamic_pointer_cast<Timing::DriverDataVO>(Holder(row.selected.back())->Value());
                 EXPECT_EQ(tab->IntervalComponent()->Data(), second->IntervalDiff());
+                // Its arrows: a pair of strips turned to the difference's trend.
+                auto* arrows = tab->IntervalComponent()->arrowComponent.Get();
+                ASSERT_NE(arrows, nullptr);
+                ASSERT_EQ(arrows->arrows.size(), 2u);
+                EXPECT_GT(arrows->arrows[0]->Steps(), 1);
+                const auto* diff = dynamic_cast<Timing::TimeDiffVO*>(second->IntervalDiff().get());
+                ASSERT_NE(diff, nullptr);
+                EXPECT_EQ(arrows->OffsetState(), diff->Text().empty() ? Timing::DataOffsetState::Unknown : diff->State());
             }
             EXPECT_EQ(tab->TelemetryDataGroup()->ItemRenderers.size(), row.selected.size());
+            EXPECT_EQ(compact(tab->DriverInfoDataGroup(), false), row.compact) << "the cards";
+            if (c.tab == 2) {
+                EXPECT_EQ(compact(tab->TelemetryDataGroup(), true), row.compact) << "the car data";
+            }
             if (row.selected.size() == 1) Keep("tracker-tab" + std::to_string(c.tab) + "-" + std::to_string(int(row.state)));
             if (battle) Keep("tracker-tab" + std::to_string(c.tab) + "-battle");
         }
@@ -311,6 +338,24 @@ TEST_F(DriverTrackerTest, LeavingABattleByHandKeepsTheSelection) {
     EXPECT_FALSE(tab->Placeholder()->gameObject().activeSelf());
     EXPECT_NE(tab->TelemetryDataGroup()->ItemRenderers.front(), before) << "the groups were made anew";
     EXPECT_EQ(tab->TelemetryDataGroup()->ItemRenderers.size(), 2u);
+}
+
+TEST_F(DriverTrackerTest, EachTabsLegendExplainsItsGridsColumns) {
+    auto* tracker = OpenTracker<DriverTrackerNavigatorView>(1280, 720, 96);
+    ASSERT_NE(tracker, nullptr);
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE("tab " + std::to_string(index));
+        auto* tab = index == 0 ? tracker->gameObject().GetComponentInChildren<DriverTrackerTabView>()
+                               : ShowTab<DriverTrackerTabView>(*tracker, index);
+        ASSERT_NE(tab, nullptr);
+        auto* legend = tab->Legend();
+        ASSERT_NE(legend, nullptr);
+        EXPECT_TRUE(legend->gameObject().GetComponentInParent<Display::DataGrid>()) << "under the grid's rows";
+        legend->SetIsExpanded(true);
+        Frames(2);
+        ASSERT_NE(legend->Body(), nullptr);
+        EXPECT_FALSE(legend->Body()->ShownColumns().empty()) << "the configuration's columns";
+    }
 }
 
 TEST_F(DriverTrackerTest, EachTabComputesTheDriverTrackerColumnsAndTheCompareTabItsDifferences) {

@@ -1,6 +1,6 @@
 // The tyre-history table: rows whose stint cells follow the row's tyre history, a strip of cells
 // sized by the page state and sliding a window a page, stint headers numbered by place, and the
-// header bar's page buttons.
+// header bar's page buttons; the table filling the slot it is made in.
 #include "display/DisplayAssetTypes.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Display.h"
@@ -96,6 +96,27 @@ TEST_F(TyreHistoryTableTest, TheStripHasACellPerStintOfThePagesAndShrinksFromIts
     const float window = strip->stintsViewport->rect().width;
     ASSERT_GT(window, 100);
     EXPECT_NEAR(engine::RectOf(*kept[0]).rect().width, window / 3, 0.5f);
+}
+
+TEST_F(TyreHistoryTableTest, TheTableFillsItsSlotAndAPageItsStintsAcrossIt) {
+    Pages(3, 1);
+    Built slot = Built(*root).Child("Slot", Anchor::Fill);
+    auto& table = slot.Instantiate("TyreHistory.Table").Get<TyreHistoryTable>();
+    Frames(1);
+    auto driver = Timing::DriverDataVO::InstanceOf();
+    driver->AddTyreHistoryStint(Stint("SOFT", 12));
+    Timing::RowList rows{Timing::CellHolder::InstanceOf(driver)};
+    table.Show(&rows);
+    Frames(2);
+    const float width = slot.rect().rect().width;
+    ASSERT_GT(width, 300);
+    EXPECT_NEAR(engine::RectOf(table.gameObject()).rect().width, width, 0.5f);
+    ASSERT_EQ(table.Rows().size(), 1u);
+    auto* strip = table.Rows()[0]->gameObject().GetComponentInChildren<TyreHistoryTableRow>();
+    ASSERT_TRUE(strip && strip->StintCells().size() == 3u);
+    const float window = strip->stintsViewport->rect().width;
+    EXPECT_GT(window, width / 2) << "the stints take what the driver leaves";
+    EXPECT_NEAR(engine::RectOf(*strip->StintCells()[0].Get()).rect().width, window / 3, 0.5f);
 }
 
 TEST_F(TyreHistoryTableTest, StintCellsShowTheRowsHistoryAndClearPastItsEnd) {
