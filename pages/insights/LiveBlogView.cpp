@@ -25,9 +25,9 @@ void LiveBlogView::Update() {
     TabView::Update();
     auto* own = OwnRect();
     if (!own || !LiveBlogController) return;
-    const engine::Rect now = LiveBlogComponent::CalcRect(*own);
+    auto now = std::optional(LiveBlogComponent::CalcRect(*own));
     if (rect == now) return;
-    rect = now;
+    rect.swap(now);
     LiveBlogController->UpdateViewRect();
 }
 
