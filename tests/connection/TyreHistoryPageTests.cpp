@@ -10,6 +10,7 @@
 #include "model/DriverDataModel.h"
 #include "pages/GridLines.h"
 #include "pages/navigators/NavigatorView.h"
+#include "pages/tyrehistory/TyreHistoryTable.h"
 #include "playback/PlaybackController.h"
 #include "ui/navigation/NavBar.h"
 
@@ -73,6 +74,14 @@ protected:
         ASSERT_NE(previous, nullptr);
         EXPECT_EQ(previous->State(), Korvane::Display::StintPageState::None) << "the first page has no previous one";
     }
+    // The table form a phone shows, with its rows of cars.
+    void ExpectTheTableShowsItsRows() {
+        const auto tableShown = [&] {
+            auto* table = Korvane::SessionPageScenes::Context()->gameObject().GetComponentInChildren<Korvane::TyreHistoryTable>();
+            return table && table->gameObject().activeInHierarchy() && !table->Rows().empty();
+        };
+        ASSERT_TRUE(PumpUntil(tableShown)) << Tail();
+    }
     // The stint `back` places before the current one; none when the driver has no such stint.
     static Korvane::Timing::StintVOPtr EarlierStint(const Korvane::Timing::DriverDataVO& car, int back) {
         const auto& stints = car.Stints();
@@ -113,7 +122,11 @@ TEST_F(TyreHistoryPageTest, TheTabShowsEachDriversEarlierStintsAndSegmentsItsBes
         auto* navigator = Korvane::SessionPageScenes::Context()->gameObject().GetComponentInChildren<Korvane::NavigatorView>();
         ASSERT_TRUE(navigator && navigator->TabBar());
         navigator->TabBar()->SetSelectedIndex(4); // tyre history
-        ExpectTheGridShowsTheEarlierStints();
+        if (c.width > c.height) {
+            ExpectTheGridShowsTheEarlierStints();
+        } else {
+            ExpectTheTableShowsItsRows();
+        }
         const char* folder = std::getenv("TIMING_SCREENSHOT_DIR");
         if (folder) {
             EXPECT_EQ(timing_screenshot(module, (std::string(folder) + "/" + c.name + ".png").c_str()), TIMING_OK);
