@@ -8,12 +8,8 @@ namespace Korvane::Commentary {
 void CommentaryPlayer::Start() {
     AudioPlayer::Start();
     if (!PlaybackModel) return;
-    Show(PlaybackModel->SelectedCommentary());
+    SetData(PlaybackModel->SelectedCommentary());
     SetVolume(PlaybackModel->Volume());
-}
-
-void CommentaryPlayer::Show(const CommentaryStreamVOPtr& stream) {
-    SetData(stream);
 }
 
 void CommentaryPlayer::AddListeners() {

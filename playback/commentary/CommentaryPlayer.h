@@ -19,9 +19,7 @@ protected:
     void OnSeekComplete() override;
 
 private:
-    void HandleSelectedCommentaryChanged(const CommentaryStreamVOPtr& stream) { Show(stream); }
-    // The address goes to the output first: a stream already playing when bound starts on it.
-    void Show(const CommentaryStreamVOPtr& stream);
+    void HandleSelectedCommentaryChanged(const CommentaryStreamVOPtr& stream) { SetData(stream); }
     void HandleVolumeChanged(float volume) { SetVolume(volume); }
 };
 
